@@ -7,6 +7,7 @@
 // read and inserted with a prepared statement.
 
 #include "bench/support/BenchMatchFile.h"
+#include "bench/support/PlainCopy.h"
 #include "bench/support/StatementCount.h"
 #include "engine/files/MatchTransfer.h"
 #include "storage/db/DatabaseFile.h"
@@ -164,41 +165,6 @@ void BM_ImportMatchesFromDatabase(benchmark::State& AState)
     });
 }
 BENCHMARK(BM_ImportMatchesFromDatabase)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
-
-// The columns of a read row but its Id, and the statement inserting them
-// into the same table of ATarget.
-struct PlainCopy {
-    sqlite3_stmt* Read = nullptr;
-    sqlite3_stmt* Insert = nullptr;
-    std::vector<int> Columns;
-    std::map<std::string, int> Bound;
-};
-
-sqlite3_stmt* Prepare(sqlite3* ADb, const std::string& ASql)
-{
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(ADb, ASql.c_str(), -1, &statement, nullptr);
-    return statement;
-}
-
-PlainCopy PrepareCopy(sqlite3* ASource, sqlite3* ATarget, const std::string& ATable, const std::string& AMatchColumn)
-{
-    PlainCopy copy;
-    copy.Read = Prepare(ASource, "SELECT * FROM " + ATable + " WHERE " + AMatchColumn + "=? ORDER BY rowid");
-    std::string names;
-    std::string marks;
-    for (int column = 0; column < sqlite3_column_count(copy.Read); ++column) {
-        const std::string name = sqlite3_column_name(copy.Read, column);
-        if (sqlite3_stricmp(name.c_str(), "Id") == 0)
-            continue;
-        copy.Bound[name] = int(copy.Columns.size()) + 1;
-        copy.Columns.push_back(column);
-        names += (names.empty() ? "" : ",") + name;
-        marks += marks.empty() ? "?" : ",?";
-    }
-    copy.Insert = Prepare(ATarget, "INSERT INTO " + ATable + " (" + names + ") VALUES (" + marks + ")");
-    return copy;
-}
 
 // Copies the rows of AMatch: each cell as read, then ABind sets the ids the
 // receiving file gives.

@@ -1,9 +1,12 @@
 // A stored match opened again: 1,000 stored matches written as score files,
 // the leg viewer opened on a match of 20 legs, and the match editor's save
-// of a match of 20 legs (the score file written and stored as a new match).
+// of a match of 20 legs (the score file written and stored as a new match)
+// beside a plain program that writes the same rows with bare statements.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/OperatorAnswers.h"
+#include "bench/support/PlainCopy.h"
+#include "bench/support/StatementCount.h"
 #include "engine/publishing/ScoreXmlExport.h"
 #include "engine/scoring/MatchEditorGrid.h"
 #include "storage/records/QovSetupGame.h"
@@ -11,6 +14,11 @@
 #include "ui/scoring/ShowMatchWindow.h"
 
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <vector>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -88,41 +96,159 @@ TEditorRows TwentyLegs()
     return rows;
 }
 
+// The match file with the two players of the twenty legs.
+bool TwentyLegsFile(benchmark::State& AState, MatchFile& AFile)
+{
+    if (!AFile.FillOtherMatches(AState, 0))
+        return false;
+    AFile.Db().Execute(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (11,'Ann Lee','Ann','Lee'),"
+                       "(12,'Bob Hart','Bob','Hart')"_s);
+    return true;
+}
+
+// The editor's save of the twenty legs: the grid written as the score file
+// AXml and stored as a new match of the two players whose title takes the
+// sides after "*". The new match id; 0 when the file was not stored.
+int SaveTwentyLegs(const TEditorRows& ARows, const TEditorFormat& AFormat, const QString& AXml, DbConnection& ADb)
+{
+    TQovSetupGame setup;
+    setup.GameFormat = 501;
+    setup.PlayerLeft = 11;
+    setup.PlayerRight = 12;
+    setup.Matchtitle = u"*"_s;
+    setup.MatchtitleIsPrefix = true;
+    setup.Starter = 1;
+    if (!SaveScoreXml(EditorGridToScoreXml(ARows, AFormat), AXml, TScoreXmlFields::EditorGrid))
+        return 0;
+    return CreateMatchFromXML(AXml, setup, nullptr, ADb);
+}
+
+// Whether the match AMatch was stored with all twenty legs.
+bool TwentyLegsStored(int AMatch, DbConnection& ADb)
+{
+    return AMatch > 0
+           && ADb.ScalarValue(u"SELECT LegSetL+LegSetR FROM Matchlog WHERE Id=?"_s, {AMatch}).toInt() == kViewedLegs;
+}
+
 void BM_EditorSaveTwentyLegs(benchmark::State& AState)
 {
     MatchFile file;
-    if (!file.FillOtherMatches(AState, 0))
+    if (!TwentyLegsFile(AState, file))
         return;
     std::unique_ptr<DialogLayer> previous = SetDialogLayer(std::make_unique<OperatorAnswers>());
-    file.Db().Execute(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (11,'Ann Lee','Ann','Lee'),"
-                      "(12,'Bob Hart','Bob','Hart')"_s);
     const TEditorRows rows = TwentyLegs();
     TEditorFormat format;
     format.Date = QDateTime::currentDateTime();
     QTemporaryDir folder;
     const QString xml = folder.filePath(u"tmp.xml"_s);
+    bench::StatementCount count;
     for (auto _ : AState) {
-        TQovSetupGame setup;
-        setup.GameFormat = 501;
-        setup.PlayerLeft = 11;
-        setup.PlayerRight = 12;
-        setup.Matchtitle = u"*"_s;
-        setup.MatchtitleIsPrefix = true;
-        setup.Starter = 1;
-        if (!SaveScoreXml(EditorGridToScoreXml(rows, format), xml, TScoreXmlFields::EditorGrid)) {
-            AState.SkipWithError("the file could not be written");
-            break;
-        }
-        const int match = CreateMatchFromXML(xml, setup, nullptr, file.Db());
-        if (match <= 0
-            || file.Db().ScalarValue(u"SELECT LegSetL+LegSetR FROM Matchlog WHERE Id=?"_s, {match}).toInt()
-                   != kViewedLegs) {
+        count.Watch(file.Db());
+        const int match = SaveTwentyLegs(rows, format, xml, file.Db());
+        count.Stop();
+        if (!TwentyLegsStored(match, file.Db())) {
             AState.SkipWithError("the match was not stored");
             break;
         }
     }
+    count.Report(AState);
     SetDialogLayer(std::move(previous));
 }
 BENCHMARK(BM_EditorSaveTwentyLegs)->Unit(benchmark::kMillisecond);
+
+// The rows of one table that a save of ours wrote for a match: every cell
+// but the Id, held in memory.
+struct HeldRows {
+    bench::PlainCopy Copy;
+    // The bound place of the match id; 0 for the match log row itself.
+    int MatchColumn = 0;
+    std::vector<std::vector<sqlite3_value*>> Rows;
+
+    HeldRows(sqlite3* ADb, const std::string& ATable, const std::string& AMatchColumn, int AMatch)
+        : Copy(bench::PrepareCopy(ADb, ADb, ATable, AMatchColumn))
+    {
+        if (AMatchColumn != "Id")
+            MatchColumn = Copy.Bound[AMatchColumn];
+        sqlite3_bind_int(Copy.Read, 1, AMatch);
+        while (sqlite3_step(Copy.Read) == SQLITE_ROW) {
+            std::vector<sqlite3_value*>& row = Rows.emplace_back();
+            for (const int column : Copy.Columns)
+                row.push_back(sqlite3_value_dup(sqlite3_column_value(Copy.Read, column)));
+        }
+    }
+    ~HeldRows()
+    {
+        for (const std::vector<sqlite3_value*>& row : Rows)
+            for (sqlite3_value* value : row)
+                sqlite3_value_free(value);
+        sqlite3_finalize(Copy.Read);
+        sqlite3_finalize(Copy.Insert);
+    }
+    HeldRows(const HeldRows&) = delete;
+    HeldRows& operator=(const HeldRows&) = delete;
+
+    // Inserts row ARow again for the match AMatch.
+    bool Insert(std::size_t ARow, sqlite3_int64 AMatch)
+    {
+        for (std::size_t column = 0; column < Rows[ARow].size(); ++column)
+            sqlite3_bind_value(Copy.Insert, int(column) + 1, Rows[ARow][column]);
+        if (MatchColumn > 0)
+            sqlite3_bind_int64(Copy.Insert, MatchColumn, AMatch);
+        const bool done = sqlite3_step(Copy.Insert) == SQLITE_DONE;
+        sqlite3_reset(Copy.Insert);
+        return done;
+    }
+};
+
+// The plain side: the rows of one editor's save of ours (the match log row,
+// each leg's checkout and both its sides, the two statistics rows and the
+// crash backup), written again per round with bare statements of the engine
+// on a connection of its own, in one transaction.
+void BM_EditorSaveTwentyLegsPlain(benchmark::State& AState)
+{
+    MatchFile file;
+    if (!TwentyLegsFile(AState, file))
+        return;
+    std::unique_ptr<DialogLayer> previous = SetDialogLayer(std::make_unique<OperatorAnswers>());
+    TEditorFormat format;
+    format.Date = QDateTime::currentDateTime();
+    QTemporaryDir folder;
+    const int saved = SaveTwentyLegs(TwentyLegs(), format, folder.filePath(u"tmp.xml"_s), file.Db());
+    SetDialogLayer(std::move(previous));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(sqlite3_db_filename(file.Db().handle()->db, "main"), &db, SQLITE_OPEN_READWRITE, nullptr);
+    {
+        HeldRows matchlog(db, "Matchlog", "Id", saved);
+        HeldRows checkouts(db, "DartsOut", "MatchId", saved);
+        HeldRows legs(db, "Savedlegs", "FMatchId", saved);
+        HeldRows stats(db, "SingleStats", "MatchId", saved);
+        HeldRows backup(db, "Restore", "MatchId", saved);
+        if (!TwentyLegsStored(saved, file.Db()) || matchlog.Rows.size() != 1 || checkouts.Rows.size() != kViewedLegs
+            || legs.Rows.size() != 2 * kViewedLegs) {
+            AState.SkipWithError("the match was not stored");
+        } else {
+            bench::StatementCount count;
+            count.Watch(db);
+            for (auto _ : AState) {
+                bool written = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK
+                               && matchlog.Insert(0, 0);
+                const sqlite3_int64 match = sqlite3_last_insert_rowid(db);
+                for (std::size_t leg = 0; written && leg < kViewedLegs; ++leg)
+                    written =
+                        checkouts.Insert(leg, match) && legs.Insert(2 * leg, match) && legs.Insert(2 * leg + 1, match);
+                for (HeldRows* table : {&stats, &backup})
+                    for (std::size_t row = 0; written && row < table->Rows.size(); ++row)
+                        written = table->Insert(row, match);
+                if (!written || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                    AState.SkipWithError("the rows were not written");
+                    break;
+                }
+            }
+            count.Report(AState);
+        }
+    }
+    sqlite3_close(db);
+}
+BENCHMARK(BM_EditorSaveTwentyLegsPlain)->Unit(benchmark::kMillisecond);
 
 }  // namespace

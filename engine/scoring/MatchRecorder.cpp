@@ -141,8 +141,14 @@ bool TMatchRecorder::Write()
 {
     if (FFailed)
         return false;
-    if (FTransaction)
+    if (FTransaction || FJoined)
         return true;
+    // Held writes join a transaction of the caller, which makes the whole
+    // task land or not at all: no savepoint per operation.
+    if (FHolding && FConnection.InTransaction()) {
+        FJoined = true;
+        return true;
+    }
     FTransaction = std::make_unique<DbTransaction>(FConnection);
     if (!FTransaction->Active()) {
         Fail(TransactionNotBegun(FConnection).text);
@@ -161,6 +167,7 @@ void TMatchRecorder::Fail(const QString& AText)
 
 Result<void> TMatchRecorder::Finish()
 {
+    FJoined = false;
     if (FTransaction) {
         Backup();
         if (!FFailed && !FTransaction->Commit())
@@ -223,15 +230,14 @@ Result<void> TMatchRecorder::WriteHeldCredits()
 Result<void> TMatchRecorder::WriteHeldRows()
 {
     Begin();
-    FHolding = false;
     if (Write())
         if (const Result<void> credited = WriteHeldCredits(); !credited)
             Fail(credited.error());
+    FHolding = false;
     WriteLegResult();
-    // The backup follows with the writes (Finish).
-    const Result<void> done = Finish();
+    Backup();
     FHolding = true;
-    return done;
+    return Finish();
 }
 
 void TMatchRecorder::Backup()

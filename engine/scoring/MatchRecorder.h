@@ -112,7 +112,9 @@ public:
     // the statistics credits are held and summed per player, and neither the
     // crash backup nor the running result is written per visit; the legs and
     // checkouts are stored at each leg end as usual. WriteHeldRows writes what
-    // was held. No undo while writes are held.
+    // was held. No undo while writes are held. Inside a transaction of the
+    // caller each operation writes into it and begins none of its own: after
+    // a failure the caller rolls back.
     void HoldWrites() { FHolding = true; }
     // The date the checkouts of the legs are stored with: that of a match
     // entered afterwards rather than the moment of entry (an invalid date for
@@ -226,6 +228,9 @@ private:
     QDateTime FLegDate;
 
     std::unique_ptr<DbTransaction> FTransaction;
+    // The running operation writes into the caller's transaction (held
+    // writes).
+    bool FJoined = false;
     QString FFailure;
     bool FFailed = false;
     bool FMatchOver = false;

@@ -4,13 +4,18 @@
 #include "domain/stats/ScoreSplitter.h"
 #include "platform/DbQuery.h"
 #include "storage/db/ColumnNames.h"
-#include "storage/db/RecordConnection.h"
 #include "storage/db/QovUtilDatabase.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/db/TableNames.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
 #include "storage/records/QovTeamData.h"
 #include "storage/stats/QovPlayerStats.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace qov {
 
@@ -213,51 +218,71 @@ Result<void> TQovSavedlegs::LoadTeamEntry(const DbQuery& AQuery)
 
 Result<int> TQovSavedlegs::Save(int AId, DbConnection& AConnection)
 {
+    std::vector<std::pair<QLatin1StringView, QVariant>> values = {
+        {savedlegsCol::FRowcount, RowCount},
+        {savedlegsCol::FTonColor, TonColor},
+        {savedlegsCol::FShowTonColor, ShowTonColor},
+        {savedlegsCol::FTonValue, 100},
+        {savedlegsCol::FTonPlusValue, 140},
+        {savedlegsCol::FMaxValue, 180},
+        {savedlegsCol::FAllowEdit, AllowEdit},
+        {savedlegsCol::FPlayerName, PlayerName},
+        {savedlegsCol::FCountry, Country},
+        {savedlegsCol::Gridtext, GridText},
+        {savedlegsCol::FPlayerId, PlayerId},
+        {savedlegsCol::FIsSetActive, IsSetActive},
+        {savedlegsCol::FBestOfLegs, BestOfLegs},
+        {savedlegsCol::FTieBreak, TieBreak},
+        {savedlegsCol::FBestOfSets, BestOfSets},
+        {savedlegsCol::FTotalPoints, TotalPoints},
+        {savedlegsCol::FTotalDarts, TotalDarts},
+        {savedlegsCol::FLegswon, LegsWon},
+        {savedlegsCol::FSetsWon, SetsWon},
+        {savedlegsCol::FDartsUsed, DartsUsed},
+        {savedlegsCol::FTotalInLeg, TotalInLeg},
+        {savedlegsCol::FGameFormat, GameFormat},
+        {savedlegsCol::FGametype, GameType},
+        {savedlegsCol::FMatchType, MatchType},
+        {savedlegsCol::FLegStartPoints, LegStartPoints},
+        {savedlegsCol::FCurrentpos, CurrentPos},
+        {savedlegsCol::FPointsleft, PointsLeft},
+        {savedlegsCol::FHighestOutshot, HighestOutshot},
+        {savedlegsCol::FBestLeg, BestLeg},
+        {savedlegsCol::FTonplus, TonPlus},
+        {savedlegsCol::FMaximums, Maximums},
+        {savedlegsCol::FTons, Tons},
+        {savedlegsCol::FGameShot, GameShot},
+        {savedlegsCol::FSide, Side},
+        {savedlegsCol::FScoreside, Scoreside},
+        {savedlegsCol::FMatchId, MatchId},
+        {savedlegsCol::FLegnum, LegNum},
+        {savedlegsCol::FStartedMatch, StartedMatch},
+        {savedlegsCol::FTeamId, TeamId},
+    };
+    if (!GridText.isEmpty())
+        values.emplace_back(savedlegsCol::GridtextLen, 1);
+    if (AId == 0) {
+        // A new row at once: there is no row to look for, and the caller
+        // needs only its id back.
+        QStringList columns;
+        DbParams params;
+        for (const auto& [column, value] : values) {
+            columns << column;
+            params.positional << value;
+        }
+        const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(u',');
+        if (!AConnection.Execute(
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tables::Savedlegs, columns.join(u','), marks),
+                params))
+            return WriteFailed(AConnection.LastError());
+        return static_cast<int>(AConnection.LastInsertId());
+    }
     DbQuery q(&AConnection);
     if (!q.Open(kSelectSavedlegById, DbParams().bind(QStringLiteral("Id"), AId)))
         return WriteFailed(q.LastError());
     q.EditOrAppend();
-    q.SetValue(savedlegsCol::FRowcount, RowCount);
-    q.SetValue(savedlegsCol::FTonColor, TonColor);
-    q.SetValue(savedlegsCol::FShowTonColor, ShowTonColor);
-    q.SetValue(savedlegsCol::FTonValue, 100);
-    q.SetValue(savedlegsCol::FTonPlusValue, 140);
-    q.SetValue(savedlegsCol::FMaxValue, 180);
-    q.SetValue(savedlegsCol::FAllowEdit, AllowEdit);
-    q.SetValue(savedlegsCol::FPlayerName, PlayerName);
-    q.SetValue(savedlegsCol::FCountry, Country);
-    q.SetValue(savedlegsCol::Gridtext, GridText);
-    if (!GridText.isEmpty())
-        q.SetValue(savedlegsCol::GridtextLen, 1);
-    q.SetValue(savedlegsCol::FPlayerId, PlayerId);
-    q.SetValue(savedlegsCol::FIsSetActive, IsSetActive);
-    q.SetValue(savedlegsCol::FBestOfLegs, BestOfLegs);
-    q.SetValue(savedlegsCol::FTieBreak, TieBreak);
-    q.SetValue(savedlegsCol::FBestOfSets, BestOfSets);
-    q.SetValue(savedlegsCol::FTotalPoints, TotalPoints);
-    q.SetValue(savedlegsCol::FTotalDarts, TotalDarts);
-    q.SetValue(savedlegsCol::FLegswon, LegsWon);
-    q.SetValue(savedlegsCol::FSetsWon, SetsWon);
-    q.SetValue(savedlegsCol::FDartsUsed, DartsUsed);
-    q.SetValue(savedlegsCol::FTotalInLeg, TotalInLeg);
-    q.SetValue(savedlegsCol::FGameFormat, GameFormat);
-    q.SetValue(savedlegsCol::FGametype, GameType);
-    q.SetValue(savedlegsCol::FMatchType, MatchType);
-    q.SetValue(savedlegsCol::FLegStartPoints, LegStartPoints);
-    q.SetValue(savedlegsCol::FCurrentpos, CurrentPos);
-    q.SetValue(savedlegsCol::FPointsleft, PointsLeft);
-    q.SetValue(savedlegsCol::FHighestOutshot, HighestOutshot);
-    q.SetValue(savedlegsCol::FBestLeg, BestLeg);
-    q.SetValue(savedlegsCol::FTonplus, TonPlus);
-    q.SetValue(savedlegsCol::FMaximums, Maximums);
-    q.SetValue(savedlegsCol::FTons, Tons);
-    q.SetValue(savedlegsCol::FGameShot, GameShot);
-    q.SetValue(savedlegsCol::FSide, Side);
-    q.SetValue(savedlegsCol::FScoreside, Scoreside);
-    q.SetValue(savedlegsCol::FMatchId, MatchId);
-    q.SetValue(savedlegsCol::FLegnum, LegNum);
-    q.SetValue(savedlegsCol::FStartedMatch, StartedMatch);
-    q.SetValue(savedlegsCol::FTeamId, TeamId);
+    for (const auto& [column, value] : values)
+        q.SetValue(column, value);
     const std::optional<qint64> id = q.Post();
     if (!id)
         return WriteFailed(q.LastError());

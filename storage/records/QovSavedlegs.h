@@ -43,7 +43,7 @@ public:
     // failure when the team entry cannot be read.
     qov::Result<void> FillData(const qov::DbQuery& AQuery);
     // Writes the record into the row AId, or appends a row when there is none
-    // of that id. Returns the row's id.
+    // of that id (AId 0: a new row). Returns the row's id.
     qov::Result<int> Save(int AId, qov::DbConnection& AConnection);
 
     // Derived on load.
