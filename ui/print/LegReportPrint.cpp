@@ -13,6 +13,7 @@
 #include "storage/records/TeamOrders.h"
 #include "storage/stats/MatchPrintFigures.h"
 #include "ui/print/NicePreview.h"
+#include "ui/print/PageText.h"
 #include "ui/print/PreCanvas.h"
 
 #include <QPainter>
@@ -97,6 +98,13 @@ private:
         FCanvas.PaintText(ARect, AText, AAlign, ABold);
     }
 
+    // A dart count in its cell 6 mm wide, made smaller where it is wider.
+    void FittedCount(const QRect& ACell, const QString& ACount, TAlignment AAlign)
+    {
+        FCanvas.SetFont(14, true, Qt::black, kReportFont);
+        FCanvas.PaintTextFitted(ACell, ACount, AAlign, true, MinRowPoints);
+    }
+
     QRect LeftBox(int ATop, int ABottom) const { return ReportEdges(Mm(15), ATop, FW / 2 - Mm(5), ABottom); }
     QRect RightBox(int ATop, int ABottom) const { return ReportEdges(FW / 2 + Mm(5), ATop, FW - Mm(5), ABottom); }
 
@@ -167,8 +175,8 @@ private:
             for (int row = pages[page].FirstRow; row < pages[page].FirstRow + pages[page].Rows; ++row) {
                 const RowCells cells = Cells(y);
                 const QString count = QString::number(LegSheetDartCount(row));
-                Text(cells.Count[0], count, 14, true, TAlignment::taRightJustify);
-                Text(cells.Count[1], count, 14, true, TAlignment::taLeftJustify);
+                FittedCount(cells.Count[0], count, TAlignment::taRightJustify);
+                FittedCount(cells.Count[1], count, TAlignment::taLeftJustify);
                 for (size_t side = 0; side < 2; ++side) {
                     const TFakeGrid& grid = grids[side];
                     if (row < int(grid.Score.size()))

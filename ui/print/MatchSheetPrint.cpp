@@ -16,6 +16,7 @@
 #include "storage/stats/QovPlayerStats.h"
 #include "storage/stats/QovStats.h"
 #include "ui/print/NicePreview.h"
+#include "ui/print/PageText.h"
 #include "ui/print/PreCanvas.h"
 
 #include <QPainter>
@@ -140,8 +141,10 @@ private:
     void Text(const QRect& ARect, const QString& AText, double ASize, TAlignment AAlign,
               const QColor& AColour = Qt::black)
     {
+        // Fitted to its cell: where the machine lacks Tahoma, a wider font
+        // would pass a narrow cell's edges.
         FCanvas.SetFont(ASize, false, AColour, kTahoma);
-        FCanvas.PaintText(ARect, AText, AAlign, false);
+        FCanvas.PaintTextFitted(ARect, AText, AAlign, false, MinRowPoints);
     }
 
     void Frame(const QRect& ARect) { FCanvas.PaintRect(ARect, 1, Qt::black); }

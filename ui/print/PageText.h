@@ -27,7 +27,8 @@ int AlignmentFlag(TAlignment AAlign);
 // in AFont, so that it ends before the next column.
 QString ElidedPageText(const QFont& AFont, const QString& AText, int AWidth);
 
-// The smallest size the text of a list's row shrinks to before it is cut.
+// The smallest size the text of a list's row or of a sheet's cell shrinks to
+// before it is cut.
 constexpr double MinRowPoints = 6;
 
 // A line in the font AName fitted to AWidth pixels: the size from APoints

@@ -49,10 +49,14 @@ void TQovPreCanvas::SetFont(double ASize, bool, const QColor& AColour, const QSt
     FFontName = AFontName;
 }
 
+int TQovPreCanvas::FontDpi() const
+{
+    return FNicepreview ? FNicepreview->Dpi() : 96;
+}
+
 void TQovPreCanvas::ApplyFont(bool ABold)
 {
-    const int dpi = FNicepreview ? FNicepreview->Dpi() : 96;
-    FCanvas->setFont(PageFont(FFontName, FFontSize, dpi, ABold));
+    FCanvas->setFont(PageFont(FFontName, FFontSize, FontDpi(), ABold));
 }
 
 int TQovPreCanvas::PaintText(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold)
@@ -61,6 +65,21 @@ int TQovPreCanvas::PaintText(const QRect& ARect, const QString& AText, TAlignmen
         return 0;
     ApplyFont(ABold);
     return DrawTextLine(*FCanvas, ARect, AText, AAlign, FFontColor);
+}
+
+int TQovPreCanvas::PaintTextFitted(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold,
+                                   double AMinSize)
+{
+    if (!FCanvas)
+        return 0;
+    // The width the line is drawn in: from the left to the right edge.
+    const TFittedText fitted =
+        FitPageText(FFontName, FFontSize, AMinSize, FontDpi(), ABold, AText, ARect.right() - ARect.left());
+    const double size = FFontSize;
+    FFontSize = fitted.Points;
+    const int height = PaintText(ARect, fitted.Text, AAlign, ABold);
+    FFontSize = size;
+    return height;
 }
 
 int TQovPreCanvas::PaintTextEx(QRect ARect, const QString& AText, TAlignment AAlign, bool ABold)

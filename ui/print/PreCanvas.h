@@ -37,6 +37,10 @@ public:
     void NewPage();
 
     int PaintText(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold);
+    // One line as PaintText, its size made smaller in half points (not below
+    // AMinSize) until it fits the rectangle's width; a text too long even at
+    // AMinSize is cut with an ellipsis.
+    int PaintTextFitted(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold, double AMinSize);
     int PaintTextEx(QRect ARect, const QString& AText, TAlignment AAlign, bool ABold);
     int PaintTextExCenter(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold);
     int TextRectHeight(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold);
@@ -63,6 +67,7 @@ public:
 private:
     // The font as set, with the primitive's bold flag.
     void ApplyFont(bool ABold);
+    int FontDpi() const;
 
     QPointer<TNicePreview> FNicepreview;
     int FPaperWidth = 794;

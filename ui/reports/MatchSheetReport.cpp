@@ -7,6 +7,7 @@
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/TeamOrders.h"
 #include "storage/stats/MatchPrintFigures.h"
+#include "ui/print/PageText.h"
 #include "ui/reports/DartsReport.h"
 
 #include <algorithm>
@@ -125,6 +126,12 @@ qov::Result<void> TDartsReport::PrintAMatch(const std::vector<TStreamRec>& AItem
         SetFontSizeStyle(ASize, true);
         PaintText(QRect(QPoint(AX, ATop), QPoint(AX + AWidth, ATop + MmToPixX(10))), AText, AAlign, true);
     };
+    // A dart count in its cell 6 mm wide, made smaller where it is wider.
+    const auto paintCount = [this](int AX, int ATop, const QString& AText, TAlignment AAlign) {
+        SetFontSizeStyle(14, true);
+        PaintTextFitted(QRect(QPoint(AX, ATop), QPoint(AX + MmToPixX(6), ATop + MmToPixX(10))), AText, AAlign, true,
+                        MinRowPoints);
+    };
 
     qov::Result<void> result;
     for (int leg = 0; leg < legs && result; ++leg) {
@@ -147,8 +154,8 @@ qov::Result<void> TDartsReport::PrintAMatch(const std::vector<TStreamRec>& AItem
                 const int row = pages[page].FirstRow + r;
                 const int top = rowsTop + r * rowHeight;
                 const QString darts = QString::number(LegSheetDartCount(row));
-                paintCell(middle - MmToPixX(10), MmToPixX(6), top, darts, 14, TAlignment::taRightJustify);
-                paintCell(middle + MmToPixX(4), MmToPixX(6), top, darts, 14, TAlignment::taLeftJustify);
+                paintCount(middle - MmToPixX(10), top, darts, TAlignment::taRightJustify);
+                paintCount(middle + MmToPixX(4), top, darts, TAlignment::taLeftJustify);
                 if (row < left.RowCount) {
                     const QString score =
                         std::size_t(row) < left.Score.size() ? left.Score[std::size_t(row)] : QString();

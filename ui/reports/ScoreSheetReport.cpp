@@ -14,6 +14,7 @@
 #include "storage/records/TeamOrders.h"
 #include "storage/stats/MatchPrintFigures.h"
 #include "storage/stats/QovPlayerStats.h"
+#include "ui/print/PageText.h"
 #include "ui/reports/DartsReport.h"
 
 #include <QPagedPaintDevice>
@@ -161,7 +162,7 @@ qov::Result<void> TDartsReport::PrintAMatchBDOstyle2(int AMatchId, const std::ve
     const auto cellText = [this](const QRect& ACell, const QString& AText, double ASize, bool ABold, TAlignment AAlign,
                                  const QColor& AColor = Qt::black) {
         SetFontSizeStyle(ASize, ABold, false, AColor);
-        PaintText(ACell, AText, AAlign, ABold);
+        PaintTextFitted(ACell, AText, AAlign, ABold, MinRowPoints);
     };
     // The left edges of the cells of one side, from the centre box outwards
     // for the left block and inwards for the right one: the visit columns,

@@ -36,20 +36,6 @@ protected:
         return ReadWorkbook(file, TempPath(AName + u".parts"_s));
     }
 
-    // Ann Lee (11) against Bob Ray (22) in the format.
-    void Singles(int ALegs, int ASets = 0, TGameType AGame = TGameType::gtLegMatch)
-    {
-        constexpr int kAnn = 11;
-        constexpr int kBob = 22;
-        AddPlayer(kAnn, u"Ann Lee"_s);
-        AddPlayer(kBob, u"Bob Ray"_s);
-        Format(TMatchType::mtSingles, ALegs, ASets, AGame);
-        Left.SetPlayerId(kAnn);
-        Right.SetPlayerId(kBob);
-        Left.SetPlayerName(u"Ann Lee"_s);
-        Right.SetPlayerName(u"Bob Ray"_s);
-    }
-
     // Column B from row 4 down: the labels of the blocks, "" for an empty row.
     static QStringList Labels(const ReadBook& ABook)
     {

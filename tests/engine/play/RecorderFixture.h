@@ -89,6 +89,19 @@ protected:
              {AId, AName, AName.section(u' ', 0, 0), AName.section(u' ', 1), ATeam});
     }
 
+    // Ann Lee (11, of team AAnnTeam) against Bob Ray (22, of team ABobTeam)
+    // in singles of the format; Ann on the left.
+    void Singles(int ALegs, int ASets = 0, TGameType AGame = TGameType::gtLegMatch, int AAnnTeam = 0, int ABobTeam = 0)
+    {
+        AddPlayer(11, QStringLiteral("Ann Lee"), AAnnTeam);
+        AddPlayer(22, QStringLiteral("Bob Ray"), ABobTeam);
+        Format(TMatchType::mtSingles, ALegs, ASets, AGame);
+        Left.SetPlayerId(11);
+        Right.SetPlayerId(22);
+        Left.SetPlayerName(QStringLiteral("Ann Lee"));
+        Right.SetPlayerName(QStringLiteral("Bob Ray"));
+    }
+
     // The team entries of the Lions (1: Home P1 to P4, ids 101 to 104) and
     // the Bulls (2: Away P1 to P4, ids 201 to 204) with their players.
     void AddTeamsOfFour()

@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+#include <map>
+
 using namespace qov;
 using namespace Qt::StringLiterals;
 
@@ -166,6 +168,22 @@ TEST_F(MatchPrintoutsTest, ASinglesMatchSheetShowsEveryVisitAndTheFiguresOfTheSt
     EXPECT_EQ(right.captured(5), Figure(screen->txtMax2));
 }
 
+TEST_F(MatchPrintoutsTest, TheMatchSheetShowsEveryFigureAndHeadingWholeInItsNarrowCell)
+{
+    QOV_NEED_PDF_TOOLS();
+    PlaySinglesLegs();
+    const QString file = Save(TMatchPdfMode::MatchSheet, u"narrow-sheet"_s);
+    // The visits and rests of three figures stand each in a cell 5.5 mm wide
+    // (20 pixels of the preview), the heading HOUT in a table cell of
+    // 8.8 mm less 1 mm inside each edge (27 pixels).
+    std::map<QString, double> room{{u"HOUT"_s, 7.1}};
+    for (const QString& figure : {u"100"_s, u"140"_s, u"180"_s, u"401"_s, u"316"_s, u"176"_s, u"456"_s, u"396"_s})
+        room[figure] = 5.3;
+    std::map<QString, int> found = test::ExpectWordsWithin(file, 1, room);
+    for (const auto& [text, width] : room)
+        EXPECT_GE(found[text], 1) << text.toStdString() << " stands as a word of its own";
+}
+
 TEST_F(MatchPrintoutsTest, TheLegReportHasAPageForEachLegWithItsVisitsDartsAndFootLines)
 {
     QOV_NEED_PDF_TOOLS();
@@ -191,6 +209,21 @@ TEST_F(MatchPrintoutsTest, TheLegReportHasAPageForEachLegWithItsVisitsDartsAndFo
     EXPECT_TRUE(InSequence(second, {u"60"_s, u"441"_s, u"3"_s, u"180"_s, u"321"_s}));
     EXPECT_TRUE(InSequence(second, {u"9"_s, u"darts"_s}));
     EXPECT_TRUE(InSequence(Words(test::PdfText(file, 3)), {u"180"_s, u"321"_s, u"3"_s, u"60"_s, u"441"_s}));
+}
+
+TEST_F(MatchPrintoutsTest, EveryDartCountOfTheLegReportShowsWholeInItsCellUpToThreeFigures)
+{
+    QOV_NEED_PDF_TOOLS();
+    Start(0, 0, 1, 0, 101, 201);
+    // 34 visits of 12 a side, then the left checks out 93: 35 rows, counts
+    // 3 to 105.
+    QList<int> visits;
+    for (int visit = 0; visit < 34; ++visit)
+        visits << 12 << 12;
+    visits << 93;
+    Play(visits);
+    const QString file = Save(TMatchPdfMode::LegReport, u"count-report"_s);
+    test::ExpectDartCountsWhole(file, 35);
 }
 
 TEST_F(MatchPrintoutsTest, ASetsMatchStartsEachSetWithItsRowAndCountsItsLegsAgain)

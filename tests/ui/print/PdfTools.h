@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -181,6 +182,43 @@ inline QStringList PdfWordsIn(const QString& AFile, int APage, const QRectF& AAr
         if (AArea.contains(word.Box.center()))
             texts << word.Text;
     return texts;
+}
+
+// Checks that the large-print leg report AFile shows the dart counts of
+// ARows rows (3, 6, 9 ...) in order, each twice on its line beside the
+// middle line (the left one's right edge 8 mm before the right one's left
+// edge) and each no wider than its cell of 6 mm.
+inline void ExpectDartCountsWhole(const QString& AFile, int ARows)
+{
+    QStringList counts;
+    for (int page = 1; page <= PdfPages(AFile); ++page) {
+        const std::vector<PdfWord> words = PdfWords(AFile, page);
+        for (const PdfWord& left : words)
+            for (const PdfWord& right : words)
+                if (left.Text == right.Text && qAbs(left.Box.top() - right.Box.top()) < 0.5
+                    && qAbs(right.Box.left() - left.Box.right() - 8) < 0.5) {
+                    counts << left.Text;
+                    EXPECT_LE(left.Box.width(), 6.05) << left.Text.toStdString();
+                    EXPECT_LE(right.Box.width(), 6.05) << right.Text.toStdString();
+                }
+    }
+    QStringList wanted;
+    for (int row = 0; row < ARows; ++row)
+        wanted << QString::number(3 * (row + 1));
+    EXPECT_EQ(counts, wanted);
+}
+
+// Checks that every word of the page named in ARoom is no wider than its
+// room in millimetres; gives how often each of them stands on the page.
+inline std::map<QString, int> ExpectWordsWithin(const QString& AFile, int APage, const std::map<QString, double>& ARoom)
+{
+    std::map<QString, int> found;
+    for (const PdfWord& word : PdfWords(AFile, APage))
+        if (const auto room = ARoom.find(word.Text); room != ARoom.end()) {
+            ++found[word.Text];
+            EXPECT_LE(word.Box.width(), room->second) << word.Text.toStdString();
+        }
+    return found;
 }
 
 }  // namespace qov::test

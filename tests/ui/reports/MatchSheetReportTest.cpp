@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -54,13 +56,7 @@ protected:
     void PlaySingles(int ALegs, int ASets, TGameType AGame)
     {
         Exec(u"INSERT INTO Teams (Id,Name,ShortName) VALUES (901,'Red Lions','RL'),(902,'Blue Bulls','BB')"_s);
-        AddPlayer(11, u"Ann Lee"_s, 901);
-        AddPlayer(22, u"Bob Ray"_s, 902);
-        Format(TMatchType::mtSingles, ALegs, ASets, AGame);
-        Left.SetPlayerId(11);
-        Right.SetPlayerId(22);
-        Left.SetPlayerName(u"Ann Lee"_s);
-        Right.SetPlayerName(u"Bob Ray"_s);
+        Singles(ALegs, ASets, AGame, 901, 902);
         NineDarter(11, 22, 1);
         Throw(180, 22);
         Throw(140, 11);
@@ -76,6 +72,18 @@ protected:
             Throw(bob, 22);
         }
         Checkout(101, 3);
+    }
+
+    // Ann Lee against Bob Ray in one leg: AVisits visits of AScore each a
+    // side, then Ann checks out ACheckout in three darts.
+    void PlayEvenLeg(int AVisits, int AScore, int ACheckout)
+    {
+        Singles(1);
+        for (int visit = 0; visit < AVisits; ++visit) {
+            Throw(AScore, 11);
+            Throw(AScore, 22);
+        }
+        Checkout(ACheckout, 3);
     }
 
     QString Print(TLayout ALayout, const QString& AName) { return PrintMatch(ALayout, Match, TempPath(AName), Db()); }
@@ -134,19 +142,8 @@ TEST_F(MatchSheetPdfTest, ASinglesMatchPrintsEveryLegOnItsPageWithItsVisitsDarts
 TEST_F(MatchSheetPdfTest, ALegLongerThanAPageRunsOnWithTheDartCountAndTheWinnersDarts)
 {
     QOV_NEED_PDF_TOOLS();
-    AddPlayer(11, u"Ann Lee"_s);
-    AddPlayer(22, u"Bob Ray"_s);
-    Format(TMatchType::mtSingles, 1);
-    Left.SetPlayerId(11);
-    Right.SetPlayerId(22);
-    Left.SetPlayerName(u"Ann Lee"_s);
-    Right.SetPlayerName(u"Bob Ray"_s);
     // 24 visits of 20 each, then Ann checks out 21: 25 rows, 75 darts.
-    for (int visit = 0; visit < 24; ++visit) {
-        Throw(20, 11);
-        Throw(20, 22);
-    }
-    Checkout(21, 3);
+    PlayEvenLeg(24, 20, 21);
     const QString file = Print(TLayout::MatchSheet, u"long-leg.pdf"_s);
     ASSERT_EQ(test::PdfPages(file), 2);
     const QString first = test::PdfText(file, 1);
@@ -159,6 +156,15 @@ TEST_F(MatchSheetPdfTest, ALegLongerThanAPageRunsOnWithTheDartCountAndTheWinners
     }
     EXPECT_TRUE(test::InOrder(second, {u"21"_s, u"0"_s, u"75"_s, u"75"_s, u"75 darts"_s}));
     EXPECT_FALSE(first.contains(u"75 darts"_s));
+}
+
+TEST_F(MatchSheetPdfTest, EveryDartCountShowsWholeInItsCellUpToThreeFigures)
+{
+    QOV_NEED_PDF_TOOLS();
+    // 34 visits of 12 each, then Ann checks out 93: 35 rows, counts 3 to 105.
+    PlayEvenLeg(34, 12, 93);
+    const QString file = Print(TLayout::MatchSheet, u"count-cells.pdf"_s);
+    test::ExpectDartCountsWhole(file, 35);
 }
 
 TEST_F(MatchSheetPdfTest, ASetsMatchShowsSetsAndLegsWonAtTheTopAndItsSetsOnTheScoreSheet)
@@ -208,21 +214,26 @@ TEST_F(MatchSheetPdfTest, TheScoreSheetCountsTheSameFiguresAsTheStatisticsWindow
     EXPECT_EQ(bob[1], u"3"_s) << "his three 60s";
 }
 
+TEST_F(MatchSheetPdfTest, TheScoreSheetShowsEveryFigureAndHeadingWholeInItsNarrowCell)
+{
+    QOV_NEED_PDF_TOOLS();
+    PlaySingles(3, 0, TGameType::gtLegMatch);
+    const QString file = Print(TLayout::ScoreSheet, u"narrow-cells.pdf"_s);
+    // The visits of 180 and 100 in bold in their cells 5.5 mm wide, the bold
+    // headings HOUT and DARTS in their table cells of 8.8 and 10.45 mm.
+    const std::map<QString, double> room{{u"180"_s, 5.5}, {u"100"_s, 5.5}, {u"HOUT"_s, 8.8}, {u"DARTS"_s, 10.45}};
+    std::map<QString, int> found = test::ExpectWordsWithin(file, 1, room);
+    EXPECT_EQ(found[u"180"_s], 4) << "Ann's two and Bob's two";
+    EXPECT_EQ(found[u"100"_s], 6);
+    EXPECT_EQ(found[u"HOUT"_s], 1);
+}
+
 TEST_F(MatchSheetPdfTest, AScoreSheetWiderThanThirteenVisitsTurnsToLandscapeAndShowsOnlyPointsLeftWhenAsked)
 {
     QOV_NEED_PDF_TOOLS();
     Setting::WhatToPrint.Write(2);
-    AddPlayer(11, u"Ann Lee"_s);
-    AddPlayer(22, u"Bob Ray"_s);
-    Format(TMatchType::mtSingles, 1);
-    Left.SetPlayerId(11);
-    Right.SetPlayerId(22);
     // 13 visits of 37 each (481 scored), then Ann checks out 20: 42 darts.
-    for (int visit = 0; visit < 13; ++visit) {
-        Throw(37, 11);
-        Throw(37, 22);
-    }
-    Checkout(20, 3);
+    PlayEvenLeg(13, 37, 20);
     const QString file = Print(TLayout::ScoreSheet, u"wide-score.pdf"_s);
     EXPECT_EQ(test::PdfInfoField(file, u"Page size"_s).section(u' ', 0, 2), u"842 x 595"_s);
     const QString text = test::PdfText(file);

@@ -25,13 +25,7 @@ protected:
     // darts.
     void PlaySinglesLeg()
     {
-        AddPlayer(11, u"Ann Lee"_s);
-        AddPlayer(22, u"Bob Ray"_s);
-        Format(TMatchType::mtSingles, 3);
-        Left.SetPlayerId(11);
-        Right.SetPlayerId(22);
-        Left.SetPlayerName(u"Ann Lee"_s);
-        Right.SetPlayerName(u"Bob Ray"_s);
+        Singles(3);
         NineDarter(11, 22, 1);
     }
 
