@@ -7,6 +7,7 @@
 // read and inserted with a prepared statement.
 
 #include "bench/support/BenchMatchFile.h"
+#include "bench/support/PlainSql.h"
 #include "bench/support/StatementCount.h"
 #include "engine/files/MatchTransfer.h"
 #include "storage/db/DatabaseFile.h"
@@ -105,9 +106,8 @@ struct TransferRounds {
     void Report(benchmark::State& AState) const
     {
         bench::StatementCount both;
-        both.Statements = SourceCount.Statements + TargetCount.Statements;
-        both.Savepoints = SourceCount.Savepoints + TargetCount.Savepoints;
-        both.Inserts = SourceCount.Inserts + TargetCount.Inserts;
+        both.Add(SourceCount);
+        both.Add(TargetCount);
         both.Report(AState);
         AState.counters["matches"] = kTransferMatches;
     }
@@ -173,13 +173,6 @@ struct PlainCopy {
     std::vector<int> Columns;
     std::map<std::string, int> Bound;
 };
-
-sqlite3_stmt* Prepare(sqlite3* ADb, const std::string& ASql)
-{
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(ADb, ASql.c_str(), -1, &statement, nullptr);
-    return statement;
-}
 
 PlainCopy PrepareCopy(sqlite3* ASource, sqlite3* ATarget, const std::string& ATable, const std::string& AMatchColumn)
 {
