@@ -4,6 +4,7 @@
 // fill, and the draw XML file written and read, each beside a plain
 // program's reads and writes.
 
+#include "bench/support/PlainSql.h"
 #include "bench/support/StatementCount.h"
 #include "domain/knockout/DrawXml.h"
 #include "engine/knockout/DrawFiles.h"
@@ -36,6 +37,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace qov;
+using qov::bench::ColumnText;
 
 namespace {
 
@@ -83,13 +85,6 @@ void AddUnseededPlayers(qov::DbConnection& AConnection)
                             {QStringLiteral("First%1 Last%1").arg(i), QStringLiteral("First%1").arg(i),
                              QStringLiteral("Last%1").arg(i)});
     transaction.Commit();
-}
-
-// The text of a column of the row a bare statement stands on.
-QString ColumnText(sqlite3_stmt* AStatement, int AColumn)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(AStatement, AColumn)),
-                             sqlite3_column_bytes(AStatement, AColumn));
 }
 
 // The knockout seeds of the tournament's entries, read on the bare engine.

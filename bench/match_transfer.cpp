@@ -8,6 +8,7 @@
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/PlainCopy.h"
+#include "bench/support/PlainSql.h"
 #include "bench/support/StatementCount.h"
 #include "engine/files/MatchTransfer.h"
 #include "storage/db/DatabaseFile.h"
@@ -106,9 +107,8 @@ struct TransferRounds {
     void Report(benchmark::State& AState) const
     {
         bench::StatementCount both;
-        both.Statements = SourceCount.Statements + TargetCount.Statements;
-        both.Savepoints = SourceCount.Savepoints + TargetCount.Savepoints;
-        both.Inserts = SourceCount.Inserts + TargetCount.Inserts;
+        both.Add(SourceCount);
+        both.Add(TargetCount);
         both.Report(AState);
         AState.counters["matches"] = kTransferMatches;
     }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "bench/support/PlainSql.h"
+
 #include <sqlite3.h>
 
 #include <map>
@@ -19,13 +21,6 @@ struct PlainCopy {
     std::vector<int> Columns;
     std::map<std::string, int> Bound;
 };
-
-inline sqlite3_stmt* Prepare(sqlite3* ADb, const std::string& ASql)
-{
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(ADb, ASql.c_str(), -1, &statement, nullptr);
-    return statement;
-}
 
 inline PlainCopy PrepareCopy(sqlite3* ASource, sqlite3* ATarget, const std::string& ATable,
                              const std::string& AMatchColumn)

@@ -31,11 +31,30 @@ public:
             sqlite3_trace_v2(FDb, SQLITE_TRACE_STMT, &StatementCount::Traced, this);
     }
     void Watch(DbConnection& AConnection) { Watch(AConnection.handle() ? AConnection.handle()->db : nullptr); }
+    // Counts as well on every engine connection opened from now until Stop:
+    // the files a routine opens on connections of its own.
+    void WatchOpened()
+    {
+        Opening() = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&StatementCount::Opened));
+    }
     void Stop()
     {
         if (FDb)
             sqlite3_trace_v2(FDb, 0, nullptr, nullptr);
         FDb = nullptr;
+        if (Opening() == this) {
+            sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&StatementCount::Opened));
+            Opening() = nullptr;
+        }
+    }
+
+    // Adds the counts of another connection's statements.
+    void Add(const StatementCount& AOther)
+    {
+        Statements += AOther.Statements;
+        Savepoints += AOther.Savepoints;
+        Inserts += AOther.Inserts;
     }
 
     // The counts per iteration of the benchmark.
@@ -54,18 +73,39 @@ public:
     long Inserts = 0;
 
 private:
+    void Count(const char* ASql)
+    {
+        // The statements of a trigger are traced as comments: not counted.
+        if (!ASql || std::strncmp(ASql, "--", 2) == 0)
+            return;
+        ++Statements;
+        if (sqlite3_strnicmp(ASql, "SAVEPOINT", 9) == 0)
+            ++Savepoints;
+        else if (sqlite3_strnicmp(ASql, "INSERT", 6) == 0)
+            ++Inserts;
+    }
     static int Traced(unsigned, void* AContext, void*, void* AText)
     {
-        auto* self = static_cast<StatementCount*>(AContext);
-        const char* sql = static_cast<const char*>(AText);
-        // The statements of a trigger are traced as comments: not counted.
-        if (!sql || std::strncmp(sql, "--", 2) == 0)
-            return 0;
-        ++self->Statements;
-        if (sqlite3_strnicmp(sql, "SAVEPOINT", 9) == 0)
-            ++self->Savepoints;
-        else if (sqlite3_strnicmp(sql, "INSERT", 6) == 0)
-            ++self->Inserts;
+        static_cast<StatementCount*>(AContext)->Count(static_cast<const char*>(AText));
+        return 0;
+    }
+
+    // The count that connections opened meanwhile add to (none: they count
+    // nowhere, so a connection that outlives its count traces nothing).
+    static StatementCount*& Opening()
+    {
+        static StatementCount* count = nullptr;
+        return count;
+    }
+    static int Opened(sqlite3* ADb, const char**, const sqlite3_api_routines*)
+    {
+        sqlite3_trace_v2(ADb, SQLITE_TRACE_STMT, &StatementCount::TracedOpened, nullptr);
+        return SQLITE_OK;
+    }
+    static int TracedOpened(unsigned, void*, void*, void* AText)
+    {
+        if (StatementCount* count = Opening())
+            count->Count(static_cast<const char*>(AText));
         return 0;
     }
 
