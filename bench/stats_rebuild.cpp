@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 using namespace qov;
 using qov::bench::MatchFile;
@@ -120,6 +121,25 @@ void BM_ListPlayerMatchStatsPlain(benchmark::State& AState)
 }
 BENCHMARK(BM_ListPlayerMatchStatsPlain)->Arg(60)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The generated file of the size with the statistics rows and checkouts that
+// play leaves (the file is made with rows that lack their figures): one
+// rebuild, untimed, writes them, so that every timed rebuild, ours and the
+// plain side, reads a file whose rows are right and writes nothing.
+MatchFile* RebuiltFile(benchmark::State& AState, int AMatches)
+{
+    static std::set<int> rebuilt;
+    MatchFile* file = GeneratedFile(AState, AMatches);
+    if (!file || rebuilt.contains(AMatches))
+        return file;
+    const Result<TRebuildAllResult> result = RebuildAllMatchStats({}, file->Db());
+    if (!result || !result.value().Ok()) {
+        AState.SkipWithError("rebuild failed");
+        return nullptr;
+    }
+    rebuilt.insert(AMatches);
+    return file;
+}
+
 // The files the rebuild and its plain side run on, each rebuilt three times.
 void RebuildSizes(benchmark::internal::Benchmark* ABenchmark)
 {
@@ -128,7 +148,7 @@ void RebuildSizes(benchmark::internal::Benchmark* ABenchmark)
 
 void BM_RebuildAllMatchStats(benchmark::State& AState)
 {
-    MatchFile* file = GeneratedFile(AState, int(AState.range(0)));
+    MatchFile* file = RebuiltFile(AState, int(AState.range(0)));
     if (!file)
         return;
     int reported = 0;
@@ -153,7 +173,7 @@ BENCHMARK(BM_RebuildAllMatchStats)->Apply(RebuildSizes);
 // and its statistics rows and checkouts read, one statement each.
 void BM_RebuildAllMatchStatsPlain(benchmark::State& AState)
 {
-    MatchFile* file = GeneratedFile(AState, int(AState.range(0)));
+    MatchFile* file = RebuiltFile(AState, int(AState.range(0)));
     if (!file)
         return;
     sqlite3* db = file->Db().handle()->db;
