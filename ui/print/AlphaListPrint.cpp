@@ -79,10 +79,12 @@ namespace {
 
 // AText in the row's rectangle, left-justified, made smaller to fit AWidth
 // pixels (cut with an ellipsis only below MinRowPoints), so that a long name
-// is read whole and never runs into the next column.
-void PaintRowText(TQovPreCanvas& ACanvas, const QRect& ARect, const QString& AText, int AWidth)
+// is read whole and never runs into the next column; measured with the
+// list's measures of its font.
+void PaintRowText(TQovPreCanvas& ACanvas, TPageTextMeasures& AMeasures, const QRect& ARect, const QString& AText,
+                  int AWidth)
 {
-    const TFittedText fitted = FitPageText(kArial, 9, MinRowPoints, ACanvas.Preview()->Dpi(), false, AText, AWidth);
+    const TFittedText fitted = AMeasures.Fit(AText, 9, MinRowPoints, false, AWidth);
     ACanvas.SetFont(fitted.Points, false, Qt::black, kArial);
     ACanvas.PaintText(ARect, fitted.Text, TAlignment::taLeftJustify, false);
     ACanvas.SetFont(9, false, Qt::black, kArial);
@@ -113,6 +115,7 @@ void DrawRegisterAlpha(TQovPreCanvas& ACanvas, const std::vector<TRegisterLine>&
     const auto mm = [preview](double AMillimetre) { return preview->MMtoPix(AMillimetre); };
     const std::vector<TAlphaItem> items = PlanAlphaList(letters, AGeometry);
     const int paperRight = ACanvas.Width() - mm(10);
+    TPageTextMeasures measures(kArial, preview->Dpi());
     DrawAlphaItems(ACanvas, items, [&](const TAlphaItem& AItem) {
         const TRegisterLine& line = ALines[size_t(AItem.Index)];
         const QRect square = Square(ACanvas, AItem.Rect.left(), AItem.Rect.top());
@@ -122,8 +125,10 @@ void DrawRegisterAlpha(TQovPreCanvas& ACanvas, const std::vector<TRegisterLine>&
         const int x = AItem.Rect.left() + mm(3.8);
         const int team = AItem.Rect.left() + mm(ATeamMm);
         const int right = AGeometry.SecondColumn && AItem.Column == 1 ? AGeometry.SecondLeft - mm(2) : paperRight;
-        PaintRowText(ACanvas, ListEdges(x, AItem.Rect.top(), team, AItem.Rect.bottom()), line.Name, team - x - mm(1));
-        PaintRowText(ACanvas, ListEdges(team, AItem.Rect.top(), right, AItem.Rect.bottom()), line.Team, right - team);
+        PaintRowText(ACanvas, measures, ListEdges(x, AItem.Rect.top(), team, AItem.Rect.bottom()), line.Name,
+                     team - x - mm(1));
+        PaintRowText(ACanvas, measures, ListEdges(team, AItem.Rect.top(), right, AItem.Rect.bottom()), line.Team,
+                     right - team);
     });
 }
 
@@ -283,6 +288,7 @@ Result<void> PrintDrawAlphabetically(TQovPreCanvas& ACanvas, const TDrawAlphaLis
             row.Time = first.value() ? u"Time: %1"_s.arg(first.value()->Time()) : ByeBoardTime;
         }
     }
+    TPageTextMeasures measures(kArial, preview->Dpi());
     DrawAlphaItems(ACanvas, items, [&](const TAlphaItem& AItem) {
         const TDrawAlphaEntry& entry = ALists.List[size_t(AItem.Index)];
         const RowTexts& row = texts[size_t(AItem.Index)];
@@ -302,7 +308,7 @@ Result<void> PrintDrawAlphabetically(TQovPreCanvas& ACanvas, const TDrawAlphaLis
         }
         int x = left + mm(7.3);
         const auto cell = [&](const QString& AText, double ANext) {
-            PaintRowText(ACanvas, ListEdges(x, top, x + mm(ANext), bottom), AText, mm(ANext - 1));
+            PaintRowText(ACanvas, measures, ListEdges(x, top, x + mm(ANext), bottom), AText, mm(ANext - 1));
             x += mm(ANext);
         };
         cell(Format(u"%.4d"_s, {entry.Entry}) + u'-' + entry.Lastname + u',' + entry.Firstname, 45);

@@ -35,6 +35,9 @@ struct HiddenPrintout {
         Canvas.Footer = GetVersionFooter();
     }
 
+    // Has the pages begun from now on painted straight into AFile, for a
+    // printout that is only saved.
+    void WriteStraightTo(const QString& AFile) { Preview->WriteStraightToPDF(AFile); }
     // Writes the pages; false when the preview reported a failure.
     bool Save(const QString& AFile) { return Preview->SaveAsPDF(AFile); }
 
@@ -117,6 +120,7 @@ Result<void> SavePlayerListToPDF(const QString& ATitle, const QString& AFileName
 {
     HiddenPrintout printout(AParent, TPrinterOrientation::poPortrait);
     printout.Canvas.Title = ATitle;
+    printout.WriteStraightTo(AFileName);
     const Result<void> drawn =
         PrintPlayersAlphabeticallyToPDF(printout.Canvas, APlayertype, AEntry, APaid, ANonPaidOnly, AConnection);
     if (!drawn)
@@ -153,6 +157,7 @@ Result<void> SaveDrawListToPDF(int ATourId, int APlayers, const QString& AFileNa
     HiddenPrintout printout(AParent, TPrinterOrientation::poPortrait);
     const TQovTournaments tournament = LoadTournament(ATourId, AConnection);
     printout.Canvas.Title = tournament.Tournamentname;
+    printout.WriteStraightTo(AFileName);
     const Result<void> drawn = DrawTournamentDrawList(printout.Canvas, tournament, ATourId, APlayers, AConnection);
     if (!drawn)
         return drawn;

@@ -77,13 +77,18 @@ QPainter* TNicePreview::BeginPage()
     if (FStraight && !FStraight->Failed) {
         StraightPdf& pdf = *FStraight;
         const int number = ++pdf.Pages;
-        if (number >= pdf.First && (pdf.Last <= 0 || number <= pdf.Last)) {
-            if (pdf.Written)
+        const bool inRange = number >= pdf.First && (pdf.Last <= 0 || number <= pdf.Last);
+        // The file is begun with its first page: a printout without pages
+        // in the range leaves no file behind.
+        pdf.Failed = inRange && !pdf.Written && !pdf.Painter.begin(&pdf.Writer);
+        if (inRange && !pdf.Failed) {
+            if (pdf.Written) {
                 pdf.Writer.newPage();
+                pdf.Painter.restore();
+            }
             pdf.Written = true;
             // The painter keeps the page's pixels at Dpi as the recorded
             // pages do; each page starts from a fresh state.
-            pdf.Painter.restore();
             pdf.Painter.save();
             const double scale = double(PdfResolution) / FDpi;
             pdf.Painter.scale(scale, scale);
@@ -91,7 +96,8 @@ QPainter* TNicePreview::BeginPage()
                 OnPageBegun(pdf.Pages);
             return &pdf.Painter;
         }
-        // A page outside the range is drawn on a picture that is not kept.
+        // A page outside the range (or of a file that could not be begun) is
+        // drawn on a picture that is not kept.
         FStraightSkipped = std::move(page);
         LastCanvas = std::make_unique<QPainter>(&FStraightSkipped->Picture);
         if (OnPageBegun)
@@ -415,9 +421,6 @@ void TNicePreview::WriteStraightToPDF(const QString& AFilename, int AFirst, int 
     EndPage();
     FStraight = std::make_unique<StraightPdf>(AFilename, std::max(1, AFirst), ALast);
     SetUpPdfWriter(FStraight->Writer);
-    FStraight->Failed = !FStraight->Painter.begin(&FStraight->Writer);
-    if (!FStraight->Failed)
-        FStraight->Painter.save();
 }
 
 bool TNicePreview::FinishStraightPdf()
@@ -428,10 +431,10 @@ bool TNicePreview::FinishStraightPdf()
         ShowError(QStringLiteral("Cannot write the file %1.").arg(pdf->Filename));
         return false;
     }
-    pdf->Painter.restore();
-    pdf->Painter.end();
     if (!pdf->Written)
         return false;
+    pdf->Painter.restore();
+    pdf->Painter.end();
     return AddAuthor(pdf->Filename);
 }
 

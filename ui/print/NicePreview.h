@@ -59,7 +59,8 @@ public:
     // For a printout that is only saved: the pages begun from now on are
     // drawn straight into the PDF file AFilename (the pages AFirst to ALast
     // counted from 1; 0 and 0: all) and not kept for showing; SaveAsPDF then
-    // closes the file, whatever name it is given.
+    // closes the file, whatever name it is given. The file is begun with the
+    // first page of the range: without one no file is written.
     void WriteStraightToPDF(const QString& AFilename, int AFirst = 0, int ALast = 0);
 
     // Plays page AIndex (from 0) onto APainter scaled to ATarget.

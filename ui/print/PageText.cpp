@@ -41,18 +41,45 @@ QString ElidedPageText(const QFont& AFont, const QString& AText, int AWidth)
 TFittedText FitPageText(const QString& AName, double APoints, double AMinPoints, double APixelsPerInch, bool ABold,
                         const QString& AText, int AWidth)
 {
-    // The text measured at the last size tried: when that is the size found
-    // and the text fits, it needs no cut.
-    double measuredPoints = 0;
-    double measuredWidth = 0;
-    const double points = ShrinkToWidth(APoints, AMinPoints, AWidth, [&](double ASize) {
-        measuredPoints = ASize;
-        measuredWidth = QFontMetricsF(PageFont(AName, ASize, APixelsPerInch, ABold)).horizontalAdvance(AText);
-        return measuredWidth;
-    });
-    if (measuredPoints == points && measuredWidth <= AWidth)
-        return {points, AText};
-    return {points, ElidedPageText(PageFont(AName, points, APixelsPerInch, ABold), AText, AWidth)};
+    return TPageTextMeasures(AName, APixelsPerInch).Fit(AText, APoints, AMinPoints, ABold, AWidth);
+}
+
+TPageTextMeasures::TPageTextMeasures(const QString& AName, double APixelsPerInch)
+    : FName(AName), FPixelsPerInch(APixelsPerInch)
+{
+}
+
+double TPageTextMeasures::Advance(const QString& AText, double APoints, bool ABold)
+{
+    auto key = std::make_tuple(APoints, ABold, AText);
+    auto found = FAdvances.find(key);
+    if (found == FAdvances.end())
+        found = FAdvances.emplace(std::move(key), Metrics(APoints, ABold).horizontalAdvance(AText)).first;
+    return found->second;
+}
+
+const QFontMetricsF& TPageTextMeasures::Metrics(double APoints, bool ABold)
+{
+    const auto key = std::pair(APoints, ABold);
+    auto found = FMetrics.find(key);
+    if (found == FMetrics.end())
+        found = FMetrics.emplace(key, QFontMetricsF(PageFont(FName, APoints, FPixelsPerInch, ABold))).first;
+    return found->second;
+}
+
+TFittedText TPageTextMeasures::Fit(const QString& AText, double APoints, double AMinPoints, bool ABold, int AWidth)
+{
+    const double points =
+        ShrinkToWidth(APoints, AMinPoints, AWidth, [&](double ASize) { return Advance(AText, ASize, ABold); });
+    return {points, Elided(AText, points, ABold, AWidth)};
+}
+
+QString TPageTextMeasures::Elided(const QString& AText, double APoints, bool ABold, int AWidth)
+{
+    // A text that fits comes back whole from the cut: it is not cut.
+    if (Advance(AText, APoints, ABold) <= AWidth)
+        return AText;
+    return Metrics(APoints, ABold).elidedText(AText, Qt::ElideRight, std::max(AWidth, 0));
 }
 
 int AlignmentFlag(TAlignment AAlign)

@@ -2,8 +2,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QRect>
 #include <QString>
+
+#include <map>
+#include <tuple>
+#include <utility>
 
 class QPainter;
 
@@ -40,6 +45,29 @@ struct TFittedText {
 };
 TFittedText FitPageText(const QString& AName, double APoints, double AMinPoints, double APixelsPerInch, bool ABold,
                         const QString& AText, int AWidth);
+
+// The measures of texts in the font AName on a page of APixelsPerInch for a
+// whole printout: each size and weight's metrics made once, and each text
+// measured once per size and weight, as a list's rows repeat their teams,
+// boards, times and groups.
+class TPageTextMeasures {
+public:
+    TPageTextMeasures(const QString& AName, double APixelsPerInch);
+
+    // The width of AText in pixels.
+    double Advance(const QString& AText, double APoints, bool ABold);
+    const QFontMetricsF& Metrics(double APoints, bool ABold);
+    // AText fitted to AWidth pixels as FitPageText fits it.
+    TFittedText Fit(const QString& AText, double APoints, double AMinPoints, bool ABold, int AWidth);
+    // AText cut with an ellipsis to AWidth pixels; whole when it fits.
+    QString Elided(const QString& AText, double APoints, bool ABold, int AWidth);
+
+private:
+    QString FName;
+    double FPixelsPerInch;
+    std::map<std::pair<double, bool>, QFontMetricsF> FMetrics;
+    std::map<std::tuple<double, bool, QString>, double> FAdvances;
+};
 
 // One line, vertically centred and clipped to the rectangle, in AColor;
 // gives the line's height.

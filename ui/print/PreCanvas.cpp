@@ -56,7 +56,12 @@ int TQovPreCanvas::FontDpi() const
 
 void TQovPreCanvas::ApplyFont(bool ABold)
 {
-    FCanvas->setFont(PageFont(FFontName, FFontSize, FontDpi(), ABold));
+    const int dpi = FontDpi();
+    if (FMadeFont.Dpi != dpi || FMadeFont.Size != FFontSize || FMadeFont.Bold != ABold || FMadeFont.Name != FFontName)
+        FMadeFont = {FFontName, FFontSize, ABold, dpi, PageFont(FFontName, FFontSize, dpi, ABold)};
+    // A font set again would be looked up again for every text drawn in it.
+    if (FCanvas->font() != FMadeFont.Font)
+        FCanvas->setFont(FMadeFont.Font);
 }
 
 int TQovPreCanvas::PaintText(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold)

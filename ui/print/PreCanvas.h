@@ -76,6 +76,17 @@ private:
     QString FFontName = QStringLiteral("Tahoma");
     double FFontSize = 8;
     QColor FFontColor = Qt::black;
+    // The font last set on the painter, made again only when its name,
+    // size, weight or resolution changes: the texts of a list's rows share
+    // a few fonts.
+    struct MadeFont {
+        QString Name;
+        double Size = 0;
+        bool Bold = false;
+        int Dpi = 0;
+        QFont Font;
+    };
+    MadeFont FMadeFont;
 };
 
 }  // namespace qov

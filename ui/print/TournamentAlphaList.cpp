@@ -6,11 +6,7 @@
 #include "ui/print/PageText.h"
 #include "ui/print/PreCanvas.h"
 
-#include <QFontMetricsF>
-
 #include <algorithm>
-#include <map>
-#include <tuple>
 #include <utility>
 
 namespace qov {
@@ -98,7 +94,7 @@ const TTemplateLayout kPairsLayout{
 class TTemplatePainter {
 public:
     TTemplatePainter(TNicePreview& APreview, const TTemplateLayout& ALayout)
-        : FPreview(APreview), FCanvas(&APreview), FLayout(ALayout)
+        : FPreview(APreview), FCanvas(&APreview), FLayout(ALayout), FMeasures(kTemplateFont, APreview.Dpi())
     {
     }
 
@@ -119,7 +115,7 @@ public:
             return;
         const QRect rect = Box(TemplateLeftMm + AColumn.Left, ATop, AColumn.Width, AHeight);
         FCanvas.SetFont(ASize, ABold, AColour, kTemplateFont);
-        FCanvas.PaintText(rect, Fit(AText, rect.width() - Mm(0.5), ASize, ABold), AAlign, ABold);
+        FCanvas.PaintText(rect, FMeasures.Elided(AText, ASize, ABold, rect.width() - Mm(0.5)), AAlign, ABold);
     }
 
     // AText in the column, made smaller from ASize to fit its width (cut
@@ -129,49 +125,14 @@ public:
         if (AText.isEmpty())
             return;
         const QRect rect = Box(TemplateLeftMm + AColumn.Left, ATop, AColumn.Width, AHeight);
-        // Fitted as FitPageText fits, with the list's measures kept per text:
-        // the rows repeat their teams.
-        const int width = rect.width() - Mm(0.5);
-        const double size =
-            ShrinkToWidth(ASize, MinRowPoints, width, [&](double APoints) { return Advance(AText, APoints, false); });
-        FCanvas.SetFont(size, false, Qt::black, kTemplateFont);
-        FCanvas.PaintText(rect, Fit(AText, width, size, false), TAlignment::taLeftJustify, false);
-    }
-
-    QString Fit(const QString& AText, int AWidth, double ASize, bool ABold)
-    {
-        // A text that fits comes back whole from the cut: it is not cut.
-        if (Advance(AText, ASize, ABold) <= AWidth)
-            return AText;
-        return Metrics(ASize, ABold).elidedText(AText, Qt::ElideRight, std::max(AWidth, 0));
+        const TFittedText fitted = FMeasures.Fit(AText, ASize, MinRowPoints, false, rect.width() - Mm(0.5));
+        FCanvas.SetFont(fitted.Points, false, Qt::black, kTemplateFont);
+        FCanvas.PaintText(rect, fitted.Text, TAlignment::taLeftJustify, false);
     }
 
     double TextMm(const QString& AText, double ASize, bool ABold)
     {
-        return Advance(AText, ASize, ABold) * 25.4 / FPreview.Dpi();
-    }
-
-    // The width of AText in the template's font, measured once per text,
-    // size and weight for the whole list: the rows repeat their teams,
-    // boards, times and groups, and a name is measured to fit and then cut.
-    double Advance(const QString& AText, double ASize, bool ABold)
-    {
-        auto key = std::make_tuple(ASize, ABold, AText);
-        auto found = FAdvances.find(key);
-        if (found == FAdvances.end())
-            found = FAdvances.emplace(std::move(key), Metrics(ASize, ABold).horizontalAdvance(AText)).first;
-        return found->second;
-    }
-
-    // The measures of the template's font in ASize points, made once per
-    // size and weight for the whole list.
-    const QFontMetricsF& Metrics(double ASize, bool ABold)
-    {
-        const auto key = std::pair(ASize, ABold);
-        auto found = FMetrics.find(key);
-        if (found == FMetrics.end())
-            found = FMetrics.emplace(key, QFontMetricsF(PageFont(kTemplateFont, ASize, FPreview.Dpi(), ABold))).first;
-        return found->second;
+        return FMeasures.Advance(AText, ASize, ABold) * 25.4 / FPreview.Dpi();
     }
 
     void PageFrame(const TTournamentAlphaTexts& ATexts, int APage, int APages)
@@ -220,7 +181,7 @@ public:
         // allows for the rounding of the two parts' edges.
         const int nameWidth = Mm(FLayout.Name.Width - 0.5) - 1;
         const double size = ShrinkToWidth(10, MinRowPoints, nameWidth, [&](double ASize) {
-            return Advance(first, ASize, true) + Advance(rest, ASize, false);
+            return FMeasures.Advance(first, ASize, true) + FMeasures.Advance(rest, ASize, false);
         });
         const double boldMm = std::min(TextMm(first, size, true), FLayout.Name.Width);
         Text({FLayout.Name.Left, boldMm + 0.6}, ATop, height, first, size, true);
@@ -240,8 +201,9 @@ private:
     TNicePreview& FPreview;
     TQovPreCanvas FCanvas;
     const TTemplateLayout& FLayout;
-    std::map<std::pair<double, bool>, QFontMetricsF> FMetrics;
-    std::map<std::tuple<double, bool, QString>, double> FAdvances;
+    // The template's font measured once per text, size and weight for the
+    // whole list.
+    TPageTextMeasures FMeasures;
 };
 
 }  // namespace

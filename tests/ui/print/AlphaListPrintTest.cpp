@@ -7,6 +7,7 @@
 #include "tests/ui/print/PdfTools.h"
 #include "ui/print/MatchPdf.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 using namespace qov;
@@ -81,6 +82,19 @@ TEST_F(AlphaListPrintTest, The128PlaceDrawIsListedByNameWithGroupsAndPageBreaks)
         ASSERT_GT(first, 0);
         EXPECT_EQ(words[first - 1], words[first].mid(5, 1)) << page;
     }
+}
+
+// A list without rows leaves no file (nothing for the upload to send).
+TEST_F(AlphaListPrintTest, AnEmptyDrawOrRegisterWritesNoFile)
+{
+    Exec(u"INSERT INTO Tournament (Id,Name,Description,TheDate,Drawtype,Matchtype,Groups,Sessions) "
+         u"VALUES (1,'Open','',DATE('now'),4,0,4,2)"_s);
+    const QString draw = TempPath(u"empty-draw.pdf"_s);
+    EXPECT_TRUE(SaveDrawListToPDF(1, 128, draw, nullptr, Db()));
+    EXPECT_FALSE(QFile::exists(draw));
+    const QString players = TempPath(u"empty-players.pdf"_s);
+    EXPECT_TRUE(SavePlayerListToPDF(u"Players"_s, players, 1, false, false, false, nullptr, Db()));
+    EXPECT_FALSE(QFile::exists(players));
 }
 
 TEST_F(AlphaListPrintTest, ThePlayersListMarksPaymentAndNamesSuffixes)

@@ -144,6 +144,34 @@ TEST_F(NicePreviewTest, NothingToSaveWritesNoFileAndAFailureIsShown)
     EXPECT_TRUE(Script().MessageTexts().first().contains(QStringLiteral("x.pdf")));
 }
 
+// Pages painted straight into the file: without a page of the range no file
+// is left behind, and a file that cannot be written is told once.
+TEST_F(NicePreviewTest, NothingWrittenStraightLeavesNoFileAndAFailureIsShown)
+{
+    const struct {
+        int Pages;
+        int First;
+        int Last;
+    } cases[] = {{0, 0, 0}, {2, 3, 5}};
+    for (const auto& [pages, first, last] : cases) {
+        SCOPED_TRACE(pages);
+        TNicePreview preview;
+        const QString file = TempPath(QStringLiteral("straight-%1.pdf").arg(pages));
+        preview.WriteStraightToPDF(file, first, last);
+        Fill(preview, pages);
+        EXPECT_FALSE(preview.SaveAsPDF(file));
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    EXPECT_TRUE(Script().Shown().empty());
+
+    TNicePreview preview;
+    preview.WriteStraightToPDF(TempPath(QStringLiteral("no/such/folder/x.pdf")));
+    Fill(preview, 2);
+    EXPECT_FALSE(preview.SaveAsPDF(QString()));
+    ASSERT_EQ(Script().MessageTexts().size(), 1);
+    EXPECT_TRUE(Script().MessageTexts().first().contains(QStringLiteral("x.pdf")));
+}
+
 TEST_F(NicePreviewTest, PrintsEveryPageOnThePrinter)
 {
     TNicePreview preview;
