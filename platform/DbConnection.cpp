@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,6 +26,9 @@ constexpr std::size_t kStatementCacheSize = 64;
 
 // The application id in the header of the program's files ("Tolv").
 constexpr int kOwnMark = 0x546F6C76;
+
+// The page size of every new file, set before its first write.
+constexpr char kPageSizePragma[] = "PRAGMA page_size=4096;";
 
 QString engineError(sqlite3* db)
 {
@@ -217,16 +221,22 @@ bool DbConnection::Open()
 
 bool DbConnection::Open(const std::function<bool(DbConnection&)>& AOnOpened)
 {
-    return OpenFile(false, AOnOpened);
+    return OpenFile(OpenMode::ReadWrite, AOnOpened);
 }
 
 bool DbConnection::OpenReadOnly()
 {
-    return OpenFile(true, {});
+    return OpenFile(OpenMode::ReadOnly, {});
 }
 
-bool DbConnection::OpenFile(bool AReadOnly, const std::function<bool(DbConnection&)>& AOnOpened)
+bool DbConnection::OpenNew()
 {
+    return OpenFile(OpenMode::New, {});
+}
+
+bool DbConnection::OpenFile(OpenMode AMode, const std::function<bool(DbConnection&)>& AOnOpened)
+{
+    const bool readOnly = AMode == OpenMode::ReadOnly;
     if (Connected())
         return true;
     if (BeforeConnect)
@@ -236,16 +246,24 @@ bool DbConnection::OpenFile(bool AReadOnly, const std::function<bool(DbConnectio
         setError(QStringLiteral("No database file named in the connection string"));
         return false;
     }
-    if (!QFileInfo(fileName).isFile()) {
+    if (AMode == OpenMode::New && QFileInfo::exists(fileName)) {
+        setError(QStringLiteral("The file exists already: ") + fileName);
+        return false;
+    }
+    if (AMode != OpenMode::New && !QFileInfo(fileName).isFile()) {
         setError(QStringLiteral("Database file not found: ") + fileName);
         return false;
     }
     sqlite3* db = nullptr;
     const QByteArray path = QFile::encodeName(fileName);
-    const int mode = AReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int mode = readOnly                 ? SQLITE_OPEN_READONLY
+                     : AMode == OpenMode::New ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                              : SQLITE_OPEN_READWRITE;
     if (sqlite3_open_v2(path.constData(), &db, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         setError(engineError(db));
         sqlite3_close(db);
+        if (AMode == OpenMode::New)
+            QFile::remove(fileName);
         return false;
     }
     sqlite3_busy_timeout(db, 2000);
@@ -253,26 +271,39 @@ bool DbConnection::OpenFile(bool AReadOnly, const std::function<bool(DbConnectio
     // Reading the schema tells a database from another file; only a file
     // with our mark is switched to our journal mode here: the header of any
     // other file stays as it is until the caller claims it (WriteOwnMark).
+    // A new file gets its page size before anything is written and keeps the
+    // rollback journal: nothing is written until the first commit.
     char* message = nullptr;
     int mark = 0;
     const auto readMark = [](void* target, int, char** values, char**) {
         *static_cast<int*>(target) = values[0] ? std::atoi(values[0]) : 0;
         return 0;
     };
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &message) != SQLITE_OK
-        || sqlite3_exec(db, "PRAGMA application_id", readMark, &mark, &message) != SQLITE_OK
-        || (mark == kOwnMark && !AReadOnly
-            && sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &message)
-                   != SQLITE_OK)) {
+    const bool prepared =
+        AMode == OpenMode::New
+            ? sqlite3_exec(db, (kPageSizePragma + std::string(" PRAGMA synchronous=NORMAL;")).c_str(), nullptr, nullptr,
+                           &message)
+                  == SQLITE_OK
+            : sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &message) == SQLITE_OK
+                  && sqlite3_exec(db, "PRAGMA application_id", readMark, &mark, &message) == SQLITE_OK
+                  && (mark != kOwnMark || readOnly
+                      || sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
+                                      &message)
+                             == SQLITE_OK);
+    if (!prepared) {
         setError(QString::fromUtf8(message ? message : "Not a database file") + QStringLiteral(": ") + fileName);
         sqlite3_free(message);
         sqlite3_close(db);
+        if (AMode == OpenMode::New)
+            QFile::remove(fileName);
         return false;
     }
     std::pair<dev_t, ino_t> key;
     if (!holdFile(fileName, key)) {
         setError(QStringLiteral("The database file is in use: ") + fileName);
         sqlite3_close(db);
+        if (AMode == OpenMode::New)
+            QFile::remove(fileName);
         return false;
     }
     RegisterJetFunctions(db);
@@ -394,9 +425,14 @@ bool DbConnection::HasOwnMark()
 
 bool DbConnection::WriteOwnMark()
 {
+    return WriteMark() && Execute(QStringLiteral("PRAGMA journal_mode=WAL"))
+           && Execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+
+bool DbConnection::WriteMark()
+{
     // A pragma takes no bound value; the number is our own.
-    return Execute(QStringLiteral("PRAGMA application_id=%1").arg(kOwnMark))
-        && Execute(QStringLiteral("PRAGMA journal_mode=WAL")) && Execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    return Execute(QStringLiteral("PRAGMA application_id=%1").arg(kOwnMark));
 }
 
 int DbConnection::SchemaVersion()
@@ -445,8 +481,9 @@ bool DbConnection::CreateFile(const QString& fileName, QString* error)
     // Page size, mark and journal mode are written into the header at once,
     // so the new file is a complete database even before it holds any table.
     char* message = nullptr;
-    const QByteArray pragmas = QByteArrayLiteral("PRAGMA page_size=4096; PRAGMA application_id=")
-        + QByteArray::number(kOwnMark) + QByteArrayLiteral("; PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;");
+    const QByteArray pragmas = kPageSizePragma + QByteArrayLiteral(" PRAGMA application_id=")
+                               + QByteArray::number(kOwnMark)
+                               + QByteArrayLiteral("; PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;");
     const int rc = sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, &message);
     const QString text = QString::fromUtf8(message ? message : "");
     sqlite3_free(message);

@@ -75,6 +75,13 @@ public:
     // Opens the file for reading only: nothing on the connection can change
     // the file (its journal mode is left as it is, and a write fails).
     bool OpenReadOnly();
+    // Creates the file named by the connection string and opens it, for a
+    // file that is written whole in one transaction under a name of its own
+    // and put in place when complete (a file that is never half-made under
+    // its real name): one file with a rollback journal, no log beside it,
+    // written by the first commit. Write the mark in that transaction
+    // (WriteMark). False when the file exists already or cannot be made.
+    bool OpenNew();
     void Close();
     bool Connected() const;
 
@@ -126,6 +133,9 @@ public:
     bool HasOwnMark();
     // Writes the mark and switches the file to the program's journal mode.
     bool WriteOwnMark();
+    // Writes the mark alone, in the open transaction when there is one; the
+    // journal mode stays as it is.
+    bool WriteMark();
 
     // Copies the open database into a new file (a consistent copy of a live
     // file).
@@ -138,7 +148,8 @@ public:
 private:
     void setError(const QString& text);
 
-    bool OpenFile(bool AReadOnly, const std::function<bool(DbConnection&)>& AOnOpened);
+    enum class OpenMode { ReadWrite, ReadOnly, New };
+    bool OpenFile(OpenMode AMode, const std::function<bool(DbConnection&)>& AOnOpened);
 
     QString FConnectionString;
     QString FFileName;

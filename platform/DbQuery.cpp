@@ -145,6 +145,23 @@ QVariant ToDbValue(const QVariant& value)
 
 bool BindValue(sqlite3_stmt* statement, int index, const QVariant& raw)
 {
+    // The values most statements bind are read in place, without the copy
+    // that ToDbValue makes.
+    switch (raw.typeId()) {
+    case QMetaType::Int:
+        return sqlite3_bind_int64(statement, index, *static_cast<const int*>(raw.constData())) == SQLITE_OK;
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, index, *static_cast<const qlonglong*>(raw.constData())) == SQLITE_OK;
+    case QMetaType::QString: {
+        const QString& text = *static_cast<const QString*>(raw.constData());
+        if (text.isNull())
+            return sqlite3_bind_null(statement, index) == SQLITE_OK;
+        const QByteArray bytes = text.toUtf8();
+        return sqlite3_bind_text(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    default:
+        break;
+    }
     const QVariant value = ToDbValue(raw);
     if (!value.isValid() || value.isNull())
         return sqlite3_bind_null(statement, index) == SQLITE_OK;

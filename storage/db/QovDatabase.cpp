@@ -286,6 +286,16 @@ bool TQovDatabase::OpenCreateDatabase(const QString& AFilename)
     return CreateDatabase(AFilename, true).ok();
 }
 
+Result<void> TQovDatabase::OpenNewDatabase(const QString& AFilename)
+{
+    Close();
+    FConnection->SetConnectionString(CreationConnectionString(AFilename, FPwd), AFilename);
+    if (!FConnection->OpenNew())
+        return Failure{FConnection->LastError()};
+    FDatabase = AFilename;
+    return {};
+}
+
 QString TQovDatabase::GetInitDir()
 {
     return NewRegistry(QStringLiteral("*"))->Read(QStringLiteral("DbDir"), defaultInitDir());
@@ -554,27 +564,38 @@ Result<void> TQovDatabase::CreateAllTables(bool ACloseAfter)
             >= MainTableCount;
     Result<void> upgraded;
     if (!current) {
-        upgraded = [this]() -> Result<void> {
-            DbTransaction transaction(*FConnection);
-            SchemaCacheScope cache(*this);
-            if (!transaction.Active())
-                return Failure{FConnection->LastError()};
+        upgraded = DeclareTogether([this]() -> Result<void> {
             // Read again inside the transaction: another program may have
             // upgraded the file meanwhile.
             const int version = FConnection->SchemaVersion();
-            const QScopedValueRollback<bool> wholePass(FWholePass, true);
             if (Result<void> declared = declareEveryTable(); !declared)
                 return declared;
             if (Result<void> stepped = upgradeSchema(version); !stepped)
                 return stepped;
-            if (!FConnection->SetSchemaVersion(std::max(version, SchemaVersion)) || !transaction.Commit())
+            if (!FConnection->SetSchemaVersion(std::max(version, SchemaVersion)))
                 return Failure{FConnection->LastError()};
             return {};
-        }();
+        });
     }
     if (ACloseAfter)
         Close();
     return upgraded;
+}
+
+Result<void> TQovDatabase::DeclareTogether(const std::function<Result<void>()>& ADeclare)
+{
+    if (Result<void> ready = ensureConnected(); !ready)
+        return ready;
+    DbTransaction transaction(*FConnection);
+    if (!transaction.Active())
+        return Failure{FConnection->LastError()};
+    SchemaCacheScope cache(*this);
+    const QScopedValueRollback<bool> wholePass(FWholePass, true);
+    if (Result<void> declared = ADeclare(); !declared)
+        return declared;
+    if (!transaction.Commit())
+        return Failure{FConnection->LastError()};
+    return {};
 }
 
 // The upgrade steps of the schema, in order. Step n brings a file of version

@@ -74,6 +74,10 @@ public:
     // made; false when it existed already, or could not be made. A file that
     // is not a database is left as it is (OpenDatabase reports it).
     bool OpenCreateDatabase(const QString& AFilename);
+    // Makes the new file AFilename (which must not exist) and connects to it,
+    // for a file written whole in one transaction and put in place when
+    // complete (DbConnection::OpenNew); no table, no mark yet.
+    Result<void> OpenNewDatabase(const QString& AFilename);
     static bool Existdatabase(const QString& AFilename);
     // Whether the last CreateDatabase found the file existing.
     bool Exist() const { return FExist; }
@@ -123,6 +127,11 @@ public:
     // nothing. A file whose version is SchemaVersion (or more) is left as it
     // is, without a look at its tables.
     Result<void> CreateAllTables(bool ACloseAfter);
+    // Runs the table declarations of ADeclare in one transaction (a
+    // savepoint inside the caller's) instead of one for each table, with
+    // the table and column lists read once: the file gets all of them or
+    // none.
+    Result<void> DeclareTogether(const std::function<Result<void>()>& ADeclare);
     // CreateAllTables on another open connection to a main file (the shared
     // one, so that the start opens the file once); the object's own
     // connection is not touched.

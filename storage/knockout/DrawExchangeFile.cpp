@@ -85,9 +85,9 @@ Result<void> InsertRows(DbConnection& AConnection, const TExchangeTable& ATable)
         marks << u"?"_s;
     const QString sql =
         u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(ATable.Name, ATable.Columns.join(u','), marks.join(u','));
+    DbParams params;
     for (const QVariantList& row : ATable.Rows) {
-        DbParams params;
-        params.positional = QVector<QVariant>(row.begin(), row.end());
+        params.positional = row;
         if (!AConnection.Execute(sql, params))
             return WriteFailed(AConnection.LastError());
     }
@@ -97,23 +97,21 @@ Result<void> InsertRows(DbConnection& AConnection, const TExchangeTable& ATable)
 // Makes the file AFilename (which must not exist) with the tables and rows.
 Result<void> BuildFile(const QString& AFilename, const TExchangeTables& ATables)
 {
+    // One file without a log beside it, so that it can be carried and read
+    // where nothing may be written; its mark, tables and rows go in with one
+    // commit.
     TQovDatabase database;
-    if (Result<void> made = database.CreateDatabase(AFilename, true); !made)
+    if (Result<void> made = database.OpenNewDatabase(AFilename); !made)
         return made;
     DbConnection& connection = *database.Connection();
-    if (!connection.Open())
-        return Failure{connection.LastError()};
-    // One file without a log beside it, so that it can be carried and read
-    // where nothing may be written; the new file's pages are written into it
-    // at once, not through a log first.
-    if (!connection.Execute(u"PRAGMA journal_mode=DELETE"_s))
-        return WriteFailed(connection.LastError());
     {
         DbTransaction transaction(connection);
         if (!transaction.Active())
             return TransactionNotBegun(connection);
+        if (!connection.WriteMark())
+            return WriteFailed(connection.LastError());
         database.DeferIndexes();
-        if (Result<void> made = CreateFileTables(database); !made)
+        if (Result<void> made = database.DeclareTogether([&database] { return CreateFileTables(database); }); !made)
             return made;
         for (const TExchangeTable& table : ATables) {
             if (Result<void> inserted = InsertRows(connection, table); !inserted)

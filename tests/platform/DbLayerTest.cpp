@@ -5,6 +5,7 @@
 
 #include "tests/support/TestEnvironment.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,49 @@ TEST_F(DbLayerTest, NewFileIsWrittenAtOnceWithTheEngineHeader)
     QString error;
     EXPECT_FALSE(DbConnection::CreateFile(other, &error)) << "an existing file is never replaced";
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A file opened new is written by its first commit, mark included, as one
+// file with a rollback journal: nothing beside it once the commit is done.
+// A rolled-back first transaction leaves no table and no mark; an existing
+// file is never opened as new and keeps its bytes.
+TEST_F(DbLayerTest, ANewFileIsWrittenByItsFirstCommitWithoutALog)
+{
+    const QString name = TempPath(QStringLiteral("single.dre"));
+    DbConnection connection;
+    connection.SetConnectionString(QStringLiteral("Data Source=") + name + u';');
+    ASSERT_TRUE(connection.OpenNew()) << connection.LastError().toStdString();
+    {
+        DbTransaction dropped(connection);
+        ASSERT_TRUE(connection.WriteMark());
+        ASSERT_TRUE(connection.Execute(QStringLiteral("CREATE TABLE Lost (ID INTEGER)")));
+    }
+    EXPECT_EQ(connection.TableNames(), QStringList());
+    EXPECT_FALSE(connection.HasOwnMark());
+    {
+        DbTransaction transaction(connection);
+        ASSERT_TRUE(connection.WriteMark());
+        ASSERT_TRUE(connection.Execute(QStringLiteral("CREATE TABLE Kept (ID INTEGER)")));
+        ASSERT_TRUE(transaction.Commit());
+    }
+    EXPECT_EQ(connection.ScalarValue(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+    connection.Close();
+    EXPECT_EQ(QDir(TempPath(QString())).entryList({QStringLiteral("single.dre*")}, QDir::Files),
+              QStringList{QStringLiteral("single.dre")});
+    const QByteArray header = test::FileBytes(name).left(100);
+    ASSERT_EQ(header.size(), 100);
+    EXPECT_TRUE(header.startsWith("SQLite format 3"));
+    EXPECT_EQ(header.mid(16, 2), QByteArray::fromHex("1000")) << "page size 4096";
+    EXPECT_EQ(header.mid(18, 2), QByteArray::fromHex("0101")) << "rollback journal, no log";
+    EXPECT_EQ(header.mid(68, 4), QByteArray("Tolv"));
+
+    ASSERT_TRUE(connection.OpenReadOnly());
+    EXPECT_EQ(connection.TableNames(), QStringList{QStringLiteral("Kept")});
+    connection.Close();
+    const QByteArray bytes = test::FileBytes(name);
+    EXPECT_FALSE(connection.OpenNew());
+    EXPECT_FALSE(connection.LastError().isEmpty());
+    EXPECT_EQ(test::FileBytes(name), bytes);
 }
 
 TEST_F(DbLayerTest, OpenRefusesMissingAndForeignFilesAndLeavesThemAlone)

@@ -6,9 +6,13 @@
 
 #include "tests/support/TestEnvironment.h"
 
+#include <QDate>
 #include <QLocale>
+#include <QVariant>
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 using namespace qov;
 
@@ -461,6 +465,25 @@ TEST_F(JetSqlTest, NullValuesBindAsNull)
     ASSERT_TRUE(query.Post().has_value()) << query.LastError().toStdString();
     EXPECT_EQ(FDb.ScalarValue(QStringLiteral("SELECT typeof(Firstname) || typeof(TheDate) FROM Players WHERE ID=1")),
               QStringLiteral("nullnull"));
+}
+
+// Every kind of value binds as the engine's value of that kind: numbers as
+// integers (beyond 32 bits too), a flag as -1, a text as the same letters,
+// a date in the stored form.
+TEST_F(JetSqlTest, ValuesBindAsTheirKind)
+{
+    const std::pair<QVariant, QString> cases[] = {
+        {7, QStringLiteral("integer:7")},
+        {qlonglong(1) << 40, QStringLiteral("integer:1099511627776")},
+        {true, QStringLiteral("integer:-1")},
+        {2.5, QStringLiteral("real:2.5")},
+        {QStringLiteral("Zo\u00EB \u00C5sa"), QStringLiteral("text:Zo\u00EB \u00C5sa")},
+        {QDate(2015, 7, 13), QStringLiteral("text:2015-07-13 00:00:00")},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(FDb.ScalarValue(QStringLiteral("SELECT typeof(?1) || ':' || ?1"), {cases[i].first}).toString(),
+                  cases[i].second)
+            << "case " << i;
 }
 
 TEST_F(JetSqlTest, FormsOnlyTheClassicEngineReadsThatWayAreRefused)

@@ -6,9 +6,11 @@
 #include "tests/engine/knockout/PlayedDrawFixture.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <functional>
 
@@ -199,6 +201,21 @@ TEST_F(DrawExchangeTest, EveryKindOfEntryRoundTrips)
         const int members = matchType == 4 ? 4 : matchType == 5 ? 3 : matchType == 6 ? 0 : 2;
         EXPECT_EQ(Count(*target, u"Players"_s), 8 * members);
     }
+}
+
+// The file is one database of the program with nothing beside it: the
+// program's mark, a rollback journal (no log to carry along), and an
+// export over an older file replaces it.
+TEST_F(DrawExchangeTest, TheExportIsOneMarkedFileWithNothingBeside)
+{
+    const QString file = TempPath(u"pairs.dre"_s);
+    test::WriteFileBytes(file, QByteArray(5000, 'x'));
+    ExportPairsDraw(file);
+    EXPECT_EQ(QDir(TempPath(QString())).entryList({u"pairs.dre*"_s}, QDir::Files), QStringList{u"pairs.dre"_s});
+    const QByteArray header = test::FileBytes(file).left(100);
+    ASSERT_TRUE(header.startsWith("SQLite format 3"));
+    EXPECT_EQ(header.mid(18, 2), QByteArray::fromHex("0101")) << "rollback journal, no log";
+    EXPECT_EQ(header.mid(68, 4), QByteArray("Tolv"));
 }
 
 // The file is opened for reading only: importing it twice leaves its bytes
