@@ -125,8 +125,6 @@ inline constexpr TBoolSetting Groupletter{{SettingsFolder, u"Groupletter"}, fals
 // The group order of play re-reads its results on a timer.
 inline constexpr TBoolSetting RRrestimer{{SettingsFolder, u"RRrestimer"}, false};
 inline constexpr TBoolSetting ShowNamesInScoreSheets{{SettingsFolder, u"ShowNamesInScoreSheets"}, true};
-// The large-fonts warning of the main window's first show has been given.
-inline constexpr TBoolSetting LargeFontsWarned{{SettingsFolder, u"LargeFontsWarned"}, false};
 inline constexpr TBoolSetting Noteamduplicates{{SettingsFolder, u"Noteamduplicates"}, true};
 inline constexpr TBoolSetting AddResult{{SettingsFolder, u"AddResult"}, true};
 inline constexpr TBoolSetting UseHTTP{{SettingsFolder, u"UseHTTP"}, true};

@@ -9,7 +9,6 @@
 #include "engine/knockout/DrawSheet.h"
 #include "engine/publishing/FtpPublishing.h"
 #include "storage/db/Datamodule.h"
-#include "storage/db/ProgramFolders.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/knockout/DrawRows.h"
 #include "storage/knockout/QovTournaments.h"
@@ -68,25 +67,8 @@ bool AsksForPageRange(const DrawSheet& ASheet, int APages)
     return (ASheet.DrawType() == TDrawType::dr32 && APages > 1) || ASheet.DrawType() >= TDrawType::dr64;
 }
 
-// The folder settings of the PDF save questions: of the lists, and of the
-// draw sheets.
-const QString PdfFolderKey = QStringLiteral("SaveToPDF");
+// The folder setting of the draw sheets' PDF save question.
 const QString DrawPdfFolderKey = QStringLiteral("SaveDrawToPDF");
-
-// Asks for a PDF file to save, starting in the folder last used under
-// AFolderKey (the export folder at first) and proposing AName; the folder is
-// kept for the next time. Empty when cancelled.
-QString AskPdfFile(const QString& AName, const QString& AFolderKey = PdfFolderKey)
-{
-    TQovDialog dialog(TQovFiletypes::ftPDF);
-    dialog.SetInitdir(GetExportFolder(false));
-    dialog.SetInitdir(dialog.Getlastpath(AFolderKey));
-    dialog.SetFilename(AName);
-    if (!dialog.Save())
-        return {};
-    dialog.Writepath(dialog.Filepath(), AFolderKey);
-    return dialog.Filename();
-}
 
 void SetTableTexts(TReportSurface& ASurface, const QString& ATitle)
 {
@@ -262,6 +244,7 @@ void PrintTournamentAlphaList(int ATournamentId, TAlphaListKind AKind, bool APdf
         SetupPreview(window->Preview(), TPreviewSetup{});
         window->Preview().SetTitle(jobTitle);
         DrawTournamentAlphaList(window->Preview(), table.value(), AKind, texts);
+        window->SetSheet(TournamentAlphaListSheet(table.value(), AKind, tournament.Tournamentname));
         window->setWindowTitle(tournament.Tournamentname);
         window->Preview().ViewActualSize();
         window->Preview().GotoFirstPage();

@@ -35,9 +35,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The folder setting of the PDF save question.
-const QString kPdfFolderKey = u"SaveToPDF"_s;
-
 // The venue holds at most this many characters.
 constexpr int VenueLength = 200;
 
@@ -179,14 +176,9 @@ void TfrmRegPl::ExportPlayerList(int AMode, int ATag)
     const QString name = CleanFileTitle(title) + u".pdf"_s;
     QString file;
     if (AMode == 0) {
-        TQovDialog dialog(TQovFiletypes::ftPDF);
-        dialog.SetInitdir(GetExportFolder(false));
-        dialog.SetInitdir(dialog.Getlastpath(kPdfFolderKey));
-        dialog.SetFilename(name);
-        if (!dialog.Save())
+        file = AskPdfFile(name);
+        if (file.isEmpty())
             return;
-        dialog.Writepath(dialog.Filepath(), kPdfFolderKey);
-        file = dialog.Filename();
     } else {
         file = GetExportFolder(true) + name;
     }

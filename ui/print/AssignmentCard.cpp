@@ -6,6 +6,7 @@
 #include "ui/print/PreviewSetup.h"
 #include "ui/print/PrintCanvas.h"
 #include "ui/print/PrintRoutines.h"
+#include "ui/print/ScoreCardPrint.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -361,6 +362,40 @@ int DrawAssignmentCards(TNicePreview& APreview, const std::vector<TQovCardData>&
         APreview.EndPage();
     }
     return int(pages.size());
+}
+
+TSheetTable AssignmentCardSheet(const std::vector<TQovCardData>& ACards, TQovCardPrintOptions AOption,
+                                const QString& ATitle)
+{
+    std::vector<TScoreCardRow> rows;
+    std::vector<int> breaks;
+    TQovAssignmentcard card;
+    for (const TCardPage& page : PlanCardPages(ACards, AOption)) {
+        if (!rows.empty())
+            breaks.push_back(int(rows.size()));
+        for (const TCardFace& face : page) {
+            FillCard(card, ACards[face.Card], face);
+            TScoreCardRow row;
+            row.Header = card.Header.toUpper();
+            row.Footer = card.Footer;
+            row.Board = card.Board;
+            row.Time = card.Time;
+            row.Group = card.Group;
+            row.Session = card.Showsession ? card.Session : 0;
+            row.Player1 = card.PlayersT.join(u'\n');
+            row.Player2 = card.PlayersB.join(u'\n');
+            row.PlayerId1 = card.EntryT;
+            row.PlayerId2 = card.EntryB;
+            row.Start1 = card.Start == TQovStart::dsTop ? QStringLiteral("X") : QString();
+            row.Start2 = card.Start == TQovStart::dsBottom ? QStringLiteral("X") : QString();
+            row.Marker = card.Markername;
+            row.GameFormat = card.Gameformat;
+            rows.push_back(row);
+        }
+    }
+    TSheetTable sheet = ScoreCardSheet(rows, ATitle);
+    sheet.PageBreaks = breaks;
+    return sheet;
 }
 
 }  // namespace qov

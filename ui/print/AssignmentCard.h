@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/print/CardSettings.h"
+#include "engine/files/GridWorkbook.h"
 
 #include <QImage>
 #include <QPoint>
@@ -113,5 +114,12 @@ struct TCardJob {
 // or saves them as PDF. Gives the number of pages.
 int DrawAssignmentCards(TNicePreview& APreview, const std::vector<TQovCardData>& ACards,
                         TQovCardPrintOptions AOption, const TCardJob& AJob);
+
+// The cards of the list, placed as the print option places them, as the
+// sheet of score cards (ScoreCardSheet) named ATitle: one row per card as
+// it is printed, the entry on top first, the result boxes empty, and a page
+// break where each printed page begins.
+TSheetTable AssignmentCardSheet(const std::vector<TQovCardData>& ACards, TQovCardPrintOptions AOption,
+                                const QString& ATitle);
 
 }  // namespace qov

@@ -136,11 +136,10 @@ void SaveBDOSinglesSheetToPDF(int AMatchId, DbConnection& AConnection)
 {
     if (AMatchId <= 0)
         return;
-    TQovDialog dialog(TQovFiletypes::ftPDF);
-    dialog.SetFilename(CleanFileTitle(PrinterTitleOf(AMatchId, AConnection)) + u".pdf"_s);
-    if (!dialog.Save())
+    const QString file = AskPdfFile(CleanFileTitle(PrinterTitleOf(AMatchId, AConnection)) + u".pdf"_s);
+    if (file.isEmpty())
         return;
-    if (const Result<void> written = PrintBDOSheetSinglesToPDF(AMatchId, dialog.Filename(), AConnection); !written)
+    if (const Result<void> written = PrintBDOSheetSinglesToPDF(AMatchId, file, AConnection); !written)
         ShowError(written.error());
 }
 

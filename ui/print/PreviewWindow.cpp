@@ -1,13 +1,11 @@
 #include "ui/print/PreviewWindow.h"
 
 #include "domain/util/MessageBoxes.h"
-#include "engine/files/GridWorkbook.h"
 #include "platform/Dialogs.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PageExports.h"
 #include "ui/print/PageRangeWindow.h"
 #include "ui/print/Printers.h"
-#include "ui/print/TablePrintout.h"
 #include "ui/reports/QovCanvas.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/StatusBar.h"
@@ -180,9 +178,9 @@ void TfrmPreview::PrintToPDF()
     prtPre->SaveAsPDF(files.first(), range.From, range.To);
 }
 
-void TfrmPreview::SetTable(TTablePrint ATable)
+void TfrmPreview::SetSheet(TSheetTable ASheet)
 {
-    FTable = std::move(ATable);
+    FSheet = std::move(ASheet);
     cmdXls->setEnabled(true);
 }
 
@@ -222,13 +220,13 @@ void TfrmPreview::SaveAsHtml()
 
 void TfrmPreview::SaveAsWorkbook()
 {
-    if (!FTable)
+    if (!FSheet)
         return;
     const QString file = AskExportFile(QStringLiteral("Save As Excel Workbook"),
                                        QStringLiteral("Excel Workbooks (*.xlsx)"), QStringLiteral("xlsx"));
     if (file.isEmpty())
         return;
-    if (const Result<void> saved = WriteSheetWorkbook(TablePrintSheet(*FTable), file); !saved)
+    if (const Result<void> saved = WriteSheetWorkbook(*FSheet, file); !saved)
         ShowError(saved.error());
 }
 

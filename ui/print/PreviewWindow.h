@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/print/TablePrintPlan.h"
+#include "engine/files/GridWorkbook.h"
 #include "ui/print/PreviewSetup.h"
 
 #include <QWidget>
@@ -21,9 +21,9 @@ class TQovStatusBar;
 
 // "Preview": a printout drawn on the preview, shown page by page with zoom,
 // printed, saved as PDF (all pages or a range of them), as a Word document or
-// an HTML page with a picture of each page, a table printout also as a
-// workbook, and mailed as PDF. A child window of the main window that frees
-// itself when closed.
+// an HTML page with a picture of each page, a printout whose rows it is
+// given (SetSheet) also as a workbook, and mailed as PDF. A child window of
+// the main window that frees itself when closed.
 class TfrmPreview : public QWidget {
     Q_OBJECT
 
@@ -39,9 +39,9 @@ public:
     void DrawReport(const TPreviewSetup& ASetup, DbConnection* AConnection,
                     const std::function<void(TQovCanvas&)>& ADraw);
 
-    // The table that the pages show, which the workbook export writes;
-    // without one the workbook export is disabled.
-    void SetTable(TTablePrint ATable);
+    // The rows that the pages show as one sheet, which the workbook export
+    // writes; without them the workbook export is disabled.
+    void SetSheet(TSheetTable ASheet);
 
     // The tool bar's commands.
     void cmdPrintClick();
@@ -80,7 +80,7 @@ private:
     TNicePreview* prtPre = nullptr;
     TQovStatusBar* stBar = nullptr;
     QToolButton* cmdXls = nullptr;
-    std::optional<TTablePrint> FTable;
+    std::optional<TSheetTable> FSheet;
     bool FDrawing = false;
 };
 

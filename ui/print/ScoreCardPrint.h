@@ -2,6 +2,7 @@
 
 #include "domain/print/CardSettings.h"
 #include "domain/print/ScoreCardPlan.h"
+#include "engine/files/GridWorkbook.h"
 
 #include <vector>
 
@@ -17,6 +18,13 @@ class TfrmPreview;
 // portrait, four cards a page); the preview then prints them or saves them
 // as PDF. Gives the number of pages.
 int DrawScoreCards(TNicePreview& APreview, const std::vector<TScoreCardRow>& ARows, TScoreCardKind AKind);
+
+// The cards as a sheet named ATitle: one row per card with the fields of
+// the card under their names, the texts as printed (an entry number in four
+// digits, zeros of board, group and session left empty, the lines of a
+// pair's names and of the footer in one cell), and a page break where each
+// printed page of four cards begins.
+TSheetTable ScoreCardSheet(const std::vector<TScoreCardRow>& ARows, const QString& ATitle);
 
 // The score cards of the matches in a preview window, by the first match's
 // print option; with four cards a player, the later matches come from the

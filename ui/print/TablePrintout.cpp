@@ -58,7 +58,7 @@ TfrmPreview* ShowTablePrintout(QWidget& AWindow, TTablePrint ATable)
     auto* frame = qobject_cast<QMdiSubWindow*>(AWindow.parentWidget());
     TfrmPreview* preview = frame ? OpenPreviewWindow(frame->mdiArea()) : OpenOwnedPreviewWindow(AWindow);
     DrawTablePages(preview->Preview(), ATable);
-    preview->SetTable(std::move(ATable));
+    preview->SetSheet(TablePrintSheet(ATable));
     preview->Preview().ViewWholePage();
     preview->Preview().GotoFirstPage();
     return preview;

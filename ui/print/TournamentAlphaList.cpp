@@ -230,4 +230,33 @@ void DrawTournamentAlphaList(TNicePreview& APreview, const TAlphaListTable& ATab
     APreview.EndPage();
 }
 
+TSheetTable TournamentAlphaListSheet(const TAlphaListTable& ATable, TAlphaListKind AKind, const QString& ATitle)
+{
+    const bool singles = AKind == TAlphaListKind::Singles;
+    const TTemplateLayout& layout = singles ? kSinglesLayout : kPairsLayout;
+    TSheetTable sheet;
+    sheet.SheetName = ATitle;
+    for (const auto& [caption, left] : layout.Captions)
+        // The box to tick is the paper's own.
+        if (caption != u"R"_s)
+            sheet.Headers << caption;
+    const auto number = [](int AValue) { return AValue > 0 ? QString::number(AValue) : QString(); };
+    for (const TAlphaListRow& row : ATable) {
+        QStringList cells;
+        if (singles)
+            cells << row.Paid;
+        cells << row.Entry.trimmed()
+              << (singles ? row.Lastname + u", "_s + row.Firstname : row.Firstname + u" / "_s + row.Lastname)
+              << row.Team << row.Board << row.BTime << number(row.Group);
+        if (singles)
+            cells << number(row.Session);
+        sheet.Rows.push_back(cells);
+    }
+    const TAlphaTemplatePlan plan = PlanAlphaTemplate(int(ATable.size()), layout.RowMm);
+    for (int row = plan.RowsPerPage; row < int(ATable.size()); row += plan.RowsPerPage)
+        sheet.PageBreaks.push_back(row);
+    sheet.ColumnPixels = TextColumnPixels(sheet);
+    return sheet;
+}
+
 }  // namespace qov

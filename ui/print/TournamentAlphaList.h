@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/files/GridWorkbook.h"
 #include "storage/knockout/AlphaList.h"
 
 #include <QString>
@@ -29,5 +30,10 @@ struct TTournamentAlphaTexts {
 // Nothing is drawn for an empty list.
 void DrawTournamentAlphaList(TNicePreview& APreview, const TAlphaListTable& ATable, TAlphaListKind AKind,
                              const TTournamentAlphaTexts& ATexts);
+
+// The list as a sheet named ATitle: the printed columns under their
+// captions, one row per entry with the name as printed, zeros of group and
+// session left empty, and a page break where each printed page begins.
+TSheetTable TournamentAlphaListSheet(const TAlphaListTable& ATable, TAlphaListKind AKind, const QString& ATitle);
 
 }  // namespace qov

@@ -59,7 +59,7 @@ void PaintScoreLine(TQovCanvas& ACanvas, int ANumber, const TScoring24Visit& AVi
 
 }  // namespace
 
-void DrawScoreReport(TQovCanvas& ACanvas, const QString& ATitle, const std::vector<TScoring24Visit>& AVisits)
+int DrawScoreReport(TQovCanvas& ACanvas, const QString& ATitle, const std::vector<TScoring24Visit>& AVisits)
 {
     if (!ATitle.isEmpty()) {
         ACanvas.SetTitle(ATitle);
@@ -67,14 +67,14 @@ void DrawScoreReport(TQovCanvas& ACanvas, const QString& ATitle, const std::vect
     }
     ACanvas.SetFooter(GetVersionFooter());
     if (!ACanvas.BeginDocument(28))
-        return;
+        return 0;
     const TNicePreview& preview = *ACanvas.Preview();
     const int left = preview.MarginLeft;
     const int right = preview.PageWidth() - preview.MarginRight;
     const int columnWidth = std::min(preview.MMtoPix(kScoreColumnMm), (right - left) / Scores24ReportColumns);
     const int dataTop = ACanvas.FAbsTopStart + preview.MMtoPix(kScoreHeaderMm);
     const int rowHeight = preview.MMtoPix(kScoreRowMm);
-    const int rows = (ACanvas.FAbsBottomStop - dataTop) / rowHeight;
+    const int rows = std::max(1, (ACanvas.FAbsBottomStop - dataTop) / rowHeight);
     PaintScoreColumnHeader(ACanvas, left, right, columnWidth);
     int page = 0;
     for (int index = 0; index < int(AVisits.size()); ++index) {
@@ -88,6 +88,22 @@ void DrawScoreReport(TQovCanvas& ACanvas, const QString& ATitle, const std::vect
                        dataTop + cell.Row * rowHeight, columnWidth);
     }
     ACanvas.EndDocument();
+    return rows * Scores24ReportColumns;
+}
+
+TSheetTable ScoreReportSheet(const QString& ATitle, const std::vector<TScoring24Visit>& AVisits, int AVisitsPerPage)
+{
+    TSheetTable sheet;
+    sheet.SheetName = ATitle;
+    sheet.Headers = {QStringLiteral("Line"), QStringLiteral("Score"), QStringLiteral("TheDate")};
+    for (int index = 0; index < int(AVisits.size()); ++index) {
+        const TScoring24Visit& visit = AVisits[std::size_t(index)];
+        sheet.Rows.push_back({QString::number(index + 1), QString::number(visit.Points), DateTimeToStr(visit.TheDate)});
+    }
+    for (int row = AVisitsPerPage; AVisitsPerPage > 0 && row < int(AVisits.size()); row += AVisitsPerPage)
+        sheet.PageBreaks.push_back(row);
+    sheet.ColumnPixels = TextColumnPixels(sheet);
+    return sheet;
 }
 
 TfrmPreview* ShowScoreReport(int AMatchId, DbConnection& AConnection, QMdiArea* AArea)
@@ -104,8 +120,10 @@ TfrmPreview* ShowScoreReport(int AMatchId, DbConnection& AConnection, QMdiArea* 
     }
     const QString title = session.value() ? session.value()->Title : QString();
     TfrmPreview* window = OpenPreviewWindow(AArea);
+    int visitsPerPage = 0;
     window->DrawReport(TPreviewSetup{}, &AConnection,
-                       [&title, &visits](TQovCanvas& ACanvas) { DrawScoreReport(ACanvas, title, visits.value()); });
+                       [&](TQovCanvas& ACanvas) { visitsPerPage = DrawScoreReport(ACanvas, title, visits.value()); });
+    window->SetSheet(ScoreReportSheet(title, visits.value(), visitsPerPage));
     return window;
 }
 

@@ -144,6 +144,7 @@ TfrmPreview* PrintOopCards(DbConnection& AConnection, QMdiArea* AArea, const std
         : TQovCardPrintOptions::cpoNormal;
     TfrmPreview* preview = OpenPreviewWindow(AArea);
     DrawAssignmentCards(preview->Preview(), cards, option, APrint.Job);
+    preview->SetSheet(AssignmentCardSheet(cards, option, QStringLiteral("Assignment cards")));
     preview->setWindowTitle(QStringLiteral("Assignment cards"));
     preview->Preview().GotoFirstPage();
     QApplication::restoreOverrideCursor();

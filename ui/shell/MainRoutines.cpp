@@ -36,18 +36,12 @@ int GetScreenDpi()
     return screen ? qRound(screen->logicalDotsPerInchX()) : -1;
 }
 
-bool LargeFontsWarningDue(int ADpi, bool AWarned)
-{
-    return ADpi > 96 && !AWarned;
-}
-
 void WarnLargeFonts(int ADpi)
 {
-    if (!LargeFontsWarningDue(ADpi, Setting::LargeFontsWarned.Read()))
+    if (ADpi <= 96)
         return;
     ShowInfo(QStringLiteral("Your screen is set to use \"Large fonts\".\r\nTolvane does not support the use of large "
                             "fonts.\r\nYou may experience problems with the fonts in some screens or text boxes."));
-    Setting::LargeFontsWarned.Write(true);
 }
 
 bool InheritsClass(const QObject* AObject, QLatin1StringView AClass)

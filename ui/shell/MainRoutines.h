@@ -40,11 +40,8 @@ bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch, Db
 
 // The screen's logical dots per inch across; -1 when there is no screen.
 int GetScreenDpi();
-// Whether the large-fonts warning is due: the screen has more than 96 dots
-// per inch and the warning has not been given before (AWarned).
-bool LargeFontsWarningDue(int ADpi, bool AWarned);
-// The large-fonts warning of the first show for a screen of ADpi dots per
-// inch; it is given once, the setting LargeFontsWarned remembers it.
+// The large-fonts warning of the main window's first show: given at every
+// start on a screen of more than 96 dots per inch (ADpi).
 void WarnLargeFonts(int ADpi);
 
 // The crash-recovery flag := whether a classic score window is open.

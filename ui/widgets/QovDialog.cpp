@@ -165,4 +165,16 @@ void TQovDialog::Writepath(const QString& APath, const QString& ARegKey) const
     TQovRegistry().Write(ARegKey, APath);
 }
 
+QString AskPdfFile(const QString& AName, const QString& AFolderKey)
+{
+    TQovDialog dialog(TQovFiletypes::ftPDF);
+    dialog.SetInitdir(GetExportFolder(false));
+    dialog.SetInitdir(dialog.Getlastpath(AFolderKey));
+    dialog.SetFilename(AName);
+    if (!dialog.Save())
+        return {};
+    dialog.Writepath(dialog.Filepath(), AFolderKey);
+    return dialog.Filename();
+}
+
 }  // namespace qov

@@ -89,4 +89,10 @@ private:
     DialogSetup FPicture;
 };
 
+// Asks for a PDF file to save under, starting in the folder kept under the
+// settings value AFolderKey (the export folder until one is kept) and
+// proposing AName; the chosen file's folder is kept there for the next time.
+// Empty when cancelled.
+QString AskPdfFile(const QString& AName, const QString& AFolderKey = QStringLiteral("SaveToPDF"));
+
 }  // namespace qov

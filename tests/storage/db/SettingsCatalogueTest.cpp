@@ -64,7 +64,6 @@ const Expected ExpectedSettings[] = {
     {"Settings", "Groupletter", B, "0"},
     {"Settings", "RRrestimer", B, "0"},
     {"Settings", "ShowNamesInScoreSheets", B, "1"},
-    {"Settings", "LargeFontsWarned", B, "0"},
     {"Settings", "Noteamduplicates", B, "1"},
     {"Settings", "AddResult", B, "1"},
     {"Settings", "UseHTTP", B, "1"},

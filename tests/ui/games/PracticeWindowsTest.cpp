@@ -4,19 +4,20 @@
 #include "ui/games/Score24Window.h"
 
 #include "domain/util/QovVersion.h"
-#include "platform/DelphiFormat.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
+#include "platform/DelphiFormat.h"
 #include "storage/db/ProgramFolders.h"
-#include "storage/games/Scoring24.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/SideDatabases.h"
+#include "storage/games/Scoring24.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+#include "tests/support/WorkbookReader.h"
 #include "tests/ui/print/PdfTools.h"
+#include "ui/games/SelectPlayersDialog.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewWindow.h"
 #include "ui/reports/ScoreReport.h"
 #include "ui/scoring/ConfigMatch.h"
-#include "ui/games/SelectPlayersDialog.h"
 #include "ui/scoring/RoundTheBoardPanel.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/widgets/ChildFrame.h"
@@ -26,16 +27,17 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <map>
 
@@ -358,6 +360,32 @@ TEST_F(PracticeWindows, TheSessionReportListsTheChosenSessionsVisitsInFourColumn
     };
     EXPECT_EQ(visits(first), 216);
     EXPECT_EQ(visits(second), 4);
+
+    // The preview saves the visits as a workbook too: a row a visit in the
+    // report's order, the second page beginning above visit 217.
+    auto* xls = preview->findChild<QToolButton*>(QStringLiteral("cmdXls"));
+    ASSERT_NE(xls, nullptr);
+    EXPECT_TRUE(xls->isEnabled());
+    const QString book = TempPath(QStringLiteral("session.xlsx"));
+    Script().Files({book});
+    preview->SaveAsWorkbook();
+    const test::ReadBook read = test::ReadWorkbook(book, TempPath(QStringLiteral("book")));
+    ASSERT_EQ(read.Sheets, QStringList{QStringLiteral("Morning session")});
+    const std::map<QString, QString>& cells = read.Cells[0];
+    const std::pair<QString, QString> expected[] = {
+        {QStringLiteral("A1"), QStringLiteral("Line")},    {QStringLiteral("B1"), QStringLiteral("Score")},
+        {QStringLiteral("C1"), QStringLiteral("TheDate")}, {QStringLiteral("A2"), QStringLiteral("1")},
+        {QStringLiteral("B2"), QStringLiteral("60")},      {QStringLiteral("B56"), QStringLiteral("41")},
+        {QStringLiteral("A218"), QStringLiteral("217")},   {QStringLiteral("B218"), QStringLiteral("180")},
+        {QStringLiteral("A221"), QStringLiteral("220")},   {QStringLiteral("B221"), QStringLiteral("100")}};
+    for (const auto& [cell, value] : expected)
+        EXPECT_EQ(cells.at(cell), value) << cell.toStdString();
+    EXPECT_FALSE(cells.contains(QStringLiteral("A222"))) << "the other session's visit";
+    EXPECT_FALSE(cells.at(QStringLiteral("C2")).isEmpty());
+    const QByteArray sheet =
+        test::WorkbookPart(TempPath(QStringLiteral("book")), QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(sheet.contains("<rowBreaks count=\"1\" manualBreakCount=\"1\">")) << sheet.constData();
+    EXPECT_TRUE(sheet.contains("<brk id=\"217\""));
 }
 
 TEST_F(PracticeWindows, TheSessionReportOfASessionWithoutVisitsIsOnePageWithItsHeader)

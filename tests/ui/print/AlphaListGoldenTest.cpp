@@ -9,12 +9,16 @@
 #include "domain/util/EntryIds.h"
 #include "storage/knockout/AlphaList.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/support/WorkbookReader.h"
 #include "tests/ui/print/PdfTools.h"
+#include "tests/ui/support/TopLevelWindows.h"
+#include "ui/knockout/DrawSheetPrint.h"
 #include "ui/print/AlphaListPrint.h"
 #include "ui/print/MatchPdf.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreCanvas.h"
 #include "ui/print/PreviewSetup.h"
+#include "ui/print/PreviewWindow.h"
 #include "ui/print/TournamentAlphaList.h"
 
 #include <QFileInfo>
@@ -22,10 +26,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <memory>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -270,6 +277,74 @@ TEST_F(AlphaListGoldenTest, TheTournamentListsShowBoxesEntriesAndPages)
     // The row of the pair with the long name, from its entry at 17.9 mm,
     // ends before the team at 114.4 mm.
     ExpectNameStopsBefore(pairsFile, u"0012"_s, 114.4 - 17.9);
+}
+
+// The preview of a tournament's list saves it as a workbook too: the
+// printed columns under their captions (the box to tick left out), a row an
+// entry with the name as printed.
+TEST_F(AlphaListGoldenTest, TheTournamentListPreviewSavesItsRowsAsAWorkbook)
+{
+    Tournament(1, 0, Players);
+    PrintTournamentAlphaList(1, TAlphaListKind::Singles, false, false, Db(), nullptr);
+    const std::unique_ptr<TfrmPreview> preview(test::FindTopLevelWindow<TfrmPreview>());
+    ASSERT_NE(preview, nullptr);
+    auto* xls = preview->findChild<QToolButton*>(u"cmdXls"_s);
+    ASSERT_NE(xls, nullptr);
+    EXPECT_TRUE(xls->isEnabled());
+    const QString file = TempPath(u"alpha.xlsx"_s);
+    Script().Files({file});
+    preview->SaveAsWorkbook();
+
+    const test::ReadBook book = test::ReadWorkbook(file, TempPath(u"book"_s));
+    ASSERT_EQ(book.Sheets, QStringList{u"Spring Open"_s});
+    const std::map<QString, QString>& cells = book.Cells[0];
+    const QStringList captions{u"P"_s,     u"ENTRY"_s, u"NAME"_s,  u"TEAM"_s,
+                               u"BOARD"_s, u"TIME"_s,  u"GROUP"_s, u"SESSION"_s};
+    for (int column = 0; column < captions.size(); ++column)
+        EXPECT_EQ(cells.at(QChar(u'A' + column) + u"1"_s), captions[column]);
+    EXPECT_FALSE(cells.contains(u"I1"_s));
+    const std::pair<QString, QString> expected[] = {
+        {u"B2"_s, u"8"_s},    {u"C2"_s, u"Abbott, Tom"_s}, {u"D2"_s, u"Côte d'Azur"_s}, {u"E2"_s, u"3"_s},
+        {u"G2"_s, u"1"_s},    {u"H2"_s, u"1"_s},           {u"A6"_s, u"X"_s},           {u"C6"_s, u"Clarke, Cara"_s},
+        {u"D6"_s, u"Kent"_s},
+    };
+    for (const auto& [cell, value] : expected)
+        EXPECT_EQ(cells.contains(cell) ? cells.at(cell) : u"<none>"_s, value) << cell.toStdString();
+    EXPECT_FALSE(cells.contains(u"A2"_s)) << "not paid";
+    EXPECT_TRUE(cells.contains(u"C38"_s));
+    EXPECT_FALSE(cells.contains(u"C39"_s));
+}
+
+// A long list's sheet begins a printed page where the preview begins one:
+// the entry above each page break heads the next page.
+TEST_F(AlphaListGoldenTest, TheTournamentListSheetBreaksWhereThePagesBegin)
+{
+    QOV_NEED_PDF_TOOLS();
+    TAlphaListTable table;
+    for (int entry = 1; entry <= 100; ++entry) {
+        TAlphaListRow row;
+        row.Entry = u" %1"_s.arg(entry, 4, 10, QLatin1Char('0'));
+        row.Letter = u"N"_s;
+        row.Firstname = u"Player"_s;
+        row.Lastname = u"Name%1"_s.arg(entry, 3, 10, QLatin1Char('0'));
+        row.Group = entry % 3;
+        table.push_back(row);
+    }
+    const QString file = TemplateFile(u"alpha-pairs-long.pdf"_s, table, TAlphaListKind::Pairs);
+    const TSheetTable sheet = TournamentAlphaListSheet(table, TAlphaListKind::Pairs, u"Spring Open"_s);
+    EXPECT_EQ(sheet.Headers, (QStringList{u"ENTRY"_s, u"PLAYERS"_s, u"TEAM"_s, u"BOARD"_s, u"TIME"_s, u"GROUP"_s}));
+    ASSERT_EQ(sheet.Rows.size(), 100u);
+    EXPECT_EQ(sheet.Rows[0], (QStringList{u"0001"_s, u"Player / Name001"_s, QString(), QString(), QString(), u"1"_s}));
+    EXPECT_EQ(sheet.Rows[2][5], QString()) << "group 0 is not shown";
+    const int pages = test::PdfPages(file);
+    ASSERT_GT(pages, 2);
+    ASSERT_EQ(int(sheet.PageBreaks.size()), pages - 1);
+    for (int page = 2; page <= pages; ++page) {
+        const int first = sheet.PageBreaks[std::size_t(page - 2)];
+        const QString text = test::PdfText(file, page);
+        EXPECT_TRUE(text.contains(sheet.Rows[std::size_t(first)][1].section(u" / "_s, 1)));
+        EXPECT_FALSE(text.contains(sheet.Rows[std::size_t(first - 1)][1].section(u" / "_s, 1)));
+    }
 }
 
 // The first round of a singles draw: every player with the paid mark,

@@ -1,4 +1,7 @@
 #include "engine/stats/BdoSheetData.h"
+#include "platform/Dialogs.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovRegistry.h"
 #include "ui/print/BdoSheetPrint.h"
 #include "ui/print/SheetPainter.h"
 
@@ -6,6 +9,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/print/PdfTools.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -118,6 +122,35 @@ TEST_F(BdoSheetPrintTest, TheSinglesPdfRoutineWritesTheSheetOnA4Landscape)
     EXPECT_EQ(test::PdfInfoField(file, u"Author"_s), u"Tolvane"_s);
     const QString text = test::PdfText(file);
     EXPECT_TRUE(test::InOrder(text, {u"ANN LEE v BOB RAY 6-5"_s, u"PLAYER"_s, u"Ann Lee"_s, u"31.46"_s}));
+}
+
+// The save question of the singles sheet starts in the export folder until
+// a PDF folder is kept, proposes the match's title, and keeps the folder
+// chosen, where the next question starts; a cancelled one writes nothing.
+TEST_F(BdoSheetPrintTest, SavingTheSinglesSheetStartsInTheKeptPdfFolderAndKeepsTheOneChosen)
+{
+    QOV_NEED_PDF_TOOLS();
+    const int match = StoreSinglesLegsMatch(11, 0);
+    const QString folder = TempPath(u"sheets"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(u"singles.pdf"_s);
+    Script().Files({file});
+    SaveBDOSinglesSheetToPDF(match, Db());
+    std::vector<FileRequest> asked = Script().Requests<FileRequest>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(QDir(asked[0].initialDir), QDir(GetExportFolder(false)));
+    EXPECT_EQ(asked[0].fileName, u"AnnLeeBobRay.pdf"_s);
+    EXPECT_EQ(test::PdfPages(file), 1);
+    EXPECT_EQ(QDir(TQovRegistry().Read(u"SaveToPDF"_s, QString())), QDir(folder));
+
+    Script().ClearShown();
+    Script().Files({});
+    SaveBDOSinglesSheetToPDF(match, Db());
+    asked = Script().Requests<FileRequest>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(QDir(asked[0].initialDir), QDir(folder));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u"singles.pdf"_s});
 }
 
 TEST_F(BdoSheetPrintTest, TheTeamSheetRoutinePrintsOnAPagedDevice)

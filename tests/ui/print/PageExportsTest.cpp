@@ -207,7 +207,7 @@ TEST_F(PageExportsTest, TablePrintoutWorkbookHoldsTheRowsWithAPageBreakWherePage
     window->close();
 }
 
-TEST_F(PageExportsTest, OnlyATablePrintoutOffersTheWorkbook)
+TEST_F(PageExportsTest, APreviewWithoutRowsOffersNoWorkbook)
 {
     TfrmPreview window;
     EXPECT_FALSE(window.findChild<QToolButton*>(u"cmdXls"_s)->isEnabled());

@@ -3,11 +3,15 @@
 
 #include "domain/util/EntryIds.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/support/WorkbookReader.h"
 #include "tests/ui/print/PdfTools.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewWindow.h"
 #include "ui/print/ScoreCardPrint.h"
 
+#include <QToolButton>
+
+#include <map>
 #include <memory>
 
 using namespace qov;
@@ -166,6 +170,60 @@ TEST_F(ScoreCardPrintTest, FourCardsAPlayerShowTheLaterMatchesOfTheDraw)
     EXPECT_EQ(bye.count(u"Eve Åberg, Kent"_s), 4);
     EXPECT_TRUE(test::InOrder(bye, {u"4"_s, u"19:00"_s, u"6"_s, u"20:30"_s}));
     EXPECT_EQ(test::PdfText(file).count(kMessage), 12);
+}
+
+// The preview saves the cards as a workbook too: a row a card with its
+// fields as printed, each printed page of four cards beginning above its
+// first card.
+TEST_F(ScoreCardPrintTest, TheCardsGoToAWorkbookARowACard)
+{
+    std::vector<TQovCardsettings> matches{FirstRound()[0], FirstRound()[3]};
+    for (TQovCardsettings& match : matches)
+        match.Printoption = TQovCardPrintOptions::cpoFour;
+    TfrmPreview* preview = PrintSinglesScoreCards(Db(), nullptr, Tournament, matches);
+    ASSERT_NE(preview, nullptr);
+    Previews.emplace_back(preview);
+    auto* xls = preview->findChild<QToolButton*>(u"cmdXls"_s);
+    ASSERT_NE(xls, nullptr);
+    EXPECT_TRUE(xls->isEnabled());
+    const QString file = TempPath(u"cards.xlsx"_s);
+    Script().Files({file});
+    preview->SaveAsWorkbook();
+
+    const test::ReadBook book = test::ReadWorkbook(file, TempPath(u"book"_s));
+    ASSERT_EQ(book.Sheets, QStringList{u"Score cards"_s});
+    const std::map<QString, QString>& cells = book.Cells[0];
+    const std::pair<QString, QString> expected[] = {
+        {u"A1"_s, u"Header"_s},
+        {u"F1"_s, u"PlayerId1"_s},
+        {u"G1"_s, u"Player1"_s},
+        {u"P1"_s, u"Footer"_s},
+        // The match itself: both entries, who starts, the marker's place
+        // and the card message over the footer.
+        {u"A2"_s, u"OPEN SINGLES"_s},
+        {u"B2"_s, u"1"_s},
+        {u"D2"_s, u"1"_s},
+        {u"F2"_s, u"10"_s},
+        {u"G2"_s, u"José Núñez, Kent"_s},
+        {u"H2"_s, u"X"_s},
+        {u"J2"_s, u"11"_s},
+        {u"K2"_s, u"Seán O'Brien, Cork"_s},
+        {u"O2"_s, u"Best of 5 legs"_s},
+        {u"P2"_s, kMessage + u"\n"_s + kFooter},
+        // The left entry's next match on the next card, without opponent.
+        {u"B3"_s, u"5"_s},
+        {u"G3"_s, u"José Núñez, Kent"_s},
+        // The bye's player alone on the last four.
+        {u"G13"_s, u"Eve Åberg, Kent"_s},
+    };
+    for (const auto& [cell, value] : expected)
+        EXPECT_EQ(cells.contains(cell) ? cells.at(cell) : u"<none>"_s, value) << cell.toStdString();
+    EXPECT_FALSE(cells.contains(u"K3"_s));
+    EXPECT_FALSE(cells.contains(u"G14"_s));
+    const QByteArray sheet = test::WorkbookPart(TempPath(u"book"_s), u"xl/worksheets/sheet1.xml"_s);
+    EXPECT_TRUE(sheet.contains("<rowBreaks count=\"2\" manualBreakCount=\"2\">")) << sheet.constData();
+    EXPECT_TRUE(sheet.contains("<brk id=\"5\""));
+    EXPECT_TRUE(sheet.contains("<brk id=\"9\""));
 }
 
 TEST_F(ScoreCardPrintTest, NoMatchesPrintNothing)

@@ -1,6 +1,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/support/WorkbookReader.h"
 #include "tests/ui/knockout/RecordingPainter.h"
 #include "tests/ui/print/PdfTools.h"
 #include "tests/ui/support/TopLevelWindows.h"
@@ -10,11 +11,14 @@
 #include "ui/roundrobin/OopCards.h"
 
 #include <QAction>
-#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QToolButton>
+
+#include <map>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -134,6 +138,63 @@ protected:
 };
 
 }  // namespace
+
+// The preview of the assignment cards saves them as a workbook too: a row a
+// card as printed, each printed page of two matches beginning above its
+// first card.
+TEST_F(OrderOfPlayCardsTest, TheAssignmentCardsGoToAWorkbookARowACard)
+{
+    const std::vector<int> entries = SinglesEntries();
+    TfrmRRsched* window = Open(CreateRoundRobin(Singles, 2, entries));
+    ASSERT_EQ(window->Rows(), 3);
+    window->txtHeader->setText(u"Spring league"_s);
+    const int row = RowOf(*window, entries[0]);
+    ASSERT_GT(row, 0);
+    window->SetRowText(row, TColumn::colBoard, u"7"_s);
+    window->SetRowText(row, TColumn::colMarker, u"Cy Ray"_s);
+    window->SetRowToss(row, u"R"_s);
+
+    TfrmPreview* all = window->PrintAllCards();
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(all->Preview().PageCount(), 2);
+    auto* xls = all->findChild<QToolButton*>(u"cmdXls"_s);
+    ASSERT_NE(xls, nullptr);
+    EXPECT_TRUE(xls->isEnabled());
+    const QString file = TempPath(u"cards.xlsx"_s);
+    Script().Files({file});
+    all->SaveAsWorkbook();
+
+    const test::ReadBook book = test::ReadWorkbook(file, TempPath(u"book"_s));
+    ASSERT_EQ(book.Sheets, QStringList{u"Assignment cards"_s});
+    const std::map<QString, QString>& cells = book.Cells[0];
+    EXPECT_EQ(cells.at(u"A1"_s), u"Header"_s);
+    EXPECT_EQ(cells.at(u"P1"_s), u"Footer"_s);
+    int cards = 0;
+    int boardSeven = 0;
+    for (int line = 2; cells.contains(u"G%1"_s.arg(line)); ++line) {
+        ++cards;
+        EXPECT_EQ(cells.at(u"A%1"_s.arg(line)), u"SPRING LEAGUE"_s) << line;
+        EXPECT_EQ(cells.at(u"O%1"_s.arg(line)), u"Best of 3 legs"_s) << line;
+        EXPECT_FALSE(cells.contains(u"I%1"_s.arg(line))) << "the result is written by hand";
+        if (cells.contains(u"B%1"_s.arg(line)))
+            boardSeven = line;
+    }
+    EXPECT_EQ(cards, 3);
+    // The match of the edited row: board 7, both entries with their
+    // numbers, the marker, and the mark on the lower entry, who throws
+    // first.
+    ASSERT_GT(boardSeven, 0);
+    const std::pair<QString, QString> edited[] = {
+        {u"B"_s, u"7"_s},     {u"F"_s, u"11"_s},           {u"G"_s, u"Ann Lee, Kent"_s},
+        {u"J"_s, u"13"_s},    {u"K"_s, u"Cy Ray, Kent"_s}, {u"L"_s, u"X"_s},
+        {u"N"_s, u"Cy Ray"_s}};
+    for (const auto& [column, value] : edited)
+        EXPECT_EQ(cells.at(column + QString::number(boardSeven)), value) << column.toStdString();
+    EXPECT_FALSE(cells.contains(u"H%1"_s.arg(boardSeven)));
+    const QByteArray sheet = test::WorkbookPart(TempPath(u"book"_s), u"xl/worksheets/sheet1.xml"_s);
+    EXPECT_TRUE(sheet.contains("<rowBreaks count=\"1\" manualBreakCount=\"1\">")) << sheet.constData();
+    EXPECT_TRUE(sheet.contains("<brk id=\"3\""));
+}
 
 TEST_F(OrderOfPlayCardsTest, ASinglesCardCarriesItsRowAndPrintAllGivesOneCardPerMatch)
 {

@@ -4,12 +4,12 @@
 #include "engine/shell/RecentFiles.h"
 #include "platform/DbConnection.h"
 #include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/Datamodule.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovRegistry.h"
-#include "storage/db/SettingsCatalogue.h"
 #include "ui/shell/MainRoutines.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/HistoryList.h"
@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -88,48 +89,33 @@ const QString LargeFonts = QStringLiteral(
     "Your screen is set to use \"Large fonts\".\r\nTolvane does not support the use of large fonts.\r\nYou "
     "may experience problems with the fonts in some screens or text boxes.");
 
-TEST_F(MainWindowTest, LargeFontsWarningIsDueAboveNinetySixDotsPerInchUntilGiven)
+TEST_F(MainWindowTest, LargeFontsWarningIsGivenAboveNinetySixDotsPerInchAtEveryStart)
 {
+    // A value that marked the warning as given once changes nothing.
+    SettingsStore().setValue(QStringLiteral("Qov/Settings/LargeFontsWarned"), QStringLiteral("1"));
     const struct {
         int dpi;
         bool warned;
-        bool due;
-    } cases[] = {{-1, false, false}, {72, false, false}, {96, false, false},
-                 {97, false, true},  {120, false, true}, {120, true, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(LargeFontsWarningDue(c.dpi, c.warned), c.due) << c.dpi << ' ' << c.warned;
-}
-
-TEST_F(MainWindowTest, LargeFontsWarningIsGivenOnceAndRemembered)
-{
-    WarnLargeFonts(96);
-    EXPECT_TRUE(Script().Shown().empty());
-    EXPECT_FALSE(Setting::LargeFontsWarned.Read());
-
-    WarnLargeFonts(120);
-    const auto messages = Script().Requests<MessageRequest>();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front().kind, MsgKind::Information);
-    EXPECT_EQ(messages.front().text, LargeFonts);
-    EXPECT_TRUE(Setting::LargeFontsWarned.Read());
-
-    Script().ClearShown();
-    WarnLargeFonts(144);
-    EXPECT_TRUE(Script().Shown().empty());
+    } cases[] = {{-1, false}, {72, false}, {96, false}, {97, true}, {120, true}, {120, true}, {144, true}};
+    for (const auto& c : cases) {
+        Script().ClearShown();
+        WarnLargeFonts(c.dpi);
+        const auto messages = Script().Requests<MessageRequest>();
+        ASSERT_EQ(messages.size(), c.warned ? 1u : 0u) << c.dpi;
+        if (c.warned) {
+            EXPECT_EQ(messages.front().kind, MsgKind::Information);
+            EXPECT_EQ(messages.front().text, LargeFonts);
+        }
+    }
 }
 
 TEST_F(MainWindowTest, FirstShowChecksTheScreensDotsPerInch)
 {
-    // The offscreen screen has the normal 96 dots per inch: no warning, and
-    // the warning stays due for a screen with large fonts.
+    // The offscreen screen has the normal 96 dots per inch: no warning at
+    // the first start nor at the next.
     ASSERT_EQ(GetScreenDpi(), 96);
     EXPECT_TRUE(Start().Started());
     EXPECT_FALSE(Script().MessageTexts().contains(LargeFonts));
-    EXPECT_FALSE(Setting::LargeFontsWarned.Read());
-    EXPECT_TRUE(LargeFontsWarningDue(120, Setting::LargeFontsWarned.Read()));
-
-    // Once given, a later start does not give it again.
-    Setting::LargeFontsWarned.Write(true);
     Stop();
     Script().ClearShown();
     EXPECT_TRUE(Start().Started());
