@@ -181,12 +181,9 @@ const TMainMenuItem* FindMainMenuItem(const QString& AName)
 
 const QStringList& PendingMainMenuCommands()
 {
-    // Each of these opens a window (or a dialog of a window) that later parts
-    // of the program bring; the command is enabled once it is taken off here.
+    // "Live player" is a hidden item whose window the program does not have.
     static const QStringList pending{
         QStringLiteral("mnuLp"),
-        QStringLiteral("mnuLogonFace"),
-        QStringLiteral("mnuLogoffFace"),
     };
     return pending;
 }

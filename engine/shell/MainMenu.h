@@ -41,9 +41,8 @@ bool OpensSubmenu(const std::vector<TMainMenuItem>& AItems, std::size_t AIndex);
 // The item of that name, or nullptr.
 const TMainMenuItem* FindMainMenuItem(const QString& AName);
 
-// The commands whose windows come with later parts of the program: they are
-// in the menus with their captions and shortcuts but stay disabled. Once a
-// window exists, its command leaves this list.
+// The commands whose windows the program does not have: they are in the
+// menus with their captions and shortcuts but stay disabled.
 const QStringList& PendingMainMenuCommands();
 
 // Where two items declare the same shortcut, the earlier item in menu order

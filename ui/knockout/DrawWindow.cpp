@@ -17,6 +17,7 @@
 #include "domain/util/QovLegsets.h"
 #include "domain/util/QovVersion.h"
 #include "engine/knockout/DrawWindowRules.h"
+#include "engine/publishing/FacebookPosting.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
@@ -317,6 +318,8 @@ void TfrmDraw::ConnectPageCommands()
     connect(Command(u"mnuSavePdf"_s), &QAction::triggered, this, [this] { FPrints->SaveSheetPdf(OnDrawPage()); });
     connect(Command(u"mnuUpPDF"_s), &QAction::triggered, this, [this] { FPrints->SaveAndUploadPdf(OnDrawPage()); });
     connect(Command(u"cmsJpg"_s), &QAction::triggered, this, [this] { SaveFormAsJpeg(ChildFrame(*this), QString()); });
+    connect(Command(u"actFacebook"_s), &QAction::triggered, this, &TfrmDraw::PostScreenshotToFacebook);
+    tBarFiles->installEventFilter(this);
     connect(Command(u"cmdClear"_s), &QAction::triggered, tbDraw, &TDrawSheetsPage::ClearDraw);
     connect(Command(u"mnuResExcel"_s), &QAction::triggered, this, [this] { FLists->ResultsToExcel(); });
     const std::pair<const char*, int> alphaKinds[] = {{"mnuPrintA", 0}, {"mnuAlpToPDF", 1}, {"mnuAlphftp", 2}};
@@ -439,6 +442,20 @@ void TfrmDraw::SetCommandEnabled(const char* AName, bool AEnabled)
         action->setEnabled(AEnabled);
 }
 
+void TfrmDraw::UpdateFacebookCommand()
+{
+    SetCommandEnabled("actFacebook", FacebookLoggedOn());
+}
+
+void TfrmDraw::PostScreenshotToFacebook()
+{
+    if (!SaveFacebookPicture(ChildFrame(*this)))
+        return;
+    // The main window posts it; a window standing on its own has none.
+    if (QWidget* main = window(); main != this)
+        SendMessage(main, msg::mainwindow::Command, 0, msg::mainwindow::mcPostToFacebook);
+}
+
 void TfrmDraw::EnableDrawCommands(bool AEnabled)
 {
     // cmdWdf follows cmdAdd.
@@ -491,6 +508,8 @@ bool TfrmDraw::FinalsVisible() const
 
 bool TfrmDraw::event(QEvent* AEvent)
 {
+    if (AEvent->type() == QEvent::Show)
+        UpdateFacebookCommand();
     if (AEvent->type() != WinMessageEvent::eventType())
         return QWidget::event(AEvent);
     auto& message = static_cast<WinMessageEvent&>(*AEvent);

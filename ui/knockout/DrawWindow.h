@@ -150,6 +150,11 @@ private:
     void PrintDrawSheet();
     void ResetSheets();
     void ClosePlayersWindow();
+    // "Addto FB": enabled while the program is logged on to Facebook (looked
+    // at as the window shows and as the mouse enters the tool bar); saves the
+    // window's picture and asks the main window to post it.
+    void UpdateFacebookCommand();
+    void PostScreenshotToFacebook();
 
     // The tournament list.
     const TQovTournaments* SelectedTournament() const;

@@ -178,6 +178,8 @@ void TfrmDraw::HookTournamentList()
 
 bool TfrmDraw::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AWatched == tBarFiles && AEvent->type() == QEvent::Enter)
+        UpdateFacebookCommand();
     if (AWatched == lstTournaments->viewport()) {
         switch (AEvent->type()) {
         case QEvent::MouseMove:

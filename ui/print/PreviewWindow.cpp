@@ -155,6 +155,7 @@ void TfrmPreview::DrawReport(const TPreviewSetup& ASetup, DbConnection* AConnect
 void TfrmPreview::cmdPrintClick()
 {
     QPrinter printer;
+    printer.setCopyCount(FCopies);
     if (ChoosePrinter(printer, prtPre->PageCount()))
         prtPre->PrintAll(printer);
 }

@@ -43,6 +43,9 @@ public:
     // writes; without them the workbook export is disabled.
     void SetSheet(TSheetTable ASheet);
 
+    // The copies that the print dialog proposes (1 until set).
+    void SetCopies(int ACopies) { FCopies = ACopies; }
+
     // The tool bar's commands.
     void cmdPrintClick();
     void PrintToPDF();
@@ -81,6 +84,7 @@ private:
     TQovStatusBar* stBar = nullptr;
     QToolButton* cmdXls = nullptr;
     std::optional<TSheetTable> FSheet;
+    int FCopies = 1;
     bool FDrawing = false;
 };
 

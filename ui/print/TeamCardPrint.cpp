@@ -32,7 +32,7 @@ int DrawTeamCards(TNicePreview& APreview, const std::vector<TTeamSheet>& ASheets
 }
 
 TfrmPreview* ShowTeamCards(QMdiArea* AArea, const std::vector<TTeamSheet>& ASheets, const QString& ATitle,
-                           const QString& AJobname)
+                           const QString& AJobname, int ACopies)
 {
     if (ASheets.empty())
         return nullptr;
@@ -44,6 +44,7 @@ TfrmPreview* ShowTeamCards(QMdiArea* AArea, const std::vector<TTeamSheet>& AShee
     job.Date = QDate::currentDate();
     DrawTeamCards(preview->Preview(), ASheets, job);
     preview->setWindowTitle(TeamCardJobName(AJobname));
+    preview->SetCopies(ACopies);
     preview->Preview().ViewWholePage();
     preview->Preview().GotoFirstPage();
     return preview;

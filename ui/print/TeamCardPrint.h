@@ -16,10 +16,10 @@ class TfrmPreview;
 // saves them as PDF. Gives the number of pages.
 int DrawTeamCards(TNicePreview& APreview, const std::vector<TTeamSheet>& ASheets, const TTeamCardJob& AJob);
 
-// The cards in a preview window titled by the job's name (null, and nothing
-// shown, without sheets). The job's footer, copyright and date are the
-// program's own.
+// The cards in a preview window titled by the job's name, whose print
+// dialog proposes ACopies (null, and nothing shown, without sheets). The
+// job's footer, copyright and date are the program's own.
 TfrmPreview* ShowTeamCards(QMdiArea* AArea, const std::vector<TTeamSheet>& ASheets, const QString& ATitle,
-                           const QString& AJobname);
+                           const QString& AJobname, int ACopies = 1);
 
 }  // namespace qov

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -312,7 +313,8 @@ TfrmPreview* TfrmOopAll::PrintRow(int AGroup, int ARow)
     const QString players =
         OopRowPlayersText(grid->Cells(TGroupOopGrid::colHome, ARow), grid->Cells(TGroupOopGrid::colAway, ARow));
     if (record.Playertype == OopTeamOfFourType)
-        return PrintOopTeamSheets(FConnection, FArea, {grid->SheetFixtureOfRow(ARow)}, rrG.Title, players);
+        return PrintOopTeamSheets(FConnection, FArea, {grid->SheetFixtureOfRow(ARow)}, rrG.Title, players,
+                                  FCardTools->spCopies->value());
     // Triples and teams print no card from this window.
     if (!OopPrintsCards(record.Playertype) || record.Playertype == TriplesEntryType)
         return nullptr;

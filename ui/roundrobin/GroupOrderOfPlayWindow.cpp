@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -162,6 +163,7 @@ bool TfrmRRsched::InitGroup(int ARRId, int AGroup, TRoundRobin* AGroupControl)
         iNumOfPlayers = 4;
     pgPages->setTabVisible(1, HasCardSettings(type));
     FCardTools->ShowForType(type);
+    FCardTools->spCopies->setEnabled(type == TeamOfFourType || type == TeamsType);
     Command("cmdPrintAll")->setVisible(OopPrintsCards(type) || type == TeamOfFourType);
     strGrid->Fill(data, AGroup, table, AGroupControl);
     DoLoadToss();
@@ -321,7 +323,8 @@ TfrmPreview* TfrmRRsched::PrintRows(const std::vector<int>& ARows, const QString
         std::vector<TOopSheetFixture> fixtures;
         for (int row : ARows)
             fixtures.push_back(strGrid->SheetFixtureOfRow(row));
-        return PrintOopTeamSheets(FConnection, FArea, fixtures, record.Title, AJobname);
+        return PrintOopTeamSheets(FConnection, FArea, fixtures, record.Title, AJobname,
+                                  FCardTools->spCopies->value());
     }
     if (!OopPrintsCards(record.Playertype))
         return nullptr;

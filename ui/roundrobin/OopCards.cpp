@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QSpinBox>
 #include <QToolBar>
 
 namespace qov {
@@ -69,6 +71,14 @@ TOopCardTools::TOopCardTools(QToolBar& ABar, QObject* AParent) : QObject(AParent
     chkTwo->setChecked(Setting::PrintTwo.Read() != 0);
     connect(chkTwo, &QCheckBox::toggled, this, [](bool AOn) { Setting::PrintTwo.Write(AOn ? 1 : 0); });
     FTwoAction = ABar.addWidget(chkTwo);
+    ABar.addWidget(new QLabel(QStringLiteral("Copies"), &ABar));
+    spCopies = new QSpinBox(&ABar);
+    spCopies->setObjectName(QStringLiteral("spCopies"));
+    spCopies->setToolTip(QStringLiteral("Team sheet copies"));
+    spCopies->setRange(1, 10);
+    spCopies->setValue(1);
+    spCopies->setEnabled(false);
+    ABar.addWidget(spCopies);
     chkST = new QCheckBox(QStringLiteral("Show team"), &ABar);
     chkST->setObjectName(QStringLiteral("chkST"));
     chkST->setToolTip(QStringLiteral("Show team names on assignment cards"));
@@ -153,7 +163,7 @@ TfrmPreview* PrintOopCards(DbConnection& AConnection, QMdiArea* AArea, const std
 
 TfrmPreview* PrintOopTeamSheets(DbConnection& AConnection, QMdiArea* AArea,
                                 const std::vector<TOopSheetFixture>& AFixtures, const QString& ATitle,
-                                const QString& AJobname)
+                                const QString& AJobname, int ACopies)
 {
     std::vector<TTeamSheet> sheets;
     for (const TOopSheetFixture& fixture : AFixtures)
@@ -163,7 +173,7 @@ TfrmPreview* PrintOopTeamSheets(DbConnection& AConnection, QMdiArea* AArea,
             ShowError(added.error());
             return nullptr;
         }
-    return ShowTeamCards(AArea, sheets, ATitle, AJobname);
+    return ShowTeamCards(AArea, sheets, ATitle, AJobname, ACopies);
 }
 
 }  // namespace qov

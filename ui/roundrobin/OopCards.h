@@ -12,6 +12,7 @@
 class QAction;
 class QCheckBox;
 class QMdiArea;
+class QSpinBox;
 class QToolBar;
 
 namespace qov {
@@ -20,8 +21,9 @@ class DbConnection;
 class TfrmPreview;
 
 // The card commands of an order-of-play window's tool bar: "Show team",
-// the one-card-per-side check box, and the card picture (kept as a file
-// name in the settings, loaded again when the window opens).
+// the one-card-per-side check box, the card picture (kept as a file name in
+// the settings, loaded again when the window opens) and the copies of team
+// sheets (1 to 10, disabled until a window of teams enables it).
 class TOopCardTools : public QObject {
 public:
     TOopCardTools(QToolBar& ABar, QObject* AParent);
@@ -36,6 +38,7 @@ public:
 
     QCheckBox* chkTwo = nullptr;
     QCheckBox* chkST = nullptr;
+    QSpinBox* spCopies = nullptr;
     QAction* cmdPic = nullptr;
     QAction* cmdClearpic = nullptr;
 
@@ -79,11 +82,12 @@ struct TOopSheetFixture {
     QString Board;
 };
 
-// The team match cards of the fixtures in a preview window: two cards, each
-// team first once, for a fixture without a toss, one in toss order for a
-// tossed one. Null without fixtures; a team that cannot be read is reported.
+// The team match cards of the fixtures in a preview window whose print
+// dialog proposes ACopies: two cards, each team first once, for a fixture
+// without a toss, one in toss order for a tossed one. Null without fixtures;
+// a team that cannot be read is reported.
 TfrmPreview* PrintOopTeamSheets(DbConnection& AConnection, QMdiArea* AArea,
                                 const std::vector<TOopSheetFixture>& AFixtures, const QString& ATitle,
-                                const QString& AJobname);
+                                const QString& AJobname, int ACopies);
 
 }  // namespace qov

@@ -6,7 +6,6 @@
 #include "engine/scoring/StoredMatchReads.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
-#include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/games/Autoplay.h"
 #include "ui/publishing/ScoreXmlImport.h"
@@ -24,7 +23,6 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
@@ -113,11 +111,8 @@ void TfrmMain::UpdateFacebookActions()
 
 void TfrmMain::PostScreenshotToFacebook()
 {
-    const QString picture = GetFacebookPictureFile();
-    if (SaveFormAsJpeg(*this, picture).isEmpty()) {
-        ShowError(u"The picture could not be saved to %1."_s.arg(QDir::toNativeSeparators(picture)));
+    if (!SaveFacebookPicture(*this))
         return;
-    }
     SendMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcPostToFacebook);
 }
 

@@ -10,7 +10,6 @@
 #include "engine/scoring/Starters.h"
 #include "engine/scoring/StoredMatchReads.h"
 #include "platform/WindowMessages.h"
-#include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/print/Printers.h"
 #include "ui/scoring/DataPanel.h"
@@ -26,7 +25,6 @@
 #include "ui/widgets/StatusBar.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -370,15 +368,12 @@ void TfrmShow::PostToFacebook()
     panNav->hide();
     labScL->hide();
     spLines->hide();
-    const QString picture = GetFacebookPictureFile();
-    const bool saved = !SaveFormAsJpeg(*this, picture).isEmpty();
+    const bool saved = SaveFacebookPicture(*this);
     panNav->show();
     labScL->show();
     spLines->show();
-    if (!saved) {
-        ShowError(u"The picture could not be saved to %1."_s.arg(QDir::toNativeSeparators(picture)));
+    if (!saved)
         return;
-    }
     SendMessage(window(), msg::mainwindow::Command, 0, msg::mainwindow::mcPostToFacebook);
 }
 

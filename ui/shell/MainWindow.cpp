@@ -327,6 +327,13 @@ void TfrmMDImain::CreateMenus()
     // "&Undo last score" follows the open score windows whenever "&Edit" opens.
     connect(Menu(QStringLiteral("Edit1")), &QMenu::aboutToShow, this,
             [this] { mnuUndo->setEnabled(CountScoreWindows(*this) > 0); });
+    // The Facebook items follow the log-on whenever "Facebook" opens.
+    const auto followLogOn = [this] {
+        Action(QStringLiteral("mnuLogonFace"))->setEnabled(!FacebookLoggedOn());
+        Action(QStringLiteral("mnuLogoffFace"))->setEnabled(FacebookLoggedOn());
+    };
+    followLogOn();
+    connect(Menu(QStringLiteral("mFacebook")), &QMenu::aboutToShow, this, followLogOn);
 }
 
 void TfrmMDImain::ConnectCommands()
@@ -346,6 +353,8 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuOpenDb"), [this] { OpenDatabaseCommand(*this); }},
         {QStringLiteral("mnuClose"), [this] { Terminate(); }},
         {QStringLiteral("mnuUndo"), [this] { UndoLastScore(*this); }},
+        {QStringLiteral("mnuLogonFace"), [] { LogonToFacebook(); }},
+        {QStringLiteral("mnuLogoffFace"), [] { SetFacebookLoggedOn(false); }},
         {QStringLiteral("mnuTieBreak"), [this] { ToggleTieBreak(*this); }},
         {QStringLiteral("mnuRebuild"), [this] { RebuildStatsCommand(*this); }},
         {QStringLiteral("mnuQovDbs"), [this] { CreateDatabasesFromListCommand(*this); }},

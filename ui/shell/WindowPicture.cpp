@@ -1,10 +1,13 @@
 #include "ui/shell/WindowPicture.h"
 
+#include "domain/util/MessageBoxes.h"
+#include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/widgets/QovDialog.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QEventLoop>
 #include <QImage>
 #include <QPixmap>
@@ -39,6 +42,15 @@ QString SaveFormAsJpeg(QWidget& AForm, const QString& AFilename)
     if (filename.isEmpty() || !bitmap.save(filename, "JPG", 95))
         return QString();
     return filename;
+}
+
+bool SaveFacebookPicture(QWidget& AForm)
+{
+    const QString picture = GetFacebookPictureFile();
+    if (!SaveFormAsJpeg(AForm, picture).isEmpty())
+        return true;
+    ShowError(QStringLiteral("The picture could not be saved to %1.").arg(QDir::toNativeSeparators(picture)));
+    return false;
 }
 
 }  // namespace qov

@@ -21,4 +21,8 @@ bool CaptureWindowBitmap(QWidget& AWindow, QImage& ABitmap);
 // be written.
 QString SaveFormAsJpeg(QWidget& AForm, const QString& AFilename);
 
+// Saves the window's picture as the Facebook picture file, which the main
+// window posts. False, with the operator told, when it could not be written.
+bool SaveFacebookPicture(QWidget& AForm);
+
 }  // namespace qov

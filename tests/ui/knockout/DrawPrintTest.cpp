@@ -1,6 +1,10 @@
 #include "domain/print/DrawPages.h"
 #include "domain/util/EntryIds.h"
 #include "engine/knockout/DrawSheet.h"
+#include "engine/publishing/FacebookPosting.h"
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/knockout/DrawRows.h"
 #include "tests/ui/knockout/DrawWindowFixture.h"
@@ -24,14 +28,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QToolBar>
 
 #include <algorithm>
 #include <memory>
@@ -613,6 +620,60 @@ TEST_F(DrawPrintTest, StatsPageShowsTheStoredMatchesOfTheChosenTournament)
     EXPECT_EQ(grid.item(1, 3)->background().color(), QColor(255, 0, 0));
     EXPECT_EQ(grid.item(0, 3)->background().color(), QColor(0x33, 0xCC, 0x33));
     EXPECT_EQ(Window->findChild<QLabel*>(u"labTour"_s)->text(), u"Spring Open - Singles"_s);
+}
+
+// The frame of the main window: it keeps the commands it is sent.
+class CommandHost : public QWidget {
+public:
+    QList<qint64> Commands;
+
+protected:
+    bool event(QEvent* AEvent) override
+    {
+        if (AEvent->type() != WinMessageEvent::eventType())
+            return QWidget::event(AEvent);
+        const auto* message = static_cast<WinMessageEvent*>(AEvent);
+        if (message->Msg == msg::mainwindow::Command)
+            Commands << message->LParam;
+        return true;
+    }
+};
+
+TEST_F(DrawPrintTest, AddtoFBFollowsTheLogOnAndHandsTheWindowsPictureToTheMainWindow)
+{
+    const auto loggedOff = qScopeGuard([] { SetFacebookLoggedOn(false); });
+    CommandHost host;
+    host.resize(1000, 700);
+    auto* window = new TfrmDraw(Db(), nullptr, &host);
+    QAction* post = window->Command(u"actFacebook"_s);
+    auto* bar = window->findChild<QToolBar*>(u"tBarFiles"_s);
+    const QString picture = GetFacebookPictureFile();
+    const auto mouseOnBar = [bar] {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(bar, &enter);
+    };
+
+    // Logged off: disabled as the window shows; a trigger does nothing.
+    SetFacebookLoggedOn(false);
+    host.show();
+    EXPECT_FALSE(post->isEnabled());
+    post->trigger();
+    EXPECT_FALSE(QFile::exists(picture));
+    EXPECT_TRUE(host.Commands.isEmpty());
+
+    // Logged on meanwhile: enabled once the mouse reaches the tool bar.
+    SetFacebookLoggedOn(true);
+    mouseOnBar();
+    ASSERT_TRUE(post->isEnabled());
+    post->trigger();
+    EXPECT_EQ(host.Commands, QList<qint64>{msg::mainwindow::mcPostToFacebook});
+    QImageReader saved(picture);
+    EXPECT_EQ(saved.format(), "jpeg");
+    EXPECT_EQ(saved.size(), window->size());
+
+    SetFacebookLoggedOn(false);
+    mouseOnBar();
+    EXPECT_FALSE(post->isEnabled());
 }
 
 }  // namespace

@@ -111,6 +111,11 @@ TEST_F(AllGroupsOrderOfPlayTest, EveryGroupIsShownSideBySideWithEqualColumns)
     EXPECT_EQ(window->windowTitle(), u"Order of play - Club cup"_s);
     ASSERT_EQ(window->GroupCount(), 4);
     EXPECT_TRUE(window->Command("actMarkers")->isEnabled());
+    // Team sheets print one copy: the copies box stays disabled at 1.
+    const auto* copies = window->findChild<QSpinBox*>(u"spCopies"_s);
+    ASSERT_NE(copies, nullptr);
+    EXPECT_FALSE(copies->isEnabled());
+    EXPECT_EQ(copies->value(), 1);
     for (int group = 1; group <= 4; ++group) {
         const TGroupOopGrid& grid = *window->GroupGrid(group);
         const TRoundRobin& table = *Page().CrossTables()[std::size_t(group - 1)];

@@ -15,6 +15,9 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -369,6 +372,38 @@ TEST_F(OrderOfPlayCardsTest, TeamsOfFourPrintTheirTeamSheetsAndTeamsNothing)
     ASSERT_EQ(teamsWindow->Rows(), 3);
     EXPECT_EQ(teamsWindow->PrintRow(1), nullptr);
     EXPECT_EQ(teamsWindow->PrintAllCards(), nullptr);
+}
+
+TEST_F(OrderOfPlayCardsTest, TheCopiesBoxOfTeamsOfFourIsProposedByThePrintDialogOfTheirSheets)
+{
+    const std::vector<int> teams = FourEntries();
+    TfrmRRsched* window = Open(CreateRoundRobin(TeamOfFour, 1, teams));
+    auto* copies = window->findChild<QSpinBox*>(u"spCopies"_s);
+    ASSERT_NE(copies, nullptr);
+    EXPECT_TRUE(copies->isEnabled());
+    EXPECT_EQ(copies->toolTip(), u"Team sheet copies"_s);
+    EXPECT_EQ(copies->minimum(), 1);
+    EXPECT_EQ(copies->maximum(), 10);
+    EXPECT_EQ(copies->value(), 1);
+
+    // The copies the print dialog of a preview starts with.
+    const auto proposed = [this](TfrmPreview* APreview) {
+        int count = 0;
+        Script().Dialog([&count](QDialog& ADialog) {
+            count = dynamic_cast<QPrintDialog&>(ADialog).printer()->copyCount();
+            return int(QDialog::Rejected);
+        });
+        APreview->cmdPrintClick();
+        return count;
+    };
+    copies->setValue(3);
+    EXPECT_EQ(proposed(window->PrintAllCards()), 3);
+    copies->setValue(2);
+    EXPECT_EQ(proposed(window->PrintRow(RowOf(*window, teams[0]))), 2);
+
+    // Cards print once each: the box stays disabled.
+    TfrmRRsched* singles = Open(CreateRoundRobin(Singles, 1, SinglesEntries()));
+    EXPECT_FALSE(singles->findChild<QSpinBox*>(u"spCopies"_s)->isEnabled());
 }
 
 TEST_F(OrderOfPlayCardsTest, TheOrderOfPlayPrintIsTitledByTheTitleBoxAndTheGroup)

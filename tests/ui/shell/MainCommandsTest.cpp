@@ -167,9 +167,12 @@ TEST_F(MainCommandsTest, MenusListEveryCommandWithItsCaptionShortcutAndState)
                 << item.Name.toStdString();
         }
         EXPECT_EQ(action->isVisible(), !item.Hidden) << item.Name.toStdString();
-        // A hidden item takes no input at all.
+        // A hidden item takes no input at all; the Facebook log-off waits for
+        // a log-on.
         if (!item.Hidden) {
-            EXPECT_EQ(action->isEnabled(), !PendingMainMenuCommands().contains(item.Name)) << item.Name.toStdString();
+            EXPECT_EQ(action->isEnabled(),
+                      !PendingMainMenuCommands().contains(item.Name) && item.Name != u"mnuLogoffFace")
+                << item.Name.toStdString();
         }
         EXPECT_EQ(action->statusTip(), item.Hint) << item.Name.toStdString();
     }

@@ -1,6 +1,7 @@
 // The main window's part in posting a window's picture to Facebook: the
 // comment asked in a memo box and the post sent to a Graph host of our own
-// on 127.0.0.1, and the log-on asked for by a score window.
+// on 127.0.0.1, the log-on asked for by a score window, and the log-on and
+// log-off of the Facebook menu.
 
 #include "engine/publishing/ExchangeWorker.h"
 #include "engine/publishing/FacebookPosting.h"
@@ -14,8 +15,10 @@
 #include "tests/support/FakeHttpServer.h"
 #include "tests/ui/shell/MainWindowFixture.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 
 using namespace qov;
@@ -113,4 +116,27 @@ TEST_F(MainFacebookTest, ARefusedPostIsShownAndTheLogOnTestsTheStoredToken)
     SendMessage(&window, msg::mainwindow::Command, 0, msg::mainwindow::mcLogonToFacebook);
     ASSERT_TRUE(QTest::qWaitFor([] { return FacebookLoggedOn(); }, 30000));
     EXPECT_EQ(FGraph.RequestedPaths().last(), tokenTest);
+}
+
+TEST_F(MainFacebookTest, TheFacebookMenuLogsOnWithTheStoredTokenAndLogsOffAsTheLogOnStands)
+{
+    FGraph.Serve(u"/v2.1/me?access_token=token"_s, {200, "{}", FakeHttpServer::Delivery::Whole});
+    TfrmMDImain& window = Start();
+    QAction* logOn = window.Action(u"mnuLogonFace"_s);
+    QAction* logOff = window.Action(u"mnuLogoffFace"_s);
+    const auto menuOpens = [&window] { Q_EMIT window.Menu(u"mFacebook"_s)->aboutToShow(); };
+    ASSERT_TRUE(logOn->isEnabled());
+    EXPECT_FALSE(logOff->isEnabled());
+
+    logOn->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return FacebookLoggedOn(); }, 30000));
+    menuOpens();
+    EXPECT_FALSE(logOn->isEnabled());
+    ASSERT_TRUE(logOff->isEnabled());
+
+    logOff->trigger();
+    EXPECT_FALSE(FacebookLoggedOn());
+    menuOpens();
+    EXPECT_TRUE(logOn->isEnabled());
+    EXPECT_FALSE(logOff->isEnabled());
 }
