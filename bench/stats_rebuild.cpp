@@ -168,8 +168,9 @@ void BM_RebuildAllMatchStats(benchmark::State& AState)
 BENCHMARK(BM_RebuildAllMatchStats)->Apply(RebuildSizes);
 
 // The rebuild's reads as bare statements of the engine, on a file whose rows
-// are right (so that, as in the program's rebuild, nothing is written): in
-// transactions of 500 matches, each batch's legs read and their texts split,
+// are right (so that, as in the program's rebuild, nothing is written): the
+// file-wide deletes of broken statistics rows and of checkouts of matches no
+// longer logged in one transaction, then in transactions of 500 matches, each batch's legs read and their texts split,
 // and its statistics rows and checkouts read, one statement each.
 void BM_RebuildAllMatchStatsPlain(benchmark::State& AState)
 {
@@ -193,6 +194,9 @@ void BM_RebuildAllMatchStatsPlain(benchmark::State& AState)
                                   "BestShot FROM SingleStats WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id");
     sqlite3_stmt* checkouts = prepare(
         "SELECT MatchId,PlayerId,Darts,Outshot FROM DartsOut WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id");
+    sqlite3_stmt* broken = prepare("DELETE FROM SingleStats WHERE Darts<0 OR Points<0");
+    sqlite3_stmt* unlogged = prepare("DELETE FROM DartsOut WHERE MatchType IN (0,1,2) AND NOT EXISTS "
+                                     "(SELECT 1 FROM Matchlog WHERE Matchlog.Id=DartsOut.MatchId)");
     sqlite3_stmt* begin = prepare("BEGIN");
     sqlite3_stmt* commit = prepare("COMMIT");
     const auto run = [](sqlite3_stmt* AStatement) {
@@ -204,6 +208,11 @@ void BM_RebuildAllMatchStatsPlain(benchmark::State& AState)
         while (sqlite3_step(listed) == SQLITE_ROW)
             matches.push_back(sqlite3_column_int(listed, 0));
         sqlite3_reset(listed);
+        run(begin);
+        run(broken);
+        if (!matches.empty())
+            run(unlogged);
+        run(commit);
         long long figures = 0;
         for (std::size_t first = 0; first < matches.size(); first += kBatch) {
             const std::size_t last = std::min(matches.size(), first + kBatch) - 1;
@@ -227,7 +236,7 @@ void BM_RebuildAllMatchStatsPlain(benchmark::State& AState)
         }
         benchmark::DoNotOptimize(figures);
     }
-    for (sqlite3_stmt* statement : {listed, legs, stats, checkouts, begin, commit})
+    for (sqlite3_stmt* statement : {listed, broken, unlogged, legs, stats, checkouts, begin, commit})
         sqlite3_finalize(statement);
     count.Report(AState);
 }

@@ -12,6 +12,7 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/records/QovTeamData.h"
 
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -280,6 +281,10 @@ Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, con
             return Failure{id.error()};
         playerIds.push_back(id.value());
     }
+    // Each entry has the file's number of games as its places, filled by
+    // the side's players in the order they come to throw; a place without
+    // one stays empty, and a player beyond the places gets none.
+    const std::size_t places = std::size_t(std::clamp(ABody.Format.BoSets, 0, TQovTeamData::MaxMembers));
     TScoreXmlTeamsImport import;
     for (std::size_t i = 0; i < sides.size(); ++i) {
         TTeamEntry entry;
@@ -287,9 +292,10 @@ Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, con
         entry.Playertype = playertype;
         entry.TeamId = teamIds.at(i);
         entry.Display = sides[i].Team;
-        for (const std::size_t member : sides[i].Members)
-            entry.Members.push_back(playerIds.at(member));
-        const Result<int> stored = SaveTeamEntry(entry, false, AConnection);
+        entry.Members.assign(places, 0);
+        for (std::size_t place = 0; place < places && place < sides[i].Members.size(); ++place)
+            entry.Members[place] = playerIds.at(sides[i].Members[place]);
+        const Result<int> stored = StoreTeamEntry(entry, false, AConnection);
         if (!stored)
             return Failure{stored.error()};
         ++import.Saved;

@@ -81,11 +81,12 @@ struct TScoreXmlTeamsImport {
 // The two sides of a Super League score file as Super League team entries:
 // each side's team (its name without commas, doubled apostrophes and
 // acute accents) found or added, each player who throws for it in turn, and
-// the entry of those players saved, all in one transaction. A player of a
-// name that was registered before is taken over or added anew as AAnswers
-// say, one answer for each such name in the order the file first names it;
-// a player named again (on either side) is the one taken for the name. A
-// file of another game type saves nothing.
+// the entry of those players saved with the file's BoSets places (at most
+// 13; places left without a player are empty), all in one transaction. A
+// player of a name that was registered before is taken over or added anew
+// as AAnswers say, one answer for each such name in the order the file
+// first names it; a player named again (on either side) is the one taken
+// for the name. A file of another game type saves nothing.
 Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, const TSameNameAnswers& AAnswers,
                                                  DbConnection& AConnection);
 

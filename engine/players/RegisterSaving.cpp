@@ -128,6 +128,11 @@ Result<int> SaveTeamEntry(const TTeamEntry& AEntry, bool AOverwriteConfirmed, Db
     if (!membersComplete || !DisplayGiven(AEntry.Display) || AEntry.TeamId <= 0
         || (divisionNeeded && AEntry.Division <= 0))
         return Incomplete(TeamIncompleteText);
+    return StoreTeamEntry(AEntry, AOverwriteConfirmed, AConnection);
+}
+
+Result<int> StoreTeamEntry(const TTeamEntry& AEntry, bool AOverwriteConfirmed, DbConnection& AConnection)
+{
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
 

@@ -86,6 +86,10 @@ struct TTeamEntry {
 // team type; a triple keeps the entry number typed (0: the next of its
 // player type).
 Result<int> SaveTeamEntry(const TTeamEntry& AEntry, bool AOverwriteConfirmed, DbConnection& AConnection);
+// SaveTeamEntry without asking for a complete entry, for an import that
+// writes what its file holds: the entry gets as many places as Members,
+// and a member id of 0 is an empty place.
+Result<int> StoreTeamEntry(const TTeamEntry& AEntry, bool AOverwriteConfirmed, DbConnection& AConnection);
 
 // Stores ATeam as the team dialog edited it, in one transaction: a stored
 // team whose name changed (ARenamed) is renamed wherever its old name is

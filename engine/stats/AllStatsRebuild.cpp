@@ -269,13 +269,12 @@ private:
 struct MatchWrites {
     int MatchId = 0;
     std::vector<TSavedlegBands> Bands;
-    std::vector<qint64> BrokenStats;
     // A row of id 0 is appended.
     std::vector<TStoredSingleStats> Stats;
     bool CheckoutsChanged = false;
     std::vector<TMatchCheckout> Checkouts;
 
-    bool Empty() const { return Bands.empty() && BrokenStats.empty() && Stats.empty() && !CheckoutsChanged; }
+    bool Empty() const { return Bands.empty() && Stats.empty() && !CheckoutsChanged; }
 };
 
 // The side counters of tons, ton-plus and 180s, running through the match's
@@ -476,25 +475,24 @@ Result<void> RebuildPlayerRows(DbConnection& AConnection, const MatchInfo& AMatc
             return Failure{playertype.error()};
         AddCheckout(ACheckouts, leg, checkoutPlayer, playertype.value());
     }
-    // A player's row is his first of the match that is not broken (the
-    // broken ones are deleted); one that already holds the counters is not
-    // written again.
+    // A player's row is his first of the match; one that already holds the
+    // counters is not written again.
     for (const auto& [player, stats] : rows) {
         const TSingleStatsCounters counters{player,          stats.Points(), stats.Darts(),   stats.Legsplayed(),
                                             stats.LegsWon(), stats.Tons(),   stats.TonPlus(), stats.Max(),
                                             stats.BestShot()};
         const auto kept = std::find_if(AStored.begin(), AStored.end(), [player](const TStoredSingleStats& ARow) {
-            return ARow.Counters.PlayerId == player && !ARow.Broken;
+            return ARow.Counters.PlayerId == player;
         });
         if (kept == AStored.end()) {
-            AWrites.Stats.push_back({0, AMatch.Id, counters, true, false});
+            AWrites.Stats.push_back({0, AMatch.Id, counters, true});
             continue;
         }
         const TSingleStatsCounters& was = kept->Counters;
         if (!kept->Complete || was.Darts != counters.Darts || was.Points != counters.Points
             || was.LegsPlayed != counters.LegsPlayed || was.Legswon != counters.Legswon || was.Tons != counters.Tons
             || was.Tonplus != counters.Tonplus || was.Maxs != counters.Maxs || was.BestShot != counters.BestShot)
-            AWrites.Stats.push_back({kept->Id, AMatch.Id, counters, true, false});
+            AWrites.Stats.push_back({kept->Id, AMatch.Id, counters, true});
     }
     return {};
 }
@@ -511,12 +509,7 @@ Result<MatchWrites> PlanMatch(DbConnection& AConnection, const MatchInfo& AMatch
     RecountLegTons(legs, writes);
     if (kind == TRebuildKind::LegCountersOnly)
         return writes;
-    // A row with negative counters is a broken one: it goes, and comes back
-    // recomputed when its player has legs in the match.
     const std::span<const TStoredSingleStats> stats = BatchRows::Of(AStored.Stats, AMatch.Id);
-    for (const TStoredSingleStats& row : stats)
-        if (row.Broken)
-            writes.BrokenStats.push_back(row.Id);
     CheckoutRows checkouts;
     if (const Result<void> rebuilt =
             RebuildPlayerRows(AConnection, AMatch, kind, legs, stats, AReads, checkouts, writes);
@@ -530,13 +523,11 @@ Result<MatchWrites> PlanMatch(DbConnection& AConnection, const MatchInfo& AMatch
 Result<void> WriteMatches(DbConnection& AConnection, std::span<const MatchWrites> AMatches)
 {
     std::vector<TSavedlegBands> bands;
-    std::vector<qint64> broken;
     std::vector<TStoredSingleStats> stats;
     std::vector<int> checkoutMatches;
     std::vector<TMatchCheckout> checkouts;
     for (const MatchWrites& match : AMatches) {
         bands.insert(bands.end(), match.Bands.begin(), match.Bands.end());
-        broken.insert(broken.end(), match.BrokenStats.begin(), match.BrokenStats.end());
         stats.insert(stats.end(), match.Stats.begin(), match.Stats.end());
         if (match.CheckoutsChanged)
             checkoutMatches.push_back(match.MatchId);
@@ -544,8 +535,6 @@ Result<void> WriteMatches(DbConnection& AConnection, std::span<const MatchWrites
     }
     if (const Result<void> written = WriteSavedlegBands(AConnection, bands); !written)
         return written;
-    if (const Result<void> deleted = DeleteSingleStatsRows(AConnection, broken); !deleted)
-        return deleted;
     if (const Result<void> written = WriteSingleStatsRows(AConnection, stats); !written)
         return written;
     return ReplaceCheckoutsOfMatches(AConnection, checkoutMatches, checkouts);
@@ -577,6 +566,26 @@ void WriteBatch(DbConnection& AConnection, const std::vector<MatchWrites>& AMatc
     }
 }
 
+// What goes before the matches are rebuilt, each with one statement for the
+// whole file, in one transaction: the broken statistics rows (negative darts
+// or points) of every match, and, when there are matches, the checkouts of
+// singles, pairs and team matches that are no longer logged.
+Result<void> ClearBeforeRebuild(DbConnection& AConnection, bool AMatchesLogged)
+{
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(AConnection);
+    if (const Result<void> deleted = DeleteBrokenSingleStats(AConnection); !deleted)
+        return deleted;
+    if (AMatchesLogged) {
+        if (const Result<void> deleted = DeleteCheckoutsOfUnloggedMatches(AConnection); !deleted)
+            return deleted;
+    }
+    if (!transaction.Commit())
+        return WriteFailed(AConnection.LastError());
+    return {};
+}
+
 MatchInfo ReadMatch(const TMatchlogRow& ARow)
 {
     return {ARow.Id, static_cast<TMatchType>(ARow.MatchType), static_cast<TGameType>(ARow.Gametype), ARow.Playertype,
@@ -598,6 +607,8 @@ Result<TRebuildAllResult> RebuildAllMatchStats(const TRebuildAllProgress& AProgr
             matches.push_back(ReadMatch(row));
     }
     result.Matches = static_cast<int>(matches.size());
+    if (const Result<void> cleared = ClearBeforeRebuild(AConnection, !matches.empty()); !cleared)
+        return Failure{cleared.error()};
     const auto failed = [&result](int AMatchId, const QString& AError) {
         if (result.FailedMatches.empty())
             result.FirstError = AError;

@@ -124,6 +124,9 @@ Result<TQovRoundList> BuildGroupOrderOfPlay(DbConnection& AConnection, const TGr
     const Result<TStoredFixtures> stored = ReadStoredFixtures(AConnection, ARRId, AGroup);
     if (!stored)
         return Failure{stored.error()};
+    // Markers are chosen on the order that is played, so that of two
+    // fixtures played side by side neither marks the other.
+    fixtures = ApplySavedFixtureOrder(std::move(fixtures), stored.value().Order(AGroup), ASkipped);
     bool anyMarker = false;
     for (TQovRound& round : fixtures) {
         if (const TFixtureToss* toss = stored.value().Toss(AGroup, round.HomeId, round.AwayId)) {
@@ -137,7 +140,7 @@ Result<TQovRoundList> BuildGroupOrderOfPlay(DbConnection& AConnection, const TGr
             names << ATable.Player(place);
         AssignMarkersForGroup(fixtures, names);
     }
-    return ApplySavedFixtureOrder(std::move(fixtures), stored.value().Order(AGroup), ASkipped);
+    return fixtures;
 }
 
 void ConfigureGroupTable(TGroupTable& ATable, const TRoundRobinData& ARecord)

@@ -56,10 +56,10 @@ Result<QStringList> LoadRoundRobinGroup(DbConnection& AConnection, int ARRId, in
                                         TGroupTable& ATable);
 
 // The order of play of a cross-table group: its fixtures by the schedule,
-// without the byes, named from the table, with the markers stored for them
-// (or, when none is stored, markers assigned over the group), in the saved
-// order. Fewer than 3 entries give an empty list. ASkipped names the saved
-// positions that could not be applied.
+// without the byes, named from the table, in the saved order, with the
+// markers stored for them (or, when none is stored, markers assigned over
+// the group in that order). Fewer than 3 entries give an empty list.
+// ASkipped names the saved positions that could not be applied.
 Result<TQovRoundList> BuildGroupOrderOfPlay(DbConnection& AConnection, const TGroupTable& ATable, int ARRId,
                                             int AGroup, QStringList* ASkipped = nullptr);
 

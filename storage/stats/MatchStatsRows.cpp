@@ -81,6 +81,12 @@ Result<void> ReplaceCheckoutsOfMatches(DbConnection& AConnection, const std::vec
         })});
 }
 
+Result<void> DeleteCheckoutsOfUnloggedMatches(DbConnection& AConnection)
+{
+    return ExecuteOrFail(AConnection, QStringLiteral("DELETE FROM DartsOut WHERE MatchType IN (0,1,2) AND NOT EXISTS "
+                                                     "(SELECT 1 FROM Matchlog WHERE Matchlog.Id=DartsOut.MatchId)"));
+}
+
 Result<void> DeleteMatchCheckouts(DbConnection& AConnection, int AMatchId)
 {
     return ExecuteOrFail(AConnection, QStringLiteral("DELETE FROM DartsOut WHERE MatchId=?"), {AMatchId});
@@ -152,32 +158,25 @@ Result<int> ReadStoredBestShot(DbConnection& AConnection, int AMatchId, int APla
 Result<std::vector<TStoredSingleStats>> ReadSingleStatsOfMatches(DbConnection& AConnection, int AFirstMatchId,
                                                                  int ALastMatchId)
 {
-    // A comparison with an empty column is empty: such a row is not broken.
     return StreamRowsOf<TStoredSingleStats>(
         AConnection,
-        QStringLiteral(
-            "SELECT Id,MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Tonplus,Maxs,BestShot,"
-            "Darts IS NOT NULL AND Points IS NOT NULL AND LegsPlayed IS NOT NULL AND Legswon IS NOT NULL "
-            "AND Tons IS NOT NULL AND Tonplus IS NOT NULL AND Maxs IS NOT NULL AND BestShot IS NOT NULL,"
-            "IFNULL(Darts<0 OR Points<0,0) FROM SingleStats WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id"),
+        QStringLiteral("SELECT Id,MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Tonplus,Maxs,BestShot,"
+                       "Darts IS NOT NULL AND Points IS NOT NULL AND LegsPlayed IS NOT NULL AND Legswon IS NOT NULL "
+                       "AND Tons IS NOT NULL AND Tonplus IS NOT NULL AND Maxs IS NOT NULL AND BestShot IS NOT NULL "
+                       "FROM SingleStats WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id"),
         {AFirstMatchId, ALastMatchId}, [](const DbRowStream& ARow) {
             return TStoredSingleStats{ARow.AsInt64(0),
                                       ARow.AsInteger(1),
                                       {ARow.AsInteger(2), ARow.AsInteger(3), ARow.AsInteger(4), ARow.AsInteger(5),
                                        ARow.AsInteger(6), ARow.AsInteger(7), ARow.AsInteger(8), ARow.AsInteger(9),
                                        ARow.AsInteger(10)},
-                                      ARow.AsInteger(11) != 0,
-                                      ARow.AsInteger(12) != 0};
+                                      ARow.AsInteger(11) != 0};
         });
 }
 
-Result<void> DeleteSingleStatsRows(DbConnection& AConnection, const std::vector<qint64>& AIds)
+Result<void> DeleteBrokenSingleStats(DbConnection& AConnection)
 {
-    if (AIds.empty())
-        return {};
-    return ExecuteOrFail(AConnection,
-                         QStringLiteral("DELETE FROM SingleStats WHERE Id IN (SELECT value FROM json_each(?))"),
-                         {JsonList(AIds)});
+    return ExecuteOrFail(AConnection, QStringLiteral("DELETE FROM SingleStats WHERE Darts<0 OR Points<0"));
 }
 
 Result<void> WriteSingleStatsRows(DbConnection& AConnection, const std::vector<TStoredSingleStats>& ARows)

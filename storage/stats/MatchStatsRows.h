@@ -58,6 +58,10 @@ Result<std::vector<TMatchCheckout>> ReadCheckoutsOfMatches(DbConnection& AConnec
 Result<void> ReplaceCheckoutsOfMatches(DbConnection& AConnection, const std::vector<int>& AMatchIds,
                                        const std::vector<TMatchCheckout>& ARows);
 
+// Deletes the checkouts of singles, pairs and team matches (match types 0 to
+// 2) whose match is not in the match log, with one statement.
+Result<void> DeleteCheckoutsOfUnloggedMatches(DbConnection& AConnection);
+
 // Deletes the checkouts of a match.
 Result<void> DeleteMatchCheckouts(DbConnection& AConnection, int AMatchId);
 // Deletes the checkouts of a match from leg ALegnum on.
@@ -97,21 +101,20 @@ Result<TSingleStatsCounters> ReadSingleStatsTotals(DbConnection& AConnection, in
 Result<int> ReadStoredBestShot(DbConnection& AConnection, int AMatchId, int APlayerId);
 // The player's row of the match replaced by one holding the counters.
 Result<void> ReplaceSingleStatsRow(DbConnection& AConnection, int AMatchId, const TSingleStatsCounters& ARow);
-// A stored statistics row: whether every counter holds a value, and whether
-// it is a broken row (negative darts or points).
+// A stored statistics row, and whether every counter holds a value.
 struct TStoredSingleStats {
     qint64 Id = 0;
     int MatchId = 0;
     TSingleStatsCounters Counters;
     bool Complete = false;
-    bool Broken = false;
 };
 
 // The rows of the matches AFirstMatchId to ALastMatchId by match and id.
 Result<std::vector<TStoredSingleStats>> ReadSingleStatsOfMatches(DbConnection& AConnection, int AFirstMatchId,
                                                                  int ALastMatchId);
-// The rows of the ids deleted, with one statement.
-Result<void> DeleteSingleStatsRows(DbConnection& AConnection, const std::vector<qint64>& AIds);
+// Deletes the broken rows (negative darts or points) of every match, with
+// one statement.
+Result<void> DeleteBrokenSingleStats(DbConnection& AConnection);
 // Each row's counters written into the row of its id, or appended (in their
 // order) for an id of 0; two statements at most.
 Result<void> WriteSingleStatsRows(DbConnection& AConnection, const std::vector<TStoredSingleStats>& ARows);

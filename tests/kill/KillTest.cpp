@@ -16,6 +16,7 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/records/QovRestore.h"
+#include "storage/stats/MatchStatsRows.h"
 #include "tests/kill/KillDriverSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -503,7 +504,15 @@ TEST_F(KillTest, AStatsRebuildKilledAtRandomMomentsLeavesEachMatchAsItWasOrRebui
         const qov::Result<qov::TRebuildAllResult> rebuilt = qov::RebuildAllMatchStats({}, *opened.Connection);
         ASSERT_TRUE(rebuilt && rebuilt.value().Ok());
     }
-    const std::map<int, QString> old = MatchStatistics(before);
+    // The broken rows of every match go in one step before the first match
+    // is rebuilt: a killed run leaves each match as it was without them.
+    const QString cleaned = TempPath(QStringLiteral("rebuild-cleaned.qov"));
+    ASSERT_TRUE(QFile::copy(before, cleaned));
+    {
+        const auto opened = qov::kill::OpenDriverDatabase(cleaned);
+        ASSERT_TRUE(qov::DeleteBrokenSingleStats(*opened.Connection));
+    }
+    const std::map<int, QString> old = MatchStatistics(cleaned);
     const std::map<int, QString> rebuilt = MatchStatistics(reference);
     ASSERT_EQ(int(old.size()), kRebuildMatches);
     for (const auto& [match, statistics] : old)

@@ -8,6 +8,7 @@
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/WaitCursor.h"
 #include "storage/records/QovMatchlog.h"
 #include "ui/downloads/DownloadWindow.h"
 #include "ui/downloads/ReadyToGoWindow.h"
@@ -182,12 +183,17 @@ void RebuildStatsCommand(TfrmMDImain& AMainWindow)
     bar->setVisible(true);
     bar->raise();
     // While the rebuild runs, the window repaints but takes no input, so no
-    // command starts inside it.
-    const Result<void> rebuilt = RebuildAllStats([bar](int ADone, int ACount) {
-        bar->setMaximum(ACount);
-        bar->setValue(ADone);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }, *SharedConnection());
+    // command starts inside it; the wait cursor shows until it returns.
+    const Result<void> rebuilt = [bar] {
+        const WaitCursor wait;
+        return RebuildAllStats(
+            [bar](int ADone, int ACount) {
+                bar->setMaximum(ACount);
+                bar->setValue(ADone);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            },
+            *SharedConnection());
+    }();
     bar->setVisible(false);
     if (rebuilt)
         ShowInfo(QStringLiteral("Stats succesfully rebuilt !"));

@@ -160,6 +160,7 @@ TEST_F(RegisterTransferTest, ASuperLeagueFileStopsAtEachRegisteredNameUntilItIsA
     body.Format.PlayerLeft = u"Kent A"_s;
     body.Format.PlayerRight = u"Harbour"_s;
     body.Format.GameType = u"SUPER LEAGUE"_s;
+    body.Format.BoSets = 2;
     for (const auto& [left, right] : {std::pair{u"ann lee"_s, u"Cy Fox"_s}, std::pair{u"Bob Hart"_s, u"Ann Lee"_s}}) {
         TScoreXmlLeg leg;
         leg.Left.Player = left;
@@ -195,6 +196,69 @@ TEST_F(RegisterTransferTest, ASuperLeagueFileStopsAtEachRegisteredNameUntilItIsA
 
     body.Format.GameType = u"SUPER LEAGUE PAIRS"_s;
     EXPECT_EQ(ImportScoreXmlTeams(body, {}, *FConnection).value().Saved, 0);
+}
+
+// Each side's Super League entry gets as many places as the file has games,
+// filled by its players in the order they first throw; places left over stay
+// empty, also all of them for a side whose legs name nobody.
+TEST_F(RegisterTransferTest, ASuperLeagueEntryHasAPlaceForEachGameOfTheFile)
+{
+    const struct {
+        const char* Name;
+        QStringList Left;
+        QStringList Right;
+        QString LeftPlaces;
+        QString RightPlaces;
+    } cases[] = {
+        {"full sides",
+         {u"Ann Lee"_s, u"Bob Hart"_s, u"Cy Fox"_s},
+         {u"Di Moe"_s, u"Ed Roe"_s, u"Flo Ash"_s},
+         u"5 3: Ann Lee, Bob Hart, Cy Fox"_s,
+         u"5 3: Di Moe, Ed Roe, Flo Ash"_s},
+        {"a side with empty places",
+         {u"Gil Day"_s, u"Gil Day"_s, u"Hal Orr"_s},
+         {u"Ida Lin"_s, u"Jo Kay"_s, u"Kit Ng"_s},
+         u"5 3: Gil Day, Hal Orr, -"_s,
+         u"5 3: Ida Lin, Jo Kay, Kit Ng"_s},
+        {"a side without names",
+         {u""_s, u" "_s, u""_s},
+         {u"Lu Poe"_s, u"Mo Rix"_s, u"Ned Sim"_s},
+         u"5 3: -, -, -"_s,
+         u"5 3: Lu Poe, Mo Rix, Ned Sim"_s},
+    };
+    int match = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ++match;
+        TScoreXmlBody body;
+        body.Format.PlayerLeft = u"Kent %1"_s.arg(match);
+        body.Format.PlayerRight = u"Harbour %1"_s.arg(match);
+        body.Format.GameType = u"SUPER LEAGUE"_s;
+        body.Format.BoSets = 3;
+        for (qsizetype leg = 0; leg < c.Left.size(); ++leg) {
+            TScoreXmlLeg played;
+            played.Num = int(leg) + 1;
+            played.Left.Player = c.Left[leg];
+            played.Right.Player = c.Right[leg];
+            body.Legs.push_back(played);
+        }
+        const Result<TScoreXmlTeamsImport> imported = ImportScoreXmlTeams(body, {}, *FConnection);
+        ASSERT_TRUE(imported) << imported.error().toStdString();
+        EXPECT_EQ(imported.value().Saved, 2);
+        // The entry's team type and number of places, then its places.
+        const auto places = [this](const QString& ATeam) -> QString {
+            QStringList names;
+            const int count = int(Number(u"SELECT Players FROM CountyTeam WHERE DisplayName=?"_s, {ATeam}));
+            for (int place = 1; place <= count; ++place)
+                names << Text(u"SELECT IFNULL((SELECT Name FROM Players WHERE Id=C.Player%1),'-') FROM CountyTeam AS C "
+                              "WHERE C.DisplayName=?"_s.arg(place),
+                              {ATeam});
+            return Text(u"SELECT Teamtype FROM CountyTeam WHERE DisplayName=?"_s, {ATeam}) + u' '
+                   + QString::number(count) + u": "_s + names.join(u", "_s);
+        };
+        EXPECT_EQ(places(body.Format.PlayerLeft), c.LeftPlaces);
+        EXPECT_EQ(places(body.Format.PlayerRight), c.RightPlaces);
+    }
 }
 
 TEST_F(RegisterTransferTest, BdoPlayersWithoutANameOrOfAnUnknownTypeAreLeftOutAndListed)

@@ -185,15 +185,15 @@ protected:
     // Di Four, pair 200), best of 3 legs, two legs played. Leg 1: Al 180, Cy
     // 60, Bo 180, Di 60, Al checks out 141 (9 darts). Leg 2, the right pair
     // starts: Cy 100, Al 60, Di 100, Bo 60, Cy 100, Al 60, Di 100, Bo 60, Cy
-    // 101 in 2 darts (14 darts).
-    void PlayPairs()
+    // 101 in 2 darts (14 darts). Pairs unless AType says mixed doubles.
+    void PlayPairs(TMatchType AType = TMatchType::mtDoubles)
     {
         for (const auto& [id, name] : {std::pair{1, QStringLiteral("Al One")}, {2, QStringLiteral("Bo Two")},
                                        {3, QStringLiteral("Cy Three")}, {4, QStringLiteral("Di Four")}})
             AddPlayer(id, name);
         Exec(QStringLiteral(
             "INSERT INTO Pairs (Id,Player1,Player2,Displayname) VALUES (100,1,2,'One/Two'),(200,3,4,'Three/Four')"));
-        Format(TMatchType::mtDoubles, 3);
+        Format(AType, 3);
         Left.SetPlayerId(100);
         Left.SetPairPlayer1(1);
         Left.SetPairPlayer2(2);

@@ -219,9 +219,10 @@ TEST_F(AllStatsRebuild, FailedMatchIsCountedKeepsItsRowsAndTheOthersAreRebuilt)
         EXPECT_EQ(Counters(match, 0), (Counts{{1, 1, 1}, {1, 1, 1}, {2, 2, 2}})) << "match " << match;
     }
     // The failed matches are as they were: none of their rows was deleted
-    // or half rewritten.
+    // or half rewritten, but for the broken rows, which go from every match
+    // before the matches are rebuilt.
     for (const int match : {2, 4}) {
-        EXPECT_EQ(Stats(match, 7), (std::array{0, 0, -3, -60, 0, 0, 0, 0})) << "match " << match;
+        EXPECT_EQ(Stats(match, 7), (std::array{-1, -1, -1, -1, -1, -1, -1, -1})) << "match " << match;
         EXPECT_EQ(Checkouts(match), (std::vector<std::array<int, 5>>{{7, 9, 170, 9, 0}})) << "match " << match;
         EXPECT_EQ(Counters(match, 0).front(), (std::array{9, 9, 9})) << "match " << match;
     }
@@ -249,10 +250,11 @@ TEST_F(AllStatsRebuild, AFailedMatchOfALaterBatchFailsAloneAndEveryMatchIsTold)
     EXPECT_EQ(FProgress.back(), std::make_pair(border + 2, border + 2));
     for (const int match : {border, border + 2})
         EXPECT_EQ(Stats(match, 7), (std::array{3, 2, 31, 501 + 180 + 501, 2, 2, 2, 81})) << "match " << match;
-    EXPECT_EQ(Stats(border + 1, 7), (std::array{0, 0, -3, -60, 0, 0, 0, 0}));
+    EXPECT_EQ(Stats(border + 1, 7), (std::array{-1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(Checkouts(border + 1), (std::vector<std::array<int, 5>>{{7, 9, 170, 9, 0}}));
 }
 
-TEST_F(AllStatsRebuild, OnlyTheRowsOfRebuiltMatchesAreDeleted)
+TEST_F(AllStatsRebuild, MatchesNotRebuiltKeepTheirRowsButBrokenOnesAndUnloggedCheckoutsGo)
 {
     AddSinglesMatch(1);
     // Mixed doubles and an ordinary team match: their rows are not rebuilt,
@@ -261,14 +263,29 @@ TEST_F(AllStatsRebuild, OnlyTheRowsOfRebuiltMatchesAreDeleted)
     AddLeg(2, 1, 0, 31, kWonWithBands, 0, 11);
     AddMatch(3, TMatchType::mtTeam, TGameType::gtLegMatch);
     AddLeg(3, 1, 0, 41, kWonWithBands, 0, 11);
-    for (const int match : {2, 3, 50})  // 50: a checkout of a match not logged
+    // 50 and 51: matches no longer logged.
+    for (const int match : {2, 3, 50}) {
         AddStaleRows(match);
+        Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Darts,Points,LegsPlayed) VALUES(?,9,30,501,2)"),
+             {match});
+    }
+    Exec(QStringLiteral("UPDATE DartsOut SET MatchType=5-MatchId WHERE MatchId IN (2,3)"));
+    // Checkouts of no logged match: of singles, pairs and team matches they
+    // go, of mixed doubles and triples they stay.
+    for (const int type : {1, 2, 3, 4})
+        Exec(QStringLiteral("INSERT INTO DartsOut (MatchId,PlayerId,Outshot,Darts,Legnum,MatchType) "
+                            "VALUES(51,7,100,9,?,?)"),
+             {type, type});
 
     ASSERT_TRUE(Rebuild().Ok());
     EXPECT_EQ(Checkouts(1).size(), 3u);
+    EXPECT_EQ(Checkouts(2), (std::vector<std::array<int, 5>>{{7, 9, 170, 9, 3}}));
+    EXPECT_EQ(Checkouts(3), (std::vector<std::array<int, 5>>{{7, 9, 170, 9, 2}}));
+    EXPECT_TRUE(Checkouts(50).empty());
+    EXPECT_EQ(Checkouts(51), (std::vector<std::array<int, 5>>{{7, 3, 100, 9, 3}, {7, 4, 100, 9, 4}}));
     for (const int match : {2, 3, 50}) {
-        EXPECT_EQ(Checkouts(match).size(), 1u) << "match " << match;
-        EXPECT_EQ(Stats(match, 7), (std::array{0, 0, -3, -60, 0, 0, 0, 0})) << "match " << match;
+        EXPECT_EQ(Stats(match, 7), (std::array{-1, -1, -1, -1, -1, -1, -1, -1})) << "match " << match;
+        EXPECT_EQ(Stats(match, 9), (std::array{2, 0, 30, 501, 0, 0, 0, 0})) << "match " << match;
     }
     EXPECT_EQ(Counters(2, 0), (Counts{{1, 1, 1}}));
     EXPECT_EQ(Counters(3, 0), (Counts{{1, 1, 1}}));
@@ -276,10 +293,14 @@ TEST_F(AllStatsRebuild, OnlyTheRowsOfRebuiltMatchesAreDeleted)
 
 TEST_F(AllStatsRebuild, EmptyFileIsNoFailureButAnUnreadableMatchListIs)
 {
+    // Without matches, the broken rows still go; the checkouts are left.
+    AddStaleRows(50);
     const TRebuildAllResult result = Rebuild();
     EXPECT_TRUE(result.Ok());
     EXPECT_EQ(result.Matches, 0);
     EXPECT_TRUE(FProgress.empty());
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM SingleStats")), 0);
+    EXPECT_EQ(Checkouts(50).size(), 1u);
 
     Exec(QStringLiteral("ALTER TABLE Matchlog RENAME TO Gone"));
     EXPECT_FALSE(RebuildAllMatchStats({}, Db()));

@@ -144,11 +144,12 @@ public:
         Leg({180, 100, 100, 100, 100, 100, 121});
     }
 
-    std::vector<StatsRow> Rows(const QString& ASql)
+    std::vector<StatsRow> Rows(const QString& ASql) { return Rows(ASql, {Match}); }
+    std::vector<StatsRow> Rows(const QString& ASql, const DbParams& AParams)
     {
         std::vector<StatsRow> rows;
         auto query = Query();
-        EXPECT_TRUE(query->Open(ASql, {Match}));
+        EXPECT_TRUE(query->Open(ASql, AParams));
         for (query->First(); !query->Eof(); query->Next()) {
             StatsRow row;
             for (int column = 0; column < query->FieldCount(); ++column)
@@ -207,6 +208,37 @@ TEST_P(RebuildAfterPlayOfEachKind, GivesBackTheRowsThatPlayWrote)
     RebuildAll();
     EXPECT_EQ(PlayerRows(), players) << "a rebuild of broken rows";
     EXPECT_EQ(CheckoutRows(), checkouts) << "a rebuild of broken rows";
+}
+
+// A match whose rows the rebuild does not make keeps what play wrote, but a
+// broken row goes from it as from every match; so does a checkout of a
+// match that is no longer logged.
+TEST_F(RebuildAfterPlay, BrokenRowsOfEveryMatchAndCheckoutsOfDeletedMatchesGo)
+{
+    PlayPairs(TMatchType::mtMixedDoubles);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto allPlayerRows = [this] {
+        return Rows(QStringLiteral("SELECT MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Tonplus,Maxs,BestShot "
+                                   "FROM SingleStats ORDER BY MatchId,PlayerId"),
+                    {});
+    };
+    const auto allCheckoutRows = [this] {
+        return Rows(QStringLiteral("SELECT MatchId,Legnum,PlayerId,Darts,Outshot,LegFormat,MatchType,Playertype "
+                                   "FROM DartsOut ORDER BY MatchId,Legnum,PlayerId"),
+                    {});
+    };
+    const std::vector<StatsRow> players = allPlayerRows();
+    const std::vector<StatsRow> checkouts = allCheckoutRows();
+    ASSERT_EQ(players.size(), 4u);
+    ASSERT_EQ(checkouts.size(), 2u);
+
+    Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Darts,Points) VALUES (?,1,-3,-60)"), {Match});
+    Exec(QStringLiteral("INSERT INTO DartsOut (MatchId,PlayerId,Outshot,Darts,Legnum,MatchType) "
+                        "VALUES (?,3,170,9,1,0)"),
+         {Match + 1});
+    RebuildAll();
+    EXPECT_EQ(allPlayerRows(), players);
+    EXPECT_EQ(allCheckoutRows(), checkouts);
 }
 
 INSTANTIATE_TEST_SUITE_P(

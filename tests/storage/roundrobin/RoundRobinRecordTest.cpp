@@ -1,4 +1,5 @@
 #include "domain/roundrobin/GroupTable.h"
+#include "storage/roundrobin/FixtureRows.h"
 #include "storage/roundrobin/GroupRows.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "storage/roundrobin/RoundRobinSettings.h"
@@ -6,6 +7,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -289,6 +291,55 @@ TEST_F(RoundRobinRecordTest, AGroupsOrderOfPlayFollowsTheSavedOrderAndItsMarkers
     small.SetPlayers(3);
     ASSERT_TRUE(LoadRoundRobinGroup(Db(), 7, 2, {}, small));
     EXPECT_TRUE(BuildGroupOrderOfPlay(Db(), small, 7, 2).value().empty());
+}
+
+// Markers are chosen on the order that is played: of two fixtures played
+// side by side (positions 0 and 1, 2 and 3, ...), neither's marker plays in
+// the other, whatever order the fixtures were rearranged into.
+TEST_F(RoundRobinRecordTest, MarkersOfARearrangedOrderOfPlayStandOutsideBothFixturesOfTheirPair)
+{
+    TGroupTable table;
+    table.SetPlayers(6);
+    for (int line = 1; line <= 6; ++line)
+        ASSERT_GT(table.AddPlayer(u"P%1"_s.arg(line), 60 + line, line), 0);
+    const Result<TQovRoundList> generated = BuildGroupOrderOfPlay(Db(), table, 90, 1);
+    ASSERT_TRUE(generated) << generated.error().toStdString();
+    const std::size_t count = generated.value().size();
+    ASSERT_EQ(count, 15u);
+
+    const struct {
+        const char* Name;
+        std::size_t (*Position)(std::size_t AFrom, std::size_t ACount);
+    } arrangements[] = {
+        {"as generated", [](std::size_t AFrom, std::size_t) { return AFrom; }},
+        {"reversed", [](std::size_t AFrom, std::size_t ACount) { return ACount - 1 - AFrom; }},
+        {"moved on by one", [](std::size_t AFrom, std::size_t ACount) { return (AFrom + 1) % ACount; }},
+    };
+    int group = 1;
+    for (const auto& arrangement : arrangements) {
+        ++group;
+        std::vector<TSavedFixturePos> order(count);
+        for (std::size_t from = 0; from < count; ++from) {
+            const TQovRound& fixture = generated.value()[from];
+            const std::size_t to = arrangement.Position(from, count);
+            order[to] = {int(to) + 1, fixture.HomeId, fixture.AwayId};
+        }
+        ASSERT_TRUE(SaveFixtureOrder(Db(), 90, group, order));
+        QStringList skipped;
+        const Result<TQovRoundList> played = BuildGroupOrderOfPlay(Db(), table, 90, group, &skipped);
+        ASSERT_TRUE(played) << played.error().toStdString();
+        EXPECT_TRUE(skipped.isEmpty()) << arrangement.Name;
+        const TQovRoundList& fixtures = played.value();
+        ASSERT_EQ(fixtures.size(), count) << arrangement.Name;
+        for (std::size_t at = 0; at < count; ++at) {
+            EXPECT_EQ(fixtures[at].HomeId, order[at].Player) << arrangement.Name << ' ' << at;
+            ASSERT_GT(fixtures[at].Marker, 0) << arrangement.Name << ' ' << at;
+            const TQovRound& partner = fixtures[at % 2 == 0 ? std::min(at + 1, count - 1) : at - 1];
+            for (const int playing : {fixtures[at].Home, fixtures[at].Away, partner.Home, partner.Away})
+                EXPECT_NE(fixtures[at].Marker, playing) << arrangement.Name << ": fixture " << at;
+            EXPECT_EQ(fixtures[at].Markerplayer, table.Player(fixtures[at].Marker)) << arrangement.Name << ' ' << at;
+        }
+    }
 }
 
 TEST_F(RoundRobinRecordTest, AStoredOrderOfPlayReadsByCycleAndLine)

@@ -99,16 +99,16 @@ TEST_F(MatchStatsRowsTest, StatsRowsAreReadAndBrokenOnesDeleted)
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows.value().size(), 2u);
     EXPECT_EQ(rows.value()[0].Counters.Points, 1002);
-    EXPECT_FALSE(rows.value()[0].Broken);
-    EXPECT_TRUE(rows.value()[1].Broken);
-    ASSERT_TRUE(DeleteSingleStatsRows(Db(), {rows.value()[1].Id}));
+    AddStatsRow(3, {40, 60, -3, 1, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(DeleteBrokenSingleStats(Db()));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM SingleStats")), 2);
     EXPECT_EQ(ReadSingleStatsTotals(Db(), 1, 20).value().Points, 0);
     EXPECT_EQ(ReadStoredBestShot(Db(), 1, 20).valueOr(-1), 0);
     EXPECT_EQ(ReadSingleStatsTotals(Db(), 2, 30).value().Points, 501);
 
     // One row rewritten in place, one appended.
-    ASSERT_TRUE(WriteSingleStatsRows(Db(), {{rows.value()[0].Id, 1, {10, 900, 30, 2, 1, 0, 0, 0, 40}, true, false},
-                                            {0, 1, {20, 300, 9, 1, 0, 0, 0, 0, 0}, true, false}}));
+    ASSERT_TRUE(WriteSingleStatsRows(Db(), {{rows.value()[0].Id, 1, {10, 900, 30, 2, 1, 0, 0, 0, 40}, true},
+                                            {0, 1, {20, 300, 9, 1, 0, 0, 0, 0, 0}, true}}));
     EXPECT_EQ(ReadSingleStatsTotals(Db(), 1, 10).value().Points, 900);
     EXPECT_EQ(ReadStoredBestShot(Db(), 1, 10).valueOr(-1), 40);
     EXPECT_EQ(ReadSingleStatsTotals(Db(), 1, 20).value().Darts, 9);

@@ -437,6 +437,7 @@ TEST_F(RegisterCommandsTest, TheSuperLeagueImportAsksBeforeItTakesARegisteredPla
     body.Format.PlayerRight = u"Harbour"_s;
     body.Format.GameType = u"SUPER LEAGUE"_s;
     body.Format.PlayerType = u"MENS"_s;
+    body.Format.BoSets = 3;
     const std::pair<const char16_t*, const char16_t*> legs[] = {
         {u"Ann Lee", u"Cy Fox"}, {u"Dan Moss", u"Bob Hart"}, {u"Ann Lee", u"Cy Fox"}};
     for (const auto& [left, right] : legs) {

@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
@@ -506,6 +507,8 @@ TEST_F(MainCommandsTest, RebuildShowsItsProgressAndReportsFailureAsFailure)
     std::vector<std::pair<int, int>> seen;
     Result<void> result;
     SetRebuildAllStatsRoutine([&](const TRebuildProgress& AProgress, DbConnection&) -> Result<void> {
+        EXPECT_TRUE(QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor)
+            << "the wait cursor shows while the rebuild runs";
         for (int i = 1; i <= 3; ++i) {
             AProgress(i, 3);
             EXPECT_TRUE(window.pBar->isVisible());
@@ -522,6 +525,7 @@ TEST_F(MainCommandsTest, RebuildShowsItsProgressAndReportsFailureAsFailure)
     Trigger(QStringLiteral("mnuRebuild"));
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
     EXPECT_FALSE(window.pBar->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Stats succesfully rebuilt !")});
 
     Script().ClearShown();
@@ -530,6 +534,7 @@ TEST_F(MainCommandsTest, RebuildShowsItsProgressAndReportsFailureAsFailure)
     Trigger(QStringLiteral("mnuRebuild"));
     EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("The stats could not be rebuilt completely !\r\n"
                                                                   "1 of 3 matches were left as they were")});
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "a failed rebuild gives the cursor back too";
 
     // The routine of the program itself runs on an empty database.
     SetRebuildAllStatsRoutine(nullptr);
