@@ -88,6 +88,11 @@ int NumOfDartsCheckout(int AScore)
     }
 }
 
+bool IsPossibleCheckout(int AScore, int ADarts)
+{
+    return IsLegalOutshotValue(AScore) && ADarts >= NumOfDartsOutshot(AScore) && ADarts <= 3;
+}
+
 std::optional<int> ThrowsOnDoubleOffered(int APointsBefore)
 {
     if (NumOfDartsOutshot(APointsBefore) > 3)

@@ -22,6 +22,10 @@ int NumOfDartsOutshot(int AScore);
 // How many dart counts a checkout of AScore allows: 3 (one dart suffices),
 // 2, 1, or 4 when no checkout is possible.
 int NumOfDartsCheckout(int AScore);
+// Whether a checkout of AScore can have been thrown with ADarts darts: a
+// legal finish (IsLegalOutshotValue) of no fewer darts than it needs
+// (NumOfDartsOutshot) and no more than three.
+bool IsPossibleCheckout(int AScore, int ADarts);
 
 // The throws at a double offered for a visit thrown from APointsBefore: none
 // when those points could not be checked out in three darts, else the

@@ -394,8 +394,10 @@ void ScoreSheet::AnswerDartsQuestion(int ADarts)
 
 int ScoreSheet::AskDartsUsed(int ACheckout)
 {
+    // Darts given beforehand are taken without asking, but only as many as
+    // the checkout can have been thrown with: otherwise it is refused.
     if (FCheckoutDarts >= 1 && FCheckoutDarts <= 3)
-        return 3 - FCheckoutDarts;
+        return IsPossibleCheckout(ACheckout, FCheckoutDarts) ? 3 - FCheckoutDarts : -1;
     qov::DartsRequest request;
     request.text = QStringLiteral("Number of darts");
     request.fewest = NumOfDartsOutshot(ACheckout);
@@ -409,13 +411,9 @@ int ScoreSheet::AskDartsUsed(int ACheckout)
     const std::optional<int> answer = qov::Dialogs().chooseDarts(request);
     GOpenDartsQuestion = outer;
 
-    int darts = 0;
-    if (FAutodarts != 0)
-        darts = FAutodarts;
-    else if (answer && *answer >= request.fewest)
-        darts = *answer;
+    const int darts = FAutodarts != 0 ? FAutodarts : answer.value_or(0);
     FAutodarts = 0;
-    if (darts < 1 || darts > 3)
+    if (!IsPossibleCheckout(ACheckout, darts))
         return -1;
     return 3 - darts;
 }

@@ -167,7 +167,8 @@ public:
     // The darts count that closed the open darts question (AnswerDartsQuestion).
     int Autodarts() const { return FAutodarts; }
     // The darts of the finishing visit of every checkout from now on (1 to
-    // 3), taken without asking; 0 asks again.
+    // 3), taken without asking; 0 asks again. A checkout they cannot have
+    // made (IsPossibleCheckout) is refused.
     void SetCheckoutDarts(int ADarts) { FCheckoutDarts = ADarts; }
     bool AllowEdit() const { return FAllowEdit; }
     void SetAllowEdit(bool AValue) { FAllowEdit = AValue; }

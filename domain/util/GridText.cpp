@@ -1,5 +1,7 @@
 #include "domain/util/GridText.h"
 
+#include "domain/util/SheetCells.h"
+
 #include <QLocale>
 
 namespace qov {
@@ -20,11 +22,14 @@ TGridFileFormat GridFileFormat(const QString& AFileName)
 
 namespace {
 
+// A cell as CSV: guarded against a formula, and quoted where it holds a
+// comma, a quote or a line break.
 QString csvCell(const QString& ACell)
 {
-    if (!ACell.contains(u',') && !ACell.contains(u'"') && !ACell.contains(u'\n') && !ACell.contains(u'\r'))
-        return ACell;
-    QString quoted = ACell;
+    const QString text = FormulaGuardedText(ACell);
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
     quoted.replace(u"\""_s, u"\"\""_s);
     return u'"' + quoted + u'"';
 }

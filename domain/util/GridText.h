@@ -17,7 +17,9 @@ enum class TGridFileFormat { Csv, Html, Text, Word };
 TGridFileFormat GridFileFormat(const QString& AFileName);
 
 // The rows of a grid (the header row first) as the text of a file: CSV with
-// "," between cells and quotes where a cell needs them, an HTML table (the
+// "," between cells, quotes where a cell needs them and a cell that a
+// spreadsheet would run as a formula written as text (FormulaGuardedText),
+// an HTML table (the
 // first row as its header; Word opens the same page), or plain text with a
 // tab between cells.
 QString GridFileText(const std::vector<QStringList>& ARows, TGridFileFormat AFormat);

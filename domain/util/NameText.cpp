@@ -14,11 +14,13 @@ bool StandsForApostrophe(QChar AChar)
     return AChar == u'\u2019' || AChar == u'\u2018' || AChar == u'\u00B4' || AChar == u'`' || AChar == u'\u02BC';
 }
 
-// The embeddings, overrides and isolates of the bidirectional text, which
-// show a name in another order than it is stored.
-bool IsDirectionControl(char16_t ACode)
+// The characters that show nothing of their own (format characters: zero
+// widths, direction marks and overrides, the soft hyphen, the byte order
+// mark, tags): two names that differ by them look the same, and a direction
+// override shows a name in another order than it is stored.
+bool IsInvisible(char32_t ACode)
 {
-    return (ACode >= 0x202A && ACode <= 0x202E) || (ACode >= 0x2066 && ACode <= 0x2069);
+    return QChar::category(ACode) == QChar::Other_Format || ACode == 0x00AD;
 }
 
 }  // namespace
@@ -31,13 +33,12 @@ QString CleanedName(const QString& AText)
         const QChar c = AText[i];
         if (c.isHighSurrogate() && i + 1 < AText.size() && AText[i + 1].isLowSurrogate()) {
             const char32_t code = QChar::surrogateToUcs4(c, AText[i + 1]);
-            if (!IsNonCharacter(code))
+            if (!IsNonCharacter(code) && !IsInvisible(code))
                 cleaned.append(c).append(AText[i + 1]);
             ++i;
             continue;
         }
-        if (c.isSurrogate() || c == QChar::ByteOrderMark || IsNonCharacter(c.unicode())
-            || IsDirectionControl(c.unicode()))
+        if (c.isSurrogate() || IsNonCharacter(c.unicode()) || IsInvisible(c.unicode()))
             continue;
         if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar::LineSeparator
             || c == QChar::ParagraphSeparator) {

@@ -10,8 +10,9 @@ namespace qov {
 // apostrophe (the typographic quotes, the acute and grave accents, the
 // modifier letter) turned into the apostrophe, so that "O’Hara" and
 // "O´Hara" are the "O'Hara" of the register, and every other control
-// character, direction override (U+202A..U+202E, U+2066..U+2069), byte
-// order mark, non-character and lone surrogate left out.
+// character, format character (zero widths, direction marks and overrides,
+// the soft hyphen, the byte order mark), non-character and lone surrogate
+// left out, so that two names that look the same are the same.
 QString CleanedName(const QString& AText);
 
 }  // namespace qov

@@ -98,7 +98,27 @@ TSheetCellKind KindOfCharacters(const QString& AText, const QLocale& ALocale)
     return numeric ? TSheetCellKind::Decimal : TSheetCellKind::Text;
 }
 
+// Whether the text, after any apostrophes it begins with, begins with a
+// character that makes a spreadsheet's cell a formula.
+bool FormulaAfterApostrophes(const QString& AText)
+{
+    qsizetype first = 0;
+    while (first < AText.size() && AText.at(first) == u'\'')
+        ++first;
+    return first < AText.size() && QStringLiteral("=+-@").contains(AText.at(first));
+}
+
 }  // namespace
+
+QString FormulaGuardedText(const QString& AText)
+{
+    return FormulaAfterApostrophes(AText) ? u'\'' + AText : AText;
+}
+
+QString FormulaUnguardedText(const QString& AText)
+{
+    return AText.startsWith(u'\'') && FormulaAfterApostrophes(AText) ? AText.mid(1) : AText;
+}
 
 TSheetCell SheetCellOf(const QString& AText, const QLocale& ALocale, bool AThousands)
 {

@@ -29,6 +29,16 @@ struct TSheetCell {
 // AThousands: numbers are shown with a thousands separator.
 TSheetCell SheetCellOf(const QString& AText, const QLocale& ALocale, bool AThousands = false);
 
+// The one guard of the text files a spreadsheet opens (the players and
+// pairs files, a grid saved as CSV): a text that a spreadsheet would run as
+// a formula (it begins, after any apostrophes, with "=", "+", "-" or "@")
+// gets one apostrophe before it, so that it opens as text; any other text
+// stays as it is.
+QString FormulaGuardedText(const QString& AText);
+// A text read back: the apostrophe FormulaGuardedText put before a formula
+// is dropped again.
+QString FormulaUnguardedText(const QString& AText);
+
 // Cells of a row shown as one cell with the first cell's text: from column
 // Col over Cols columns (row and column from 0).
 struct TCellSpan {

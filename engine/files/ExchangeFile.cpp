@@ -1,6 +1,7 @@
 #include "engine/files/ExchangeFile.h"
 
 #include "domain/util/QovUtil.h"
+#include "domain/util/SheetCells.h"
 #include "platform/TextEncoding.h"
 
 #include <QFile>
@@ -30,16 +31,6 @@ QString ExchangeDateFormat()
     format.replace(month, QStringLiteral("MM"));
     format.replace(year, QStringLiteral("yyyy"));
     return format;
-}
-
-// Whether the text, after any apostrophes it begins with, begins with a
-// character that makes a spreadsheet's cell a formula.
-bool FormulaAfterApostrophes(const QString& AText)
-{
-    qsizetype first = 0;
-    while (first < AText.size() && AText.at(first) == u'\'')
-        ++first;
-    return first < AText.size() && QStringLiteral("=+-@").contains(AText.at(first));
 }
 
 }  // namespace
@@ -98,13 +89,12 @@ QStringList SplitExchangeLine(const QString& ALine)
 
 QString ExchangeFieldText(const QString& AText)
 {
-    const QString text = QString(AText).replace(u';', u',');
-    return FormulaAfterApostrophes(text) ? u'\'' + text : text;
+    return FormulaGuardedText(QString(AText).replace(u';', u','));
 }
 
 QString ExchangeFieldFromText(const QString& AField)
 {
-    return AField.startsWith(u'\'') && FormulaAfterApostrophes(AField) ? AField.mid(1) : AField;
+    return FormulaUnguardedText(AField);
 }
 
 QString ExchangeDateText(const QDate& ADate)

@@ -43,7 +43,8 @@ QStringList SplitExchangeLine(const QString& ALine);
 
 // A text field as the files write it: a text that a spreadsheet would run as
 // a formula (it begins, after any apostrophes, with "=", "+", "-" or "@")
-// gets one apostrophe before it, so that it opens as text. The files have no
+// gets one apostrophe before it, so that it opens as text
+// (FormulaGuardedText). The files have no
 // quotes: a ";" would split the field, and is written as ",", which a line
 // split at ";" keeps.
 QString ExchangeFieldText(const QString& AText);

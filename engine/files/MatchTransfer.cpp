@@ -337,8 +337,10 @@ public:
     // Checks every row of the match as the file that gives it holds it,
     // before anything is written: numbers within what a match can hold,
     // dates that are dates, texts that are texts and fit their columns,
-    // score-sheet texts of visits, and one statistics row a player. The
-    // failure names the table, the row (from 1, in leg order) and the value.
+    // the values a stored match always has, score-sheet texts of visits,
+    // one leg row a side and visits in every leg, and one statistics row a
+    // player. The failure names the table, the row (from 1, in leg order)
+    // and the value.
     Result<void> Check(const TMatchTransferRows& ARows, int AMatchId);
 
 private:
@@ -369,34 +371,56 @@ const ExchangeColumns& MatchRowCheck::Columns(const TExchangeTable& ATable)
 Result<void> MatchRowCheck::Check(const TMatchTransferRows& ARows, int AMatchId)
 {
     ExchangeFault fault;
+    // The match row every stored match has: a date, its kind, format and
+    // result.
     ForEachRow(ARows.Matchlog, Columns(ARows.Matchlog), fault, [](const ExchangeRow& ARow) {
         ARow.Text(u"Title"_s);
-        ARow.DateText(u"TheDate"_s);
-        ARow.Int(u"MatchType"_s, 0, kMaxMatchType);
-        ARow.Int(u"Gametype"_s, 0, kMaxGametype);
-        ARow.Int(u"Playertype"_s, 0, kMaxPlayertype);
-        ARow.Int(u"LegFormat"_s, 0, MaxLegPoints);
-        ARow.Int(u"LegSetL"_s, 0, kMaxMatchLegs);
-        ARow.Int(u"LegSetR"_s, 0, kMaxMatchLegs);
+        if (ARow.DateText(u"TheDate"_s).isEmpty())
+            ARow.Refuse(u"TheDate is missing."_s);
+        ARow.Int(u"MatchType"_s, 0, kMaxMatchType, std::nullopt);
+        ARow.Int(u"Gametype"_s, 0, kMaxGametype, std::nullopt);
+        ARow.Int(u"Playertype"_s, 0, kMaxPlayertype, std::nullopt);
+        ARow.Int(u"LegFormat"_s, 0, MaxLegPoints, std::nullopt);
+        ARow.Int(u"LegSetL"_s, 0, kMaxMatchLegs, std::nullopt);
+        ARow.Int(u"LegSetR"_s, 0, kMaxMatchLegs, std::nullopt);
     });
-    ForEachRow(ARows.Savedlegs, Columns(ARows.Savedlegs), fault, [](const ExchangeRow& ARow) {
-        ARow.Int(u"FLegnum"_s, 1, kMaxMatchLegs, std::nullopt);
-        ARow.Int(u"FScoreside"_s, 0, 1, std::nullopt);
+    // A finished leg is one row a side, its points left and darts given;
+    // the rows come in order of leg and side, so a second row of a side
+    // follows the first. The legs whose rows hold visits, by number.
+    std::pair<int, int> previous{0, -1};
+    std::vector<bool> played(kMaxMatchLegs + 1, false);
+    ForEachRow(ARows.Savedlegs, Columns(ARows.Savedlegs), fault, [&previous, &played](const ExchangeRow& ARow) {
+        const int leg = ARow.Int(u"FLegnum"_s, 1, kMaxMatchLegs, std::nullopt);
+        const int side = ARow.Int(u"FScoreside"_s, 0, 1, std::nullopt);
+        if (const std::pair row{leg, side}; row != previous)
+            previous = row;
+        else
+            ARow.Refuse(u"a second row of leg %1 for side %2."_s.arg(leg).arg(side));
         ARow.Int(u"FMatchType"_s, 0, kMaxMatchType);
         ARow.Int(u"FGametype"_s, 0, kMaxGametype);
         ARow.Int(u"FRowcount"_s, 0, MaxLegVisits);
         ARow.Int(u"FCurrentpos"_s, 0, MaxLegVisits);
-        for (const QString& points : {u"FPointsleft"_s, u"FLegStartPoints"_s, u"FGameFormat"_s})
-            ARow.Int(points, 0, MaxLegPoints);
+        for (const QString& points : {u"FPointsleft"_s, u"FLegStartPoints"_s})
+            ARow.Int(points, 0, MaxLegPoints, std::nullopt);
+        ARow.Int(u"FGameFormat"_s, 0, MaxLegPoints);
+        ARow.Int(u"FDartsUsed"_s, 0, 3 * MaxLegVisits, std::nullopt);
         ARow.Text(u"FPlayerName"_s);
         ARow.Text(u"FCountry"_s);
         const QString text = ARow.Text(u"Gridtext"_s);
-        if (text.size() > kMaxGridtextLength)
+        if (text.size() > kMaxGridtextLength) {
             ARow.Refuse(u"Gridtext is longer than %1 characters."_s.arg(kMaxGridtextLength));
-        else if (const QString error = SheetTextError(text); !error.isEmpty())
+        } else if (const QString error = SheetTextError(text); !error.isEmpty()) {
             ARow.Refuse(u"Gridtext: "_s + error);
-        else if (const int visits = TQovScoresplitter::CountRows(text); visits > MaxLegVisits)
+        } else if (const int visits = TQovScoresplitter::CountRows(text); visits > MaxLegVisits) {
             ARow.Refuse(u"Gridtext holds %1 visits; a leg has at most %2."_s.arg(visits).arg(MaxLegVisits));
+        } else if (visits > 0) {
+            played[std::size_t(leg)] = true;
+        }
+    });
+    // Someone threw in every leg: its winner at least.
+    ForEachRow(ARows.Savedlegs, Columns(ARows.Savedlegs), fault, [&played](const ExchangeRow& ARow) {
+        if (const int leg = ARow.Int(u"FLegnum"_s, 1, kMaxMatchLegs, std::nullopt); !played[std::size_t(leg)])
+            ARow.Refuse(u"leg %1 holds no visits."_s.arg(leg));
     });
     ForEachRow(ARows.DartsOut, Columns(ARows.DartsOut), fault, [](const ExchangeRow& ARow) {
         ARow.Int(u"Legnum"_s, 0, kMaxMatchLegs);

@@ -18,24 +18,33 @@ QString SideFault(const TScoreXmlScores& ASide, int AStartFrom, const QString& A
 {
     ACheckedOut = false;
     int left = AStartFrom;
+    const auto where = [&](qsizetype AVisit) -> QString {
+        return AWhere + u" SCORE %1 (%2)"_s.arg(AVisit + 1).arg(ASide.Scores[AVisit]);
+    };
     for (qsizetype i = 0; i < ASide.Scores.size(); ++i) {
         const int score = ASide.Scores[i];
-        const QString where = AWhere + u" SCORE %1 (%2)"_s.arg(i + 1).arg(score);
         if (!IsLegalScoreValue(score))
-            return where + u" is not a legal score"_s;
+            return where(i) + u" is not a legal score"_s;
         if (ACheckedOut)
-            return where + u" follows the checkout"_s;
+            return where(i) + u" follows the checkout"_s;
         left -= score;
         if (left == 0) {
             if (!IsLegalOutshotValue(score))
-                return where + u" is not a legal outshot"_s;
+                return where(i) + u" is not a legal outshot"_s;
             ACheckedOut = true;
         } else if (left < 2) {
-            return where + u" leaves %1"_s.arg(left);
+            return where(i) + u" leaves %1"_s.arg(left);
         }
     }
-    if (ACheckedOut && (ASide.Codarts < 1 || ASide.Codarts > 3))
+    if (!ACheckedOut)
+        return {};
+    if (ASide.Codarts < 1 || ASide.Codarts > 3)
         return AWhere + u" checks out without the darts of its finishing visit"_s;
+    // The score window takes a checkout only with the darts it can be
+    // thrown with.
+    if (const int finish = ASide.Scores.last(); !IsPossibleCheckout(finish, ASide.Codarts))
+        return where(ASide.Scores.size() - 1)
+               + u" is a checkout of at least %1 darts, not %2"_s.arg(NumOfDartsOutshot(finish)).arg(ASide.Codarts);
     return {};
 }
 

@@ -31,7 +31,8 @@ std::vector<TReplayMessage> ScoreReplayMessages(const TScoreXmlBody& ABody);
 // leg can. Each visit must be a score three darts can make and leave at least
 // 2, or check out with a legal finish as the side's last visit; the sides
 // alternate from the one that throws first; exactly one side of each leg
-// checks out, with the darts of its finishing visit (1 to 3) given. A score
+// checks out, with the darts of its finishing visit given: no fewer than
+// the finish needs and no more than 3 (IsPossibleCheckout). A score
 // window would refuse what breaks these, and every visit after it would go
 // to the wrong side or leg.
 QString ScoreReplayFault(const TScoreXmlBody& ABody);

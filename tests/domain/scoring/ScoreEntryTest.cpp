@@ -149,6 +149,38 @@ TEST_F(ScoreEntry, AComputerOpponentChecksOutWithoutAQuestion)
     EXPECT_EQ(Left.HighestOutshot(), 170);
 }
 
+// A checkout is taken only with as many darts as it can have been thrown
+// with, however they come: given beforehand, answered by the message or
+// chosen in the question. Any other count refuses the visit.
+TEST_F(ScoreEntry, ACheckoutIsTakenOnlyWithDartsItCanHaveBeenThrownWith)
+{
+    struct Case {
+        int Checkout;
+        int Darts;
+        const char* Way;
+        bool Taken;
+    };
+    const Case cases[] = {
+        {141, 1, "given", false},   {141, 3, "given", true},  {100, 1, "given", false},  {100, 2, "given", true},
+        {100, 1, "message", false}, {50, 1, "message", true}, {170, 2, "chosen", false}, {170, 3, "chosen", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Checkout << " in " << c.Darts << " " << c.Way);
+        Format(TGameType::gtLegMatch, 5, 0, false, TMatchType::mtSingles, c.Checkout);
+        const std::string way = c.Way;
+        if (way == "given")
+            Left.SetCheckoutDarts(c.Darts);
+        else if (way == "message")
+            Script().WhileShown([this, &c] { Left.AnswerDartsQuestion(c.Darts); });
+        else
+            Script().Darts(c.Darts);
+        EXPECT_EQ(Visit(Left, c.Checkout), c.Taken);
+        EXPECT_EQ(Left.LegsWon(), c.Taken ? 1 : 0);
+        EXPECT_EQ(Left.BestLeg(), c.Taken ? c.Darts : 0);
+        Left.SetCheckoutDarts(0);
+    }
+}
+
 TEST_F(ScoreEntry, TheMessageAnswersTheOpenQuestionForTheSheetThatAsks)
 {
     Format(TGameType::gtLegMatch, 5, 0, false, TMatchType::mtSingles, 100);

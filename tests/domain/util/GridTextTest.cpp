@@ -24,3 +24,30 @@ TEST(GridText, CellsAreQuotedOrEscapedWhereTheyMustBe)
     EXPECT_TRUE(html.contains(u"<td>&lt;Bert&gt;</td>"_s));
     EXPECT_EQ(GridFileText(rows, TGridFileFormat::Word), html);
 }
+
+// A cell a spreadsheet would run as a formula is written to CSV as text,
+// with one apostrophe before it (quoted as well where it must be); the
+// other file types keep it as it is.
+TEST(GridText, ACsvCellThatWouldRunAsAFormulaIsWrittenAsText)
+{
+    const struct {
+        QString Cell;
+        QString Csv;
+    } cases[] = {
+        {u"@SUM(1) Ray"_s, u"'@SUM(1) Ray"_s},
+        {u"=1+2"_s, u"'=1+2"_s},
+        {u"+44 20"_s, u"'+44 20"_s},
+        {u"-3"_s, u"'-3"_s},
+        {u"'=A1"_s, u"''=A1"_s},
+        {u"=HYPERLINK(\"x\",\"y\")"_s, u"\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""_s},
+        {u"Ray =1"_s, u"Ray =1"_s},
+        {u"O'Hara"_s, u"O'Hara"_s},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Cell.toStdString());
+        const std::vector<QStringList> rows{{u"Name"_s}, {c.Cell}};
+        EXPECT_EQ(GridFileText(rows, TGridFileFormat::Csv), u"Name\r\n"_s + c.Csv + u"\r\n"_s);
+        EXPECT_EQ(GridFileText(rows, TGridFileFormat::Text), u"Name\r\n"_s + c.Cell + u"\r\n"_s);
+    }
+}

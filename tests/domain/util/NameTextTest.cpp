@@ -27,6 +27,11 @@ TEST(NameText, KeepsOnlyWhatAStoredNameMayHold)
         {u"\u2018Big\u2019 D`Arcy O\u02BCNeil"_s, u"'Big' D'Arcy O'Neil"_s},
         {u"Chlo\u00E9 D'Angelo"_s, u"Chlo\u00E9 D'Angelo"_s},
         {u"\u0001\u0002"_s, QString()},
+        // Nothing that shows nothing: zero widths, marks, the soft hyphen.
+        {u"Zed\u200B Look"_s, u"Zed Look"_s},
+        {u"\u200FZed\u00AD Lo\u061Cok\u200E\u200C\u200D\u2060\u2063"_s, u"Zed Look"_s},
+        {QString::fromUcs4(U"Zed\U000E0041 Look\U000E007F\U0001D173"), u"Zed Look"_s},
+        {u"\u200B\u00AD"_s, QString()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CleanedName(c.Text), c.Expected) << c.Text.toStdString();

@@ -195,6 +195,37 @@ TEST_F(ExchangeFilesTest, MalformedPlayerLinesAreSkippedAndCountedAndTheRestImpo
                                     }));
 }
 
+// Names that differ only by characters that show nothing (a zero-width
+// space, direction marks, a soft hyphen) are one name: a players file and a
+// pairs file store each player, team and pair once, as it looks.
+TEST_F(ExchangeFilesTest, NamesThatLookTheSameAreStoredOnce)
+{
+    const auto utf8File = [this](const QString& AName, const QStringList& ALines) {
+        return TempFile(AName, "\xEF\xBB\xBF" + ALines.join(QStringLiteral("\r\n")).toUtf8());
+    };
+    const QStringList players{
+        QStringLiteral("0;Zed;Look;Kent;KEN;;;"),
+        QStringLiteral("0;Zed\u200B;Look;Kent;KEN;;;"),
+        QStringLiteral("0;\u200FZed;Lo\u00ADok;Ke\u061Cnt;KEN;;;"),
+        QStringLiteral("0;Zed;Look\u2060;Kent\u200D;KEN;;;"),
+    };
+    const Result<TImportCounts> counts = ImportPlayers(Db(), utf8File(QStringLiteral("players.csv"), players));
+    ASSERT_TRUE(counts) << counts.error().toStdString();
+    EXPECT_EQ(PlayerRegister(Db()), QStringList{QStringLiteral("Zed Look|Zed|Look|0||||Kent|KEN")});
+
+    const QStringList pairs{
+        QStringLiteral("0;0;Kent\u200B;Kent\u00AD A;KEN;"),
+        QStringLiteral("1;0;Zed\u200F;Look;Kent;KEN;"),
+        QStringLiteral("2;0;Amy;\u061CWest;Kent;KEN;"),
+    };
+    const Result<TPairsImportCounts> added = ImportPairs(Db(), utf8File(QStringLiteral("pairs.csv"), pairs));
+    ASSERT_TRUE(added) << added.error().toStdString();
+    EXPECT_EQ(added.value().Added, 1);
+    EXPECT_EQ(PairRegister(Db()), QStringList{QStringLiteral("Zed Look|Amy West|0|Kent A|Kent|KEN")});
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Name LIKE '%Look' OR Name LIKE '%West'")), 2);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Name LIKE '%Kent%'")), 1);
+}
+
 TEST_F(ExchangeFilesTest, PlayerLinesOfTheClassicForms)
 {
     const QStringList lines{

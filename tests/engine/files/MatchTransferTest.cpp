@@ -660,8 +660,10 @@ TEST_F(MatchTransferTest, AListOfMatchesLandsMatchByMatchUpToOneThatIsRefused)
 // A source match beyond what a stored match holds is refused before anything
 // is written, naming the table and the row at fault: a leg of too many
 // visits or too long a text, leg numbers out of range, a date that is no
-// date, bytes as the legs' text, too many statistics rows, and a title too
-// long for its column.
+// date, bytes as the legs' text, too many statistics rows, a title too
+// long for its column, a second row of a side in a leg, a leg without
+// visits, points left or darts, and a match row without its date, kind or
+// result.
 TEST_F(MatchTransferTest, AMatchBeyondWhatAStoredMatchHoldsIsRefusedNamingTheRow)
 {
     PlaySingles();
@@ -701,6 +703,26 @@ TEST_F(MatchTransferTest, AMatchBeyondWhatAStoredMatchHoldsIsRefusedNamingTheRow
         {"a player name of 51 characters",
          u"UPDATE Savedlegs SET FPlayerName=replace(hex(zeroblob(51)),'00','y') WHERE FLegnum=1"_s,
          u"Table Savedlegs, row 1: FPlayerName is longer than 50 characters."_s},
+        {"a second row of a side",
+         u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FPointsleft,FLegStartPoints,FDartsUsed,"
+         "Gridtext) SELECT FMatchId,FLegnum,FScoreside,FPlayerId,FPointsleft,FLegStartPoints,FDartsUsed,Gridtext"
+         " FROM Savedlegs WHERE FLegnum=2 AND FScoreside=1"_s,
+         u"Table Savedlegs, row 5: a second row of leg 2 for side 1."_s},
+        {"legs without visits, points or darts",
+         u"UPDATE Savedlegs SET Gridtext=NULL,FPointsleft=NULL,FTotalPoints=NULL,FDartsUsed=NULL,FTotalDarts=NULL"_s,
+         u"Table Savedlegs, row 1: FPointsleft is missing."_s},
+        {"legs without visits", u"UPDATE Savedlegs SET Gridtext=NULL"_s,
+         u"Table Savedlegs, row 1: leg 1 holds no visits."_s},
+        {"a leg without visits", u"UPDATE Savedlegs SET Gridtext='' WHERE FLegnum=3"_s,
+         u"Table Savedlegs, row 5: leg 3 holds no visits."_s},
+        {"a leg without darts", u"UPDATE Savedlegs SET FDartsUsed=NULL WHERE FLegnum=2 AND FScoreside=0"_s,
+         u"Table Savedlegs, row 3: FDartsUsed is missing."_s},
+        {"a match row of NULLs",
+         u"UPDATE Matchlog SET Title=NULL,TheDate=NULL,MatchType=NULL,Gametype=NULL,Playertype=NULL,LegFormat=NULL,"
+         "LegSetL=NULL,LegSetR=NULL,Version=NULL,Pentpoints=NULL,PlayAllLegs=NULL,Totallegs=NULL,CueId=NULL"_s,
+         u"Table Matchlog, row 1: TheDate is missing."_s},
+        {"a match row without its result", u"UPDATE Matchlog SET LegSetR=NULL"_s,
+         u"Table Matchlog, row 1: LegSetR is missing."_s},
     };
     for (const auto& c : spoiled) {
         SCOPED_TRACE(c.Name);

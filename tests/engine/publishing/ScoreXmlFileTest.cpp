@@ -245,7 +245,7 @@ TScoreXmlBody TwoLegs()
     TScoreXmlLeg second;
     second.Num = 2;
     second.Left = {1, 0, 0, 0, 1, 0, format.PlayerLeft, QString(), {}};
-    second.Right = {1, 1, 1, 101, 1, 0, u"Bob Hart"_s, QString(), {101}};
+    second.Right = {1, 2, 2, 101, 1, 0, u"Bob Hart"_s, QString(), {101}};
     body.Legs = {first, second};
     return body;
 }
@@ -286,7 +286,7 @@ TEST_F(ScoreXmlFileTest, WritesTheElementsInTheirOrderInIso885915AndReadsThemBac
         "    <LEG num=\"2\" setnum=\"0\">\r\n"
         "      <LEFT start=\"1\" codarts=\"0\" darts=\"0\" pointsinleg=\"0\" legs=\"1\" sets=\"0\" "
         "player=\"\u00D8ystein &#321;\u00F3d&#378;\" team=\"\"/>\r\n"
-        "      <RIGHT start=\"1\" codarts=\"1\" darts=\"1\" pointsinleg=\"101\" legs=\"1\" sets=\"0\" "
+        "      <RIGHT start=\"1\" codarts=\"2\" darts=\"2\" pointsinleg=\"101\" legs=\"1\" sets=\"0\" "
         "player=\"Bob Hart\" team=\"\">\r\n"
         "        <SCORE>101</SCORE>\r\n"
         "      </RIGHT>\r\n"
@@ -303,7 +303,7 @@ TEST_F(ScoreXmlFileTest, WritesTheElementsInTheirOrderInIso885915AndReadsThemBac
     EXPECT_EQ(read.value().Legs[0].Left.Team, u"\u00C6 & <Co>"_s);
     EXPECT_EQ(read.value().Legs[0].Left.Scores, (QVector<int>{60, 41}));
     EXPECT_TRUE(read.value().Legs[1].Left.Scores.isEmpty());
-    EXPECT_EQ(read.value().Legs[1].Right.Codarts, 1);
+    EXPECT_EQ(read.value().Legs[1].Right.Codarts, 2);
 }
 
 TEST_F(ScoreXmlFileTest, TheEditorsFileLeavesOutSetsLegsAndNamesOfTheSides)
@@ -361,11 +361,25 @@ TEST_F(ScoreXmlFileTest, AFileWhoseLegsAScoreWindowCouldNotTakeIsNamedAtItsFault
         {"two winners",
          [](TScoreXmlBody& B) {
              B.Legs[1].Left.Scores = {101};
-             B.Legs[1].Left.Codarts = 1;
+             B.Legs[1].Left.Codarts = 2;
          },
          "LEG 2 is won by both sides"},
         {"winner without darts", [](TScoreXmlBody& B) { B.Legs[0].Left.Codarts = 0; },
          "LEG 1 LEFT checks out without the darts of its finishing visit"},
+        {"141 in one dart",
+         [](TScoreXmlBody& B) {
+             B.Format.StartFrom = 141;
+             B.Legs[0].Left.Scores = {141};
+             B.Legs[0].Left.Codarts = 1;
+             B.Legs[0].Right.Scores = {};
+             B.Legs[1].Right.Scores = {141};
+             B.Legs[1].Right.Codarts = 3;
+         },
+         "LEG 1 LEFT SCORE 1 (141) is a checkout of at least 3 darts, not 1"},
+        {"101 in one dart", [](TScoreXmlBody& B) { B.Legs[1].Right.Codarts = 1; },
+         "LEG 2 RIGHT SCORE 1 (101) is a checkout of at least 2 darts, not 1"},
+        {"41 in one dart", [](TScoreXmlBody& B) { B.Legs[0].Left.Codarts = 1; },
+         "LEG 1 LEFT SCORE 2 (41) is a checkout of at least 2 darts, not 1"},
         {"out of turn",
          [](TScoreXmlBody& B) {
              B.Legs[0].Right.Scores = {20, 20};

@@ -171,6 +171,24 @@ TEST_F(MatchEditorWindowTest, EveryRefusedEditIsToldAndNothingIsStored)
     EXPECT_TRUE(Script().AllAnswersUsed());
 }
 
+// A checkout its darts cannot have made (141 as the last dart of seven) is
+// refused by the save as the score window refuses it, naming the leg and
+// the visit; no match is stored.
+TEST_F(MatchEditorWindowTest, TheSaveRefusesACheckoutItsDartsCannotHaveMade)
+{
+    PlayMatch();
+    Exec(u"UPDATE Savedlegs SET FDartsUsed=7 WHERE FMatchId=? AND FLegnum=1 AND FScoreside=0"_s, {Match});
+    Editor = OpenMatchEditor(Match, nullptr, Db());
+    const qint64 matches = Matches();
+    Script().ClearShown();
+    Script().Choose(0);  // "Save"
+    EXPECT_EQ(Editor->SaveToDatabase(), 0);
+    const QString told = Script().MessageTexts().join(u'|');
+    EXPECT_TRUE(told.endsWith(u"LEG 1 LEFT SCORE 3 (141) is a checkout of at least 3 darts, not 1."_s))
+        << told.toStdString();
+    EXPECT_EQ(Matches(), matches);
+}
+
 TEST_F(MatchEditorWindowTest, LegsAreAppendedInsertedAndRemoved)
 {
     PlayMatch();
