@@ -193,8 +193,14 @@ int TOrderOfPlay::FirstAvailable(int ARow) const
 
 bool TOrderOfPlay::MatchIdInThisGroup(int AMatchId) const
 {
-    return std::any_of(FRows.begin(), FRows.end(),
-                       [AMatchId](const TOrderRow& ARow) { return ARow.Left.MatchId == AMatchId; });
+    return RowOfMatch(AMatchId) > 0;
+}
+
+int TOrderOfPlay::RowOfMatch(int AMatchId) const
+{
+    const auto found = std::find_if(FRows.begin(), FRows.end(),
+                                    [AMatchId](const TOrderRow& ARow) { return ARow.Left.MatchId == AMatchId; });
+    return found == FRows.end() ? 0 : int(found - FRows.begin()) + 1;
 }
 
 int TOrderOfPlay::PlayerInOOP(int APlayer) const

@@ -129,6 +129,8 @@ public:
     int FirstAvailable(int ARow) const;
 
     bool MatchIdInThisGroup(int AMatchId) const;
+    // The first row that holds the stored match; 0 when none does.
+    int RowOfMatch(int AMatchId) const;
     // Sides, left and right together, of the entry.
     int PlayerInOOP(int APlayer) const;
     // The left side's cycle; 1 for a row that does not exist.

@@ -224,8 +224,12 @@ Result<TLegResult> RecordLegResult(const ScoreSheet& ALeft, const ScoreSheet& AR
                                                               ARight.PlayerId(), AConnection);
         !stored && !stored.error().isEmpty())
         return Failure{stored.error()};
-    if (const Result<void> points =
-            UpdateRoundRobinPoints(match, ALeft.PlayerId(), ARight.PlayerId(), counts.Right, counts.Left, AConnection);
+    // A round-robin fixture holds the result of its match once the match is
+    // over, and no result while it runs: a program ended in mid-match leaves
+    // no half-time score standing as a played fixture.
+    const TLegResult fixture = MatchFinished(ALeft, ARight) ? counts : TLegResult{};
+    if (const Result<void> points = UpdateRoundRobinPoints(match, ALeft.PlayerId(), ARight.PlayerId(), fixture.Right,
+                                                           fixture.Left, AConnection);
         !points)
         return Failure{points.error()};
     if (!transaction.Commit())

@@ -99,8 +99,9 @@ struct TLegResult {
 // extra sets or legs are added when given (the match log only).
 TLegResult LegResultCounts(const ScoreSheet& ALeft, const ScoreSheet& ARight);
 // Writes the result into the match log and the knockout draw (with the
-// strip's extras in Super League) and the round-robin points (without them).
-// Returns the counts without extras.
+// strip's extras in Super League) and, once the match is over, into the
+// round-robin points (without them; 0-0 while the match runs). Returns the
+// counts without extras.
 Result<TLegResult> RecordLegResult(const ScoreSheet& ALeft, const ScoreSheet& ARight, const TQovTopPanelData* AStrip,
                                    DbConnection& AConnection);
 // Legs for and against of both players in the match's round-robin rows;

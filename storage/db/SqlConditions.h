@@ -17,6 +17,17 @@ inline constexpr QStringView PlayersOwnCheckouts = u"MatchType IN (0,2)";
 // The check-outs of DartsOut that name a pair (pairs and mixed pairs): they
 // reach the pair's players through the Pairs table.
 inline constexpr QStringView PairsCheckouts = u"MatchType IN (1,3)";
+// The fewest darts of player :Pid's check-outs in match :Mid: his own ones
+// only, so none in a pairs or triples match.
+inline constexpr QStringView PlayersMatchBestLeg =
+    u"(SELECT MIN(Darts) FROM DartsOut WHERE MatchId=:Mid AND PlayerId=:Pid AND MatchType IN (0,2))";
+// The highest check-out of player :Pid in match :Mid: the best of his own;
+// in a match whose check-outs name a pair or a triple, the best shot his
+// statistics row was credited with when he threw it.
+inline constexpr QStringView PlayersMatchHiout =
+    u"(CASE WHEN EXISTS (SELECT 1 FROM DartsOut WHERE MatchId=:Mid AND MatchType NOT IN (0,2)) "
+    u"THEN (SELECT MAX(BestShot) FROM SingleStats WHERE MatchId=:Mid AND PlayerId=:Pid) "
+    u"ELSE (SELECT MAX(Outshot) FROM DartsOut WHERE MatchId=:Mid AND PlayerId=:Pid AND MatchType IN (0,2)) END)";
 
 // A fragment of SQL with the values it binds by name.
 struct TQovSqlText {

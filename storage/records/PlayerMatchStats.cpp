@@ -5,6 +5,7 @@
 #include "platform/DbQuery.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/SqlConditions.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/stats/QovPlayerStats.h"
@@ -101,6 +102,16 @@ Result<void> TQovPairs::FillPairStats(int APair, int AMatchId, bool AIsTeam)
         pair.SetAve(float(pair.Points()) / float(pair.Darts()));
     pair.SetHiOut(std::max(one.HiOut(), two.HiOut()));
     pair.SetBestLeg(one.BestLeg());
+    if (ConnectionOpen(FConnection)) {
+        // A pairs match's check-outs are the pair's own.
+        DbQuery fewest(FConnection);
+        if (!fewest.Open(QStringLiteral("SELECT MIN(Darts) FROM DartsOut WHERE MatchId=? AND PlayerId=? AND ")
+                             + PairsCheckouts,
+                         {AMatchId, APair}))
+            return Failure{fewest.LastError()};
+        if (fewest.AsInteger(0) > 0)
+            pair.SetBestLeg(fewest.AsInteger(0));
+    }
     pair.SetLegsplayed(one.Legsplayed());
     pair.SetWin(one.Win());
     pair.SetWon(one.Won());
@@ -131,14 +142,19 @@ Result<void> TQovPairs::FillLegstShotsText(int AMatchId, bool AIsTeam)
     if (const Result<void> ready = CheckConnection(FConnection); !ready)
         return ready;
     DbQuery checkouts(FConnection);
-    if (!checkouts.Open(QStringLiteral("SELECT Outshot,Darts,PlayerId FROM DartsOut WHERE MatchId=? ORDER BY Legnum,Id"),
+    if (!checkouts.Open(QStringLiteral("SELECT Outshot,Darts,PlayerId,") + PairsCheckouts
+                            + QStringLiteral(" AS OfPair FROM DartsOut WHERE MatchId=? ORDER BY Legnum,Id"),
                         {AMatchId}))
         return Failure{checkouts.LastError()};
     TQovPlayerStats* texts[] = {&FPlayer[0]->PlayerStats(), &FPlayer[1]->PlayerStats(), FStats.get()};
     for (checkouts.First(); !checkouts.Eof(); checkouts.Next()) {
+        // A pairs match's check-out names the pair, a team match's the
+        // player who threw it: the same number names someone else in the
+        // other kind.
         const int player = checkouts.AsInteger(QStringLiteral("PlayerId"));
-        const bool ours = player == FId
-            || (AIsTeam && (player == FPlayer[0]->PlayerId() || player == FPlayer[1]->PlayerId()));
+        const bool ours = checkouts.AsInteger(QStringLiteral("OfPair")) != 0
+                              ? player == FId
+                              : AIsTeam && (player == FPlayer[0]->PlayerId() || player == FPlayer[1]->PlayerId());
         const QString shot = ours ? Item(checkouts.AsInteger(QStringLiteral("Outshot"))) : kNoItem;
         const QString darts = ours ? Item(checkouts.AsInteger(QStringLiteral("Darts"))) : kNoItem;
         for (TQovPlayerStats* stats : texts) {

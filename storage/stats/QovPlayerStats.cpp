@@ -136,9 +136,9 @@ qov::Result<void> TQovPlayerStats::SplitStoredLegs(qov::DbConnection& AConnectio
 
 qov::Result<void> TQovPlayerStats::ReadCheckouts(qov::DbQuery& AQuery, int AMatchId, int APlayerId)
 {
-    if (!AQuery.Open(QStringLiteral("SELECT MIN(Darts) AS NumDarts,MAX(Outshot) AS Outshot "
-                                    "FROM DartsOut WHERE MatchId=? AND PlayerId=?"),
-                     {AMatchId, APlayerId}))
+    if (!AQuery.Open(QStringLiteral("SELECT ") + qov::PlayersMatchBestLeg + QStringLiteral(" AS NumDarts,")
+                         + qov::PlayersMatchHiout + QStringLiteral(" AS Outshot"),
+                     qov::DbParams().bind(QStringLiteral("Mid"), AMatchId).bind(QStringLiteral("Pid"), APlayerId)))
         return qov::Failure{AQuery.LastError()};
     if (!AQuery.IsEmpty()) {
         FBestLeg = AQuery.AsInteger(QStringLiteral("NumDarts"));

@@ -5,8 +5,9 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
-#include "storage/db/RecordConnection.h"
 #include "storage/db/QovUtilDatabase.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/db/SqlConditions.h"
 #include "storage/db/TableNames.h"
 
 #include <algorithm>
@@ -53,8 +54,8 @@ void TQovStats::Clear()
 qov::Result<void> TQovStats::Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
     qov::DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT *,(SELECT MAX(Outshot) FROM DartsOut WHERE PlayerId=:Pid AND MatchId=:Mid)"
-                                   " AS Hiout FROM SingleStats WHERE PlayerId=:Pid AND MatchId=:Mid ORDER BY Id"),
+    if (!query.Open(QStringLiteral("SELECT *,") + qov::PlayersMatchHiout
+                        + QStringLiteral(" AS Hiout FROM SingleStats WHERE PlayerId=:Pid AND MatchId=:Mid ORDER BY Id"),
                     qov::DbParams().bind(QStringLiteral("Mid"), AMatchid).bind(QStringLiteral("Pid"), APlayerid)))
         return qov::Failure{query.LastError()};
     if (query.IsEmpty())

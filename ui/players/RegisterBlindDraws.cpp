@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QTabWidget>
 
+#include <set>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
@@ -24,6 +26,24 @@ std::vector<std::pair<int, int>> TfrmRegPl::ListedPlayers() const
     for (int row = 0; row < lstPlayers->count(); ++row)
         players.emplace_back(ListBoxItemId(*lstPlayers, row), ListBoxItemPlayertype(*lstPlayers, row));
     return players;
+}
+
+void TfrmRegPl::LeaveOutEnteredListedPlayers(TBlindDrawKind AKind, int APlayertype)
+{
+    std::vector<TBlindPlayer> free;
+    for (const auto& [id, type] : ListedPlayers())
+        free.push_back({id, type});
+    const Result<int> leftOut = LeaveOutEnteredPlayers(free, AKind, APlayertype, *SharedConnection());
+    if (!leftOut) {
+        ShowRecordError(leftOut.error(), this);
+        return;
+    }
+    std::set<int> offered;
+    for (const TBlindPlayer& player : free)
+        offered.insert(player.Id);
+    for (int row = lstPlayers->count() - 1; row >= 0; --row)
+        if (!offered.contains(ListBoxItemId(*lstPlayers, row)))
+            delete lstPlayers->takeItem(row);
 }
 
 void TfrmRegPl::mnuBlindPairsClick()
@@ -90,6 +110,7 @@ void TfrmRegPl::RunBlindDraw(bool ATriples)
         for (std::size_t i = 0; i < draw.Leftover.size(); ++i)
             PlaceMember(draw.Leftover[i], int(i) + 1);
     RelistSavedEntries(true);
+    LeaveOutEnteredListedPlayers(kind, playertype);
     ShowCounts();
     NotifyOpener();
     if (draw.LeftoverCount > 0)

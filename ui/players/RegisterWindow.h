@@ -31,6 +31,7 @@ namespace qov {
 
 class TQovGrid;
 class TQovStatusBar;
+enum class TBlindDrawKind;
 
 // "Add players and teams": the register of the open database. The operator
 // types players in and builds pairs, triples and team entries of every
@@ -302,6 +303,10 @@ private:
     // The players listed in lstPlayers, with their types.
     std::vector<std::pair<int, int>> ListedPlayers() const;
     void RunBlindDraw(bool ATriples);
+    // After a blind draw the player list follows the stored entries: a
+    // listed player who now stands in a pair (triple) of the draw's kind
+    // leaves it, as a player placed by hand does.
+    void LeaveOutEnteredListedPlayers(TBlindDrawKind AKind, int APlayertype);
     // Tells the opener of a changed register.
     void NotifyOpener();
     // Relists the teams of the team type and selects ATeamId (item 0 when

@@ -475,12 +475,6 @@ private:
         const Result<int> fewest = FewestDartsOut(ABestLegId, FMatchId, FConnection);
         if (!fewest)
             return Failure{fewest.error()};
-        if (ABestLegId != APlayerId) {
-            const Result<int> stored = ReadStoredBestShot(FConnection, FMatchId, APlayerId);
-            if (!stored)
-                return Failure{stored.error()};
-            stats.SetBestShot(stored.value());
-        }
         return QStringList{Decimals(TQovUtil::Average(stats.Points(), stats.Darts(), FFactor)),
                            Whole(stats.Darts()),
                            Whole(stats.Points()),

@@ -13,6 +13,7 @@
 #include "storage/records/QovTeamData.h"
 #include "storage/records/TeamOrders.h"
 #include "storage/stats/MatchPrintFigures.h"
+#include "storage/stats/MatchSheetFigures.h"
 #include "storage/stats/QovPlayerStats.h"
 #include "ui/print/PageText.h"
 #include "ui/reports/DartsReport.h"
@@ -436,12 +437,13 @@ qov::Result<void> TDartsReport::PrintAMatchBDOstyle2(int AMatchId, const std::ve
                     row.Legs = sets > 0 ? sets : p.Legsplayed;
                     result = fromSingleStats(row, p.PlayerId[k]);
                     if (result) {
-                        const qov::Result<TQovPlayerStats> pair =
-                            MatchFiguresOf(AMatchId, p.PlayerId[k <= 2 ? 0 : 5], AConnection);
-                        if (!pair)
-                            result = Failure{pair.error()};
+                        // The fewest darts of the pair's own check-outs.
+                        const qov::Result<int> fewest =
+                            FewestDartsOut(p.PlayerId[k <= 2 ? 0 : 5], AMatchId, AConnection);
+                        if (!fewest)
+                            result = Failure{fewest.error()};
                         else
-                            row.BestLeg = std::max(0, pair.value().BestLeg());
+                            row.BestLeg = std::max(0, fewest.value());
                     }
                     sides[k <= 2 ? 0 : 1].push_back(row);
                 }

@@ -256,6 +256,19 @@ int TRoundRobinOOP::AddResult(int APlayer, int AOpponent, int ARound, int AFor, 
     return row;
 }
 
+bool TRoundRobinOOP::ShowRunningResult(int AMatchId, int ALeft, int ARight)
+{
+    if (!FOrder.SetResult(FOrder.RowOfMatch(AMatchId), ALeft, ARight))
+        return false;
+    if (Filtered())
+        FilterChosen();
+    else
+        Refresh();
+    if (FRoundRobin)
+        FRoundRobin->Updatepoints();
+    return true;
+}
+
 void TRoundRobinOOP::ResultEntered(int ARow)
 {
     if (Filtered())

@@ -47,6 +47,12 @@ public:
     // Enters a result from a score window (see TOrderOfPlay::AddResult),
     // fires OnEditResult and refreshes the standings; the row or 0.
     int AddResult(int APlayer, int AOpponent, int ARound, int AFor, int AAgainst);
+    // Shows the running result of a match still played on a score window on
+    // the row that holds it (left side's legs first, as on the score window,
+    // which was started from that row) and refreshes the standings; no
+    // result check and no OnEditResult, since the fixture takes its result
+    // only when the match ends. False when no row holds the match.
+    bool ShowRunningResult(int AMatchId, int ALeft, int ARight);
     void SetMatchId(int AMatchId, int ARow);
     // See TOrderOfPlay::FirstAvailable; moves the row there. 0 under a
     // filter (with a message) or when the cycle has no free row.

@@ -2,6 +2,7 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "platform/Dialogs.h"
+#include "storage/records/MatchlogRows.h"
 #include "storage/roundrobin/FixtureRows.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "storage/roundrobin/RoundRobinEdit.h"
@@ -74,6 +75,15 @@ bool AddOopResultFromMatch(TRoundRobinOOP& AGrid, int AMatchId, DbConnection& AC
     if (!fixture)
         return false;
     const TMatchPoints& row = *fixture;
+    if (row.Legfor == 0 && row.Legag == 0) {
+        const Result<std::vector<TMatchlogRow>> log = ReadMatchlogRow(AConnection, AMatchId);
+        if (!log) {
+            ShowError(log.error());
+            return false;
+        }
+        return !log.value().empty()
+               && AGrid.ShowRunningResult(AMatchId, log.value().front().LegSetL, log.value().front().LegSetR);
+    }
     const bool added = AGrid.AddResult(row.Player, row.Opponent, row.Round, row.Legfor, row.Legag) > 0;
     AGrid.RoundRobin()->Updatepoints();
     return added;

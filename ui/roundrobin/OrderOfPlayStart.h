@@ -32,7 +32,9 @@ int StartRoundRobinMatch(int AHome, int AAway, int AGroup, int ARound, int AStar
 
 // The result of the stored match AMatchId into the order-of-play grid (and
 // so its standings); nothing without a standings grid or a fixture row of
-// the match. True when a row took it.
+// the match. A fixture that holds no result yet belongs to a match still
+// played: its row shows the running result of the match log, unchecked and
+// not stored. True when a row took it.
 bool AddOopResultFromMatch(TRoundRobinOOP& AGrid, int AMatchId, DbConnection& AConnection);
 
 // The result of the stored match AMatchId into the group table of its group

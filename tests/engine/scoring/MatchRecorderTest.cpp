@@ -571,3 +571,30 @@ TEST_F(TeamRecording, ADecidingLegChoiceThatCannotBeStoredLeavesTheSheetsAsTheyW
     EXPECT_EQ(Left.PairPlayer1(), 103);
     EXPECT_EQ(Right.PairPlayer1(), 202);
 }
+
+// A round-robin fixture takes the result of its match when the match is over:
+// while it runs (after each leg, after a program that was ended, after the
+// winning visit was undone) the fixture holds no result.
+TEST_F(SinglesRecording, ARoundRobinFixtureHoldsTheResultOnlyOnceTheMatchIsOver)
+{
+    for (const auto& [player, opponent] : {std::pair{kLeftPlayer, kRightPlayer}, std::pair{kRightPlayer, kLeftPlayer}})
+        Exec(QStringLiteral("INSERT INTO RoundRobinpoints (RRId,Groupnum,Player,Opponent,Round,MatchId) "
+                            "VALUES (1,1,?,?,1,?)"),
+             {player, opponent, Match});
+    const auto fixture = [this] {
+        const QString legs = QStringLiteral("SELECT Legfor FROM RoundRobinpoints WHERE MatchId=? AND Player=?");
+        return QStringLiteral("%1-%2").arg(Number(legs, {Match, kLeftPlayer})).arg(Number(legs, {Match, kRightPlayer}));
+    };
+    NineDarter(kLeftPlayer, kRightPlayer, 1);
+    EXPECT_EQ(fixture(), QStringLiteral("0-0")) << "1-0";
+    NineDarter(kRightPlayer, kLeftPlayer, 2);
+    EXPECT_EQ(fixture(), QStringLiteral("0-0")) << "1-1";
+    NineDarter(kLeftPlayer, kRightPlayer, 3);
+    ASSERT_EQ(Finished, 1);
+    EXPECT_EQ(fixture(), QStringLiteral("2-1"));
+    EXPECT_EQ(Number(QStringLiteral("SELECT Legag FROM RoundRobinpoints WHERE MatchId=? AND Player=?"),
+                     {Match, kRightPlayer}),
+              2);
+    UndoLast();
+    EXPECT_EQ(fixture(), QStringLiteral("0-0")) << "the winning visit undone";
+}

@@ -491,4 +491,123 @@ TEST(PlayerStatsTotals, IncrementsAndTheTotalsText)
     EXPECT_EQ(stats.Legstext(), QStringLiteral("15,"));
 }
 
+// Check-outs of pairs and triples matches name the entry, whose id is no
+// player's however often the numbers agree: Alan Ash (player 1) and pair 1
+// of Bob Birch and Carl Cole, Bob (player 2) and pair 2 of Alan and Dave
+// Dale, triple 1 of Bob, Carl and Dave.
+//   match 1, pairs:   pair 1 checks out 141 in 15 darts (Bob threw it),
+//                     pair 2 checks out 61 in 18 darts (Alan threw it)
+//   match 2, singles: Alan checks out 100 in 12 and 40 in 20, Bob 121 in 16
+//   match 3, triples: triple 1 checks out 170 in 9 darts (Bob threw it)
+class CheckoutOwnersTest : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        FAlan = AddPlayer(QStringLiteral("Alan"), QStringLiteral("Ash"));
+        FBob = AddPlayer(QStringLiteral("Bob"), QStringLiteral("Birch"));
+        FCarl = AddPlayer(QStringLiteral("Carl"), QStringLiteral("Cole"));
+        FDave = AddPlayer(QStringLiteral("Dave"), QStringLiteral("Dale"));
+        ASSERT_EQ(FAlan, 1);
+        ASSERT_EQ(FBob, 2);
+        Insert(QStringLiteral("INSERT INTO Pairs (Id,Player1,Player2,DisplayName) VALUES (1,?,?,'BC'),(2,?,?,'AD')"),
+               {FBob, FCarl, FAlan, FDave});
+        Insert(QStringLiteral("INSERT INTO Triples (Id,Player1,Player2,Player3,Displayname) VALUES (1,?,?,?,'BCD')"),
+               {FBob, FCarl, FDave});
+
+        AddCheckout(1, 1, 1, 15, 141, 1);
+        AddCheckout(1, 2, 2, 18, 61, 1);
+        AddStats(1, FBob, 141);
+        AddStats(1, FCarl, 0);
+        AddStats(1, FAlan, 61);
+        AddStats(1, FDave, 0);
+
+        AddCheckout(2, FAlan, 1, 12, 100, 0);
+        AddCheckout(2, FBob, 2, 16, 121, 0);
+        AddCheckout(2, FAlan, 3, 20, 40, 0);
+        AddStats(2, FAlan, 99);
+        AddStats(2, FBob, 99);
+
+        AddCheckout(3, 1, 1, 9, 170, 4);
+        AddStats(3, FBob, 170);
+        AddStats(3, FAlan, 0);
+    }
+
+    void AddCheckout(int AMatch, int AId, int ALeg, int ADarts, int AOutshot, int AMatchType)
+    {
+        Exec(QStringLiteral(
+                 "INSERT INTO DartsOut (MatchId,PlayerId,Legnum,Darts,Outshot,MatchType) VALUES(?,?,?,?,?,?)"),
+             {AMatch, AId, ALeg, ADarts, AOutshot, AMatchType});
+    }
+
+    void AddStats(int AMatch, int APlayer, int ABestShot)
+    {
+        Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,BestShot) "
+                            "VALUES(?,?,300,30,2,1,?)"),
+             {AMatch, APlayer, ABestShot});
+    }
+
+    int FAlan = 0;
+    int FBob = 0;
+    int FCarl = 0;
+    int FDave = 0;
+};
+
+// A player's highest checkout and fewest darts of a match, as the match
+// sheets and statistics screens read them: his own check-outs in singles;
+// in a pairs or triples match the best shot his row was credited with, and
+// no fewest darts of his own.
+TEST_F(CheckoutOwnersTest, APlayersCheckoutFiguresComeFromHisOwnCheckoutsOnly)
+{
+    const struct {
+        const char* Case;
+        int Match;
+        int Player;
+        int HiOut;
+        int BestLeg;
+    } cases[] = {{"Alan in the pairs match, not pair 1's 141", 1, 1, 61, 0},
+                 {"Bob in the pairs match, not pair 2's 61", 1, 2, 141, 0},
+                 {"Carl in the pairs match", 1, 3, 0, 0},
+                 {"Alan in the singles match", 2, 1, 100, 12},
+                 {"Bob in the singles match", 2, 2, 121, 16},
+                 {"Alan in the triples match, not triple 1's 170", 3, 1, 0, 0},
+                 {"Bob in the triples match", 3, 2, 170, 0}};
+    for (const auto& c : cases) {
+        TQovPlayerStats figures;
+        ASSERT_TRUE(figures.FillPlayerstats(c.Match, c.Player, Db(), true)) << c.Case;
+        EXPECT_EQ(figures.HiOut(), c.HiOut) << c.Case;
+        EXPECT_EQ(figures.BestLeg(), c.BestLeg) << c.Case;
+        TQovStats row;
+        ASSERT_TRUE(row.Load(c.Match, c.Player, Db())) << c.Case;
+        EXPECT_EQ(row.BestShot(), c.HiOut) << c.Case;
+    }
+}
+
+// The detailed figures of a pair in a pairs match: the pair's own
+// check-outs in its texts, each partner's highest checkout his own.
+TEST_F(CheckoutOwnersTest, APairsFiguresTakeThePairsCheckoutsAndNoPlayersOfTheSameId)
+{
+    TQovPairs pair;
+    pair.SetConnection(*FConnection);
+    ASSERT_TRUE(pair.FillPair(2, 0));
+    ASSERT_TRUE(pair.FillPairStats(2, 1, false));
+    EXPECT_EQ(pair.Player(0)->PlayerId(), FAlan);
+    EXPECT_EQ(pair.Player(0)->PlayerStats().HiOut(), 61);
+    EXPECT_EQ(pair.Player(1)->PlayerStats().HiOut(), 0);
+    EXPECT_EQ(pair.PlayerStats().HiOut(), 61);
+    EXPECT_EQ(pair.PlayerStats().BestLeg(), 18);
+    EXPECT_EQ(pair.PlayerStats().Shotstext(), QStringLiteral("*,61,"));
+    EXPECT_EQ(pair.PlayerStats().Legstext(), QStringLiteral("*,18,"));
+
+    // Filled as a pair of a team, the pair's own check-out is still its
+    // own, and pair 2's is not Bob's, however his id reads.
+    TQovPairs team;
+    team.SetConnection(*FConnection);
+    ASSERT_TRUE(team.FillPair(1, 0));
+    ASSERT_TRUE(team.FillPairStats(1, 1, true));
+    EXPECT_EQ(team.PlayerStats().Shotstext(), QStringLiteral("141,*,"));
+    EXPECT_EQ(team.Player(0)->PlayerStats().HiOut(), 141);
+    EXPECT_EQ(team.PlayerStats().BestLeg(), 15);
+}
+
 }  // namespace

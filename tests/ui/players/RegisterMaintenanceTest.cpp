@@ -355,6 +355,53 @@ TEST_F(RegisterCommandsTest, SevenListedPlayersGiveTwoBlindTriplesAndLeaveTheSev
     EXPECT_EQ(window.BoxId(2), 0);
 }
 
+// After a blind draw the player list follows the stored entries: no listed
+// player who now stands in a pair (triple) is offered for another one; the
+// player left over stays listed.
+TEST_F(RegisterCommandsTest, AfterABlindDrawTheListOffersOnlyThePlayersInNoEntryOfItsKind)
+{
+    const struct {
+        const char* Case;
+        int EntryType;
+        int Players;
+        int AlreadyPaired;
+        int Listed;
+    } cases[] = {{"eighteen players, nine pairs", 1, 18, 0, 0},
+                 {"seven players, two of them paired before, two pairs", 1, 7, 2, 1},
+                 {"seven players, two triples", 2, 7, 0, 1}};
+    int team = 0;
+    for (const auto& c : cases) {
+        const QString name = u"Club%1"_s.arg(++team);
+        const int club = AddTeam(name, u"C%1"_s.arg(team));
+        std::vector<int> players;
+        for (int i = 0; i < c.Players; ++i)
+            players.push_back(AddPlayer(u"F%1"_s.arg(i), u"%1L%2"_s.arg(name).arg(i), 0, club));
+        if (c.AlreadyPaired > 0)
+            Insert(u"INSERT INTO Pairs (Player1,Player2,Playertype,TeamId,DisplayName) VALUES (?,?,0,?,'Old pair')"_s,
+                   {players[0], players[1], club});
+        delete FWindow;
+        TfrmRegPl& window = Open(c.EntryType);
+        window.txtFilter->setText(name);
+        QTest::keyClick(window.txtFilter, Qt::Key_Return);
+        ASSERT_EQ(window.lstPlayers->count(), c.Players) << c.Case;
+
+        if (c.EntryType == 1)
+            Script().Answer(DialogResult::Ok);
+        else
+            Script().Choose(0);
+        (c.EntryType == 1 ? window.mnuBlindPairs : window.mnuBlindTrip)->trigger();
+        EXPECT_EQ(window.lstPlayers->count(), c.Listed) << c.Case;
+        const QString table = c.EntryType == 1 ? u"Pairs"_s : u"Triples"_s;
+        const QString members = c.EntryType == 1 ? u"Player1,Player2"_s : u"Player1,Player2,Player3"_s;
+        for (int row = 0; row < window.lstPlayers->count(); ++row)
+            EXPECT_EQ(Number(u"SELECT COUNT(*) FROM %1 WHERE ? IN (%2)"_s.arg(table, members),
+                             {window.lstPlayers->item(row)->data(Qt::UserRole).toInt()}),
+                      0)
+                << c.Case;
+        EXPECT_EQ(window.stBar->PanelText(0), u"%1 players"_s.arg(c.Listed)) << c.Case;
+    }
+}
+
 TEST_F(RegisterCommandsTest, MixedBlindPairsWithoutWomenSayWhyAndSaveNothing)
 {
     for (int i = 0; i < 4; ++i)

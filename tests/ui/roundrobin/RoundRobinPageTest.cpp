@@ -41,6 +41,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -431,6 +432,79 @@ TEST_F(RoundRobinPageTest, AMatchStartedFromTheStandingsOrderOfPlayIsCountedOnce
     EXPECT_EQ(order->Order().Row(other).Left.MatchId, 0);
     EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 2);
     EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE MatchId>0"_s), 1);
+}
+
+// A match started from the order of play of the standings layout, told to
+// the tournament window after each leg as the score window tells every one
+// open: the running result shows on its row without a question, and the
+// fixture holds no result until the match is over, so that a program ended
+// in mid-match leaves no half-time score standing as a played fixture.
+TEST_F(RoundRobinPageTest, TheRunningResultOfAStartedMatchIsShownButNotStoredUntilTheMatchEnds)
+{
+    // The score window finds the tournament window among the top-level
+    // windows.
+    Window->setParent(nullptr);
+    const auto reparent = qScopeGuard([this] { Window->setParent(MainWindow.get()); });
+    const int id = Create(u"Standings"_s, 1, 4, true);
+    for (int i = 0; i < 3; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    Page().SetOrderOfPlayAllGroups();
+    TRoundRobinOOP* order = Page().OrderOfPlayGrids()[0];
+    int row = 0;
+    for (int r = 1; r <= order->Order().Count() && row == 0; ++r) {
+        const TOrderRow& match = order->Order().Row(r);
+        if ((match.Left.PlayerId == Ann && match.Right.PlayerId == Bob)
+            || (match.Left.PlayerId == Bob && match.Right.PlayerId == Ann))
+            row = r;
+    }
+    ASSERT_GT(row, 0);
+    const int left = order->Order().Row(row).Left.PlayerId;
+    order->SetCurrentCell(0, row);
+    Script().Choose(0);  // the left entry throws first
+    order->StartSelectedMatch();
+    auto* frm = test::FindTopLevelWindow<TfrmMain>();
+    ASSERT_NE(frm, nullptr);
+    const int match = frm->strScore1->Sheet().MatchID();
+    ASSERT_GT(match, 0);
+    ASSERT_EQ(frm->strScore1->Sheet().PlayerId(), left);
+    const auto side = [frm] { return frm->Side() ? 1 : 0; };
+    const auto stored = [&] {
+        return Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE MatchId=? AND Legfor+Legag>0"_s, {match});
+    };
+    Script().ClearShown();
+
+    struct Leg {
+        int Winner;
+        int LeftLegs;
+        int RightLegs;
+    };
+    for (const Leg& leg : {Leg{0, 1, 0}, Leg{1, 1, 1}}) {
+        WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), leg.Winner, side);
+        ASSERT_FALSE(frm->strScore1->Sheet().MatchIsOver());
+        EXPECT_TRUE(Script().MessageTexts().isEmpty()) << Script().MessageTexts().join(u" | ").toStdString();
+        EXPECT_EQ(order->Order().Row(row).Left.Results.LegsFor, leg.LeftLegs);
+        EXPECT_EQ(order->Order().Row(row).Left.Results.Legsagainst, leg.RightLegs);
+        EXPECT_EQ(stored(), 0) << "after " << leg.LeftLegs + leg.RightLegs << " legs";
+    }
+    // Opened again in mid-match, as after a program that was ended, the
+    // group shows no played fixture.
+    Page().ShowSelectedRoundRobin();
+    order = Page().OrderOfPlayGrids()[0];
+    for (const int player : {Ann, Bob})
+        EXPECT_EQ(order->GetMatchstats(player).Played, 0);
+
+    WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), 0, side);
+    ASSERT_TRUE(frm->strScore1->Sheet().MatchIsOver());
+    EXPECT_TRUE(Script().MessageTexts().isEmpty()) << Script().MessageTexts().join(u" | ").toStdString();
+    EXPECT_EQ(order->Order().Row(row).Left.Results.LegsFor, 2);
+    EXPECT_EQ(order->Order().Row(row).Left.Results.Legsagainst, 1);
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND Legfor+Legag>0"_s, {id}), 1);
+    EXPECT_EQ(Count(u"SELECT Legfor FROM RoundRobinpoints WHERE MatchId=? AND Player=?"_s, {match, left})
+                  + Count(u"SELECT Legag FROM RoundRobinpoints WHERE MatchId=? AND Opponent=?"_s, {match, left}),
+              2);
+    EXPECT_EQ(order->GetMatchstats(left).Won, 1);
+    EXPECT_EQ(order->GetMatchstats(left == Ann ? Bob : Ann).Lost, 1);
 }
 
 TEST_F(RoundRobinPageTest, AStoredMatchDroppedOnTheStandingsOrderOfPlayTakesItsFixture)

@@ -291,6 +291,15 @@ TEST_F(StoredMatchPanelTest, StartPlaysAgainstTheChosenPlayersLegs)
     ASSERT_EQ(right.LegsWon(), 1);
     const QVector<int> first = computer.Base().Legs().at(0).Scores;
     EXPECT_EQ(thrown, first);
+
+    // The match is stored and counts for the operator on the left; the
+    // computer's side is kept under no player and counts for nobody.
+    const int match = right.MatchID();
+    EXPECT_EQ(right.PlayerId(), 0);
+    EXPECT_EQ(Text(u"SELECT COUNT(*) FROM Matchlog WHERE Id=?"_s, {match}), u"1"_s);
+    EXPECT_EQ(Text(u"SELECT LegsPlayed FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {match, Cy}), u"1"_s);
+    EXPECT_EQ(Text(u"SELECT COUNT(*) FROM SingleStats WHERE MatchId=? AND PlayerId<>?"_s, {match, Cy}), u"0"_s);
+    EXPECT_EQ(Text(u"SELECT COUNT(*) FROM DartsOut WHERE MatchId=? AND PlayerId<>0"_s, {match}), u"0"_s);
 }
 
 TEST_F(StoredMatchPanelTest, WithoutLegsToReplayTheMatchStartsWithoutTheComputer)
