@@ -89,6 +89,38 @@ void releaseFile(HeldFiles& files, const std::pair<dev_t, ino_t>& key)
     }
 }
 
+// Another program's connection shows only in the engine's own locks: a
+// reader holds a shared lock for its transaction, and a connection to a file
+// with a write-ahead log holds one for as long as it is open. Taking the
+// exclusive lock at once, in exclusive locking mode (which a log file needs
+// for the exclusive lock on the database itself), finds out; a file the
+// engine cannot read as a database is no one's. The transaction is rolled
+// back and a log left as it was, so the files are not changed. A connection
+// of another program that is open but reads nothing holds no lock and cannot
+// be seen.
+bool isLockedByEngine(const QString& fileName)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, 0);
+    // A log that is there stays as it is; one that the check makes goes with
+    // its connection.
+    if (QFileInfo::exists(fileName + QStringLiteral("-wal")))
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    int code = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 // The "name" column of every row of the query; empty when the connection is
 // not open.
 // The column "name" of every row the statement gives.
@@ -544,7 +576,7 @@ bool IsDatabaseFileHeld(const QString& fileName)
     if (!held)
         ::flock(fd, LOCK_UN);
     ::close(fd);
-    return held;
+    return held || isLockedByEngine(fileName);
 }
 
 std::unique_ptr<DbConnection> NewConnection()

@@ -35,7 +35,28 @@ bool IsPlainFileName(const QString& AName)
         && !AName.contains(u':') && QFileInfo(AName).fileName() == AName;
 }
 
+bool isHidden(char32_t ACode)
+{
+    const QChar::Category category = QChar::category(ACode);
+    return category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
 }  // namespace
+
+bool HoldsHiddenCharacter(const QString& AName)
+{
+    const QList<uint> codes = AName.toUcs4();
+    return std::any_of(codes.begin(), codes.end(), [](uint ACode) { return isHidden(ACode); });
+}
+
+QString HiddenCharactersShown(const QString& AName)
+{
+    QString shown;
+    for (const char32_t code : AName.toUcs4())
+        shown += isHidden(code) ? QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
+                                : QString::fromUcs4(&code, 1);
+    return shown;
+}
 
 const QStringList& DownloadCategoryNames()
 {
@@ -97,6 +118,10 @@ Result<std::vector<TDownloadEntry>> ParseDownloadList(const QString& AText, int 
         }
         if (!IsPlainFileName(entry.File))
             return Failure{QStringLiteral("Line %1 of the list names no plain file: %2").arg(lineNumber).arg(line)};
+        if (HoldsHiddenCharacter(entry.File))
+            return Failure{QStringLiteral("Line %1 of the list names a file with a hidden character: %2")
+                               .arg(lineNumber)
+                               .arg(HiddenCharactersShown(entry.File))};
         entries.push_back(std::move(entry));
     }
     return entries;

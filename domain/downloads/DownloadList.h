@@ -37,13 +37,22 @@ struct TDownloadEntry {
     QString Division;
 };
 
+// Whether a file name holds a control or format character (Unicode
+// categories Cc and Cf: a line break, a direction override that shows the
+// name reversed, a zero-width sign), which makes it look otherwise than it
+// is.
+bool HoldsHiddenCharacter(const QString& AName);
+// The name with each such character written as its code ("le<U+202E>ague"),
+// for a message.
+QString HiddenCharactersShown(const QString& AName);
+
 // The entries of a list file: one a line, lines holding "<START>" skipped,
 // fields separated by ";". Plain kinds: file; title; year; number. Dated
 // kinds: date (dd?mm?yyyy); file; title; number; division; year. Plain
 // entries have no date. A line of one field holds no entry. Numbers that
 // are no integer count as 0. A line whose date is no date, or whose file is
-// no plain file name (a folder part, "..", nothing), refuses the list with
-// its line number.
+// no plain file name (a folder part, "..", nothing, a hidden character),
+// refuses the list with its line number.
 Result<std::vector<TDownloadEntry>> ParseDownloadList(const QString& AText, int ACategory);
 
 // The path of an entry's archive on the web service: the category's folder

@@ -44,9 +44,10 @@ struct TStagedDownload {
 // of earlier downloads go first (RemoveDownloadLeftovers). Refused, with
 // the staging folder removed: an entry without a download folder, a failed
 // or cut-short transfer or any status but 200, a file that is no zip
-// archive, an archive that would unpack outside its folder or beyond the
-// unpacking limits, and an archive without a database (a .qov file that is
-// an SQLite database).
+// archive, an archive with a name that holds a hidden character
+// (HoldsHiddenCharacter), one that would unpack outside its folder or beyond
+// the unpacking limits, and an archive without a database (a .qov file that
+// is an SQLite database).
 Result<TStagedDownload> StageDatabaseDownload(const QString& AHost, int ACategory, const TDownloadEntry& AEntry,
                                               const QString& ADatabaseFolder, const HttpOptions& AOptions);
 

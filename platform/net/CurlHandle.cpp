@@ -5,6 +5,9 @@
 
 #include <QUrl>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace qov {
 
 struct CurlFunctions {
@@ -72,17 +75,45 @@ CurlHandle::CurlHandle()
     Set(CURLOPT_ERRORBUFFER, FErrorBuffer);
     Set(CURLOPT_NOPROGRESS, 0L);
     Set(CURLOPT_XFERINFOFUNCTION, &stopWhenAborted);
+    Set(CURLOPT_OPENSOCKETFUNCTION, &CurlHandle::OpenSocket);
+    Set(CURLOPT_OPENSOCKETDATA, static_cast<void*>(this));
+    Set(CURLOPT_CLOSESOCKETFUNCTION, &CurlHandle::CloseSocket);
+    Set(CURLOPT_CLOSESOCKETDATA, static_cast<void*>(this));
 }
 
 CurlHandle::~CurlHandle()
 {
     if (!FApi)
         return;
+    // The clean-up's goodbye to the server then fails at once instead of
+    // waiting for an answer that may never come.
+    for (const curl_socket_t socket : FSockets)
+        ::shutdown(socket, SHUT_RDWR);
     if (FCurl)
         FApi->EasyCleanup(FCurl);
     FApi->SlistFreeAll(FHeaders);
     FApi->SlistFreeAll(FPostQuote);
     FApi->SlistFreeAll(FRecipients);
+}
+
+curl_socket_t CurlHandle::OpenSocket(void* AHandle, curlsocktype /*APurpose*/, curl_sockaddr* AAddress)
+{
+    const curl_socket_t socket = ::socket(AAddress->family, AAddress->socktype | SOCK_CLOEXEC, AAddress->protocol);
+    if (socket == CURL_SOCKET_BAD)
+        return socket;
+    if (!NetJobSocketOpened(socket)) {
+        ::close(socket);
+        return CURL_SOCKET_BAD;
+    }
+    static_cast<CurlHandle*>(AHandle)->FSockets.push_back(socket);
+    return socket;
+}
+
+int CurlHandle::CloseSocket(void* AHandle, curl_socket_t ASocket)
+{
+    NetJobSocketClosing(ASocket);
+    std::erase(static_cast<CurlHandle*>(AHandle)->FSockets, ASocket);
+    return ::close(ASocket);
 }
 
 void CurlHandle::Set(CURLoption AOption, const QByteArray& AText)

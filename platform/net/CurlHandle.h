@@ -7,6 +7,7 @@
 
 #include <list>
 #include <type_traits>
+#include <vector>
 
 namespace qov {
 
@@ -23,7 +24,12 @@ inline constexpr char kCurlLibrary[] = "libcurl.so.4";
 // One libcurl easy handle with the lists and texts it points to, all freed
 // together. Only the transfers of platform/net use it. A transfer of a
 // NetWorker job stops when its worker is aborted (NetJobAborted), unless the
-// progress function is replaced.
+// progress function is replaced. The handle makes and closes the sockets of
+// its connections itself, on the thread it lives on: an aborted worker cuts
+// them (NetJobSocketOpened), and so does the handle before it is freed, as a
+// connection left open would say goodbye to its server (an FTP or SMTP QUIT)
+// and wait for the answer without any deadline. A transfer is over when
+// Perform returns.
 class CurlHandle {
 public:
     CurlHandle();
@@ -67,6 +73,9 @@ public:
     QString CodeText(CURLcode ACode) const;
 
 private:
+    static curl_socket_t OpenSocket(void* AHandle, curlsocktype APurpose, curl_sockaddr* AAddress);
+    static int CloseSocket(void* AHandle, curl_socket_t ASocket);
+
     const CurlFunctions* FApi = nullptr;
     CURLcode (*FSetOption)(CURL*, CURLoption, ...) = nullptr;
     QString FStartError;
@@ -75,6 +84,8 @@ private:
     curl_slist* FPostQuote = nullptr;
     curl_slist* FRecipients = nullptr;
     std::list<QByteArray> FTexts;
+    // The sockets of the handle's connections that are open.
+    std::vector<curl_socket_t> FSockets;
     char FErrorBuffer[CURL_ERROR_SIZE] = {};
     CURLcode FLastCode = CURLE_OK;
 };

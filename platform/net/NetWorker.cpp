@@ -1,6 +1,7 @@
 #include "platform/net/NetWorker.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace qov {
@@ -8,7 +9,7 @@ namespace qov {
 namespace {
 
 // The worker whose job runs on this thread.
-thread_local const NetWorker* tCurrentWorker = nullptr;
+thread_local NetWorker* tCurrentWorker = nullptr;
 
 }  // namespace
 
@@ -73,7 +74,12 @@ void NetWorker::Abort()
         FStop = true;
         FJobs.clear();
     }
-    FAborted = true;
+    {
+        std::lock_guard sockets(FSocketMutex);
+        FAborted = true;
+        for (const int socket : FSockets)
+            ::shutdown(socket, SHUT_RDWR);
+    }
     if (FAbortPipe[1] >= 0)
         (void)!::write(FAbortPipe[1], "x", 1);
     FWake.notify_all();
@@ -108,6 +114,27 @@ bool NetJobAborted()
 int NetJobAbortFd()
 {
     return tCurrentWorker ? tCurrentWorker->FAbortPipe[0] : -1;
+}
+
+bool NetJobSocketOpened(int ASocket)
+{
+    if (!tCurrentWorker)
+        return true;
+    NetWorker& worker = *tCurrentWorker;
+    std::lock_guard sockets(worker.FSocketMutex);
+    if (worker.FAborted)
+        return false;
+    worker.FSockets.push_back(ASocket);
+    return true;
+}
+
+void NetJobSocketClosing(int ASocket)
+{
+    if (!tCurrentWorker)
+        return;
+    NetWorker& worker = *tCurrentWorker;
+    std::lock_guard sockets(worker.FSocketMutex);
+    std::erase(worker.FSockets, ASocket);
 }
 
 }  // namespace qov

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace qov {
 
@@ -32,8 +33,9 @@ public:
     // Jobs queued or running.
     int Pending() const;
     // Forgets the jobs that have not started, tells the running one's
-    // transfer to stop at once (NetJobAborted) and waits for it to return.
-    // Jobs posted afterwards are dropped.
+    // transfer to stop at once (NetJobAborted), cuts the connections it has
+    // open (NetJobSocketOpened) and waits for it to return. Jobs posted
+    // afterwards are dropped.
     void Abort();
 
 private:
@@ -53,10 +55,16 @@ private:
     std::atomic<bool> FAborted{false};
     // Readable once the worker is aborted, for transfers that wait in poll().
     int FAbortPipe[2] = {-1, -1};
+    // The sockets the running job has open; the abort and the opening and
+    // closing of a socket take turns.
+    std::mutex FSocketMutex;
+    std::vector<int> FSockets;
     std::thread FThread;
 
     friend bool NetJobAborted();
     friend int NetJobAbortFd();
+    friend bool NetJobSocketOpened(int ASocket);
+    friend void NetJobSocketClosing(int ASocket);
 };
 
 // For the transfers of a job: whether the worker running the calling thread's
@@ -64,5 +72,12 @@ private:
 // becomes readable then (-1 outside a worker).
 bool NetJobAborted();
 int NetJobAbortFd();
+// For the transfers of a job, which open and close their sockets on the
+// job's thread: a socket just opened, which an abort then cuts (shutdown) so
+// that a transfer waiting on its server, however the server trickles, ends
+// at once; false when the worker is aborted already (the socket is not to
+// be used). And the same socket before it is closed.
+bool NetJobSocketOpened(int ASocket);
+void NetJobSocketClosing(int ASocket);
 
 }  // namespace qov

@@ -84,3 +84,6 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     stats/MatchStatsScreenDataTest.cpp
     stats/QovUtilMatchTest.cpp
     stats/RebuildAfterPlayTest.cpp)
+# Another program's connection to a database is made with the engine's own
+# interface.
+target_link_libraries(test_engine PRIVATE PkgConfig::SQLITE3)

@@ -12,6 +12,7 @@ qov_add_test(test_platform qov_platform core SHARDS 1 SOURCES
     WinMessageTest.cpp
     ZipTest.cpp
     net/CurlLibraryTest.cpp
+    net/CurlTransferTest.cpp
     net/HttpClientTest.cpp
     net/NetWorkerTest.cpp)
 # The zip tests make odd archives with libzip itself.

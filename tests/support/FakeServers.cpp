@@ -105,6 +105,21 @@ void FakeConnection::WaitForStop()
     }
 }
 
+void FakeConnection::Trickle(const QByteArray& ABegin)
+{
+    for (qsizetype sent = 0; !FStop; ++sent) {
+        const char byte = sent < ABegin.size() ? ABegin.at(sent) : '.';
+        if (::send(FFd, &byte, 1, MSG_NOSIGNAL) != 1)
+            return;
+        pollfd entry{FFd, POLLIN, 0};
+        if (::poll(&entry, 1, kStopCheckMs) > 0) {
+            char chunk[256];
+            if (::recv(FFd, chunk, sizeof chunk, MSG_DONTWAIT) <= 0)
+                return;
+        }
+    }
+}
+
 FakeServer::FakeServer(Handler AHandler) : FHandler(std::move(AHandler))
 {
     FListenFd = listenOnLoopback(FPort);
@@ -226,8 +241,8 @@ QByteArray argument(const QByteArray& ALine)
 
 }  // namespace
 
-FakeFtpServer::FakeFtpServer()
-    : FakeServer([this](FakeConnection& AConnection) {
+FakeFtpServer::FakeFtpServer(FakeEnding AEnding)
+    : FakeServer([this, AEnding](FakeConnection& AConnection) {
           AConnection.Send("220 Fake FTP\r\n");
           int dataListen = -1;
           QByteArray renameFrom;
@@ -263,6 +278,11 @@ FakeFtpServer::FakeFtpServer()
                       std::lock_guard lock(FMutex);
                       FFiles.insert(argument(*line), content);
                   }
+                  Stored.Add(argument(*line));
+                  if (AEnding == FakeEnding::TrickledAnswer) {
+                      AConnection.Trickle("226 Stored");
+                      break;
+                  }
                   AConnection.Send("226 Stored\r\n");
               } else if (verb == "RNFR") {
                   renameFrom = argument(*line);
@@ -272,7 +292,10 @@ FakeFtpServer::FakeFtpServer()
                   FFiles.insert(argument(*line), FFiles.take(renameFrom));
                   AConnection.Send("250 Renamed\r\n");
               } else if (verb == "QUIT") {
-                  AConnection.Send("221 Bye\r\n");
+                  if (AEnding == FakeEnding::SilentQuit)
+                      AConnection.WaitForStop();
+                  else
+                      AConnection.Send("221 Bye\r\n");
                   break;
               } else {
                   AConnection.Send("500 Unknown\r\n");
@@ -295,8 +318,8 @@ QMap<QByteArray, QByteArray> FakeFtpServer::Files() const
     return FFiles;
 }
 
-FakeSmtpServer::FakeSmtpServer()
-    : FakeServer([this](FakeConnection& AConnection) {
+FakeSmtpServer::FakeSmtpServer(FakeEnding AEnding)
+    : FakeServer([this, AEnding](FakeConnection& AConnection) {
           AConnection.Send("220 fake ESMTP\r\n");
           MailSeen mail;
           while (const std::optional<QByteArray> line = AConnection.ReadLine()) {
@@ -327,9 +350,16 @@ FakeSmtpServer::FakeSmtpServer()
                       mail.Message += *dataLine + "\r\n";
                   }
                   Mails.Add(mail);
+                  if (AEnding == FakeEnding::TrickledAnswer) {
+                      AConnection.Trickle("250 Queued");
+                      break;
+                  }
                   AConnection.Send("250 Queued\r\n");
               } else if (verb == "QUIT") {
-                  AConnection.Send("221 Bye\r\n");
+                  if (AEnding == FakeEnding::SilentQuit)
+                      AConnection.WaitForStop();
+                  else
+                      AConnection.Send("221 Bye\r\n");
                   break;
               } else {
                   AConnection.Send("502 Unknown\r\n");

@@ -35,6 +35,10 @@ public:
     int Fd() const { return FFd; }
     // Waits until the server is told to stop (a server that never answers).
     void WaitForStop();
+    // Answers slower than any deadline: ABegin a byte at a time, then a dot
+    // at a time, never ending the line, until the server is told to stop or
+    // the peer has gone.
+    void Trickle(const QByteArray& ABegin);
     bool Stopping() const { return FStop; }
 
 private:
@@ -126,13 +130,20 @@ private:
     QList<QPair<QByteArray, QByteArray>> FAnswers;
 };
 
+// How an FTP or SMTP server ends an exchange: as it should, never answering
+// QUIT, or trickling its answer to the end of the data (the stored file, the
+// end of the message).
+enum class FakeEnding { Answer, SilentQuit, TrickledAnswer };
+
 // FTP with passive data connections. Without TLS it refuses AUTH; files
 // land in Files under the name they have after every rename.
 class FakeFtpServer : public FakeServer {
 public:
-    FakeFtpServer();
+    explicit FakeFtpServer(FakeEnding AEnding = FakeEnding::Answer);
     ~FakeFtpServer() override;
     Recorded<QByteArray> Commands;
+    // The names that files are stored under, as they come in.
+    Recorded<QByteArray> Stored;
     QMap<QByteArray, QByteArray> Files() const;
 
 private:
@@ -150,7 +161,7 @@ struct MailSeen {
 
 class FakeSmtpServer : public FakeServer {
 public:
-    FakeSmtpServer();
+    explicit FakeSmtpServer(FakeEnding AEnding = FakeEnding::Answer);
     ~FakeSmtpServer() override;
     Recorded<QByteArray> Commands;
     Recorded<MailSeen> Mails;

@@ -37,29 +37,45 @@ TEST(DownloadListTest, PlainAndDatedLinesGiveTheirFields)
     EXPECT_EQ(DownloadArchivePath(5, entry), u"/bicc/D2/kent.zip"_s);
 }
 
-TEST(DownloadListTest, ListsThatNameFoldersOrNoDatesAreRefusedWithTheirLine)
+// A file name with a direction override or another invisible character
+// would be shown otherwise than it is stored; the refusal shows its code.
+TEST(DownloadListTest, ListsThatNameFoldersHiddenCharactersOrNoDatesAreRefusedWithTheirLine)
 {
     struct Case {
         const char* text;
         int category;
         const char* line;
+        const char* shows;
     };
     const Case cases[] = {
-        {"ok.zip;A;2020;1\n../../etc/evil.zip;B;2020;1\n", 1, "Line 2 "},
-        {"/tmp/abs.zip;B;2020;1\n", 3, "Line 1 "},
-        {"a\\b.zip;B;2020;1\n", 4, "Line 1 "},
-        {"..;B;2020;1\n", 1, "Line 1 "},
-        {"<START>\n;B;2020;1\n", 1, "Line 2 "},
-        {"32/13/2026;a.zip;T;1;D;2026\n", 2, "Line 1 "},
-        {"soon;a.zip;T;1;D;2026\n", 6, "Line 1 "},
+        {"ok.zip;A;2020;1\n../../etc/evil.zip;B;2020;1\n", 1, "Line 2 ", "evil.zip"},
+        {"/tmp/abs.zip;B;2020;1\n", 3, "Line 1 ", "abs.zip"},
+        {"a\\b.zip;B;2020;1\n", 4, "Line 1 ", "b.zip"},
+        {"..;B;2020;1\n", 1, "Line 1 ", ".."},
+        {"<START>\n;B;2020;1\n", 1, "Line 2 ", ";B"},
+        {"32/13/2026;a.zip;T;1;D;2026\n", 2, "Line 1 ", "32/13/2026"},
+        {"soon;a.zip;T;1;D;2026\n", 6, "Line 1 ", "soon"},
+        {"ok.zip;A;2020;1\nle\u202Eague.zip;League;2020;1\n", 1, "Line 2 ", "le<U+202E>ague.zip"},
+        {"07/03/2026;kent\u2066.zip;T;1;D;2026\n", 5, "Line 1 ", "kent<U+2066>.zip"},
+        {"\u200Bkent.zip;B;2020;1\n", 3, "Line 1 ", "<U+200B>kent.zip"},
+        {"ke\u00ADnt.zip;B;2020;1\n", 3, "Line 1 ", "ke<U+00AD>nt.zip"},
+        {"kent\U000E0041.zip;B;2020;1\n", 3, "Line 1 ", "kent<U+E0041>.zip"},
+        {"ke\tnt.zip;B;2020;1\n", 4, "Line 1 ", "ke<U+0009>nt.zip"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const Result<std::vector<TDownloadEntry>> list = ParseDownloadList(QString::fromLatin1(c.text), c.category);
+        const Result<std::vector<TDownloadEntry>> list = ParseDownloadList(QString::fromUtf8(c.text), c.category);
         ASSERT_FALSE(list.ok());
         EXPECT_TRUE(list.error().startsWith(QLatin1StringView(c.line))) << list.error().toStdString();
+        EXPECT_TRUE(list.error().contains(QString::fromUtf8(c.shows))) << list.error().toStdString();
     }
     EXPECT_TRUE(ParseDownloadList(u"<START>\n<START>;x;y\n"_s, 1).value().empty());
+    // Letters of any script, and marks that are part of a letter, are no
+    // hidden characters.
+    const Result<std::vector<TDownloadEntry>> letters =
+        ParseDownloadList(u"\u05D0\u05D1.zip;A;2020;1\nCafe\u0301 Zo\u00EB.zip;B;2020;1\n"_s, 1);
+    ASSERT_TRUE(letters.ok()) << letters.error().toStdString();
+    EXPECT_EQ(letters.value()[1].File, u"Cafe\u0301 Zo\u00EB.zip"_s);
 }
 
 TEST(DownloadListTest, ArchiveFoldersByCategoryAndDivisionNumber)

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include <optional>
 
 using namespace qov;
@@ -151,6 +153,67 @@ TEST_F(DatabaseDownloadTest, ARefusedInstallLeavesTheOldDatabaseAsItWas)
     EXPECT_EQ(FolderNames(), QStringList{u"kent.qov"_s});
 }
 
+// Another program (the sqlite3 shell, a viewer) with the database open is
+// seen by the locks it holds, as the engine takes them: a transaction of a
+// file with a rollback journal, any connection that has read a file with a
+// write-ahead log. Such a file stays as it was; once the program has let go
+// it is replaced.
+TEST_F(DatabaseDownloadTest, ADatabaseThatAnotherProgramHoldsIsNotReplaced)
+{
+    Server.Serve(u"/download/db/kent.zip"_s, {200, Archive({{u"kent.qov"_s, DatabaseBytes}})});
+    const QString database = QDir(Folder).filePath(u"kent.qov"_s);
+    struct Case {
+        const char* name;
+        const char* journal;
+        // What the other program runs before the download and then holds.
+        std::vector<const char*> statements;
+        bool held;
+    };
+    const Case cases[] = {
+        {"read transaction", "DELETE", {"BEGIN", "SELECT COUNT(*) FROM Players"}, true},
+        {"write lock", "DELETE", {"BEGIN IMMEDIATE"}, true},
+        {"exclusive lock", "DELETE", {"BEGIN EXCLUSIVE"}, true},
+        {"log, open after a read", "WAL", {"SELECT COUNT(*) FROM Players"}, true},
+        {"log, read transaction", "WAL", {"BEGIN", "SELECT COUNT(*) FROM Players"}, true},
+        {"log, written and open", "WAL", {"INSERT INTO Teams (Name) VALUES ('x')"}, true},
+        {"let go", "DELETE", {}, false},
+        {"log, let go", "WAL", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(database);
+        ASSERT_TRUE(CreateNewDatabaseFile(database));
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(database).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        const QByteArray journal = "PRAGMA journal_mode=" + QByteArray(c.journal);
+        ASSERT_EQ(sqlite3_exec(other, journal.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        for (const char* statement : c.statements)
+            ASSERT_EQ(sqlite3_exec(other, statement, nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+        if (!c.held) {
+            sqlite3_close(other);
+            other = nullptr;
+        }
+        const QByteArray before = test::FileBytes(database);
+
+        const Result<TStagedDownload> staged =
+            StageDatabaseDownload(Server.BaseUrl(), 1, Entry(u"kent.zip"_s), Folder, QuickClient());
+        ASSERT_TRUE(staged.ok()) << staged.error().toStdString();
+        const Result<QString> placed = InstallStagedDownload(staged.value(), Folder, false);
+        if (c.held) {
+            ASSERT_FALSE(placed.ok());
+            EXPECT_EQ(placed.error(), u"The file %1 is in use and cannot be replaced."_s.arg(database));
+            EXPECT_EQ(test::FileBytes(database), before);
+            EXPECT_EQ(sqlite3_exec(other, "SELECT COUNT(*) FROM Players", nullptr, nullptr, nullptr), SQLITE_OK);
+        } else {
+            ASSERT_TRUE(placed.ok()) << placed.error().toStdString();
+            EXPECT_EQ(test::FileBytes(database), DatabaseBytes);
+        }
+        sqlite3_close(other);
+        EXPECT_FALSE(FolderNames().join(u' ').contains(u".download-"_s)) << FolderNames().join(u' ').toStdString();
+    }
+}
+
 // What a download killed half-way left in the database folder goes at the
 // next download or start; a staged download still waiting to take its place
 // stays, and so does everything of the operator's.
@@ -208,6 +271,13 @@ TEST_F(DatabaseDownloadTest, HostileAndBrokenAnswersAreRefusedAndLeaveNothingBeh
          "holds no database"},
         {"fake database", {200, Archive({{u"a.qov"_s, "MZ not sqlite"}}), FakeHttpServer::Delivery::Whole},
          "is no database"},
+        {"reversed name",
+         {200, Archive({{u"gpj.\u202Eleague.qov"_s, DatabaseBytes}}), FakeHttpServer::Delivery::Whole},
+         "has a hidden character: gpj.<U+202E>league.qov"},
+        {"hidden folder",
+         {200, Archive({{u"a.qov"_s, DatabaseBytes}, {u"notes\u200B/read.txt"_s, "x"}}),
+          FakeHttpServer::Delivery::Whole},
+         "has a hidden character: notes<U+200B>/read.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +287,7 @@ TEST_F(DatabaseDownloadTest, HostileAndBrokenAnswersAreRefusedAndLeaveNothingBeh
         client.MaxBytes = 1 << 20;
         const Result<TStagedDownload> staged = StageDatabaseDownload(Server.BaseUrl(), 1, Entry(file), Folder, client);
         ASSERT_FALSE(staged.ok());
-        EXPECT_TRUE(staged.error().contains(QLatin1StringView(c.says))) << staged.error().toStdString();
+        EXPECT_TRUE(staged.error().contains(QString::fromUtf8(c.says))) << staged.error().toStdString();
         EXPECT_TRUE(FolderNames().isEmpty()) << FolderNames().join(u' ').toStdString();
     }
     EXPECT_FALSE(QFile::exists(TempPath(u"escape.qov"_s)));

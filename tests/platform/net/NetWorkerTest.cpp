@@ -1,9 +1,13 @@
 #include "platform/net/NetWorker.h"
 
+#include "platform/net/CurlTransfer.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/TcpSession.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/FakeServers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -78,17 +82,29 @@ TEST(NetWorker, AFullQueueDropsItsOldestWaitingJob)
     EXPECT_EQ(recorder.Finish(), (QStringList{QStringLiteral("8"), QStringLiteral("9")}));
 }
 
-// An abort (the program's exit) ends a transfer that waits for a silent
-// server at once, whatever its time-outs.
+// An abort (the program's exit) ends a transfer that waits for a silent or
+// trickling server within a few seconds, whatever its time-outs, the end of
+// its exchange with the server included.
 TEST(NetWorker, AbortEndsARunningTransferAtOnce)
 {
     test::FakeHttpServer web;
     web.Serve(QStringLiteral("/stall"), {200, QByteArray(10000, 's'), test::FakeHttpServer::Delivery::Stall});
     test::FakeServer silent([](test::FakeConnection& AConnection) { AConnection.WaitForStop(); });
+    test::FakeSmtpServer trickledMail(test::FakeEnding::TrickledAnswer);
+    test::FakeFtpServer trickledFtp(test::FakeEnding::TrickledAnswer);
+    const QTemporaryDir folder;
+    const QString localFile = folder.filePath(QStringLiteral("page.html"));
+    {
+        QFile file(localFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html></html>");
+    }
 
     struct Case {
         const char* name;
         std::function<bool()> transfer;  // true: it ended without its answer
+        // Waits until the server holds the transfer where it is to be aborted.
+        std::function<bool()> held = [] { return true; };
     };
     const Case cases[] = {
         {"HTTP",
@@ -103,6 +119,30 @@ TEST(NetWorker, AbortEndsARunningTransferAtOnce)
              return !(session.Connect(QStringLiteral("127.0.0.1"), silent.Port(), {2000, 120000})
                       && session.SendAll("senddb\r\n") && session.ReadLine());
          }},
+        {"mail",
+         [&] {
+             SmtpRequest request;
+             request.Host = QStringLiteral("127.0.0.1");
+             request.Port = trickledMail.Port();
+             request.From = QStringLiteral("club@example.org");
+             request.Recipients = {QStringLiteral("player@example.org")};
+             request.Message = "Subject: Results\r\n\r\nAttached.\r\n";
+             request.RequireTls = false;
+             request.Timeouts = {2000, 120000};
+             return !SmtpSend(request).Ok;
+         },
+         [&] { return trickledMail.Mails.WaitFor(1); }},
+        {"FTP",
+         [&] {
+             FtpUploadRequest request;
+             request.Host = QStringLiteral("127.0.0.1");
+             request.Port = trickledFtp.Port();
+             request.LocalFile = localFile;
+             request.RemoteName = QStringLiteral("page.html");
+             request.Timeouts = {2000, 120000};
+             return !FtpUpload(request).Ok;
+         },
+         [&] { return trickledFtp.Stored.WaitFor(1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,8 +155,9 @@ TEST(NetWorker, AbortEndsARunningTransferAtOnce)
                 stopped.set_value(c.transfer());
             });
             ASSERT_EQ(started.get_future().wait_for(20s), std::future_status::ready);
+            ASSERT_TRUE(c.held());
             auto abort = std::async(std::launch::async, [&worker] { worker.Abort(); });
-            ASSERT_EQ(abort.wait_for(20s), std::future_status::ready);
+            ASSERT_EQ(abort.wait_for(4s), std::future_status::ready);
             worker.Post([] { ADD_FAILURE() << "a job posted after the abort ran"; });
             EXPECT_EQ(worker.Pending(), 0);
         }
