@@ -224,6 +224,11 @@ void TRoundRobinOOP::FillOrderOfPlay(const std::vector<TStoredOrderRow>& ARows)
 void TRoundRobinOOP::ShowOrder(const TOrderOfPlay& AOrder)
 {
     FOrder = AOrder;
+    ShowChangedOrder();
+}
+
+void TRoundRobinOOP::ShowChangedOrder()
+{
     if (Filtered())
         FilterChosen();
     else
@@ -260,12 +265,7 @@ bool TRoundRobinOOP::ShowRunningResult(int AMatchId, int ALeft, int ARight)
 {
     if (!FOrder.SetResult(FOrder.RowOfMatch(AMatchId), ALeft, ARight))
         return false;
-    if (Filtered())
-        FilterChosen();
-    else
-        Refresh();
-    if (FRoundRobin)
-        FRoundRobin->Updatepoints();
+    ShowChangedOrder();
     return true;
 }
 

@@ -112,6 +112,9 @@ private:
     // A result stands in the row: shows it, tells the host, ranks the
     // standings again.
     void ResultEntered(int ARow);
+    // Shows the order again (through the filter when one is chosen) and
+    // recounts the standings.
+    void ShowChangedOrder();
     void FilterChosen();
     void Pressed(int ACol, int ARow);
     int ShownRows() const;

@@ -97,6 +97,42 @@ protected:
     }
 
     std::vector<int> Players;
+    // Makes a standings round robin of Ann, Bob and a third entry and
+    // starts the fixture of Ann and Bob from its order of play, the left
+    // entry throwing first.
+    struct StartedFixture {
+        int Id = 0;
+        TRoundRobinOOP* Order = nullptr;
+        int Row = 0;
+        int Left = 0;
+        TfrmMain* Frm = nullptr;
+        int Match = 0;
+    };
+    StartedFixture StartAnnAgainstBob()
+    {
+        StartedFixture started;
+        started.Id = Create(u"Standings"_s, 1, 4, true);
+        for (int i = 0; i < 3; ++i)
+            SendEntry(Players[std::size_t(i)]);
+        Page().SetOrderOfPlayAllGroups();
+        started.Order = Page().OrderOfPlayGrids()[0];
+        for (int r = 1; r <= started.Order->Order().Count() && started.Row == 0; ++r) {
+            const TOrderRow& match = started.Order->Order().Row(r);
+            if ((match.Left.PlayerId == Ann && match.Right.PlayerId == Bob)
+                || (match.Left.PlayerId == Bob && match.Right.PlayerId == Ann))
+                started.Row = r;
+        }
+        if (started.Row == 0)
+            return started;
+        started.Left = started.Order->Order().Row(started.Row).Left.PlayerId;
+        started.Order->SetCurrentCell(0, started.Row);
+        Script().Choose(0);
+        started.Order->StartSelectedMatch();
+        started.Frm = test::FindTopLevelWindow<TfrmMain>();
+        if (started.Frm)
+            started.Match = started.Frm->strScore1->Sheet().MatchID();
+        return started;
+    }
 };
 
 TEST_F(RoundRobinPageTest, ANewCrossTableRoundRobinTakesEntriesByMessageAndReloads)
@@ -361,29 +397,11 @@ TEST_F(RoundRobinPageTest, OrderOfPlayPressedAgainShowsTheStoredOrderOnce)
 // fixture's match: its result lands on that fixture, once.
 TEST_F(RoundRobinPageTest, AMatchStartedFromTheStandingsOrderOfPlayIsCountedOnce)
 {
-    const int id = Create(u"Standings"_s, 1, 4, true);
-    for (int i = 0; i < 3; ++i)
-        SendEntry(Players[std::size_t(i)]);
-    Page().SetOrderOfPlayAllGroups();
-    ASSERT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 3);
-    TRoundRobinOOP* order = Page().OrderOfPlayGrids()[0];
-    int row = 0;
-    for (int r = 1; r <= order->Order().Count() && row == 0; ++r) {
-        const TOrderRow& match = order->Order().Row(r);
-        if ((match.Left.PlayerId == Ann && match.Right.PlayerId == Bob)
-            || (match.Left.PlayerId == Bob && match.Right.PlayerId == Ann))
-            row = r;
-    }
+    auto [id, order, row, left, frm, match] = StartAnnAgainstBob();
     ASSERT_GT(row, 0);
-    const int left = order->Order().Row(row).Left.PlayerId;
-
-    order->SetCurrentCell(0, row);
-    Script().Choose(0);  // the left entry throws first
-    order->StartSelectedMatch();
-    auto* frm = test::FindTopLevelWindow<TfrmMain>();
     ASSERT_NE(frm, nullptr);
-    const int match = frm->strScore1->Sheet().MatchID();
     ASSERT_GT(match, 0);
+    ASSERT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 3);
     EXPECT_EQ(order->Order().Row(row).Left.MatchId, match);
     EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 3);
     EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE MatchId=?"_s, {match}), 1);
@@ -445,26 +463,9 @@ TEST_F(RoundRobinPageTest, TheRunningResultOfAStartedMatchIsShownButNotStoredUnt
     // windows.
     Window->setParent(nullptr);
     const auto reparent = qScopeGuard([this] { Window->setParent(MainWindow.get()); });
-    const int id = Create(u"Standings"_s, 1, 4, true);
-    for (int i = 0; i < 3; ++i)
-        SendEntry(Players[std::size_t(i)]);
-    Page().SetOrderOfPlayAllGroups();
-    TRoundRobinOOP* order = Page().OrderOfPlayGrids()[0];
-    int row = 0;
-    for (int r = 1; r <= order->Order().Count() && row == 0; ++r) {
-        const TOrderRow& match = order->Order().Row(r);
-        if ((match.Left.PlayerId == Ann && match.Right.PlayerId == Bob)
-            || (match.Left.PlayerId == Bob && match.Right.PlayerId == Ann))
-            row = r;
-    }
+    auto [id, order, row, left, frm, match] = StartAnnAgainstBob();
     ASSERT_GT(row, 0);
-    const int left = order->Order().Row(row).Left.PlayerId;
-    order->SetCurrentCell(0, row);
-    Script().Choose(0);  // the left entry throws first
-    order->StartSelectedMatch();
-    auto* frm = test::FindTopLevelWindow<TfrmMain>();
     ASSERT_NE(frm, nullptr);
-    const int match = frm->strScore1->Sheet().MatchID();
     ASSERT_GT(match, 0);
     ASSERT_EQ(frm->strScore1->Sheet().PlayerId(), left);
     const auto side = [frm] { return frm->Side() ? 1 : 0; };
