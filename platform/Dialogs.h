@@ -86,10 +86,18 @@ struct FileRequest {
     bool save = false;
     QString caption;
     QString filter;                  // Qt filter text: "Database (*.qov);;All files (*)"
+    QString selectedFilter;          // the file type shown first: an entry of filter; empty for the first
     QString initialDir;
     QString fileName;
     QString defaultExt;              // without the dot
     bool multiSelect = false;
+};
+
+// What a file dialog gave: the chosen names (empty when cancelled) and the
+// file type (the entry of the request's filter) chosen in it.
+struct FileChoice {
+    QStringList names;
+    QString filter;
 };
 
 class DialogLayer {
@@ -102,8 +110,11 @@ public:
     // The darts chosen (1 to 3); nullopt when cancelled or closed.
     virtual std::optional<int> chooseDarts(const DartsRequest& request) = 0;
     virtual std::optional<int> chooseItem(const ItemChoiceRequest& request) = 0;
-    // Chosen file names (one unless multiSelect); empty when cancelled.
-    virtual QStringList fileNames(const FileRequest& request) = 0;
+    // Chosen file names (one unless multiSelect) and file type; no names
+    // when cancelled.
+    virtual FileChoice chooseFiles(const FileRequest& request) = 0;
+    // The names of chooseFiles.
+    QStringList fileNames(const FileRequest& request) { return chooseFiles(request).names; }
     // Runs, modally, a dialog that a window built in code (result editors,
     // number prompts, record dialogs); gives its result code (0: rejected).
     virtual int runDialog(QDialog& dialog);

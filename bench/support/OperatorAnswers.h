@@ -16,7 +16,7 @@ public:
     std::optional<int> inputNumber(const NumberInputRequest&) override { return std::nullopt; }
     std::optional<int> chooseDarts(const DartsRequest&) override { return 3; }
     std::optional<int> chooseItem(const ItemChoiceRequest&) override { return std::nullopt; }
-    QStringList fileNames(const FileRequest&) override { return {}; }
+    FileChoice chooseFiles(const FileRequest&) override { return {}; }
     void closeActive() override {}
 };
 

@@ -38,7 +38,12 @@ ScriptedDialogs& ScriptedDialogs::Number(std::optional<int> value)
 
 ScriptedDialogs& ScriptedDialogs::Files(QStringList names)
 {
-    FAnswers.push_back({std::move(names), {}});
+    return Files(std::move(names), {});
+}
+
+ScriptedDialogs& ScriptedDialogs::Files(QStringList names, QString filter)
+{
+    FAnswers.push_back({FileChoice{std::move(names), std::move(filter)}, {}});
     return *this;
 }
 
@@ -162,10 +167,16 @@ std::optional<int> ScriptedDialogs::chooseItem(const ItemChoiceRequest& request)
         .value_or(std::nullopt);
 }
 
-QStringList ScriptedDialogs::fileNames(const FileRequest& request)
+FileChoice ScriptedDialogs::chooseFiles(const FileRequest& request)
 {
-    return next<QStringList>("file", {QStringLiteral("file"), request.caption, request.initialDir, {}, request})
-        .value_or(QStringList());
+    FileChoice choice =
+        next<FileChoice>("file", {QStringLiteral("file"), request.caption, request.initialDir, {}, request})
+            .value_or(FileChoice());
+    // Left alone, the type box keeps the type it showed first.
+    if (choice.filter.isEmpty())
+        choice.filter = request.selectedFilter.isEmpty() ? request.filter.section(QStringLiteral(";;"), 0, 0)
+                                                         : request.selectedFilter;
+    return choice;
 }
 
 ScriptedDialogs& ScriptedDialogs::Printer(bool installed)

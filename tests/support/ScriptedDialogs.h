@@ -38,7 +38,8 @@ public:
     ScriptedDialogs& Darts(std::optional<int> darts);      // a darts question (nullopt: cancelled)
     ScriptedDialogs& Text(std::optional<QString> value);   // a text input
     ScriptedDialogs& Number(std::optional<int> value);     // a number input or an item choice
-    ScriptedDialogs& Files(QStringList names);             // a file dialog ({} cancels)
+    ScriptedDialogs& Files(QStringList names);             // a file dialog ({} cancels), its type as shown
+    ScriptedDialogs& Files(QStringList names, QString filter);  // ... with the type (filter entry) chosen
     // Runs while the next choice or darts question is on screen (after its
     // onShown), e.g. to close it from outside; the question then answers as
     // cancelled.
@@ -71,7 +72,7 @@ public:
     std::optional<QString> inputText(const TextInputRequest& request) override;
     std::optional<int> inputNumber(const NumberInputRequest& request) override;
     std::optional<int> chooseItem(const ItemChoiceRequest& request) override;
-    QStringList fileNames(const FileRequest& request) override;
+    FileChoice chooseFiles(const FileRequest& request) override;
     int runDialog(QDialog& dialog) override;
     bool printerInstalled() override { return FPrinterInstalled; }
     void closeActive() override;
@@ -85,7 +86,7 @@ private:
     // action runs.
     struct LeftOpen {};
     struct Scripted {
-        std::variant<DialogResult, int, DartsAnswer, std::optional<QString>, std::optional<int>, QStringList,
+        std::variant<DialogResult, int, DartsAnswer, std::optional<QString>, std::optional<int>, FileChoice,
                      std::function<int(QDialog&)>, LeftOpen>
             value;
         std::function<void()> whileShown;

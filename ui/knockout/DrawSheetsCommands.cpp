@@ -22,7 +22,6 @@
 #include "ui/knockout/DrawMatchStart.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawSheetPrint.h"
-#include "ui/knockout/EntryListOpeners.h"
 #include "ui/knockout/TournamentText.h"
 #include "ui/scoring/ShowMatchWindow.h"
 
@@ -109,7 +108,7 @@ void TDrawSheetsPage::DrawBoxOperation(TDrawLabel& ABox, int AEntry)
                         {mainBox.BestOfSets(), mainBox.BestOfLegs()}));
         break;
     case TDrawOperation::doAssignmentCard:
-        OpenAssignmentCards(main, mainIndex, true, FArea, FConnection);
+        OpenAssignmentCards(mainIndex, true);
         break;
     case TDrawOperation::doClearMatchId:
     case TDrawOperation::doCancel:

@@ -7,6 +7,8 @@
 #include "platform/WindowMessages.h"
 #include "storage/knockout/QovTournaments.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/EntryListOpeners.h"
+#include "ui/players/EntryListWindow.h"
 #include "ui/shell/ListViewWindow.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/QovGrid.h"
@@ -123,12 +125,26 @@ void TDrawSheetsPage::ShowDrawListView(int ATournamentId)
     FListViews.emplace_back(window);
 }
 
+TEntryListWindow* TDrawSheetsPage::OpenAssignmentCards(int AMatchIndex, bool AFromBox)
+{
+    TEntryListWindow* window = qov::OpenAssignmentCards(drSheet->Sheet(), AMatchIndex, AFromBox, FArea, FConnection);
+    std::erase_if(FCardLists, [](const QPointer<TEntryListWindow>& AList) { return AList.isNull(); });
+    if (window)
+        FCardLists.emplace_back(window);
+    return window;
+}
+
 void TDrawSheetsPage::ReloadListViews()
 {
     const int tournament = drSheet->Sheet().TournamentId();
+    if (tournament <= 0)
+        return;
     for (const QPointer<TfrmListView>& list : FListViews)
-        if (list && tournament > 0 && list->TournamentId() == tournament)
+        if (list && list->TournamentId() == tournament)
             list->Reload(FConnection);
+    for (const QPointer<TEntryListWindow>& list : FCardLists)
+        if (list && list->TournamentId() == tournament)
+            list->LoadEntryList();
 }
 
 }  // namespace qov

@@ -17,6 +17,7 @@ class DbConnection;
 class DrawSheet;
 class TDrawLabel;
 class TDrawSheet;
+class TEntryListWindow;
 class TfrmListView;
 struct TMatchResultMessage;
 struct TQovlegsets;
@@ -58,7 +59,11 @@ public:
 
     // "List view selected draw" and the list-view button.
     void ShowDrawListView(int ATournamentId);
-    // The list views of the draw on screen read it afresh.
+    // The assignment cards of the main sheet's box AMatchIndex (-1: every
+    // box), from a box's menu (AFromBox) or the tool bar; the list follows
+    // the draw.
+    TEntryListWindow* OpenAssignmentCards(int AMatchIndex, bool AFromBox);
+    // The list views and card lists of the draw on screen read it afresh.
     void ReloadListViews();
 
     // --- Boxes and results (DrawSheetsCommands.cpp) --------------------------
@@ -112,8 +117,9 @@ private:
     QPointer<QMdiArea> FArea;
     // The tournament window, which takes the page's messages.
     QPointer<QWidget> FWindow;
-    // The list views this page opened.
+    // The list views and card lists this page opened.
     std::vector<QPointer<TfrmListView>> FListViews;
+    std::vector<QPointer<TEntryListWindow>> FCardLists;
 
     QTabWidget* pgDraw = nullptr;
     QWidget* tbDrawM = nullptr;

@@ -27,7 +27,6 @@
 #include "ui/knockout/DrawSettingsPage.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawSheetsPage.h"
-#include "ui/knockout/EntryListOpeners.h"
 #include "ui/knockout/SeedWindow.h"
 #include "ui/knockout/TimeWindow.h"
 #include "ui/knockout/TournamentSettingsEdit.h"
@@ -231,7 +230,7 @@ void TfrmDraw::BuildToolBar()
     connect(AddCommand("cmdList", QStringLiteral("Cards"), QStringLiteral("Assignment cards...."), false),
             &QAction::triggered, this, [this] {
                 if (OpenTournamentId() > 0)
-                    OpenAssignmentCards(MainSheet().Sheet(), -1, false, FArea, FConnection);
+                    tbDraw->OpenAssignmentCards(-1, false);
             });
     AddCommand("cmdPub", QStringLiteral("Publish"), QString(), true);
     BuildFileCommands();

@@ -58,26 +58,23 @@ TEntryListWindow* OpenTeamsEntryList(const DrawSheet& ASheet, int AMatchIndex, Q
     return OpenEntryList(TEntryListKind::Teams, ASheet, AMatchIndex, AArea, AConnection);
 }
 
-void OpenAssignmentCards(const DrawSheet& ASheet, int AMatchIndex, bool AFromBox, QMdiArea* AArea,
-                         DbConnection& AConnection)
+TEntryListWindow* OpenAssignmentCards(const DrawSheet& ASheet, int AMatchIndex, bool AFromBox, QMdiArea* AArea,
+                                      DbConnection& AConnection)
 {
     switch (ASheet.Matchtype()) {
     case tmFourPlayersTeam:
-        OpenTeamsEntryList(ASheet, AMatchIndex, AArea, AConnection);
-        break;
+        return OpenTeamsEntryList(ASheet, AMatchIndex, AArea, AConnection);
     case tmTriples:
         ShowInfo(u"Sorry, no support for triples assignment cards yet !"_s);
-        break;
+        return nullptr;
     case tmTeams:
         ShowInfo(AFromBox ? u"Sorry, not supported for generic teams!"_s
                           : u"Sorry, no support for generic teams assignment cards yet !"_s);
-        break;
+        return nullptr;
     case tmSingles:
-        OpenSinglesEntryList(ASheet, AMatchIndex, AArea, AConnection);
-        break;
+        return OpenSinglesEntryList(ASheet, AMatchIndex, AArea, AConnection);
     default:
-        OpenPairsEntryList(ASheet, AMatchIndex, AArea, AConnection);
-        break;
+        return OpenPairsEntryList(ASheet, AMatchIndex, AArea, AConnection);
     }
 }
 

@@ -22,8 +22,9 @@ TEntryListWindow* OpenTeamsEntryList(const DrawSheet& ASheet, int AMatchIndex, Q
 
 // The assignment cards of the draw's box AMatchIndex (-1: every box) by the
 // sheet's match type: the teams-of-four list, the information that triples
-// and generic teams have none, or the pairs or singles list.
-void OpenAssignmentCards(const DrawSheet& ASheet, int AMatchIndex, bool AFromBox, QMdiArea* AArea,
-                         DbConnection& AConnection);
+// and generic teams have none, or the pairs or singles list. The list
+// opened; null for none.
+TEntryListWindow* OpenAssignmentCards(const DrawSheet& ASheet, int AMatchIndex, bool AFromBox, QMdiArea* AArea,
+                                      DbConnection& AConnection);
 
 }  // namespace qov

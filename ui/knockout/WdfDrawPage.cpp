@@ -374,21 +374,25 @@ QString TWdfDrawPage::SheetName(const TQovGrid& AGrid) const
 
 void TWdfDrawPage::SaveCurrentGrid()
 {
-    const int page = pgWdf->currentIndex();
+    const QString workbookType = QStringLiteral("Excel file (*.xlsx)");
+    const QString csvType = QStringLiteral("CSV file (*.csv)");
+    // The draw is offered as a CSV file, the other grids as workbooks; the
+    // type chosen in the dialog decides what is written.
+    const bool csvFirst = pgWdf->currentIndex() == 1;
     FileRequest request;
     request.save = true;
     request.caption = QStringLiteral("Save to Excel sheet");
-    request.filter = QStringLiteral("Excel file (*.xlsx);;CSV file (*.csv)");
-    request.fileName = page == 1 ? QStringLiteral("WDFdraw.csv") : QStringLiteral("draw.xlsx");
-    request.defaultExt = page == 1 ? QStringLiteral("csv") : QStringLiteral("xlsx");
-    const QStringList names = Dialogs().fileNames(request);
-    if (names.isEmpty())
+    request.filter = workbookType + QStringLiteral(";;") + csvType;
+    request.selectedFilter = csvFirst ? csvType : workbookType;
+    request.fileName = csvFirst ? QStringLiteral("WDFdraw.csv") : QStringLiteral("draw.xlsx");
+    request.defaultExt = csvFirst ? QStringLiteral("csv") : QStringLiteral("xlsx");
+    const FileChoice chosen = Dialogs().chooseFiles(request);
+    if (chosen.names.isEmpty())
         return;
     const TQovGrid* grid = CurrentGrid();
-    const QString& file = names.first();
-    Result<void> written = file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
-                               ? grid->SaveToFile(file)
-                               : WriteSheetWorkbook(grid->SheetTable(SheetName(*grid)), file);
+    const QString& file = chosen.names.first();
+    Result<void> written = chosen.filter == csvType ? grid->SaveToFile(file)
+                                                    : WriteSheetWorkbook(grid->SheetTable(SheetName(*grid)), file);
     if (!written)
         ShowError(written.error());
 }

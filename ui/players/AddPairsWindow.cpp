@@ -160,7 +160,11 @@ void TfrmAddpair::BuildWindow()
         FPair.SetDisplay(AText);
         UpdateSave();
     });
-    connect(lstPlayers, &QListWidget::itemDoubleClicked, this, &TfrmAddpair::PlayerDoubleClicked);
+    // A double click picks the item under the pointer.
+    connect(lstPlayers, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* AItem) {
+        lstPlayers->setCurrentItem(AItem);
+        PlayerDoubleClicked();
+    });
     connect(lstSavedTeams, &QListWidget::itemClicked, this, [this] {
         if (IsDeleteClick(*lstSavedTeams, FSavedPress.x(), AddPairsPictureWidth))
             DeleteSavedPair();
@@ -283,15 +287,17 @@ void TfrmAddpair::PlayerDoubleClicked()
         ShowError(PairFullText());
         return;
     }
-    const std::optional<TPairMember> member = PutPlayer(place, ListBoxItemId(*lstPlayers, row));
+    const int id = ListBoxItemId(*lstPlayers, row);
+    const std::optional<TPairMember> member = PutPlayer(place, id);
     if (!member)
         return;
-    delete lstPlayers->takeItem(row);
     // The partner is offered from the same team.
     if (txtFilter->text() == u"*"_s) {
         txtFilter->setText(member->TeamName);
         FillPlayers();
     }
+    // The player leaves the list, also when it was just filled again.
+    RemoveListBoxId(*lstPlayers, id);
     ShowCounts();
 }
 

@@ -156,14 +156,15 @@ void TfrmRegPl::PlaceMember(int AId, int ABox)
         return;
     }
     ShowBoxes();
-    // A player is picked once: his item leaves the list.
     QListWidget* list = pairs ? lstSLpairs : lstPlayers;
-    const int row = list->currentRow();
-    if (row >= 0 && ListBoxItemId(*list, row) == AId && (pairs || Setting::Noteamduplicates.Read()))
-        delete list->takeItem(row);
+    const bool picked = ListBoxItemId(*list, list->currentRow()) == AId;
     if (RegNarrowsToMemberTeam(type) && cmbTeams->currentIndex() == 0 && txtFilter->text() == u"*"_s)
         txtFilter->setText(placed.value().TeamName);
     TakeOverTeam(placed.value().TeamId, placed.value().TeamName, !pairs);
+    // A player is picked once: his item leaves the list, also when the list
+    // was just filled again for his team.
+    if (picked && (pairs || Setting::Noteamduplicates.Read()))
+        RemoveListBoxId(*list, AId);
     if (type == TRegEntryType::etCounty && sidesEmpty && cmbTeams->currentIndex() > 0)
         ListCountySides(PlayerTypeIndex());
     ShowCounts();

@@ -122,8 +122,15 @@ void TfrmRegPl::CreateControls()
     connect(mnuRem, &QAction::triggered, this, &TfrmRegPl::mnuRemClick);
 
     connect(lstPlayers, &QListWidget::itemClicked, this, [this] { lstPlayersClick(); });
-    connect(lstPlayers, &QListWidget::itemDoubleClicked, this, [this] { lstPlayersDblClick(); });
-    connect(lstSLpairs, &QListWidget::itemDoubleClicked, this, [this] { lstSLpairsDblClick(); });
+    // A double click picks the item under the pointer.
+    connect(lstPlayers, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* AItem) {
+        lstPlayers->setCurrentItem(AItem);
+        lstPlayersDblClick();
+    });
+    connect(lstSLpairs, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* AItem) {
+        lstSLpairs->setCurrentItem(AItem);
+        lstSLpairsDblClick();
+    });
     connect(lstSavedTeams, &QListWidget::itemClicked, this, [this] { lstSavedTeamsClick(); });
     connect(stBar, &TQovStatusBar::PanelDblClick, this, [this] {
         stBar->SetPanelText(2, u"PlayerId: "_s + QString::number(stBar->property("Tag").toInt()));

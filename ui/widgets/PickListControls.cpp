@@ -53,6 +53,13 @@ void ClearListBoxObjects(QListWidget& AListBox)
     AListBox.clear();
 }
 
+void RemoveListBoxId(QListWidget& AListBox, int AId)
+{
+    for (int row = AListBox.count() - 1; row >= 0; --row)
+        if (ListBoxItemId(AListBox, row) == AId)
+            delete AListBox.takeItem(row);
+}
+
 bool IsDeleteClick(const QWidget& AObject, int AXPos, int APicWidth)
 {
     const auto* area = qobject_cast<const QAbstractScrollArea*>(&AObject);

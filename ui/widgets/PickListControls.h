@@ -28,6 +28,8 @@ int ListBoxItemId(const QListWidget& AListBox, int ARow);
 int ListBoxItemPlayertype(const QListWidget& AListBox, int ARow);
 // Empties the list box; the ids its items carried are forgotten.
 void ClearListBoxObjects(QListWidget& AListBox);
+// Takes the items carrying id AId out of the list box.
+void RemoveListBoxId(QListWidget& AListBox, int AId);
 
 // Whether x position AXPos of the list lies on the delete picture (APicWidth
 // wide) at its items' right edge, with the list's own width, vertical scroll

@@ -85,6 +85,17 @@ private:
     QMimeDatabase FKinds;
 };
 
+// The extension of a filter entry's first pattern: "xlsx" of "Excel file
+// (*.xlsx)"; empty for an entry of any file.
+QString FilterSuffix(const QString& AFilter)
+{
+    const qsizetype open = AFilter.lastIndexOf(QLatin1Char('('));
+    const QString patterns = open < 0 ? AFilter : AFilter.mid(open + 1).chopped(AFilter.endsWith(QLatin1Char(')')));
+    const QString first = patterns.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    const QString suffix = first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString();
+    return suffix.contains(QLatin1Char('*')) ? QString() : suffix;
+}
+
 // The list's detail view shows the size, kind and date of every file whole,
 // and the names in the room left, in a dialog wide enough for all four.
 void ShowFileColumnsWhole(QFileDialog& ADialog)
@@ -465,7 +476,7 @@ std::optional<int> QtDialogs::chooseItem(const ItemChoiceRequest& request)
     return index >= 0 ? std::optional<int>(index) : std::nullopt;
 }
 
-QStringList QtDialogs::fileNames(const FileRequest& request)
+FileChoice QtDialogs::chooseFiles(const FileRequest& request)
 {
     // Declared before the dialog, which uses it until it is destroyed.
     NameOnlyIconProvider icons(request.filter);
@@ -485,12 +496,22 @@ QStringList QtDialogs::fileNames(const FileRequest& request)
         dialog.setDirectory(request.initialDir);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (!request.defaultExt.isEmpty())
+    // The type shown first; the dialog gives the name its extension.
+    if (!request.selectedFilter.isEmpty())
+        dialog.selectNameFilter(request.selectedFilter);
+    if (!request.defaultExt.isEmpty()) {
         dialog.setDefaultSuffix(request.defaultExt);
+        // A name typed without an extension takes that of the type chosen.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& AFilter) {
+            const QString suffix = FilterSuffix(AFilter);
+            if (!suffix.isEmpty())
+                dialog.setDefaultSuffix(suffix);
+        });
+    }
     ShowFileColumnsWhole(dialog);
     if (runDialog(dialog) != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles();
+    return {dialog.selectedFiles(), dialog.selectedNameFilter()};
 }
 
 bool QtDialogs::printerInstalled()

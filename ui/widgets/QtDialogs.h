@@ -20,7 +20,7 @@ public:
     std::optional<int> inputNumber(const NumberInputRequest& request) override;
     std::optional<int> chooseDarts(const DartsRequest& request) override;
     std::optional<int> chooseItem(const ItemChoiceRequest& request) override;
-    QStringList fileNames(const FileRequest& request) override;
+    FileChoice chooseFiles(const FileRequest& request) override;
     // Runs the dialog modally as the active one, wide enough for its title;
     // returns its exec() result.
     int runDialog(QDialog& dialog) override;

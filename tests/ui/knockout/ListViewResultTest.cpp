@@ -4,15 +4,21 @@
 #include "ui/knockout/DrawSheetsPage.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/NumberEdit.h"
+#include "ui/players/EntryListWindow.h"
 #include "ui/shell/ListViewWindow.h"
+#include "ui/widgets/QovGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -242,6 +248,49 @@ TEST_F(ListViewResultTest, AWalkOverInTheDrawReachesTheOpenList)
     Window->SheetsPage().EditMainSheetBoard(2);
     EXPECT_EQ(List->strGrid->item(2, 5)->text(), u"7"_s);
     EXPECT_EQ(List->strGrid->item(2, 6)->text(), u"19:30"_s);
+}
+
+// The card list follows the draw as the list view does: the match a
+// walk-over makes joins it, and a match that loses a player leaves it.
+TEST_F(ListViewResultTest, TheCardListFollowsTheDraw)
+{
+    const QPointer<TEntryListWindow> cards = Window->SheetsPage().OpenAssignmentCards(-1, false);
+    ASSERT_FALSE(cards.isNull());
+    const auto matches = [&cards] {
+        std::vector<int> boxes;
+        for (int row = 1; row < cards->Grid().RowCount(); ++row)
+            boxes.push_back(cards->Grid().Cells(14, row).toInt());
+        std::sort(boxes.begin(), boxes.end());
+        return boxes;
+    };
+    EXPECT_EQ(matches(), (std::vector<int>{0, 1, 2, 3}));
+
+    // Box 1 decided by a result, box 0 by a walk-over: the semi-final of the
+    // two is a match to be played.
+    Answer(0, 3);
+    List->strGridClickCell(1, 4);
+    const int mover = Main().GetDrawlabel(0)->PlayerId1();
+    Script().Dialog([](QDialog& ADialog) {
+        ADialog.findChildren<QRadioButton*>()[1]->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    Window->SheetsPage().DrawBoxOperation(*Main().GetDrawlabel(0), mover);
+    ASSERT_TRUE(Main().GetDrawlabel(0)->IsWalkover());
+    EXPECT_EQ(matches(), (std::vector<int>{0, 1, 2, 3, 4}));
+    for (int row = 1; row < cards->Grid().RowCount(); ++row)
+        if (cards->Grid().Cells(14, row) == u"4"_s) {
+            EXPECT_EQ(cards->Grid().Cells(15, row).toInt(), mover);
+            EXPECT_EQ(cards->Grid().Cells(16, row).toInt(), Main().GetDrawlabel(4)->PlayerId2());
+        }
+
+    // A player taken out of box 3: its match is no longer offered.
+    Script().Dialog([](QDialog& ADialog) {
+        ADialog.findChildren<QRadioButton*>()[0]->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    Window->SheetsPage().DrawBoxOperation(*Main().GetDrawlabel(3), Main().GetDrawlabel(3)->PlayerId2());
+    EXPECT_EQ(matches(), (std::vector<int>{0, 1, 2, 4}));
+    delete cards.data();
 }
 
 // A winner moved on by a result brings its name into a row that listed "*":

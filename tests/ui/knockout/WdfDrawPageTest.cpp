@@ -102,6 +102,57 @@ TEST_F(WdfDrawPageTest, DrawFillsEveryLineAndSavesAndReopensAsCsv)
     EXPECT_EQ(Draw->Cells(1, 7), line7);
 }
 
+TEST_F(WdfDrawPageTest, SaveOffersTheTypeOfEachPageAndWritesTheTypeChosen)
+{
+    Set("spTeams", 8);
+    Set("txtPpteam", 4);
+    Page->MakeDraw();
+    const QString workbookType = u"Excel file (*.xlsx)"_s;
+    const QString csvType = u"CSV file (*.csv)"_s;
+    const struct {
+        int SubPage;
+        QString Shown;     // the type the dialog shows first
+        QString Proposed;  // and the name it proposes
+        QString Chosen;    // the type the operator leaves or chooses
+        QString Name;
+        QString Sheet;  // the sheet of a workbook; empty for a CSV file
+        QString GridName;
+    } cases[] = {
+        {1, csvType, u"WDFdraw.csv"_s, csvType, u"WDFdraw.csv"_s, {}, u"strDraw"_s},
+        {1, csvType, u"WDFdraw.csv"_s, workbookType, u"WDFdraw.xlsx"_s, u"Tolvane draw"_s, u"strDraw"_s},
+        {0, workbookType, u"draw.xlsx"_s, workbookType, u"draw.xlsx"_s, u"Tolvane players"_s, u"strD"_s},
+        {0, workbookType, u"draw.xlsx"_s, csvType, u"draw.csv"_s, {}, u"strD"_s},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name.toStdString() + " from sub-page " + std::to_string(test.SubPage));
+        QTemporaryDir folder;
+        const QString file = folder.filePath(test.Name);
+        const TQovGrid* grid = Page->findChild<TQovGrid*>(test.GridName);
+        Page->findChild<QTabWidget*>(u"pgWdf"_s)->setCurrentIndex(test.SubPage);
+        Script().ClearShown();
+        Script().Files({file}, test.Chosen);
+        Page->SaveCurrentGrid();
+        const FileRequest asked = Script().Requests<FileRequest>().back();
+        EXPECT_EQ(asked.selectedFilter, test.Shown);
+        EXPECT_EQ(asked.fileName, test.Proposed);
+        EXPECT_TRUE(asked.fileName.endsWith(u'.' + asked.defaultExt));
+        EXPECT_TRUE(asked.filter.split(u";;"_s).contains(asked.selectedFilter));
+        ASSERT_TRUE(QFile::exists(file));
+        if (test.Sheet.isEmpty()) {
+            QFile written(file);
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(written.readAll()).split(u'\n', Qt::SkipEmptyParts);
+            ASSERT_GE(lines.size(), 2);
+            EXPECT_FALSE(lines[0].startsWith(u"PK"_s));
+            EXPECT_TRUE(lines[1].contains(grid->Cells(1, 1))) << lines[1].toStdString();
+        } else {
+            const test::ReadBook book = test::ReadWorkbook(file, folder.filePath(u"unpacked"_s));
+            ASSERT_EQ(book.Sheets, QStringList{test.Sheet});
+            EXPECT_EQ(book.Cells[0].at(u"B2"_s), grid->Cells(1, 1));
+        }
+    }
+}
+
 TEST_F(WdfDrawPageTest, TeamsFromTheRegisterNameTheirPlayers)
 {
     Exec(u"INSERT INTO Teams (Name,ShortName,County) VALUES ('Atlantis','ATL',0)"_s);

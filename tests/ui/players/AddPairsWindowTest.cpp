@@ -80,11 +80,15 @@ TEST_F(AddPairsWindowTest, DoubleClicksBuildThePairFromOneTeam)
     EXPECT_EQ(Window->PlayerBox(0)->text(), u"Ann Lee"_s);
     EXPECT_EQ(Window->DisplayBox()->text(), u"Riverside"_s);
     EXPECT_EQ(Window->TeamBox()->currentData().toInt(), River);
-    // The partner is offered from Ann's team.
+    // The partner is offered from Ann's team, without her.
     EXPECT_EQ(Window->Filter()->text(), u"Riverside"_s);
     EXPECT_FALSE(Select(u"Fox"_s));
+    EXPECT_FALSE(Select(u"Lee"_s));
+    EXPECT_EQ(Window->Players()->count(), 1);
     EXPECT_FALSE(Window->SaveAction()->isEnabled());
 
+    // Listed again, she is refused for the other place.
+    Window->FillPlayers();
     DoubleClick(u"Lee"_s);
     EXPECT_TRUE(Messages().contains(u"Operation aborted, Ann Lee already exist in this pair!"_s));
     EXPECT_TRUE(Window->PlayerBox(1)->text().isEmpty());

@@ -227,6 +227,29 @@ TEST_F(RegisterWindowTest, APairIsBuiltByDoubleClicksAndSaved)
     EXPECT_EQ(window.BoxId(1), 0);
 }
 
+TEST_F(RegisterWindowTest, EachDoubleClickPlacesThePlayerUnderThePointerAndTakesHimOffTheList)
+{
+    for (const QString& name : {u"Amos"_s, u"Kent"_s, u"Lamb"_s, u"Moss"_s, u"Pope"_s})
+        AddPlayer(u"Al"_s, name, 0, FKent);
+    AddPlayer(u"Al"_s, u"Cole"_s, 0, FEssex);
+    TfrmRegPl& window = Open(0);
+    ChooseType(TRegEntryType::etTeamOf4);
+
+    // The first pick narrows the list to his team, without him.
+    DoubleClickPlayer(u"Moss, Al - Kent"_s);
+    EXPECT_EQ(window.txtPlayer[0]->text(), u"Al Moss"_s);
+    EXPECT_EQ(window.txtFilter->text(), u"Kent"_s);
+    EXPECT_EQ(Items(*window.lstPlayers),
+              QStringList({u"Amos, Al - Kent"_s, u"Kent, Al - Kent"_s, u"Lamb, Al - Kent"_s, u"Pope, Al - Kent"_s}));
+    DoubleClickPlayer(u"Kent, Al - Kent"_s);
+    DoubleClickPlayer(u"Amos, Al - Kent"_s);
+    EXPECT_EQ(window.txtPlayer[1]->text(), u"Al Kent"_s);
+    EXPECT_EQ(window.txtPlayer[2]->text(), u"Al Amos"_s);
+    EXPECT_EQ(Items(*window.lstPlayers), QStringList({u"Lamb, Al - Kent"_s, u"Pope, Al - Kent"_s}));
+    EXPECT_EQ(window.stBar->PanelText(0), u"2 players"_s);
+    EXPECT_TRUE(FOpener.Ids().isEmpty());
+}
+
 TEST_F(RegisterWindowTest, SaveAndNewLeaveNothingOfTheLastEntry)
 {
     AddPlayer(u"Ann"_s, u"Lee"_s, 0, FKent);

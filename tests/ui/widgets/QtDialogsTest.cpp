@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QByteArray>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -459,6 +460,42 @@ TEST(QtDialogs, FileDialogStartsWhereAskedAndGivesTheChosenFile)
 
     OnceDialogOpen([&layer](QWidget*) { layer.closeActive(); });
     EXPECT_TRUE(layer.fileNames(request).isEmpty());
+}
+
+// A save dialog opens on the type asked for; the name follows the type the
+// operator chooses, a name typed without an extension takes the type's, and
+// the chosen type comes back with the name.
+TEST(QtDialogs, ASaveDialogShowsTheTypeAskedForAndTheNameFollowsTheTypeChosen)
+{
+    QTemporaryDir dir;
+    QtDialogs layer;
+    FileRequest request;
+    request.save = true;
+    request.caption = QStringLiteral("Save to Excel sheet");
+    request.filter = QStringLiteral("Excel file (*.xlsx);;CSV file (*.csv)");
+    request.selectedFilter = QStringLiteral("CSV file (*.csv)");
+    request.initialDir = dir.path();
+    request.fileName = QStringLiteral("WDFdraw.csv");
+    request.defaultExt = QStringLiteral("csv");
+    OnceDialogOpen([](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(types && name);
+        EXPECT_EQ(types->currentText(), QStringLiteral("CSV file (*.csv)"));
+        EXPECT_EQ(name->text(), QStringLiteral("WDFdraw.csv"));
+        // The operator picks the workbook type in the box.
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Up);
+        EXPECT_EQ(types->currentText(), QStringLiteral("Excel file (*.xlsx)"));
+        EXPECT_EQ(name->text(), QStringLiteral("WDFdraw.xlsx"));
+        name->setText(QStringLiteral("cup"));
+        static_cast<QDialog*>(files)->accept();
+    });
+    const FileChoice chosen = layer.chooseFiles(request);
+    EXPECT_EQ(chosen.names, QStringList{dir.filePath(QStringLiteral("cup.xlsx"))});
+    EXPECT_EQ(chosen.filter, QStringLiteral("Excel file (*.xlsx)"));
 }
 
 // The question for a database file in AFolder.
