@@ -376,6 +376,10 @@ void TfrmDraw::OpenTournament(int AId)
     tbDraw->DoTheSheetSize();
     ShowPage(TDrawPage::Draw);
     tbDraw->SetSubPage(reload && FinalsVisible() ? subPage : 0);
+    // The players window stays open over a reload: its list follows the
+    // draw read again (entries placed meanwhile, seeds, leave it).
+    if (reload && FPlayersWindow)
+        FPlayersWindow->Refresh();
 }
 
 void TfrmDraw::ReloadTournament()

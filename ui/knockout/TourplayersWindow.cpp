@@ -547,6 +547,12 @@ bool TfrmTourplayers::PlaceEntry(int AId, bool AFill)
     if (dSheet) {
         DrawSheet& sheet = dSheet->Sheet();
         if (const TInsertOutcome outcome = sheet.InsertIntoFirstAvailable(AId); outcome != ioPlaced) {
+            // An entry that came into the draw another way is no longer
+            // one to place: its line goes as a placed one's would.
+            if (outcome == ioInDraw && chkRem->isChecked()) {
+                RemoveLineOfId(AId);
+                ShowCount();
+            }
             ShowError(InsertRefusalText(outcome));
             return false;
         }

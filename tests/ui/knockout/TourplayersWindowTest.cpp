@@ -346,3 +346,82 @@ TEST_F(TourplayersWindowTest, PlayersAddedForTheTournamentJoinItsFilter)
     std::unique_ptr<TfrmMaintenance> maintenance(test::FindTopLevelWindow<TfrmMaintenance>());
     EXPECT_TRUE(maintenance);
 }
+
+// Forty men for a 32-place draw with four byes: 28 places. Entries that come
+// into the draw while the window is open (seeds written by the seeding
+// window, then the draw read again) leave the list, and the count always
+// tells the players not placed.
+TEST_F(TourplayersWindowTest, TheCountTellsThePlayersNotPlacedWhenTheDrawFillsUp)
+{
+    Exec(QStringLiteral("UPDATE Players SET Playertype=1 WHERE Id IN (SELECT Id FROM Players ORDER BY Id DESC LIMIT 24)"));
+    Script().Choose(0);
+    Script().Dialog([](QDialog& ADialog) {
+        ADialog.findChild<QComboBox*>(QStringLiteral("cmbNumPlayers"))->setCurrentIndex(2);
+        ADialog.findChild<QLineEdit*>(QStringLiteral("txtTourname"))->setText(QStringLiteral("Byes"));
+        ADialog.findChild<QSpinBox*>(QStringLiteral("spBye"))->setValue(4);
+        return int(QDialog::Accepted);
+    });
+    Window->NewTournament();
+    const int id = Window->OpenTournamentId();
+    TfrmTourplayers& players = OpenPlayers();
+    EXPECT_EQ(players.CountText(), QStringLiteral("40 player(s)"));
+
+    const std::vector<int> seeds{Players[0], Players[1], Players[2], Players[3]};
+    for (std::size_t i = 0; i < seeds.size(); ++i)
+        Exec(QStringLiteral("INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId,Seed) VALUES (?,?,-1,?,?)"),
+             {id, int(2 + 3 * i), seeds[i], int(i + 1)});
+    SendMessage(Window, msg::drawwindow::Reload, msg::drawwindow::rlOpenTournament, id);
+    ASSERT_EQ(Window->PlayersWindow(), &players);
+    EXPECT_EQ(players.CountText(), QStringLiteral("36 player(s)"));
+    ReadLines();
+    for (const int seed : seeds)
+        EXPECT_EQ(Row(seed), int(Lines.size())) << seed;
+
+    Script().ClearShown();
+    players.AddAllAtRandom();
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Failed to insert the player. Drawsheet is full !")});
+    const std::vector<int> round = FirstRound();
+    std::set<int> placed(round.begin(), round.end());
+    placed.erase(ByeId);
+    EXPECT_EQ(placed.size(), 28u);
+    EXPECT_EQ(players.CountText(), QStringLiteral("12 player(s)"));
+    ReadLines();
+    for (std::size_t i = 1; i < Lines.size(); ++i)
+        EXPECT_EQ(placed.count(Lines[i]), 0u) << Lines[i];
+}
+
+// An entry the sheet refuses because it came into the draw another way (a
+// group's entry dragged onto the sheet, say) leaves the list as a placed one
+// does, unless the lines are kept.
+TEST_F(TourplayersWindowTest, AnEntryAlreadyInTheDrawLeavesTheListWhenOfferedAgain)
+{
+    TfrmTourplayers& players = OpenPlayers();
+    Main().InsertPlayer(Ann, 4, 0, 0, 0, false, true, true);
+    Main().InsertPlayer(Bob, 5, 0, 0, 0, false, true, true);
+    EXPECT_EQ(players.CountText(), QStringLiteral("64 player(s)"));
+    const auto offerAnn = [&] {
+        ReadLines();
+        ASSERT_TRUE(players.SelectLine(Row(Ann)));
+        Script().ClearShown();
+        players.InsertSelected();
+        EXPECT_TRUE(Script().MessageTexts().contains(QStringLiteral("Error: Player exists in the draw !")));
+    };
+    players.RemoveOnInsert().setChecked(false);
+    offerAnn();
+    EXPECT_EQ(players.CountText(), QStringLiteral("64 player(s)"));
+    players.RemoveOnInsert().setChecked(true);
+    offerAnn();
+    EXPECT_EQ(players.CountText(), QStringLiteral("63 player(s)"));
+
+    // A random fill of Bob alone: refused, and his line goes.
+    while (players.LineIds().size() > 2 || players.LineIds().back() != Bob) {
+        ReadLines();
+        ASSERT_TRUE(players.SelectLine(Lines.back() == Bob ? 1 : int(Lines.size()) - 1));
+        players.DeleteSelected();
+    }
+    Script().ClearShown();
+    players.AddAllAtRandom();
+    EXPECT_TRUE(Script().MessageTexts().contains(QStringLiteral("Error: Player exists in the draw !")));
+    EXPECT_EQ(players.LineIds(), std::vector<int>{ByeId});
+    EXPECT_EQ(players.CountText(), QStringLiteral("0 player(s)"));
+}
