@@ -199,16 +199,24 @@ void BM_Build2048DrawWithSeedsAndByes(benchmark::State& AState)
 }
 BENCHMARK(BM_Build2048DrawWithSeedsAndByes)->Unit(benchmark::kMillisecond);
 
-// A 2048-place draw filled with 2048 players, one after another into the
-// first free place, each placement stored by the draw window's handler.
-void BM_Fill2048DrawWithPlayers(benchmark::State& AState)
+// The draw type of a draw of APlaces places (512 or 2048).
+TDrawType DrawTypeOf(int APlaces)
 {
+    return APlaces == 512 ? TDrawType::dr512 : TDrawType::dr2048;
+}
+
+// A new draw of 2048 or 512 places filled with as many players, one after
+// another into the first free place, each placement stored by the draw
+// window's handler.
+void BM_FillDrawWithPlayers(benchmark::State& AState)
+{
+    const int places = int(AState.range(0));
     TDrawFile file;
     std::unique_ptr<qov::DbConnection>& connection = file.Connection;
     if (!WithEveryPlayer(file, AState))
         return;
     std::vector<int> players;
-    for (int i = 1; i <= 2048; ++i)
+    for (int i = 1; i <= places; ++i)
         players.push_back(i);
     bench::StatementCount count;
     for (auto _ : AState) {
@@ -216,25 +224,26 @@ void BM_Fill2048DrawWithPlayers(benchmark::State& AState)
         connection->Execute(QStringLiteral("DELETE FROM Draw"));
         AState.ResumeTiming();
         DrawSheet sheet;
-        sheet.SetDrawType(TDrawType::dr2048);
+        sheet.SetDrawType(DrawTypeOf(places));
         sheet.SetAdoConnection(*connection);
         sheet.SetTournamentId(Tournament);
         StoreSheetPlacements(sheet, *connection);
         count.Watch(*connection);
         FillDraw(sheet, players);
         count.Stop();
-        if (sheet.GetDrawlabel(1023)->PlayerId2() != 2048)
+        if (sheet.GetDrawlabel(places / 2 - 1)->PlayerId2() != places)
             AState.SkipWithError("the draw is not full");
     }
     ReportDrawRows(AState, count, *connection);
 }
-BENCHMARK(BM_Fill2048DrawWithPlayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillDrawWithPlayers)->Arg(2048)->Arg(512)->Unit(benchmark::kMillisecond);
 
 // The fill's reads and writes on the bare engine: the names of the players
-// and their seeds in the tournament read with one statement each, then a
-// Draw row inserted for every place, in one transaction.
-void BM_Fill2048DrawWithPlayersPlain(benchmark::State& AState)
+// placed and their seeds in the tournament read with one statement each,
+// then a Draw row inserted for every place, in one transaction.
+void BM_FillDrawWithPlayersPlain(benchmark::State& AState)
 {
+    const int places = int(AState.range(0));
     TDrawFile file;
     std::unique_ptr<qov::DbConnection>& connection = file.Connection;
     if (!WithEveryPlayer(file, AState))
@@ -250,8 +259,9 @@ void BM_Fill2048DrawWithPlayersPlain(benchmark::State& AState)
         sqlite3_stmt* read = nullptr;
         sqlite3_prepare_v2(db,
                            "SELECT P.Id,P.Firstname,P.Lastname,T.ShortName FROM Players AS P "
-                           "LEFT JOIN Teams AS T ON P.Team=T.Id",
+                           "LEFT JOIN Teams AS T ON P.Team=T.Id WHERE P.Id<=?",
                            -1, &read, nullptr);
+        sqlite3_bind_int(read, 1, places);
         while (sqlite3_step(read) == SQLITE_ROW)
             names.emplace(sqlite3_column_int(read, 0),
                           ColumnText(read, 1) + u' ' + ColumnText(read, 2) + u'-' + ColumnText(read, 3));
@@ -259,14 +269,14 @@ void BM_Fill2048DrawWithPlayersPlain(benchmark::State& AState)
         const std::unordered_map<int, int> seeds = PlainSeeds(db);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         InsertPlainRows(
-            db, 2048, [](int APlace) { return APlace + 1; }, seeds);
+            db, places, [](int APlace) { return APlace + 1; }, seeds);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         count.Stop();
         benchmark::DoNotOptimize(names.size());
     }
     ReportDrawRows(AState, count, *connection);
 }
-BENCHMARK(BM_Fill2048DrawWithPlayersPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillDrawWithPlayersPlain)->Arg(2048)->Arg(512)->Unit(benchmark::kMillisecond);
 
 // A full 2048-place draw drawn anew: its places in the reverse order of the
 // last draw, the tournament's rows replaced, as the random draw stores them.

@@ -1,6 +1,7 @@
 // Printouts written straight to PDF beside a bare program that writes the
 // same pages with QPdfWriter and QPainter alone: a 128-place draw sheet in
-// landscape (names, boxes and the lines between them on every page) and the
+// landscape (header and footer, the rounds' captions, numbered boxes, names
+// and the lines between them on every page) and the
 // alphabetical list of a 2,048-place draw in portrait (its own layout of the
 // singles, every text cut to its column); the list's own side is in
 // alpha_lists.cpp.
@@ -9,6 +10,7 @@
 #include "domain/knockout/DrawHelper.h"
 #include "domain/print/DrawPages.h"
 #include "ui/knockout/DrawSheetPrint.h"
+#include "ui/print/Watermark.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -115,10 +118,16 @@ QFont PixelFont(int APoints, bool ABold = false, const QString& AFamily = u"Aria
     return font;
 }
 
-// The draw's pages as the bare program writes them, in the sheet's fonts:
-// title, printing stamp (in italics) and footer, then per page its
-// first-round places and every later round's boxes, each a rectangle with
-// its name, joined to the next round by lines.
+// The draw's pages as the bare program writes them, in the sheet's fonts and
+// with everything the sheet shows: on every page the header (logo in a
+// framed box with its shadow, title, printing stamp in italics) and the
+// footer (frame, shadow, program line, copyright, page stamp), the rounds'
+// captions each fitted to its column, the page's heading, every box (its
+// number cell, two places, the grey legs column) with the lines to the next
+// round's box, the names of the first round each fitted to its place, and
+// the winner box with its caption. Which boxes a page holds, the captions
+// and the logo are the program's constants, worked out before the clock
+// runs.
 void BM_Draw128ToPdfPlain(benchmark::State& AState)
 {
     QTemporaryDir dir;
@@ -126,7 +135,15 @@ void BM_Draw128ToPdfPlain(benchmark::State& AState)
     TQovDrawpages layout(TDrawType::dr128, kDrawPlaces / 32);
     layout.FillData();
     const int pages = layout.Pages();
-    const int perPage = kDrawPlaces / pages;
+    std::vector<std::vector<TPrintedDrawColumn>> pageColumns;
+    for (int page = 1; page <= pages; ++page)
+        pageColumns.push_back(PrintedDrawColumns(page, layout.Factor(), TDrawType::dr128));
+    const QString rounds[] = {u"Last 128"_s,       u"Last 64"_s,     u"Last 32"_s, u"Last 16"_s,
+                              u"Quarter-finals"_s, u"Semi-finals"_s, u"Final"_s};
+    const QImage logo = SeeThroughWatermark();
+    const auto mm = [](double AMillimetre) { return AMillimetre * kResolution / 25.4; };
+    const QColor frameColour(0x40, 0x40, 0x40);
+    const QColor legsColour(0xE8, 0xE8, 0xE8);
     for (auto _ : AState) {
         QPdfWriter writer(pdf);
         StartWriter(writer, QPageLayout::Landscape);
@@ -134,32 +151,118 @@ void BM_Draw128ToPdfPlain(benchmark::State& AState)
         const double width = writer.width();
         const double height = writer.height();
         const QFont title = PixelFont(14, true, u"Tahoma"_s);
-        const QFont name = PixelFont(8, false, u"Tahoma"_s);
-        const QFont stamp = PixelFont(6, false, u"Tahoma"_s, true);
+        const QFont stamp = PixelFont(5, false, u"Tahoma"_s, true);
+        const QFont footer = PixelFont(8, true, u"Tahoma"_s);
+        const QFont footerLine = PixelFont(6, false, u"Tahoma"_s);
+        const QFont caption = PixelFont(9, true, u"Tahoma"_s);
+        const QFont heading = PixelFont(10, true, u"Tahoma"_s);
+        const QFont number = PixelFont(5, false, u"Tahoma"_s);
+        const QFont name = PixelFont(10, false, u"Tahoma"_s);
+        const QFontMetricsF titleMetrics(title);
+        const QFontMetricsF captionMetrics(caption);
+        const QFontMetricsF nameMetrics(name);
+        const QPen shadow(Qt::black, mm(0.7), Qt::SolidLine, Qt::FlatCap);
+        const QPen rule(Qt::black, mm(0.3), Qt::SolidLine, Qt::FlatCap);
+        const QPen frame(frameColour, mm(0.25), Qt::SolidLine, Qt::FlatCap);
+        // A framed box with its shadow below and at its right.
+        const auto framedBox = [&](const QRectF& ABox) {
+            painter.setPen(shadow);
+            for (const double drop : {0.55, 1.0}) {
+                painter.drawLine(QPointF(ABox.left() + 10, ABox.bottom() + mm(drop)),
+                                 QPointF(ABox.right() + 3, ABox.bottom() + mm(drop)));
+                painter.drawLine(QPointF(ABox.right() + mm(drop), ABox.top() + 9),
+                                 QPointF(ABox.right() + mm(drop), ABox.bottom() + 3));
+            }
+            painter.setPen(rule);
+            painter.drawRect(ABox);
+        };
+        // A text cut to its place.
+        const auto fitted = [&](const QFontMetricsF& AMetrics, const QRectF& APlace, const QString& AText, int AAlign) {
+            painter.drawText(APlace, AAlign | Qt::AlignVCenter,
+                             AMetrics.elidedText(AText, Qt::ElideRight, APlace.width()));
+        };
         for (int page = 0; page < pages; ++page) {
             if (page > 0)
                 writer.newPage();
+            const QRectF header(mm(10), mm(8), width - mm(20), mm(12));
+            framedBox(header);
+            painter.drawImage(QRectF(header.left() + 10, header.top() + mm(1), mm(28), mm(9)), logo);
+            painter.setPen(Qt::black);
             painter.setFont(title);
-            painter.drawText(QRectF(0, 0, width, height * 0.05), Qt::AlignCenter, u"Kent Open - Singles"_s);
+            fitted(titleMetrics, header.adjusted(mm(40), 0, -mm(40), 0), u"Kent Open - Singles"_s, Qt::AlignHCenter);
             painter.setFont(stamp);
-            painter.drawText(QRectF(0, 0, width, height * 0.05), Qt::AlignRight | Qt::AlignVCenter,
+            painter.drawText(header.adjusted(0, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter,
                              u"14 Mar 2026 19:30:00 UTC"_s);
-            painter.setFont(name);
-            painter.drawText(QRectF(0, height * 0.96, width, height * 0.04), Qt::AlignCenter, u"Tolvane"_s);
-            int round = 0;
-            for (int boxes = perPage; boxes >= 1; boxes /= 2, ++round) {
-                const double x = width * 0.02 + round * width * 0.14;
-                const double step = height * 0.9 / boxes;
-                for (int box = 0; box < boxes; ++box) {
-                    const double y = height * 0.06 + box * step;
-                    const QRectF frame(x, y + step * 0.25, width * 0.12, step * 0.5);
-                    painter.drawRect(frame);
-                    painter.drawText(frame, Qt::AlignVCenter | Qt::AlignLeft,
-                                     u"First%1 Last%1"_s.arg(page * perPage + box + 1));
-                    painter.drawLine(QPointF(frame.right(), frame.center().y()),
-                                     QPointF(frame.right() + width * 0.02, frame.center().y()));
+            const QRectF foot(mm(10), height - mm(12), width - mm(20), mm(5));
+            framedBox(foot);
+            painter.setPen(Qt::black);
+            painter.setFont(footer);
+            painter.drawText(foot, Qt::AlignCenter, u"Tolvane 1.0.0.0 www.tolvane.org"_s);
+            painter.setFont(footerLine);
+            painter.drawText(foot.adjusted(10, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             u"Copyright (c) The Tolvane developers"_s);
+            painter.drawText(foot.adjusted(10, 0, -12, 0), Qt::AlignRight | Qt::AlignVCenter,
+                             u"Page %1 - Monday 14.12.2026"_s.arg(page + 1));
+
+            const std::vector<TPrintedDrawColumn>& columns = pageColumns[std::size_t(page)];
+            const QRectF area(mm(10), mm(28), width - mm(20), height - mm(28) - mm(14));
+            const double columnWidth = area.width() / std::max<std::size_t>(columns.size(), 3);
+            const double gap = columnWidth / 8;
+            const double top = area.top() + mm(5);
+            const double boxHeight = std::min((area.bottom() - top) / columns.front().Matches - mm(1), mm(11));
+            painter.setFont(heading);
+            painter.drawText(QRectF(area.left(), top, area.width(), mm(6)), Qt::AlignRight | Qt::AlignVCenter,
+                             page + 1 < pages ? u"GROUP %1"_s.arg(page + 1) : u"FINALS"_s);
+            for (std::size_t index = 0; index < columns.size(); ++index) {
+                const TPrintedDrawColumn& column = columns[index];
+                const double left = area.left() + double(index) * columnWidth;
+                painter.setPen(Qt::black);
+                painter.setFont(caption);
+                fitted(captionMetrics, QRectF(left, area.top(), columnWidth - gap, mm(5)),
+                       rounds[column.Round - 1] + u" - Best of 3 legs"_s, Qt::AlignLeft);
+                const double span = (area.bottom() - top) / column.Matches;
+                for (int match = 0; match < column.Matches; ++match) {
+                    const double centre = top + span * match + span / 2;
+                    const QRectF box(left, centre - boxHeight / 2, columnWidth - 2 * gap, boxHeight);
+                    const QRectF legs(box.right() - mm(7), box.top(), mm(7), box.height());
+                    const double numbers = box.left() + box.width() / 6;
+                    painter.fillRect(legs, legsColour);
+                    painter.setPen(frame);
+                    painter.drawRect(box);
+                    painter.drawLine(QPointF(numbers, box.top()), QPointF(numbers, box.bottom()));
+                    painter.drawLine(QPointF(numbers, box.center().y()), QPointF(box.right(), box.center().y()));
+                    painter.drawLine(QPointF(legs.left(), box.top()), QPointF(legs.left(), box.bottom()));
+                    if (index + 1 < columns.size()) {
+                        const double nextCentre = top + 2 * span * (match / 2) + span;
+                        const double middle = box.right() + gap;
+                        painter.drawLine(QPointF(box.right(), centre), QPointF(middle, centre));
+                        painter.drawLine(QPointF(middle, centre), QPointF(middle, nextCentre));
+                        painter.drawLine(QPointF(middle, nextCentre), QPointF(middle + gap, nextCentre));
+                    }
+                    painter.setPen(Qt::black);
+                    painter.setFont(number);
+                    painter.drawText(QRectF(box.left(), box.top(), numbers - box.left(), box.height() / 4),
+                                     Qt::AlignCenter, QString::number(column.FirstMatch + match));
+                    if (column.Round != 1)
+                        continue;
+                    painter.setFont(name);
+                    const int place = 2 * (column.FirstMatch + match) - 1;
+                    for (int side = 0; side < 2; ++side)
+                        fitted(nameMetrics,
+                               QRectF(numbers + mm(1), box.top() + side * box.height() / 2,
+                                      legs.left() - numbers - mm(2), box.height() / 2),
+                               u"First%1 Last%1"_s.arg(place + side), Qt::AlignLeft);
                 }
             }
+            const double winnerLeft = area.left() + double(columns.size() - 1) * columnWidth;
+            const QRectF winner(winnerLeft, area.bottom() - boxHeight - mm(2), columnWidth - 2 * gap,
+                                boxHeight + mm(2));
+            painter.setPen(frame);
+            painter.drawRect(winner);
+            painter.setPen(Qt::black);
+            painter.setFont(name);
+            painter.drawText(winner.translated(0, -boxHeight), Qt::AlignCenter,
+                             page + 1 < pages ? u"GROUP %1 WINNER"_s.arg(page + 1) : u"CHAMPION"_s);
         }
         painter.end();
     }

@@ -14,6 +14,7 @@ struct DbRowStream::Private {
     DbConnection::Handle::TakenStatement taken;
     QString sql;
     QString error;
+    QStringList names;
 };
 
 DbRowStream::DbRowStream(DbConnection& connection, const QString& sql, const DbParams& params)
@@ -42,6 +43,8 @@ bool DbRowStream::Next()
         return false;
     PreparedStatement& prepared = d->taken.mapped();
     const int rc = StepKeptRow(prepared);
+    if (d->names.isEmpty() && (rc == SQLITE_ROW || rc == SQLITE_DONE))
+        d->names = prepared.resultColumns().names;
     if (rc == SQLITE_ROW) {
         // The columns stay as they are until the statement is reset.
         if (!FStatement) {
@@ -93,6 +96,17 @@ qint64 DbRowStream::AsInt64(int index) const
     default:
         return WholeNumberOf(ColumnValue(FStatement, column));
     }
+}
+
+QVariant DbRowStream::Value(int index) const
+{
+    const int column = Column(index);
+    return column < 0 ? QVariant() : ColumnValue(FStatement, column);
+}
+
+const QStringList& DbRowStream::ColumnNames() const
+{
+    return d->names;
 }
 
 QString DbRowStream::AsString(int index) const

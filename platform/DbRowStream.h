@@ -3,6 +3,8 @@
 #include "platform/DbConnection.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <memory>
 
@@ -34,6 +36,13 @@ public:
     int AsInteger(int index) const;
     qint64 AsInt64(int index) const;
     QString AsString(int index) const;
+    // The value as DbQuery::Value gives it: a whole number as qlonglong, a
+    // real as double, a text, bytes, or an invalid value for a null or a
+    // column the result does not have.
+    QVariant Value(int index) const;
+    // The names of the result's columns, as DbQuery::FieldName gives them:
+    // known once Next has been called, also for a result without rows.
+    const QStringList& ColumnNames() const;
 
 private:
     // The engine's column of a column of the result; -1 for none.

@@ -62,16 +62,21 @@ int ExchangeRow::Int(const QString& AColumn, int AMin, int AMax, std::optional<i
 {
     ExchangeColumns::Column column;
     const QVariant& value = Cell(AColumn, column);
-    if (value.isNull()) {
+    const int type = value.typeId();
+    if (type != QMetaType::LongLong && value.isNull()) {
         if (!ADefault)
             Refuse(u"%1 is missing."_s.arg(AColumn));
         return ADefault.value_or(0);
     }
     bool whole = false;
     qint64 number = 0;
-    switch (value.typeId()) {
-    case QMetaType::Int:
+    switch (type) {
     case QMetaType::LongLong:
+        // How the engine gives a whole number: read in place.
+        whole = true;
+        number = *static_cast<const qlonglong*>(value.constData());
+        break;
+    case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
     case QMetaType::Bool:
@@ -127,11 +132,14 @@ QString ExchangeRow::DateText(const QString& AColumn) const
 {
     ExchangeColumns::Column column;
     const QVariant& value = Cell(AColumn, column);
-    if (value.isNull() || value.toString().trimmed().isEmpty())
+    if (value.isNull())
         return {};
-    const QString text = StoredDateText(value.toString());
+    const QString given = value.toString();
+    if (given.trimmed().isEmpty())
+        return {};
+    const QString text = StoredDateText(given);
     if (text.isEmpty())
-        Refuse(u"%1 is \"%2\", not a date."_s.arg(AColumn, value.toString().left(40)));
+        Refuse(u"%1 is \"%2\", not a date."_s.arg(AColumn, given.left(40)));
     return text;
 }
 

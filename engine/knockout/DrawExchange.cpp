@@ -97,21 +97,23 @@ public:
                 continue;
             const int round = RoundOfBox(places, FDraw.Draw[index].Matchnum);
             // What stands in the place: the entry, and the players of a pair,
-            // triple or team of four, each with what the file calls it.
-            std::vector<std::tuple<bool, int, QString>> standing{{false, KnownEntryId(fileId), EntryName(fileId)}};
+            // triple or team of four, each with its id in the file (named
+            // only in the failure).
+            std::vector<std::tuple<bool, int, int>> standing{{false, KnownEntryId(fileId), fileId}};
             if (FDraw.Kind() != TDrawEntryKind::Single && FDraw.Kind() != TDrawEntryKind::CountyTeam) {
                 for (int member : FEntryRecords[fileId].Members) {
                     if (member != 0)
-                        standing.emplace_back(true, Known(FPlayers, member), PlayerName(member));
+                        standing.emplace_back(true, Known(FPlayers, member), member);
                 }
             }
-            for (const auto& [player, id, name] : standing) {
+            for (const auto& [player, id, inFile] : standing) {
                 const auto [at, added] = rowOf.try_emplace({round, player, id}, index + 1);
                 if (!added)
                     return Failure{
                         u"Table Draw, row %1: %2 stands in round %3 already (row %4) once the names "
                         "are matched to the open database: a draw holds an entry or a player once a round."_s.arg(
-                            QString::number(index + 1), name, QString::number(round), QString::number(at->second))};
+                            QString::number(index + 1), player ? PlayerName(inFile) : EntryName(inFile),
+                            QString::number(round), QString::number(at->second))};
             }
         }
         return {};

@@ -3,6 +3,7 @@
 
 #include "domain/knockout/BoxNumbering.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowStream.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovPairs.h"
@@ -24,8 +25,10 @@ const QString kSingleEntrySelect =
                    " FROM Players AS P LEFT JOIN Teams AS T ON P.Team=T.ID WHERE P.Id");
 enum TSingleColumn { scId, scName, scFirstname, scLastname, scSuf, scEntry, scTeamName, scTeamShort };
 
-// The name parts of the current row of a query of kSingleEntrySelect.
-TSingleNameParts SinglePartsOfRow(const DbQuery& AQuery)
+// The name parts of the current row of a query or a stream of
+// kSingleEntrySelect.
+template <class TRow>
+TSingleNameParts SinglePartsOfRow(const TRow& AQuery)
 {
     TSingleNameParts parts;
     parts.Name = AQuery.AsString(scName);
@@ -38,15 +41,17 @@ TSingleNameParts SinglePartsOfRow(const DbQuery& AQuery)
     return parts;
 }
 
-// The entry of the current row of a query of kSingleEntrySelect.
-TDrawEntry SingleOfRow(const DbQuery& AQuery, TSinglesnameshow AStyle)
+// The entry of the current row of a query or a stream of kSingleEntrySelect.
+template <class TRow>
+TDrawEntry SingleOfRow(const TRow& AQuery, TSinglesnameshow AStyle)
 {
     return TDrawEntry{AQuery.AsInteger(scId), SinglesName(SinglePartsOfRow(AQuery), AStyle)};
 }
 
 // Calls ARow on each row of ASelect (a statement ending in an id column)
 // for the ids AIds (each once), reading them with one statement whatever
-// their number: the ids are bound as one list.
+// their number: the ids are bound as one list, and the rows are read one
+// after another straight from the engine.
 template <class TRowCall>
 Result<void> ReadRowsOfIds(DbConnection& AConnection, const QString& ASelect, const std::vector<int>& AIds,
                            TRowCall ARow)
@@ -58,11 +63,11 @@ Result<void> ReadRowsOfIds(DbConnection& AConnection, const QString& ASelect, co
     for (const int id : AIds)
         list += (list.isEmpty() ? u'[' : u',') + QString::number(id);
     list += u']';
-    DbQuery query(&AConnection);
-    if (!query.Open(ASelect + QStringLiteral(" IN (SELECT value FROM json_each(?))"), {list}))
-        return Failure{query.LastError()};
-    for (query.First(); !query.Eof(); query.Next())
-        ARow(query);
+    DbRowStream rows(AConnection, ASelect + QStringLiteral(" IN (SELECT value FROM json_each(?))"), {list});
+    while (rows.Next())
+        ARow(rows);
+    if (!rows.Error().isEmpty())
+        return Failure{rows.Error()};
     return {};
 }
 
@@ -186,15 +191,19 @@ Result<std::unordered_map<int, TTeamNameParts>> ReadRoundRobinEntryParts(DbConne
     const int members = RoundRobinNameMembers(AEntryType);
     std::unordered_map<int, TTeamNameParts> parts;
     const Result<void> read =
-        ReadRowsOfIds(AConnection, RoundRobinEntrySelect(AEntryType), AIds, [&](const DbQuery& AQuery) {
-            TTeamNameParts& entry = parts[AQuery.AsInteger(QStringLiteral("EId"))];
+        ReadRowsOfIds(AConnection, RoundRobinEntrySelect(AEntryType), AIds, [&](const DbRowStream& ARow) {
+            // The columns in the order of RoundRobinEntrySelect: the id, the
+            // display (not of a team), the team's names, then each member's
+            // first and last name.
+            TTeamNameParts& entry = parts[ARow.AsInteger(0)];
+            const int team = AEntryType == 7 ? 1 : 2;
             if (AEntryType != 7)
-                entry.Display = AQuery.AsString(QStringLiteral("EDisplay"));
-            entry.TeamName = AQuery.AsString(QStringLiteral("TeamN"));
-            entry.TeamShort = AQuery.AsString(QStringLiteral("Tshort"));
-            for (int i = 1; i <= members; ++i) {
-                entry.FirstNames << AQuery.AsString(QStringLiteral("F%1").arg(i)).trimmed();
-                entry.LastNames << AQuery.AsString(QStringLiteral("L%1").arg(i)).trimmed();
+                entry.Display = ARow.AsString(1);
+            entry.TeamName = ARow.AsString(team);
+            entry.TeamShort = ARow.AsString(team + 1);
+            for (int i = 0; i < members; ++i) {
+                entry.FirstNames << ARow.AsString(team + 2 + 2 * i).trimmed();
+                entry.LastNames << ARow.AsString(team + 3 + 2 * i).trimmed();
             }
         });
     if (!read)
@@ -267,7 +276,7 @@ Result<std::unordered_map<int, QString>> RoundRobinEntryNames(DbConnection& ACon
     if (AEntryType == 0) {
         const int style = Setting::Singlesname.Read();
         const Result<void> read =
-            ReadRowsOfIds(AConnection, kSingleEntrySelect, stored, [&names, style](const DbQuery& AQuery) {
+            ReadRowsOfIds(AConnection, kSingleEntrySelect, stored, [&names, style](const DbRowStream& AQuery) {
                 names[AQuery.AsInteger(scId)] = RoundRobinSingleName(SinglePartsOfRow(AQuery), style);
             });
         if (!read)
@@ -368,7 +377,7 @@ Result<std::unordered_map<int, TDrawEntry>> LoadDrawEntries(DbConnection& AConne
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
     const Result<void> read =
-        ReadRowsOfIds(AConnection, kSingleEntrySelect, ids, [&entries, ASingles](const DbQuery& AQuery) {
+        ReadRowsOfIds(AConnection, kSingleEntrySelect, ids, [&entries, ASingles](const DbRowStream& AQuery) {
             TDrawEntry entry = SingleOfRow(AQuery, ASingles);
             entries.emplace(entry.RecordId, std::move(entry));
         });

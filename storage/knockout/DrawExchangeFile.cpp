@@ -3,6 +3,8 @@
 #include "domain/util/EntryIds.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowStream.h"
+#include "platform/DbRowWriter.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
@@ -85,10 +87,12 @@ Result<void> InsertRows(DbConnection& AConnection, const TExchangeTable& ATable)
         marks << u"?"_s;
     const QString sql =
         u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(ATable.Name, ATable.Columns.join(u','), marks.join(u','));
-    DbParams params;
+    DbRowWriter insert(AConnection, sql);
+    const int width = int(ATable.Columns.size());
     for (const QVariantList& row : ATable.Rows) {
-        params.positional = row;
-        if (!AConnection.Execute(sql, params))
+        for (int column = 0; column < width; ++column)
+            insert.Bind(column + 1, column < row.size() ? row[column] : QVariant());
+        if (!insert.Execute())
             return WriteFailed(AConnection.LastError());
     }
     return {};
@@ -131,20 +135,20 @@ Result<void> BuildFile(const QString& AFilename, const TExchangeTables& ATables)
 Result<TExchangeTable> SelectTable(DbConnection& AConnection, const QString& AName, const QString& ASql,
                                    const DbParams& AParams)
 {
-    DbQuery query(&AConnection);
-    if (!query.Open(ASql, AParams))
-        return Failure{query.LastError()};
+    // The rows are read one after another straight from the engine into the
+    // table.
+    DbRowStream rows(AConnection, ASql, AParams);
     TExchangeTable table{AName, {}, {}};
-    for (int column = 0; column < query.FieldCount(); ++column)
-        table.Columns << query.FieldName(column);
-    table.Rows.reserve(std::size_t(query.RecordCount()));
-    for (query.First(); !query.Eof(); query.Next()) {
-        QVariantList row;
-        row.reserve(query.FieldCount());
-        for (int column = 0; column < query.FieldCount(); ++column)
-            row << query.Value(column);
-        table.Rows.push_back(std::move(row));
+    while (rows.Next()) {
+        const qsizetype width = rows.ColumnNames().size();
+        QVariantList& row = table.Rows.emplace_back();
+        row.reserve(width);
+        for (qsizetype column = 0; column < width; ++column)
+            row << rows.Value(int(column));
     }
+    if (!rows.Error().isEmpty())
+        return Failure{rows.Error()};
+    table.Columns = rows.ColumnNames();
     return table;
 }
 
@@ -263,14 +267,16 @@ Result<void> AppendExchangeDrawRows(DbConnection& AConnection, int ATournamentId
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
-    const QString sql = u"INSERT INTO Draw (TournamentId,MatchId,Matchnum,Playerpos,PlayerId,Legswon,BTime,Board,"
-                        "TheDate,Paid,Start,Marker,Seed) VALUES (?,0,?,?,?,?,?,?,?,?,?,?,?)"_s;
+    DbRowWriter insert(AConnection, u"INSERT INTO Draw (TournamentId,MatchId,Matchnum,Playerpos,PlayerId,Legswon,BTime,"
+                                    "Board,TheDate,Paid,Start,Marker,Seed) VALUES (?,0,?,?,?,?,?,?,?,?,?,?,?)"_s);
     const QString now = DbDateTimeText(QDateTime::currentDateTime());
+    insert.Bind(1, ATournamentId);
     for (const TExchangeDrawRow& row : ARows) {
         const int entry = row.PlayerId == 0 || row.PlayerId == ByeId ? row.PlayerId : AEntryIdOf(row.PlayerId);
-        if (!AConnection.Execute(sql, {ATournamentId, row.Matchnum, row.Upper, entry, row.Legswon, row.BTime, row.Board,
-                                       row.TheDate.isEmpty() ? now : row.TheDate, row.Paid, row.Start, row.Marker,
-                                       row.Seed}))
+        insert.Bind(2, row.Matchnum).BindFlag(3, row.Upper).Bind(4, entry).Bind(5, row.Legswon);
+        insert.Bind(6, row.BTime).Bind(7, row.Board).Bind(8, row.TheDate.isEmpty() ? now : row.TheDate);
+        insert.BindFlag(9, row.Paid).Bind(10, row.Start).Bind(11, row.Marker).Bind(12, row.Seed);
+        if (!insert.Execute())
             return WriteFailed(AConnection.LastError());
     }
     if (!transaction.Commit())

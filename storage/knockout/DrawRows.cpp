@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowWriter.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/knockout/QovDraw.h"
 
@@ -122,6 +123,11 @@ Result<void> SaveDrawRow(DbConnection& AConnection, int ATournamentId, int APlay
                          {{"PlayerId", APlayerId}, {"Seed", ASeed}});
 }
 
+TDrawFillRows::TDrawFillRows() = default;
+TDrawFillRows::TDrawFillRows(TDrawFillRows&&) noexcept = default;
+TDrawFillRows& TDrawFillRows::operator=(TDrawFillRows&&) noexcept = default;
+TDrawFillRows::~TDrawFillRows() = default;
+
 Result<TDrawFillRows> TDrawFillRows::Read(DbConnection& AConnection, int ATournamentId)
 {
     DbQuery query(&AConnection);
@@ -146,21 +152,31 @@ int TDrawFillRows::Seed(int APlayerId) const
     return found == FSeeds.end() ? 0 : found->second;
 }
 
+Result<void> TDrawFillRows::AppendRow(DbConnection& AConnection, int AMatchnum, bool AUpper, int APlayerId)
+{
+    if (!FAppend || FAppendConnection != &AConnection) {
+        FAppend.reset();
+        FAppend = std::make_unique<DbRowWriter>(
+            AConnection,
+            QStringLiteral("INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId,Seed) VALUES (?,?,?,?,?)"));
+        FAppendConnection = &AConnection;
+    }
+    FAppend->Bind(1, FTournamentId).Bind(2, AMatchnum).BindFlag(3, AUpper).Bind(4, APlayerId);
+    FAppend->Bind(5, APlayerId == ByeId ? 0 : Seed(APlayerId));
+    if (!FAppend->Execute())
+        return Failure{AConnection.LastError()};
+    Add(AMatchnum, AUpper);
+    return {};
+}
+
 Result<void> StoreDroppedEntry(DbConnection& AConnection, int ATournamentId, int AMatchnum, int APosition,
                                int APlayerId, TDrawFillRows* AFillRows)
 {
     if (ATournamentId <= 0)
         return {};
     const bool upper = APosition == 0;
-    if (AFillRows && AFillRows->TournamentId() == ATournamentId && !AFillRows->Has(AMatchnum, upper)) {
-        const Result<void> appended = WriteDrawRows(
-            AConnection,
-            QStringLiteral("INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId,Seed) VALUES (?,?,?,?,?)"),
-            {ATournamentId, AMatchnum, upper, APlayerId, APlayerId == ByeId ? 0 : AFillRows->Seed(APlayerId)});
-        if (appended)
-            AFillRows->Add(AMatchnum, upper);
-        return appended;
-    }
+    if (AFillRows && AFillRows->TournamentId() == ATournamentId && !AFillRows->Has(AMatchnum, upper))
+        return AFillRows->AppendRow(AConnection, AMatchnum, upper, APlayerId);
     const QStringList columns{QStringLiteral("PlayerId"), QStringLiteral("Seed")};
     // A bye is never seeded; an entry's knockout seed (Seedtype 0) in the
     // tournament is read by the write itself.

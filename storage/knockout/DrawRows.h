@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -14,6 +15,7 @@
 namespace qov {
 
 class DbConnection;
+class DbRowWriter;
 
 // The rows of the Draw table: two per match box of a tournament, one per
 // place (Playerpos true for the upper place), Matchnum the box index. These
@@ -53,9 +55,15 @@ Result<void> SaveDrawRow(DbConnection& AConnection, int ATournamentId, int APlay
 // one is a single insert, and the entries' knockout seeds (Seedtype 0; the
 // first row of an entry), which the rows take. The run's own placements are
 // added as they are stored; a place whose row was deleted since is still
-// taken for one with a row, which costs only the search for it.
+// taken for one with a row, which costs only the search for it. The rows it
+// appends are written with one statement kept for the whole run.
 class TDrawFillRows {
 public:
+    TDrawFillRows();
+    TDrawFillRows(TDrawFillRows&&) noexcept;
+    TDrawFillRows& operator=(TDrawFillRows&&) noexcept;
+    ~TDrawFillRows();
+
     static Result<TDrawFillRows> Read(DbConnection& AConnection, int ATournamentId);
 
     int TournamentId() const { return FTournamentId; }
@@ -63,6 +71,9 @@ public:
     void Add(int AMatchnum, bool AUpper) { FPlaces.insert(Key(AMatchnum, AUpper)); }
     // The entry's knockout seed in the tournament; 0 without one.
     int Seed(int APlayerId) const;
+    // Appends the row of a place that has none: the entry with its seed (a
+    // bye unseeded); the place is added.
+    Result<void> AppendRow(DbConnection& AConnection, int AMatchnum, bool AUpper, int APlayerId);
 
 private:
     static qint64 Key(int AMatchnum, bool AUpper) { return qint64(AMatchnum) * 2 + (AUpper ? 0 : 1); }
@@ -70,6 +81,9 @@ private:
     int FTournamentId = 0;
     std::unordered_set<qint64> FPlaces;
     std::unordered_map<int, int> FSeeds;
+    // The statement of the appended rows, on the connection it was made for.
+    DbConnection* FAppendConnection = nullptr;
+    std::unique_ptr<DbRowWriter> FAppend;
 };
 
 // What the draw window stores when a sheet reports a placed entry: the row of

@@ -1,6 +1,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbRowStream.h"
+#include "platform/DbRowWriter.h"
 #include "platform/DbTransaction.h"
 
 #include "tests/support/TestEnvironment.h"
@@ -582,9 +583,13 @@ TEST_F(DbLayerTest, AStreamReadsEachValueAsTheBufferedQueryDoes)
         EXPECT_EQ(stream.AsInt64(0), query.AsInt64(0)) << value.toString().toStdString();
         EXPECT_EQ(stream.AsInteger(0), query.AsInteger(0)) << value.toString().toStdString();
         EXPECT_EQ(stream.AsString(0), query.AsString(0)) << value.toString().toStdString();
+        EXPECT_EQ(stream.Value(0), query.Value(0)) << value.toString().toStdString();
+        EXPECT_EQ(stream.Value(0).typeId(), query.Value(0).typeId()) << value.toString().toStdString();
+        EXPECT_EQ(stream.ColumnNames(), QStringList{query.FieldName(0)});
         // A column the result does not have reads as nothing.
         EXPECT_EQ(stream.AsInteger(1), 0);
         EXPECT_TRUE(stream.AsString(-1).isEmpty());
+        EXPECT_FALSE(stream.Value(1).isValid());
         EXPECT_FALSE(stream.Next());
         EXPECT_TRUE(stream.Error().isEmpty());
     }
@@ -614,6 +619,24 @@ TEST_F(DbLayerTest, AStreamStepsItsRowsWhileOtherStatementsRun)
     EXPECT_EQ(next.AsString(0), QStringLiteral("Ann"));
 }
 
+// A result without rows still names its columns, as the buffered query
+// does.
+TEST_F(DbLayerTest, AStreamWithoutRowsNamesItsColumns)
+{
+    const QString none = QStringLiteral("SELECT * FROM Players WHERE ID<0");
+    DbQuery query(&FConnection);
+    ASSERT_TRUE(query.Open(none));
+    DbRowStream stream(FConnection, none);
+    EXPECT_TRUE(stream.ColumnNames().isEmpty());
+    EXPECT_FALSE(stream.Next());
+    EXPECT_TRUE(stream.Error().isEmpty());
+    QStringList names;
+    for (int column = 0; column < query.FieldCount(); ++column)
+        names << query.FieldName(column);
+    EXPECT_EQ(stream.ColumnNames(), names);
+    EXPECT_EQ(names.size(), 5);
+}
+
 // A refused statement and a step that fails end the rows with the engine's
 // text.
 TEST_F(DbLayerTest, AStreamTellsWhyItsRowsEnded)
@@ -633,6 +656,77 @@ TEST_F(DbLayerTest, AStreamTellsWhyItsRowsEnded)
     DbRowStream unconnected(closed, QStringLiteral("SELECT 1"));
     EXPECT_FALSE(unconnected.Next());
     EXPECT_FALSE(unconnected.Error().isEmpty());
+}
+
+// A writer stores each value as a bound QVariant of its kind is stored: a
+// flag as -1 or 0, a null text as NULL, an empty text as one; a value stays
+// bound for the next run until bound again, and the connection tells of
+// each run.
+TEST_F(DbLayerTest, AWriterStoresItsValuesAsBoundVariantsAre)
+{
+    const QString insert = QStringLiteral("INSERT INTO Players (Name,Score,Active,Born) VALUES (?,?,?,?)");
+    ASSERT_TRUE(FConnection.Execute(insert, {QStringLiteral("Grüße"), 3000000000LL, true, QString()}));
+    ASSERT_TRUE(FConnection.Execute(insert, {QStringLiteral(""), -4, false, QStringLiteral("x")}));
+    {
+        DbRowWriter writer(FConnection, insert);
+        writer.Bind(1, QStringLiteral("Grüße")).Bind(2, qint64(3000000000LL)).BindFlag(3, true).Bind(4, QString());
+        ASSERT_TRUE(writer.Execute()) << FConnection.LastError().toStdString();
+        EXPECT_EQ(FConnection.RowsAffected(), 1);
+        EXPECT_EQ(FConnection.LastInsertId(), 3);
+        // A statement of the same text runs between two rows of the writer.
+        ASSERT_TRUE(FConnection.Execute(insert, {QStringLiteral("Between"), 1, false, QString()}));
+        writer.Bind(1, QStringLiteral("")).Bind(2, -4).BindFlag(3, false);
+        writer.Bind(4, QStringLiteral("x"));
+        ASSERT_TRUE(writer.Execute()) << FConnection.LastError().toStdString();
+        EXPECT_EQ(FConnection.LastInsertId(), 5);
+        // The values of the last run stay bound.
+        ASSERT_TRUE(writer.Execute());
+    }
+    DbQuery rows(&FConnection);
+    ASSERT_TRUE(rows.Open(QStringLiteral("SELECT Name,typeof(Name),Score,Active,Born,typeof(Born) FROM Players "
+                                         "WHERE Name<>'Between' ORDER BY ID")));
+    ASSERT_EQ(rows.RecordCount(), 5);
+    const auto rowText = [&rows] {
+        QStringList cells;
+        for (int column = 0; column < rows.FieldCount(); ++column)
+            cells << rows.AsString(column);
+        return cells.join(u'|');
+    };
+    rows.First();
+    const QString stored[] = {rowText(), (rows.Next(), rowText())};
+    EXPECT_EQ(stored[0], QStringLiteral("Grüße|text|3000000000|-1||null"));
+    EXPECT_EQ(stored[1], QStringLiteral("|text|-4|0|x|text"));
+    rows.Next();
+    EXPECT_EQ(rowText(), stored[0]);
+    rows.Next();
+    EXPECT_EQ(rowText(), stored[1]);
+    rows.Next();
+    EXPECT_EQ(rowText(), stored[1]);
+}
+
+// A refused statement and a refused run fail with the engine's text as the
+// connection's last error, as Execute does; the writer runs again once
+// the values are right.
+TEST_F(DbLayerTest, AWriterTellsWhyARowWasNotWritten)
+{
+    DbRowWriter refused(FConnection, QStringLiteral("INSERT INTO Nowhere (Name) VALUES (?)"));
+    EXPECT_FALSE(refused.Bind(1, QStringLiteral("Ann")).Execute());
+    EXPECT_TRUE(FConnection.LastError().contains(QStringLiteral("Nowhere")));
+
+    ASSERT_TRUE(FConnection.Execute(QStringLiteral("CREATE UNIQUE INDEX OneName ON Players (Name)")));
+    DbRowWriter writer(FConnection, QStringLiteral("INSERT INTO Players (Name) VALUES (?)"));
+    ASSERT_TRUE(writer.Bind(1, QStringLiteral("Ann")).Execute());
+    EXPECT_FALSE(writer.Execute());
+    EXPECT_TRUE(FConnection.LastError().contains(QStringLiteral("UNIQUE")));
+    EXPECT_TRUE(FConnection.LastError().contains(QStringLiteral("INSERT INTO Players")));
+    EXPECT_EQ(FConnection.RowsAffected(), 0);
+    EXPECT_TRUE(writer.Bind(1, QStringLiteral("Bob")).Execute());
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Players")).toInt(), 2);
+
+    DbConnection closed;
+    DbRowWriter unconnected(closed, QStringLiteral("SELECT 1"));
+    EXPECT_FALSE(unconnected.Execute());
+    EXPECT_FALSE(closed.LastError().isEmpty());
 }
 
 TEST_F(DbLayerTest, EveryLegalFileNameOpensTheFileItNames)

@@ -23,13 +23,6 @@ int AlignFlags(const TTeamSheetStep& AStep)
     return flags | Qt::AlignHCenter;
 }
 
-// The logo as the pages show it, made once.
-const QImage& PageLogo()
-{
-    static const QImage logo = WhiteSeeThrough(WatermarkPicture());
-    return logo;
-}
-
 }  // namespace
 
 QFont SheetFont(double AHeight, bool ABold, bool AItalic, int ADpi, const QString& AFamily)
@@ -92,7 +85,7 @@ void TSheetStepPainter::Draw(const TTeamSheetStep& AStep)
         FPainter.drawLine(box.topLeft(), box.topRight());
         break;
     case TSheetStepKind::Watermark:
-        FPainter.drawImage(box, PageLogo());
+        FPainter.drawImage(box, SeeThroughWatermark());
         break;
     }
 }

@@ -26,4 +26,10 @@ QImage WhiteSeeThrough(const QImage& APicture)
     return picture;
 }
 
+const QImage& SeeThroughWatermark()
+{
+    static const QImage logo = WhiteSeeThrough(WatermarkPicture());
+    return logo;
+}
+
 }  // namespace qov

@@ -155,13 +155,20 @@ int TReportSurface::DrawTextRect(QRect& ARect, const QString& AText, TAlignment 
     return ARect.bottom() - ARect.top();
 }
 
+void TReportSurface::SetBitmap(const QImage& AValue)
+{
+    FBitmap = AValue;
+    FHeaderBitmap = AValue.isNull() ? QImage() : WhiteSeeThrough(AValue);
+}
+
 void TReportSurface::PaintPictures(const QRect& AHeaderBox, int AInsetVertical, QSize APage, int ACentreDrop)
 {
+    // The same picture on every page: a file holds it once.
     if (FBitmap.isNull()) {
-        PrintBitmap(HeaderPictureRect(AHeaderBox, 10, AInsetVertical), WhiteSeeThrough(WatermarkPicture()));
+        PrintBitmap(HeaderPictureRect(AHeaderBox, 10, AInsetVertical), SeeThroughWatermark());
         return;
     }
-    PrintBitmap(HeaderPictureRect(AHeaderBox, 10, AInsetVertical, FBitmap.size()), WhiteSeeThrough(FBitmap));
+    PrintBitmap(HeaderPictureRect(AHeaderBox, 10, AInsetVertical, FBitmap.size()), FHeaderBitmap);
     PrintBitmap(PagePictureRect(APage, FBitmap.size(), FBitmapoffsetH, FBitmapoffsetV, ACentreDrop), FBitmap);
 }
 

@@ -67,7 +67,8 @@ public:
     int FontSizeDraw() const { return FFontSizeDraw; }
     void SetFontSizeDraw(int AValue) { FFontSizeDraw = AValue; }
     const QImage& Bitmap() const { return FBitmap; }
-    void SetBitmap(const QImage& AValue) { FBitmap = AValue; }
+    // The page's picture; the header shows it with its white see-through.
+    void SetBitmap(const QImage& AValue);
     int BitmapoffsetH() const { return FBitmapoffsetH; }
     void SetBitmapoffsetH(int AValue) { FBitmapoffsetH = AValue; }
     int BitmapoffsetV() const { return FBitmapoffsetV; }
@@ -101,6 +102,8 @@ protected:
     bool FOwnFontsize = false;
     TPrinterOrientation FOrientation = TPrinterOrientation::poPortrait;
     QImage FBitmap;
+    // FBitmap as the header shows it, made once for every page.
+    QImage FHeaderBitmap;
     int FBitmapoffsetH = 0;
     int FBitmapoffsetV = 0;
     float FZoom = 1;

@@ -282,6 +282,19 @@ TEST_F(DrawPrintTest, PrinterPagesAndRangeOnAPdfWriter)
     EXPECT_EQ(PdfPages(all), 5);
 }
 
+// The logo of the page headers is one picture in the file, however many
+// pages show it.
+TEST_F(DrawPrintTest, APdfOfManyPagesHoldsTheHeaderLogoOnce)
+{
+    Create(4, 62);
+    const QString file = TempPath(u"draw.pdf"_s);
+    ASSERT_TRUE(WriteDrawSheetPdf(Main(), FinalsPrintOptions(false, false, 10), file, Db()));
+    ASSERT_EQ(PdfPages(file), 5);
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll().count("/Subtype /Image"), 1);
+}
+
 // A draw written straight into its PDF file has the pages of the kept
 // preview saved afterwards: the same words in the same places, for all pages
 // and for a range. Played back, a kept page sets its text from a rounded
