@@ -85,9 +85,7 @@ TfrmRRsched::TfrmRRsched(DbConnection& AConnection, QMdiArea* AArea, QWidget* AP
     addAction("actBoard", QStringLiteral("N"), QStringLiteral("Set same board on all matches"),
               [this] { SameBoardOnAll(); });
     addAction("actRefreshres", QStringLiteral("Refresh"), QStringLiteral("Refresh"), [this] { RefreshResults(); });
-    FCardTools = new TOopCardTools(*tbTools, this);
-    addAction("cmdPrintAll", QStringLiteral("Print all"), QStringLiteral("Print all assignment cards"),
-              [this] { PrintAllCards(); });
+    FCardTools = new TOopCardTools(*tbTools, this, [this] { PrintAllCards(); });
 
     pgPages = new QTabWidget(this);
     pgPages->setObjectName(QStringLiteral("pgPages"));

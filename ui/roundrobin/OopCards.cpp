@@ -8,6 +8,7 @@
 #include "ui/print/PreviewWindow.h"
 #include "ui/print/TeamCardPrint.h"
 #include "ui/widgets/QovDialog.h"
+#include "ui/widgets/ToolActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +59,8 @@ Result<TQovCardData> CardOf(DbConnection& AConnection, int AEntryType, const TQo
 
 }  // namespace
 
-TOopCardTools::TOopCardTools(QToolBar& ABar, QObject* AParent) : QObject(AParent)
+TOopCardTools::TOopCardTools(QToolBar& ABar, QObject* AParent, const std::function<void()>& APrintAll)
+    : QObject(AParent)
 {
     cmdPic = ABar.addAction(QStringLiteral("Picture"), this, [this] { LoadPicture(); });
     cmdPic->setObjectName(QStringLiteral("cmdPic"));
@@ -71,6 +73,9 @@ TOopCardTools::TOopCardTools(QToolBar& ABar, QObject* AParent) : QObject(AParent
     chkTwo->setChecked(Setting::PrintTwo.Read() != 0);
     connect(chkTwo, &QCheckBox::toggled, this, [](bool AOn) { Setting::PrintTwo.Write(AOn ? 1 : 0); });
     FTwoAction = ABar.addWidget(chkTwo);
+    if (APrintAll)
+        AddToolAction(ABar, AParent, "cmdPrintAll", QStringLiteral("Print all"),
+                      QStringLiteral("Print all assignment cards"), APrintAll);
     ABar.addWidget(new QLabel(QStringLiteral("Copies"), &ABar));
     spCopies = new QSpinBox(&ABar);
     spCopies->setObjectName(QStringLiteral("spCopies"));

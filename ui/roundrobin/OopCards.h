@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -26,7 +27,9 @@ class TfrmPreview;
 // sheets (1 to 10, disabled until a window of teams enables it).
 class TOopCardTools : public QObject {
 public:
-    TOopCardTools(QToolBar& ABar, QObject* AParent);
+    // APrintAll, when given, is the window's "Print all" command: it stands
+    // after the one-card box, before the copies.
+    TOopCardTools(QToolBar& ABar, QObject* AParent, const std::function<void()>& APrintAll = {});
 
     // The one-card-per-side box is shown and captioned for the entry type.
     void ShowForType(int AEntryType);

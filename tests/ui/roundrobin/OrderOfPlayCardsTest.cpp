@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <map>
@@ -385,6 +386,19 @@ TEST_F(OrderOfPlayCardsTest, TheCopiesBoxOfTeamsOfFourIsProposedByThePrintDialog
     EXPECT_EQ(copies->minimum(), 1);
     EXPECT_EQ(copies->maximum(), 10);
     EXPECT_EQ(copies->value(), 1);
+    // "Print all" stands between the one-card box and the copies.
+    auto* bar = window->findChild<QToolBar*>(u"tbTools"_s);
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> tools = bar->actions();
+    const auto at = [&tools, bar](QWidget* AWidget) {
+        for (qsizetype i = 0; i < tools.size(); ++i)
+            if (bar->widgetForAction(tools[i]) == AWidget)
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype printAll = tools.indexOf(window->findChild<QAction*>(u"cmdPrintAll"_s));
+    EXPECT_LT(at(window->findChild<QCheckBox*>(u"chkTwo"_s)), printAll);
+    EXPECT_LT(printAll, at(copies));
 
     // The copies the print dialog of a preview starts with.
     const auto proposed = [this](TfrmPreview* APreview) {
