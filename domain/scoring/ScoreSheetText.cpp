@@ -50,6 +50,16 @@ QStringList SheetEntries(const QString& AText)
 // other text.
 std::optional<int> BoundedNumber(QStringView AEntry, int AMinimum, int AMaximum)
 {
+    // Entries as the sheets write them: a few digits, read at once.
+    const auto isDigit = [](QChar ALetter) { return ALetter >= u'0' && ALetter <= u'9'; };
+    if (!AEntry.isEmpty() && AEntry.size() <= 9 && std::all_of(AEntry.begin(), AEntry.end(), isDigit)) {
+        int value = 0;
+        for (const QChar letter : AEntry)
+            value = 10 * value + (letter.unicode() - u'0');
+        if (value < AMinimum || value > AMaximum)
+            return std::nullopt;
+        return value;
+    }
     bool ok = false;
     const qlonglong value = AEntry.trimmed().toLongLong(&ok);
     if (!ok || value < AMinimum || value > AMaximum)

@@ -48,11 +48,11 @@ int VisitOf(QStringView AEntry)
     return negative || value > 180 ? 0 : value;
 }
 
-void VisitsInto(QStringView AText, std::vector<int>& visits)
+// Calls AVisit with the text of each visit of a score-sheet text: every
+// other entry from the first, an empty one left out.
+template <class TVisit>
+void ForEachVisitText(QStringView AText, TVisit AVisit)
 {
-    visits.clear();
-    // At most one visit in every two letters: one allocation for the list.
-    visits.reserve(std::size_t(AText.size() / 2 + 1));
     const QChar* const end = AText.end();
     bool visit = true;
     for (const QChar* start = AText.begin();;) {
@@ -61,12 +61,20 @@ void VisitsInto(QStringView AText, std::vector<int>& visits)
                && !(*separator == u'\r' && separator + 1 != end && separator[1] == u'\n'))
             ++separator;
         if (visit && separator != start)
-            visits.push_back(VisitOf(QStringView(start, separator)));
+            AVisit(QStringView(start, separator));
         if (separator == end)
             return;
         visit = !visit;
         start = separator + (*separator == u'\r' ? 2 : 1);
     }
+}
+
+void VisitsInto(QStringView AText, std::vector<int>& visits)
+{
+    visits.clear();
+    // At most one visit in every two letters: one allocation for the list.
+    visits.reserve(std::size_t(AText.size() / 2 + 1));
+    ForEachVisitText(AText, [&visits](QStringView AVisit) { visits.push_back(VisitOf(AVisit)); });
 }
 
 std::vector<int> Visits(QStringView AText)
@@ -347,9 +355,9 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
 
 int TQovScoresplitter::CountRows(const QString& AScore)
 {
-    if (AScore.isEmpty())
-        return 0;
-    return static_cast<int>(Visits(AScore).size());
+    int rows = 0;
+    ForEachVisitText(AScore, [&rows](QStringView) { ++rows; });
+    return rows;
 }
 
 std::unique_ptr<TQovScores> TQovScoresplitter::GetSplittedScores(const QString& AText)

@@ -285,10 +285,11 @@ Result<void> MapLegs(TExchangeTable& ALegs, int AOldMatch, int ANewMatch, const 
                 SetValue(columns, row, name, CleanedName(value.toString()));
         SetValue(columns, row, u"FPlayerId"_s, player);
         SetValue(columns, row, u"FTeamId"_s, side->TeamId);
-        const QString stored = columns.Value(row, u"Gridtext"_s).toString();
-        const QString text = QString(stored).remove(u";;"_s);
-        if (text != stored)
+        QString text = columns.Value(row, u"Gridtext"_s).toString();
+        if (text.contains(u";;"_s)) {
+            text.remove(u";;"_s);
             SetValue(columns, row, u"Gridtext"_s, text);
+        }
         if (const int visits = TQovScoresplitter::CountRows(text); visits > 0)
             SetValue(columns, row, u"FRowcount"_s, visits);
     }

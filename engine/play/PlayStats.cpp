@@ -120,7 +120,7 @@ Result<void> CreditStatsTotals(int AMatchId, const std::vector<TStatsCredit>& AC
         total->SetBestShot(std::max(total->BestShot(), credit.BestShot));
     }
     for (TQovStats& total : totals)
-        if (const Result<void> added = total.Edit(AMatchId, total.PlayerId(), AConnection, false); !added)
+        if (const Result<void> added = total.Insert(AMatchId, total.PlayerId(), AConnection); !added)
             return added;
     return {};
 }

@@ -45,11 +45,11 @@ struct TStatsCredit {
 // the best shot kept as the larger of stored and new. The sheet's own
 // counters are left alone. Nothing is written for a player id of 0 or less.
 Result<void> CreditStats(int AMatchId, const TStatsCredit& ACredit, DbConnection& AConnection);
-// Adds the credits of a whole stretch of play at once: their sum per player
-// (the score bands counted credit by credit, the largest best shot) as one
-// addition to each player's row, the rows added in the order of the
-// players' first credits. The rows end as they would after CreditStats of
-// each credit in turn.
+// Writes the credits of a whole match entered at once, which has no
+// statistics rows yet: their sum per player (the score bands counted credit
+// by credit, the largest best shot) as one new row of each player, in the
+// order of the players' first credits. The rows are those CreditStats of
+// each credit in turn would leave.
 Result<void> CreditStatsTotals(int AMatchId, const std::vector<TStatsCredit>& ACredits, DbConnection& AConnection);
 // Takes a credit out of the row again: every counter lowered by what the
 // credit added, and, when the credit carried a best shot, the best shot set

@@ -51,7 +51,10 @@ private:
     // reason) when it holds elements or the XML breaks.
     bool ElementText(QString& AText);
 
-    bool Number(const QString& AText, TRange ARange, int& AValue, const QString& AWhat);
+    // AWhat gives the name of the value for the message, made only when the
+    // value is refused.
+    template <class TWhat>
+    bool Number(QStringView AText, TRange ARange, int& AValue, const TWhat& AWhat);
     bool Attribute(const QXmlStreamAttributes& AAttributes, QLatin1StringView AName, int& AValue, TRange ARange,
                    const QString& AWhere, bool ARequired);
     bool Fail(const QString& AText);
@@ -75,14 +78,15 @@ bool TBodyReader::XmlFault()
                     .arg(X.errorString()));
 }
 
-bool TBodyReader::Number(const QString& AText, TRange ARange, int& AValue, const QString& AWhat)
+template <class TWhat>
+bool TBodyReader::Number(QStringView AText, TRange ARange, int& AValue, const TWhat& AWhat)
 {
     bool isNumber = false;
     const int value = AText.trimmed().toInt(&isNumber);
     if (!isNumber)
-        return Fail(u"%1 is not a whole number (\"%2\")"_s.arg(AWhat, AText.left(20)));
+        return Fail(u"%1 is not a whole number (\"%2\")"_s.arg(AWhat(), AText.left(20)));
     if (value < ARange.Min || value > ARange.Max)
-        return Fail(u"%1 is %2, outside %3 to %4"_s.arg(AWhat).arg(value).arg(ARange.Min).arg(ARange.Max));
+        return Fail(u"%1 is %2, outside %3 to %4"_s.arg(AWhat()).arg(value).arg(ARange.Min).arg(ARange.Max));
     AValue = value;
     return true;
 }
@@ -90,10 +94,12 @@ bool TBodyReader::Number(const QString& AText, TRange ARange, int& AValue, const
 bool TBodyReader::Attribute(const QXmlStreamAttributes& AAttributes, QLatin1StringView AName, int& AValue,
                             TRange ARange, const QString& AWhere, bool ARequired)
 {
-    const QString what = AWhere + u" attribute "_s + AName;
-    if (!AAttributes.hasAttribute(AName))
-        return !ARequired || Fail(what + u" is missing"_s);
-    return Number(AAttributes.value(AName).toString(), ARange, AValue, what);
+    const auto what = [&]() -> QString { return AWhere + u" attribute "_s + AName; };
+    const QStringView value = AAttributes.value(AName);
+    // An attribute given empty is there: only a missing one is missing.
+    if (value.isNull() && !AAttributes.hasAttribute(AName))
+        return !ARequired || Fail(what() + u" is missing"_s);
+    return Number(value, ARange, AValue, what);
 }
 
 bool TBodyReader::ElementText(QString& AText)
@@ -203,7 +209,7 @@ bool TBodyReader::ReadFormat()
             *text->Value = value;
         } else {
             number->Seen = true;
-            if (!Number(value, number->Range, *number->Value, u"FORMAT "_s + name))
+            if (!Number(value, number->Range, *number->Value, [&name]() -> QString { return u"FORMAT "_s + name; }))
                 return false;
         }
     }
@@ -282,8 +288,9 @@ bool TBodyReader::ReadSide(TScoreXmlScores& ASide, const QString& AWhere)
             return Fail(u"%1 holds more than %2 visits"_s.arg(AWhere).arg(MaxScoreXmlVisits));
         QString text;
         int score = 0;
-        if (!ElementText(text)
-            || !Number(text, {0, kMaxVisitScore}, score, AWhere + u" SCORE %1"_s.arg(ASide.Scores.size() + 1)))
+        if (!ElementText(text) || !Number(text, {0, kMaxVisitScore}, score, [&]() -> QString {
+                return AWhere + u" SCORE %1"_s.arg(ASide.Scores.size() + 1);
+            }))
             return false;
         ASide.Scores << score;
     }

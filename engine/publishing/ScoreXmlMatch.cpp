@@ -53,7 +53,13 @@ public:
     // match id.
     Result<int> Start(const TQovSetupGame& ASetup)
     {
-        const Result<int> match = CreateStartedMatchRow(ASetup, FConnection);
+        // Singles sides are put on before the match row is written, so that
+        // a title that takes them is written with the row; the sides of
+        // entries write their title into the row and so follow it.
+        const bool sidesFirst =
+            SidesKindOf(static_cast<TMatchType>(ASetup.MatchType), static_cast<TGameType>(ASetup.GameType))
+            == TSidesKind::skSingles;
+        Result<int> match = sidesFirst ? Result<int>(0) : CreateStartedMatchRow(ASetup, FConnection);
         if (!match)
             return match;
         FStrip.ShowGames = false;
@@ -70,10 +76,18 @@ public:
         if (!caption)
             return Failure{caption.error()};
         if (ASetup.MatchtitleIsPrefix)
-            if (const Result<void> titled =
-                    TQovMatchlog::SetMatchTitle(match.value(), ASetup.Matchtitle + caption.value(), FConnection);
+            sides.Matchtitle = ASetup.Matchtitle + caption.value();
+        if (sidesFirst) {
+            match = CreateStartedMatchRow(sides, FConnection);
+            if (!match)
+                return match;
+            FLeft.SetMatchID(match.value());
+            FRight.SetMatchID(match.value());
+        } else if (ASetup.MatchtitleIsPrefix) {
+            if (const Result<void> titled = TQovMatchlog::SetMatchTitle(match.value(), sides.Matchtitle, FConnection);
                 !titled)
                 return Failure{titled.error()};
+        }
         const bool leftStarts = ASetup.Starter != 2;
         FLeft.SetStartedMatch(leftStarts);
         FRight.SetStartedMatch(!leftStarts);

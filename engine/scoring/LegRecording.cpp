@@ -219,19 +219,25 @@ Result<TLegResult> RecordLegResult(const ScoreSheet& ALeft, const ScoreSheet& AR
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
     const int match = ALeft.MatchID();
+    // The draw and the round robin are written only for a match that has
+    // places there.
+    const Result<TQovMatchlog::TPlaces> places = TQovMatchlog::Places(match, AConnection);
+    if (!places)
+        return Failure{places.error()};
     // A match that was not logged has no row to update; that is no failure.
-    if (const Result<void> stored = TQovMatchlog::Updateresult(match, logged.Left, logged.Right, ALeft.PlayerId(),
-                                                              ARight.PlayerId(), AConnection);
+    if (const Result<void> stored = TQovMatchlog::StoreResult(match, logged.Left, logged.Right, ALeft.PlayerId(),
+                                                              ARight.PlayerId(), places.value().Draw, AConnection);
         !stored && !stored.error().isEmpty())
         return Failure{stored.error()};
     // A round-robin fixture holds the result of its match once the match is
     // over, and no result while it runs: a program ended in mid-match leaves
     // no half-time score standing as a played fixture.
     const TLegResult fixture = MatchFinished(ALeft, ARight) ? counts : TLegResult{};
-    if (const Result<void> points = UpdateRoundRobinPoints(match, ALeft.PlayerId(), ARight.PlayerId(), fixture.Right,
-                                                           fixture.Left, AConnection);
-        !points)
-        return Failure{points.error()};
+    if (places.value().RoundRobin)
+        if (const Result<void> points = UpdateRoundRobinPoints(match, ALeft.PlayerId(), ARight.PlayerId(),
+                                                               fixture.Right, fixture.Left, AConnection);
+            !points)
+            return Failure{points.error()};
     if (!transaction.Commit())
         return WriteFailed(AConnection.LastError());
     return counts;

@@ -18,9 +18,9 @@ class TQovRestore;
 // the stored backup takes the match log's.
 TQovRestore BackupState(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows);
 // Writes the state into the match's Restore row (appended when missing) with
-// the match's title.
+// the match's title; AFirst tells that the match has no row yet.
 Result<void> BackupMatch(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows,
-                         DbConnection& AConnection);
+                         DbConnection& AConnection, bool AFirst = false);
 // Puts the match's backed-up state into both sheets: visits of the running
 // leg, points left, darts, totals, legs and sets won in the set and in the
 // whole match, the players and the format. Each side keeps the start score of

@@ -235,19 +235,19 @@ Result<void> TMatchRecorder::WriteHeldRows()
             Fail(credited.error());
     FHolding = false;
     WriteLegResult();
-    Backup();
+    Backup(true);
     FHolding = true;
     return Finish();
 }
 
-void TMatchRecorder::Backup()
+void TMatchRecorder::Backup(bool AFirst)
 {
     if (FHolding || !Write())
         return;
     // Only a running match can be resumed: a finished one loses its backup,
     // which an undo of its winning visit writes again.
     const Result<void> done = MatchOver() ? DeleteBackup(FLeft.MatchID(), FConnection)
-                                          : BackupMatch(FLeft, FRight, FSide == 0, FConnection);
+                                          : BackupMatch(FLeft, FRight, FSide == 0, FConnection, AFirst);
     if (!done)
         Fail(done.error());
 }

@@ -108,11 +108,12 @@ public:
     // visit (an undo of that visit takes them back).
     Result<void> AddThrowsOnDouble(int ASide, int AThrows, int AHits);
 
-    // A whole match entered at once (rebuilt from its visits): from now on
-    // the statistics credits are held and summed per player, and neither the
-    // crash backup nor the running result is written per visit; the legs and
-    // checkouts are stored at each leg end as usual. WriteHeldRows writes what
-    // was held. No undo while writes are held. Inside a transaction of the
+    // A whole match entered at once (rebuilt from its visits) into its new
+    // match row: from now on the statistics credits are held and summed per
+    // player, and neither the crash backup nor the running result is written
+    // per visit; the legs and checkouts are stored at each leg end as usual.
+    // WriteHeldRows writes what was held, once: the match's first statistics
+    // rows and backup. No undo while writes are held. Inside a transaction of the
     // caller each operation writes into it and begins none of its own: after
     // a failure the caller rolls back.
     void HoldWrites() { FHolding = true; }
@@ -120,9 +121,9 @@ public:
     // entered afterwards rather than the moment of entry (an invalid date for
     // the moment each leg ends).
     void SetLegDate(const QDateTime& ADate) { FLegDate = ADate; }
-    // The held credits as one addition to each player's row, the running
-    // result and the crash backup as they stand, in one operation (OnLegResult
-    // follows its writes); writes stay held afterwards.
+    // The held credits as one new row of each player, the running result and
+    // the crash backup as they stand, in one operation (OnLegResult follows
+    // its writes); writes stay held afterwards.
     Result<void> WriteHeldRows();
 
     // Whether the last visit or correction finished a leg: the sheets show
@@ -176,7 +177,8 @@ private:
     void Fail(const QString& AText);
     Result<void> Finish();
     void Credit(const TStatsCredit& ACredit);
-    void Backup();
+    // AFirst: the match has no backup yet.
+    void Backup(bool AFirst = false);
 
     void VisitEntered(ScoreSheet& ASheet, int AScore);
     void BeforeLegEnd(ScoreSheet& ASheet);

@@ -62,6 +62,21 @@ bool OpenMatchRow(qov::DbQuery& AQuery, int AMatchId)
     return AQuery.Open(QStringLiteral("SELECT * FROM Matchlog WHERE Id=?"), {AMatchId});
 }
 
+// Adds the row of the match AMatch with the flags and chain given; the new
+// id.
+qov::Result<int> InsertMatchRow(const TQovMatchlog& AMatch, bool APentpoints, bool APlayAllLegs, bool ATotalLegs,
+                                int ACueId, qov::DbConnection& AConnection)
+{
+    if (!AConnection.Execute(
+            QStringLiteral("INSERT INTO Matchlog (Title,TheDate,LegFormat,MatchType,Playertype,Gametype,"
+                           "LegSetR,LegSetL,Pentpoints,PlayAllLegs,Totallegs,CueId)"
+                           " VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
+            {AMatch.MatchTitle, AMatch.Date, AMatch.StartFrom, AMatch.MatchType, AMatch.Playertype, AMatch.Gametype,
+             AMatch.ResultRight, AMatch.ResultLeft, APentpoints, APlayAllLegs, ATotalLegs, ACueId}))
+        return qov::WriteFailed(AConnection.LastError());
+    return int(AConnection.LastInsertId());
+}
+
 }  // namespace
 
 QString MatchlogMatchTypeText(int AMatchType)
@@ -147,6 +162,15 @@ qov::Result<void> TQovMatchlog::Save(int AMatchId)
     if (const qov::Result<void> ready = qov::CheckConnection(FConnection); !ready)
         return ready;
     const int id = AMatchId > 0 ? AMatchId : MatchId;
+    // A new match has no row to look for: it is added at once.
+    if (id <= 0) {
+        const qov::Result<int> added =
+            InsertMatchRow(*this, Showpentpoints, PlayallLegs, Showtotallegs, Cueid, *FConnection);
+        if (!added)
+            return qov::Failure{added.error()};
+        MatchId = added.value();
+        return {};
+    }
     qov::DbQuery query(FConnection);
     if (!OpenMatchRow(query, id))
         return qov::WriteFailed(query.LastError());
@@ -290,19 +314,42 @@ qov::Result<void> TQovMatchlog::Updateresult(int AMatchId, int ALegSetL, int ALe
     qov::DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return qov::TransactionNotBegun(AConnection);
-    qov::DbQuery query(&AConnection);
-    if (!OpenMatchRow(query, AMatchId))
-        return qov::WriteFailed(query.LastError());
-    if (query.IsEmpty())
+    if (const qov::Result<void> stored =
+            StoreResult(AMatchId, ALegSetL, ALegSetR, APlayerL, APlayerR, true, AConnection);
+        !stored)
+        return stored;
+    if (!transaction.Commit())
+        return qov::WriteFailed(AConnection.LastError());
+    return {};
+}
+
+qov::Result<TQovMatchlog::TPlaces> TQovMatchlog::Places(int AMatchId, qov::DbConnection& AConnection)
+{
+    // One bit a place.
+    const qov::Result<QVariant> places =
+        qov::ReadScalar(AConnection,
+                        QStringLiteral("SELECT EXISTS(SELECT 1 FROM Draw WHERE MatchId=?)"
+                                       "+2*EXISTS(SELECT 1 FROM RoundRobinpoints WHERE MatchId=?)"),
+                        {AMatchId, AMatchId});
+    if (!places)
+        return qov::Failure{places.error()};
+    const int bits = places.value().toInt();
+    return TPlaces{(bits & 1) != 0, (bits & 2) != 0};
+}
+
+qov::Result<void> TQovMatchlog::StoreResult(int AMatchId, int ALegSetL, int ALegSetR, int APlayerL, int APlayerR,
+                                            bool AInDraw, qov::DbConnection& AConnection)
+{
+    if (!AConnection.Execute(QStringLiteral("UPDATE Matchlog SET LegSetL=?,LegSetR=? WHERE Id=?"),
+                             {ALegSetL, ALegSetR, AMatchId}))
+        return qov::WriteFailed(AConnection.LastError());
+    if (AConnection.RowsAffected() == 0)
         return qov::Failure{};
-    query.Edit();
-    query.SetValue(QStringLiteral("LegSetL"), ALegSetL);
-    query.SetValue(QStringLiteral("LegSetR"), ALegSetR);
-    if (!query.Post())
-        return qov::WriteFailed(query.LastError());
+    if (!AInDraw)
+        return {};
     const QString draw = QStringLiteral("UPDATE Draw SET Legswon=? WHERE MatchId=? AND PlayerId=?");
     if (!AConnection.Execute(draw, {ALegSetL, AMatchId, APlayerL})
-        || !AConnection.Execute(draw, {ALegSetR, AMatchId, APlayerR}) || !transaction.Commit())
+        || !AConnection.Execute(draw, {ALegSetR, AMatchId, APlayerR}))
         return qov::WriteFailed(AConnection.LastError());
     return {};
 }
@@ -323,14 +370,10 @@ qov::Result<void> SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection& ACo
     if (const qov::Result<void> ready = qov::CheckConnection(&AConnection); !ready)
         return ready;
     // A new row at once: the copy has no row to look for.
-    if (!AConnection.Execute(
-            QStringLiteral("INSERT INTO Matchlog (Title,TheDate,LegFormat,MatchType,Playertype,Gametype,"
-                           "LegSetR,LegSetL,Pentpoints,PlayAllLegs,Totallegs,CueId)"
-                           " VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {ASource.MatchTitle, ASource.Date, ASource.StartFrom, ASource.MatchType, ASource.Playertype,
-             ASource.Gametype, ASource.ResultRight, ASource.ResultLeft, false, false, false, 0}))
-        return qov::WriteFailed(AConnection.LastError());
-    ASource.MatchId = int(AConnection.LastInsertId());
+    const qov::Result<int> added = InsertMatchRow(ASource, false, false, false, 0, AConnection);
+    if (!added)
+        return qov::Failure{added.error()};
+    ASource.MatchId = added.value();
     return {};
 }
 

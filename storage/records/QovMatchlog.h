@@ -92,6 +92,17 @@ public:
     // with an empty text.
     static qov::Result<void> Updateresult(int AMatchId, int ALegSetL, int ALegSetR, int APlayerL, int APlayerR,
                                           qov::DbConnection& AConnection);
+    // Where the match stands besides the match log, found in one look: in a
+    // knockout draw (Draw rows), in a round robin (RoundRobinpoints rows).
+    struct TPlaces {
+        bool Draw = false;
+        bool RoundRobin = false;
+    };
+    static qov::Result<TPlaces> Places(int AMatchId, qov::DbConnection& AConnection);
+    // Updateresult within the caller's transaction, the draw written only
+    // with AInDraw.
+    static qov::Result<void> StoreResult(int AMatchId, int ALegSetL, int ALegSetR, int APlayerL, int APlayerR,
+                                         bool AInDraw, qov::DbConnection& AConnection);
 
 private:
     qov::DbConnection* FConnection = nullptr;

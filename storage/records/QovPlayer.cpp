@@ -85,6 +85,9 @@ Result<bool> TQovPlayer::LoadFromQuery(DbQuery& AQuery)
     FTourfilter = AQuery.AsInteger(playersCol::Tourfilter);
     FDateOfBirth = AQuery.AsDateTime(playersCol::BirthDate).date();
     FTeam->SetId(AQuery.AsInteger(playersCol::Team));
+    // A player of no team has no team row to read.
+    if (FTeam->Id() <= 0)
+        return true;
     if (const Result<bool> team = FTeam->LoadTeam(TLoadTeamBy::ltLoadById); !team)
         return team;
     return true;

@@ -85,7 +85,7 @@ bool OpenRow(qov::DbQuery& AQuery, int AMatchId)
 
 TQovWordBytes::TQovWordBytes(qint64 AValue) : FValue(quint32(AValue & 0xFFFFFFFF)) { }
 
-qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection) const
+qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection, bool AFirst) const
 {
     const TQovRestoreData& l = Leftside;
     const TQovRestoreData& r = Rightside;
@@ -157,12 +157,14 @@ qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection
     for (const auto& column : columns)
         params.positional << column.second;
     params.positional << Title << MatchId;
-    qov::DbParams update = params;
-    update.positional << AMatchId;
-    if (!AConnection.Execute(kUpdate, update))
-        return qov::WriteFailed(AConnection.LastError());
-    if (AConnection.RowsAffected() > 0)
-        return {};
+    if (!AFirst) {
+        qov::DbParams update = params;
+        update.positional << AMatchId;
+        if (!AConnection.Execute(kUpdate, update))
+            return qov::WriteFailed(AConnection.LastError());
+        if (AConnection.RowsAffected() > 0)
+            return {};
+    }
     if (!AConnection.Execute(kInsert, params))
         return qov::WriteFailed(AConnection.LastError());
     return {};

@@ -84,8 +84,9 @@ public:
     int Legnumber = 0;
 
     // Writes the match's row (appended when missing) with the current date
-    // and time.
-    qov::Result<void> Save(int AMatchId, qov::DbConnection& AConnection) const;
+    // and time. AFirst tells that the match has no row yet: it is added at
+    // once.
+    qov::Result<void> Save(int AMatchId, qov::DbConnection& AConnection, bool AFirst = false) const;
     // Fills the object from the match's row; a row in the older form (darts
     // of both sides packed into Darts) is rewritten in the current form.
     // Without a row the object is left as it was. True when a row was read;

@@ -263,17 +263,28 @@ Result<int> TQovSavedlegs::Save(int AId, DbConnection& AConnection)
         values.emplace_back(savedlegsCol::GridtextLen, 1);
     if (AId == 0) {
         // A new row at once: there is no row to look for, and the caller
-        // needs only its id back.
-        QStringList columns;
-        DbParams params;
-        for (const auto& [column, value] : values) {
-            columns << column;
-            params.positional << value;
+        // needs only its id back. The statement of each set of columns is
+        // made once.
+        const auto insertOf = [&values] {
+            QStringList columns;
+            for (const auto& column : values)
+                columns << column.first;
+            const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(u',');
+            return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tables::Savedlegs, columns.join(u','), marks);
+        };
+        const QString* insert = nullptr;
+        if (GridText.isEmpty()) {
+            static const QString kWithoutText = insertOf();
+            insert = &kWithoutText;
+        } else {
+            static const QString kWithText = insertOf();
+            insert = &kWithText;
         }
-        const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(u',');
-        if (!AConnection.Execute(
-                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tables::Savedlegs, columns.join(u','), marks),
-                params))
+        DbParams params;
+        params.positional.reserve(qsizetype(values.size()));
+        for (auto& column : values)
+            params.positional << std::move(column.second);
+        if (!AConnection.Execute(*insert, params))
             return WriteFailed(AConnection.LastError());
         return static_cast<int>(AConnection.LastInsertId());
     }

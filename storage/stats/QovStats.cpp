@@ -132,6 +132,13 @@ qov::Result<void> TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection
     return {};
 }
 
+qov::Result<void> TQovStats::Insert(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+{
+    if (APlayerid > 0 && !AConnection.Execute(InsertRow, RowParams(AMatchid, APlayerid)))
+        return qov::WriteFailed(AConnection.LastError());
+    return {};
+}
+
 qov::DbParams TQovStats::RowParams(int AMatchid, int APlayerid) const
 {
     qov::DbParams params;

@@ -41,6 +41,9 @@ public:
     // else the larger of the stored and the object's. Edit and Save write
     // nothing for a player id of 0 or less: nobody's row is no row.
     Result<void> Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot);
+    // Adds the object's counters as the new row of the match and player, who
+    // has none yet in the match; nothing for a player id of 0 or less.
+    Result<void> Insert(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
     // Writes the object's counters into the row of the match and player
     // (appended when missing), inside the caller's transaction if any; then
     // Won, Average (per dart) and Id follow the row.

@@ -198,6 +198,22 @@ TEST_F(SheetText, ASheetTextWithAnEntryNoSheetCanHoldIsRefused)
     }
 }
 
+// Every entry is read as the whole number it spells, however it is written:
+// with leading zeros, blanks or a sign, up to the largest a leg counts.
+TEST_F(SheetText, AnEntryCountsAsTheNumberItSpellsUpToTheLargestALegCounts)
+{
+    const struct {
+        const char* Text;
+        bool Taken;
+    } cases[] = {
+        {"0;501;", true},         {"007;494;", true},    {" 60 ;441;", true},   {"+60;441;", true},
+        {"1000000;0;", true},     {"60;;45;396;", true}, {"1000001;0;", false}, {"999999999;0;", false},
+        {"1234567890;0;", false}, {"6 0;441;", false},   {"-0;501;", true},     {"60;4x1;", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SheetTextError(QString::fromLatin1(c.Text)).isEmpty(), c.Taken) << c.Text;
+}
+
 TEST_F(SheetText, AVisitListWithAnEntryThatIsNoNumberIsRefusedByName)
 {
     struct Case {

@@ -572,6 +572,24 @@ TEST_F(TeamRecording, ADecidingLegChoiceThatCannotBeStoredLeavesTheSheetsAsTheyW
     EXPECT_EQ(Right.PairPlayer1(), 202);
 }
 
+// The knockout draw places of the match take the legs each side has won after
+// every leg; the places of another match stay as they are.
+TEST_F(SinglesRecording, TheDrawPlacesOfTheMatchTakeTheLegsWonAfterEveryLeg)
+{
+    Exec(QStringLiteral("INSERT INTO Draw (TournamentId,Matchnum,PlayerId,MatchId,Legswon) "
+                        "VALUES (1,1,?,?,0),(1,1,?,?,0),(1,2,?,?,7)"),
+         {kLeftPlayer, Match, kRightPlayer, Match, kLeftPlayer, Match + 1});
+    const auto places = [this] {
+        const QString legs = QStringLiteral("SELECT Legswon FROM Draw WHERE MatchId=? AND PlayerId=?");
+        return QStringLiteral("%1-%2").arg(Number(legs, {Match, kLeftPlayer})).arg(Number(legs, {Match, kRightPlayer}));
+    };
+    NineDarter(kLeftPlayer, kRightPlayer, 1);
+    EXPECT_EQ(places(), QStringLiteral("1-0"));
+    NineDarter(kRightPlayer, kLeftPlayer, 2);
+    EXPECT_EQ(places(), QStringLiteral("1-1"));
+    EXPECT_EQ(Number(QStringLiteral("SELECT Legswon FROM Draw WHERE MatchId=?"), {Match + 1}), 7);
+}
+
 // A round-robin fixture takes the result of its match when the match is over:
 // while it runs (after each leg, after a program that was ended, after the
 // winning visit was undone) the fixture holds no result.
