@@ -1,5 +1,6 @@
-// A register of 10,000 players in 200 teams for the benchmarks of the player
-// lists: last names spread over 20 first letters, every player type.
+// A register of 10,000 players (or as many as asked) in 200 teams for the
+// benchmarks of the player lists: last names spread over 20 first letters,
+// every player type in turn.
 
 #pragma once
 
@@ -13,7 +14,7 @@ namespace qov::bench {
 constexpr int kRegisterPlayers = 10000;
 constexpr int kRegisterTeams = 200;
 
-inline bool FillRegister(DbConnection& ADb)
+inline bool FillRegister(DbConnection& ADb, int APlayers = kRegisterPlayers)
 {
     using namespace Qt::StringLiterals;
     DbTransaction transaction(ADb);
@@ -24,9 +25,9 @@ inline bool FillRegister(DbConnection& ADb)
                          {u"Club %1"_s.arg(team), u"C%1"_s.arg(team % 100)}))
             return false;
     const int firstTeam = ADb.ScalarValue(u"SELECT MIN(Id) FROM Teams WHERE Name LIKE 'Club %'"_s).toInt();
-    for (int i = 0; i < kRegisterPlayers; ++i) {
+    for (int i = 0; i < APlayers; ++i) {
         const QString first = u"First%1"_s.arg(i);
-        const QString last = QChar(u'A' + i % 20) + u"last%1"_s.arg(i * 7919 % kRegisterPlayers);
+        const QString last = QChar(u'A' + i % 20) + u"last%1"_s.arg(i * 7919 % APlayers);
         if (!ADb.Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Playertype,Team,Entry) VALUES (?,?,?,?,?,?)"_s,
                          {QString(first + u' ' + last), first, last, i % 4, firstTeam + i % kRegisterTeams, i + 1}))
             return false;

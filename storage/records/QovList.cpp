@@ -4,6 +4,7 @@
 #include "domain/util/QovUtil.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowStream.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SqlConditions.h"
@@ -20,7 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-namespace pcol = columns::players;
 namespace tcol = columns::teams;
 namespace ecol = columns::entries;
 
@@ -89,32 +89,40 @@ const TeamKind& teamKind(TTeamlisttype AType)
 }
 
 // The columns of a player that the lists read, with his team's name and
-// short name; players without a row in Teams are not listed.
-const QString kPlayerColumns = u"P.Id,P.Name,P.Firstname,P.Lastname,P.Suf,P.Entry,P.Team,P.Playertype,"
+// short name, in the order of PlayerColumn.
+const QString kPlayerColumns = u"P.Id,P.Firstname,P.Lastname,P.Suf,P.Entry,P.Team,P.Playertype,"
                                "T.Name AS TeamName,T.ShortName"_s;
-const QString kPlayersWithTeams =
-    u"SELECT "_s + kPlayerColumns + u" FROM Players AS P  INNER JOIN Teams AS T ON P.Team=T.Id  WHERE 0=0 "_s;
 
-// The columns of a player row that the lists read, looked up once a result.
-struct PlayerColumns {
-    explicit PlayerColumns(const DbQuery& AQuery)
-        : id(AQuery.FieldIndex(pcol::Id)), name(AQuery.FieldIndex(pcol::Name)),
-          first(AQuery.FieldIndex(pcol::Firstname)), last(AQuery.FieldIndex(pcol::Lastname)),
-          suf(AQuery.FieldIndex(pcol::Suf)), entry(AQuery.FieldIndex(pcol::Entry)),
-          team(AQuery.FieldIndex(pcol::Team)), playertype(AQuery.FieldIndex(pcol::Playertype)),
-          teamName(AQuery.FieldIndex(u"TeamName"_s)), shortName(AQuery.FieldIndex(tcol::ShortName))
-    {
-    }
+// The players with their teams (players without a row in Teams are not
+// listed), AExtra after the columns of kPlayerColumns.
+QString playersWithTeams(const QString& AExtra = {})
+{
+    return u"SELECT "_s + kPlayerColumns + AExtra
+        + u" FROM Players AS P  INNER JOIN Teams AS T ON P.Team=T.Id  WHERE 0=0 "_s;
+}
 
-    QString ListText(const DbQuery& AQuery, int ASort) const
-    {
-        return TQovUtil::FormatPlayerlist(ASort, AQuery.Value(entry).toInt(), AQuery.Value(first).toString(),
-                                          AQuery.Value(last).toString(), AQuery.Value(teamName).toString(),
-                                          AQuery.Value(shortName).toString(), AQuery.Value(suf).toString());
-    }
-
-    int id, name, first, last, suf, entry, team, playertype, teamName, shortName;
+// The index of each column of kPlayerColumns in a result; a column after
+// them is PlayerColumnCount onwards.
+enum PlayerColumn : int {
+    pcId,
+    pcFirstname,
+    pcLastname,
+    pcSuf,
+    pcEntry,
+    pcTeam,
+    pcPlayertype,
+    pcTeamName,
+    pcShortName,
+    PlayerColumnCount
 };
+
+// The text of the player row the stream stands on, in the layout of ASort.
+QString playerListText(const DbRowStream& ARow, int ASort)
+{
+    return TQovUtil::FormatPlayerlist(ASort, ARow.AsInteger(pcEntry), ARow.AsString(pcFirstname),
+                                      ARow.AsString(pcLastname), ARow.AsString(pcTeamName),
+                                      ARow.AsString(pcShortName), ARow.AsString(pcSuf));
+}
 
 Failure queryFailed(const DbQuery& AQuery)
 {
@@ -136,51 +144,56 @@ Result<void> addRows(DbConnection& AConnection, TQovStringList& AList, const QSt
     return {};
 }
 
+// Adds one item per player row of ASql (the columns of kPlayerColumns first),
+// made by AItem from the stream standing on the row: read once from first to
+// last, nothing buffered.
+template <class ItemOf>
+Result<void> addStreamedRows(DbConnection& AConnection, TQovStringList& AList, const QString& ASql,
+                             const DbParams& AParams, ItemOf AItem)
+{
+    DbRowStream rows(AConnection, ASql, AParams);
+    while (rows.Next())
+        AList.push_back(AItem(rows));
+    if (!rows.Error().isEmpty())
+        return Failure{rows.Error()};
+    return {};
+}
+
 // Player rows as items: the layout of ASort with the player's id, or with a
 // small player object.
 Result<void> addPlayerRows(DbConnection& AConnection, TQovStringList& AList, const QString& ASql,
                            const DbParams& AParams, int ASort, bool APlayerId)
 {
-    DbQuery query(&AConnection);
-    if (!query.Open(ASql, AParams))
-        return queryFailed(query);
-    const PlayerColumns col(query);
-    AList.reserve(AList.size() + query.RecordCount());
-    for (query.First(); !query.Eof(); query.Next()) {
-        TQovStringItem item{col.ListText(query, ASort), query.Value(col.id).toInt(), nullptr, nullptr};
+    return addStreamedRows(AConnection, AList, ASql, AParams, [ASort, APlayerId](const DbRowStream& ARow) {
+        TQovStringItem item{playerListText(ARow, ASort), ARow.AsInteger(pcId), nullptr, nullptr};
         if (!APlayerId) {
             item.Small = std::make_unique<TQovPlayerSmall>();
             item.Small->SetId(item.Id);
-            item.Small->SetPlayertype(query.Value(col.playertype).toInt());
-            item.Small->SetTeamid(query.Value(col.team).toInt());
+            item.Small->SetPlayertype(ARow.AsInteger(pcPlayertype));
+            item.Small->SetTeamid(ARow.AsInteger(pcTeam));
         }
-        AList.push_back(std::move(item));
-    }
-    return {};
+        return item;
+    });
 }
 
+// Player rows (the player's name after the columns of kPlayerColumns) as
+// items carrying the whole player, each named by its id.
 Result<void> addUnnamedPlayerRows(DbConnection& AConnection, TQovStringList& AList, const QString& ASql,
                                   const DbParams& AParams)
 {
-    DbQuery query(&AConnection);
-    if (!query.Open(ASql, AParams))
-        return queryFailed(query);
-    const PlayerColumns col(query);
-    AList.reserve(AList.size() + query.RecordCount());
-    for (query.First(); !query.Eof(); query.Next()) {
+    return addStreamedRows(AConnection, AList, ASql, AParams, [](const DbRowStream& ARow) {
         auto player = std::make_unique<TQovPlayer>();
-        player->SetPName(query.Value(col.name).toString());
-        player->SetFirstName(query.Value(col.first).toString());
-        player->SetLastName(query.Value(col.last).toString());
-        player->SetSuf(query.Value(col.suf).toString());
-        player->Team().SetTeamName(query.Value(col.teamName).toString());
-        player->Team().SetTeamShort(query.Value(col.shortName).toString());
-        player->SetPlayerId(query.Value(col.id).toInt());
-        player->SetEntry(query.Value(col.entry).toInt());
+        player->SetPName(ARow.AsString(PlayerColumnCount));
+        player->SetFirstName(ARow.AsString(pcFirstname));
+        player->SetLastName(ARow.AsString(pcLastname));
+        player->SetSuf(ARow.AsString(pcSuf));
+        player->Team().SetTeamName(ARow.AsString(pcTeamName));
+        player->Team().SetTeamShort(ARow.AsString(pcShortName));
+        player->SetPlayerId(ARow.AsInteger(pcId));
+        player->SetEntry(ARow.AsInteger(pcEntry));
         const int id = player->PlayerId();
-        AList.push_back({QString::number(id), id, nullptr, std::move(player)});
-    }
-    return {};
+        return TQovStringItem{QString::number(id), id, nullptr, std::move(player)};
+    });
 }
 
 // The teams of the kind that the subquery APlaced does not hold, by name,
@@ -293,7 +306,9 @@ Result<void> TQovList::FillPlayerList(TPlayerlisttype AListType, int ASort, TQov
 {
     if (!BeginFill())
         return {};
-    QString sql = kPlayersWithTeams + playerTypeClause(AListType) + QString::fromUtf16(teamKind(ATeamtypes).players);
+    const bool unnamed = AListType == TPlayerlisttype::ptlAllNoNames;
+    QString sql = playersWithTeams(unnamed ? u",P.Name"_s : QString()) + playerTypeClause(AListType)
+        + QString::fromUtf16(teamKind(ATeamtypes).players);
     DbParams params;
     if (!ATeamFilter.isEmpty()) {
         sql += (AFiltertype == TQovFilter::flTeam ? u" AND T.Name LIKE :Filter"_s : u" AND P.Lastname LIKE :Filter"_s)
@@ -301,7 +316,7 @@ Result<void> TQovList::FillPlayerList(TPlayerlisttype AListType, int ASort, TQov
         params.bind(u"Filter"_s, LikePrefixPattern(ATeamFilter));
     }
     sql += TQovUtil::GetPlayerSortFilter(ASort, true);
-    if (AListType == TPlayerlisttype::ptlAllNoNames)
+    if (unnamed)
         return addUnnamedPlayerRows(FConnection, *FList, sql, params);
     return addPlayerRows(FConnection, *FList, sql, params, ASort, APlayerId);
 }
@@ -311,7 +326,7 @@ Result<void> TQovList::FillPlayerListTourFilter(int ASort, int AFilter, bool APl
     if (!BeginFill())
         return {};
     return addPlayerRows(FConnection, *FList,
-                         kPlayersWithTeams + u" AND Tourfilter=:Filter"_s + TQovUtil::GetPlayerSortFilter(ASort, true),
+                         playersWithTeams() + u" AND Tourfilter=:Filter"_s + TQovUtil::GetPlayerSortFilter(ASort, true),
                          DbParams().bind(u"Filter"_s, AFilter), ASort, APlayerId);
 }
 
@@ -321,7 +336,7 @@ Result<void> TQovList::FillPlayerListEx(DbConnection& AConnection, TQovStringLis
     AList.clear();
     if (!AConnection.Connected())
         return {};
-    QString sql = kPlayersWithTeams + playerTypeClause(AListType);
+    QString sql = playersWithTeams() + playerTypeClause(AListType);
     DbParams params;
     if (ATeamId > 0) {
         sql += u" AND T.Id=:TeamId"_s;
@@ -342,18 +357,13 @@ Result<void> TQovList::FillPlayerListFromRR(DbConnection& AConnection, TQovStrin
           "FROM Players AS P  LEFT JOIN Teams AS T ON P.Team=T.Id "
           " WHERE P.Id IN (SELECT Player FROM RoundRobinlines WHERE RRId=:RRId)"_s
         + TQovUtil::GetPlayerSortFilter(ASort, true);
-    DbQuery query(&AConnection);
-    if (!query.Open(sql, DbParams().bind(u"RRId"_s, ARoundRobinId)))
-        return queryFailed(query);
-    const PlayerColumns col(query);
-    const int group = query.FieldIndex(u"Groupnum"_s);
-    for (query.First(); !query.Eof(); query.Next()) {
-        QString text = col.ListText(query, ASort);
-        if (AShowGroup)
-            text = u"%1 - Group %2"_s.arg(text).arg(query.Value(group).toInt());
-        AList.push_back({text, query.Value(col.id).toInt(), nullptr, nullptr});
-    }
-    return {};
+    return addStreamedRows(AConnection, AList, sql, DbParams().bind(u"RRId"_s, ARoundRobinId),
+                           [AShowGroup, ASort](const DbRowStream& ARow) {
+                               QString text = playerListText(ARow, ASort);
+                               if (AShowGroup)
+                                   text = u"%1 - Group %2"_s.arg(text).arg(ARow.AsInteger(PlayerColumnCount));
+                               return TQovStringItem{text, ARow.AsInteger(pcId), nullptr, nullptr};
+                           });
 }
 
 Result<void> TQovList::FillPairsListFromRR(DbConnection& AConnection, TQovStringList& AList, int ARoundRobinId)

@@ -82,10 +82,11 @@ private:
 
 }  // namespace
 
-QWidget* TfrmRegPl::CreateImportPage()
+void TfrmRegPl::CreateImportPage()
 {
+    if (strImp)
+        return;
     auto* page = new QWidget;
-    page->setObjectName(u"pgUtils"_s);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* bar = new QToolBar(page);
@@ -174,7 +175,7 @@ QWidget* TfrmRegPl::CreateImportPage()
     const bool byTeam = Setting::Impfilter.Read();
     mnuImp1->setChecked(byTeam);
     mnuImp2->setChecked(!byTeam);
-    return page;
+    ShowOnPage(*pgUtils, page);
 }
 
 void TfrmRegPl::ShowImportCount()
@@ -187,6 +188,7 @@ void TfrmRegPl::ShowImportCount()
 
 void TfrmRegPl::mnuImpQov1Click(int AOrder)
 {
+    CreateImportPage();
     TQovDialog dialog(TQovFiletypes::ftDatabase);
     dialog.SetTitle(u"Open a Tolvane *.qov file for import players"_s);
     dialog.SetInitdir(dialog.Getlastpath(kDbImportKey));
@@ -204,6 +206,7 @@ void TfrmRegPl::mnuImpQov1Click(int AOrder)
 
 void TfrmRegPl::ReadSourceDatabase(const QString& AFilename, int AOrder)
 {
+    CreateImportPage();
     Result<std::vector<TRegisterPlayer>> read = [&] {
         WaitCursor wait;
         return ReadSourcePlayers(AFilename, static_cast<TQovSortOrder>(AOrder));
@@ -237,6 +240,7 @@ void TfrmRegPl::ReadSourceDatabase(const QString& AFilename, int AOrder)
 
 void TfrmRegPl::cmdImpFilterClick()
 {
+    CreateImportPage();
     const QString text = txtImpfilter->text();
     if (text.isEmpty())
         return;
@@ -249,6 +253,7 @@ void TfrmRegPl::cmdImpFilterClick()
 
 void TfrmRegPl::txtImpfilterDblClick()
 {
+    CreateImportPage();
     for (int row = 0; row < strImp->rowCount(); ++row)
         strImp->setRowHidden(row, false);
     txtImpfilter->setText(u"*"_s);

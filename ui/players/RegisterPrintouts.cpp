@@ -99,10 +99,11 @@ void TfrmRegPl::CreatePrintMenus()
     mnuExcel->setObjectName(u"mnuExcel"_s);
 }
 
-QWidget* TfrmRegPl::CreateAttendancePage()
+void TfrmRegPl::CreateAttendancePage()
 {
+    if (txtVenue)
+        return;
     auto* page = new QWidget;
-    page->setObjectName(u"tbAtt"_s);
     auto* grid = new QGridLayout(page);
     grid->addWidget(new QLabel(u"BICC - Attendance and venue"_s, page), 0, 0, 1, 2);
     txtVenue = new QPlainTextEdit(page);
@@ -138,8 +139,7 @@ QWidget* TfrmRegPl::CreateAttendancePage()
     note->setWordWrap(true);
     grid->addWidget(note, 5, 0, 1, 2);
     grid->setRowStretch(6, 1);
-    connect(pgEntry, &QTabWidget::currentChanged, this, [this] { pg1Change(); });
-    return page;
+    ShowOnPage(*tbAtt, page);
 }
 
 void TfrmRegPl::mnuPAlphaClick(int ATag)
@@ -237,12 +237,14 @@ void TfrmRegPl::pg1Change()
 {
     if (pgEntry->currentWidget() != tbAtt)
         return;
+    CreateAttendancePage();
     LoadSaveAttendance(txtVenue, num1, num2, 0, nullptr);
     num1Change();
 }
 
 void TfrmRegPl::cmdSaveAttClick()
 {
+    CreateAttendancePage();
     LoadSaveAttendance(txtVenue, num1, num2, 1, nullptr);
 }
 

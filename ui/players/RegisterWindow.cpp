@@ -85,10 +85,18 @@ void TfrmRegPl::CreateControls()
     pgEntry->setObjectName(u"pgEntry"_s);
     tb1 = CreateEntryPage();
     pgEntry->addTab(tb1, u"Singles"_s);
-    pgUtils = CreateImportPage();
+    // The other pages get their controls when they are first shown.
+    pgUtils = new QWidget;
+    pgUtils->setObjectName(u"pgUtils"_s);
     pgEntry->addTab(pgUtils, u"Download -Import"_s);
-    tbAtt = CreateAttendancePage();
+    tbAtt = new QWidget;
+    tbAtt->setObjectName(u"tbAtt"_s);
     pgEntry->addTab(tbAtt, u"BICC"_s);
+    connect(pgEntry, &QTabWidget::currentChanged, this, [this] {
+        if (pgEntry->currentWidget() == pgUtils)
+            CreateImportPage();
+        pg1Change();
+    });
     body->addWidget(pgEntry, 3);
 
     auto* lists = new QVBoxLayout;
@@ -137,6 +145,15 @@ void TfrmRegPl::CreateControls()
     });
     CreateOptionsMenu();
     AddDeletePictures();
+}
+
+void TfrmRegPl::ShowOnPage(QWidget& APage, QWidget* AContent)
+{
+    auto* layout = new QVBoxLayout(&APage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(AContent);
+    layout->activate();
+    AContent->show();
 }
 
 void TfrmRegPl::AddDeletePictures()

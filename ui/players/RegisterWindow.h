@@ -148,7 +148,8 @@ public:
     QLabel* grpTeams = nullptr;
     QListWidget* lstSavedTeams = nullptr;
 
-    // The page "Download -Import": players of another database file.
+    // The page "Download -Import": players of another database file. Its
+    // controls are made when it is first shown or used.
     QWidget* pgUtils = nullptr;
     QToolButton* cmdDown = nullptr;
     QAction* cmdSaveD = nullptr;
@@ -160,7 +161,8 @@ public:
     TQovGrid* strImp = nullptr;
     TQovStatusBar* stBar2 = nullptr;
 
-    // The page "BICC": attendance and venue of the event.
+    // The page "BICC": attendance and venue of the event, its controls made
+    // when it is first shown.
     QWidget* tbAtt = nullptr;
     QPlainTextEdit* txtVenue = nullptr;
     QLineEdit* num1 = nullptr;
@@ -292,11 +294,14 @@ private:
     void CreateSortMenu();
     void CreateOptionsMenu();
     void CreatePrintMenus();
-    QWidget* CreateAttendancePage();
+    void CreateAttendancePage();
     // The players list as PDF: AMode 0 asks for the file, 1 writes it to the
     // export folder, uploads it by FTP and removes it.
     void ExportPlayerList(int AMode, int ATag);
-    QWidget* CreateImportPage();
+    void CreateImportPage();
+    // Puts AContent, the controls made for the empty page APage, on it:
+    // shown at once, also on a page that shows already.
+    static void ShowOnPage(QWidget& APage, QWidget* AContent);
     void ShowImportCount();
     // The menu items that depend on the entry type.
     void ShowEntryTypeCommands();

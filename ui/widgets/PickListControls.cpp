@@ -24,10 +24,13 @@ void ShowItemsInListBox(QListWidget& AListBox, const TQovStringList& AList)
 {
     AListBox.clear();
     for (const TQovStringItem& item : AList) {
-        auto* row = new QListWidgetItem(item.Text, &AListBox);
+        // Made whole before it joins the list, so that the list hears of
+        // each item once.
+        auto* row = new QListWidgetItem(item.Text);
         row->setData(Qt::UserRole, item.Id);
         if (item.Small)
             row->setData(Qt::UserRole + 1, item.Small->Playertype());
+        AListBox.addItem(row);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "tests/storage/db/RegisterFixture.h"
 #include "tests/ui/support/MessageLog.h"
 #include "ui/players/RegisterWindow.h"
+#include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -128,6 +130,34 @@ TEST_F(RegisterWindowTest, AnOperatorTypesPlayersInAndTheOpenerIsTold)
     EXPECT_EQ(Script().MessageTexts().last(),
               u"First or last name missing!\r\nName must contain first and last name."_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
+}
+
+// The import and attendance pages are made when first shown; their controls
+// show at once, fill the page and stay the same when the page comes back.
+TEST_F(RegisterWindowTest, ThePagesBehindAreMadeWhenFirstShown)
+{
+    TfrmRegPl& window = Open(0);
+    EXPECT_EQ(window.strImp, nullptr);
+    EXPECT_EQ(window.txtVenue, nullptr);
+    EXPECT_EQ(window.pgEntry->tabText(1), u"Download -Import"_s);
+    EXPECT_EQ(window.pgEntry->tabText(2), u"BICC"_s);
+
+    window.pgEntry->setCurrentWidget(window.pgUtils);
+    ASSERT_NE(window.strImp, nullptr);
+    for (QWidget* control : std::initializer_list<QWidget*>{window.strImp, window.txtImpfilter, window.stBar2})
+        EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+    EXPECT_EQ(window.strImp->window(), &window);
+    EXPECT_GT(window.strImp->height(), window.pgUtils->height() / 2);
+    EXPECT_EQ(window.stBar2->PanelText(0), QString());
+
+    window.pgEntry->setCurrentWidget(window.tbAtt);
+    ASSERT_NE(window.txtVenue, nullptr);
+    EXPECT_TRUE(window.txtVenue->isVisible());
+    EXPECT_EQ(window.num3->text(), u"0"_s);
+
+    const QPointer<QWidget> grid = window.strImp;
+    window.pgEntry->setCurrentWidget(window.pgUtils);
+    EXPECT_EQ(window.strImp, grid.data());
 }
 
 TEST_F(RegisterWindowTest, CloseInTheMainWindowLeavesNoEmptyChildFrame)
