@@ -9,6 +9,7 @@
 #include "bench/support/PaintedWindow.h"
 #include "bench/support/PlainScoreWindow.h"
 #include "domain/scoring/ScoreSheet.h"
+#include "platform/DbEngine.h"
 #include "platform/Dialogs.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ScoreGrid.h"
@@ -146,7 +147,7 @@ void BM_TypedVisitPlain(benchmark::State& AState)
     MatchFile file;
     if (!file.FillOtherMatches(AState, 1))
         return;
-    PlainScoreWindow window(file.Db(), file.PlayedMatch());
+    PlainScoreWindow window(file.Db().handle()->db, file.PlayedMatch());
     window.resize(1280, 800);
     ShowPainted(window);
     TypeVisits(AState, window, [&window] { return std::pair(window.Turn(), window.PointsToThrow()); });

@@ -1,21 +1,17 @@
-// The classic score window's widgets as a plain Qt program fills them, for
+// The classic score window's widgets as a bare Qt program fills them, for
 // the benchmarks to set beside the window: the strip, the two statistics
 // columns, the two frames with a sheet and a checkout label each, the turn
 // arrows, the input box and the status bar with its panels and button, in
-// the places of the window's layout. A visit typed with Return does what
-// the window does with it: the bare statements of the window's writes in
-// one transaction (the player's statistics row and the match's backup row),
-// then the sheet's new row, the thrower's average and darts, the checkout
-// label, the turn on the arrows and frames, and the box emptied; each
-// widget asked to paint with update().
+// the places of the window's layout at its size. Only Qt and the sqlite3 C
+// API: the fonts, arrow pictures and checkout texts are made once, not in
+// every paint or visit. A visit typed with Return does what the window does
+// with it: the bare statements of the window's writes in one transaction
+// (the player's statistics row and the match's backup row), then the
+// sheet's new row, the thrower's average and darts, the checkout label, the
+// turn on the arrows and frames, and the box emptied; each widget that
+// changed asked to paint with update().
 
 #pragma once
-
-#include "domain/board/ClassicLayout.h"
-#include "domain/scoring/CheckoutSuggestion.h"
-#include "engine/scoring/ScoreBoardRoutines.h"
-#include "platform/DbConnection.h"
-#include "platform/DbEngine.h"
 
 #include <QAbstractScrollArea>
 #include <QFrame>
@@ -24,6 +20,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QPolygon>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
@@ -31,11 +29,35 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
 namespace qov::bench {
+
+// Draws AText aligned in ARect from a picture kept in the pixmap cache: the
+// numbers and names are far larger than the painter's glyph cache takes, and
+// a paint after a visit shows nearly the same texts again.
+inline void PlainText(QPainter& APainter, const QRect& ARect, int AAlignment, const QFont& AFont, const QColor& AColor,
+                      const QString& AText)
+{
+    const QString key = AFont.key() + QString::number(AColor.rgba()) + QLatin1Char('|') + QString::number(ARect.width())
+                        + QLatin1Char('x') + QString::number(ARect.height()) + QLatin1Char('|')
+                        + QString::number(AAlignment) + QLatin1Char('|') + AText;
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(ARect.size());
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setFont(AFont);
+        painter.setPen(AColor);
+        painter.drawText(QRect(QPoint(0, 0), ARect.size()), AAlignment, AText);
+        painter.end();
+        QPixmapCache::insert(key, picture);
+    }
+    APainter.drawPixmap(ARect.topLeft(), picture);
+}
 
 // The strip: the averages, the legs and the names, painted as texts.
 class PlainStrip final : public QWidget {
@@ -47,6 +69,19 @@ public:
     std::array<QString, 2> Names;
 
 protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        const int valueTop = height() / 6;
+        FCaption = QFont(QStringLiteral("Arial"));
+        FCaption.setPixelSize(std::max(1, valueTop - 4));
+        FValue = QFont(QStringLiteral("Arial"));
+        FValue.setBold(true);
+        FValue.setPixelSize(std::max(1, (height() * 4 / 6 - valueTop) * 3 / 4));
+        FName = QFont(QStringLiteral("Arial"));
+        FName.setBold(true);
+        FName.setPixelSize(std::max(1, (height() / 4 - 2) * 3 / 4));
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -55,40 +90,31 @@ protected:
         const int h = height();
         const int valueTop = h / 6;
         const int valueHeight = h * 4 / 6 - valueTop;
-        QFont caption(QStringLiteral("Arial"));
-        caption.setPixelSize(std::max(1, valueTop - 4));
-        QFont value(QStringLiteral("Arial"));
-        value.setBold(true);
-        value.setPixelSize(std::max(1, valueHeight * 3 / 4));
         const std::array<QRect, 2> averages{QRect(2, valueTop, w / 6, valueHeight),
                                             QRect(w - 2 - w / 6, valueTop, w / 6, valueHeight)};
         const std::array<QRect, 2> legs{QRect(w / 3, valueTop, w / 6, valueHeight),
                                         QRect(w / 2, valueTop, w / 6, valueHeight)};
         for (int side = 0; side < 2; ++side) {
-            painter.setFont(caption);
-            painter.setPen(Qt::black);
             const QRect averageCaption(averages[side].left(), 2, averages[side].width(), valueTop - 4);
             painter.fillRect(averageCaption, QColor(0xEB, 0xEB, 0xEB));
-            painter.drawText(averageCaption, Qt::AlignCenter, QStringLiteral("AVERAGE"));
+            PlainText(painter, averageCaption, Qt::AlignCenter, FCaption, Qt::black, QStringLiteral("AVERAGE"));
             painter.fillRect(averages[side], Qt::black);
             painter.fillRect(legs[side], Qt::black);
-            painter.setFont(value);
-            painter.setPen(Qt::yellow);
-            painter.drawText(averages[side], Qt::AlignCenter, Averages[side]);
-            painter.drawText(legs[side], Qt::AlignCenter, QString::number(Legs[side]));
+            PlainText(painter, averages[side], Qt::AlignCenter, FValue, Qt::yellow, Averages[side]);
+            PlainText(painter, legs[side], Qt::AlignCenter, FValue, Qt::yellow, QString::number(Legs[side]));
         }
         const QRect names(2, h * 3 / 4, w - 4, h / 4 - 2);
         painter.fillRect(names, Qt::black);
-        QFont name(QStringLiteral("Arial"));
-        name.setBold(true);
-        name.setPixelSize(std::max(1, names.height() * 3 / 4));
-        painter.setFont(name);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(names.left(), names.top(), names.width() / 2, names.height()), Qt::AlignCenter,
-                         Names[0]);
-        painter.drawText(QRect(names.center().x(), names.top(), names.width() / 2, names.height()), Qt::AlignCenter,
-                         Names[1]);
+        PlainText(painter, QRect(names.left(), names.top(), names.width() / 2, names.height()), Qt::AlignCenter, FName,
+                  Qt::white, Names[0]);
+        PlainText(painter, QRect(names.center().x(), names.top(), names.width() / 2, names.height()), Qt::AlignCenter,
+                  FName, Qt::white, Names[1]);
     }
+
+private:
+    QFont FCaption;
+    QFont FValue;
+    QFont FName;
 };
 
 // A statistics column: seven captions over their values.
@@ -99,6 +125,18 @@ public:
     std::array<int, 7> Values{};
 
 protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        const int pitch = height() / 7;
+        const int captionHeight = std::max(1, pitch / 4);
+        FCaption = QFont(QStringLiteral("Arial"));
+        FCaption.setBold(true);
+        FCaption.setPixelSize(std::max(1, captionHeight - 3));
+        FValue = QFont(QStringLiteral("Arial"));
+        FValue.setBold(true);
+        FValue.setPixelSize(std::max(1, pitch - captionHeight - 8));
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         static const std::array<QString, 7> captions{
@@ -108,45 +146,40 @@ protected:
         painter.fillRect(rect(), QColor(0x28, 0x28, 0x28));
         const int pitch = height() / 7;
         const int captionHeight = std::max(1, pitch / 4);
-        QFont caption(QStringLiteral("Arial"));
-        caption.setBold(true);
-        caption.setPixelSize(std::max(1, captionHeight - 3));
-        QFont value(QStringLiteral("Arial"));
-        value.setBold(true);
-        value.setPixelSize(std::max(1, pitch - captionHeight - 8));
         for (int slot = 0; slot < 7; ++slot) {
             const QRect top(2, slot * pitch, width() - 4, captionHeight);
             const QRect box(2, top.bottom() + 2, width() - 4, pitch - captionHeight - 3);
             painter.fillRect(top, QColor(0xEB, 0xEB, 0xEB));
-            painter.setFont(caption);
-            painter.setPen(Qt::black);
-            painter.drawText(top, Qt::AlignCenter, captions[size_t(slot)]);
+            PlainText(painter, top, Qt::AlignCenter, FCaption, Qt::black, captions[size_t(slot)]);
             painter.fillRect(box, Qt::black);
-            painter.setFont(value);
-            painter.setPen(Qt::yellow);
-            painter.drawText(box, Qt::AlignCenter, QString::number(Values[size_t(slot)]));
+            PlainText(painter, box, Qt::AlignCenter, FValue, Qt::yellow, QString::number(Values[size_t(slot)]));
         }
     }
+
+private:
+    QFont FCaption;
+    QFont FValue;
 };
 
-// The frame around a sheet, in the colour of its side's turn.
+// The frame around a sheet, in the colour of its side's turn: only the band
+// around the sheet is painted again when the colour changes.
 class PlainFrame final : public QFrame {
 public:
-    using QFrame::QFrame;
+    explicit PlainFrame(QWidget* AParent) : QFrame(AParent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-    void SetColour(const QColor& AColour)
+    void SetColour(const QColor& AColour, const QRect& ASheet)
     {
         if (AColour == FColour)
             return;
         FColour = AColour;
-        update();
+        update(QRegion(rect()).subtracted(QRegion(ASheet)));
     }
 
 protected:
     void paintEvent(QPaintEvent* AEvent) override { QPainter(this).fillRect(AEvent->rect(), FColour); }
 
 private:
-    QColor FColour;
+    QColor FColour{0x28, 0x28, 0x28};
 };
 
 // A sheet: one row per visit of the leg, its score and the points left.
@@ -155,55 +188,97 @@ public:
     explicit PlainSheet(QWidget* AParent) : QAbstractScrollArea(AParent)
     {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setFocusPolicy(Qt::NoFocus);
+        verticalScrollBar()->setAutoFillBackground(true);
         viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
     std::vector<std::pair<int, int>> Rows;
 
-    // The rows changed: the last one in sight, the sheet painted again.
+    // The rows changed: the last one in sight, the sheet painted again; the
+    // scroll bar only when its range changes.
     void Changed()
     {
-        const int rowHeight = RowHeight();
-        const int maximum = std::max(0, int(Rows.size()) * rowHeight - viewport()->height());
-        verticalScrollBar()->setRange(0, maximum);
-        verticalScrollBar()->setValue(maximum);
+        const int maximum = std::max(0, int(Rows.size()) * FRowHeight - viewport()->height());
+        QScrollBar* bar = verticalScrollBar();
+        if (bar->maximum() != maximum)
+            bar->setRange(0, maximum);
+        bar->setValue(maximum);
         viewport()->update();
     }
 
 protected:
+    void resizeEvent(QResizeEvent* AEvent) override
+    {
+        QAbstractScrollArea::resizeEvent(AEvent);
+        FRowHeight = std::max(1, (height() - 6) / 5);
+        FFont = QFont(QStringLiteral("Tahoma"));
+        FFont.setBold(true);
+        FFont.setPointSize(std::max(1, int(FRowHeight / 1.2)));
+        verticalScrollBar()->setPageStep(std::max(1, viewport()->height()));
+        verticalScrollBar()->setSingleStep(FRowHeight);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(viewport());
         painter.fillRect(viewport()->rect(), Qt::white);
-        const int rowHeight = RowHeight();
         const int column = (viewport()->width() - 1) / 2;
-        QFont font(QStringLiteral("Tahoma"));
-        font.setBold(true);
-        font.setPointSize(std::max(1, int(rowHeight / 1.2)));
-        painter.setFont(font);
+        const int scrolled = verticalScrollBar()->value();
         for (int row = 0; row < int(Rows.size()); ++row) {
-            const int top = row * rowHeight - verticalScrollBar()->value();
-            if (top + rowHeight < 0 || top > viewport()->height())
+            const int top = row * FRowHeight - scrolled;
+            if (top + FRowHeight < 0 || top > viewport()->height())
                 continue;
-            painter.setPen(Qt::red);
-            painter.drawText(QRect(0, top, column - 3, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                             QString::number(Rows[size_t(row)].first));
-            painter.setPen(Qt::black);
-            painter.drawText(QRect(column + 1, top, column + 2, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                             QString::number(Rows[size_t(row)].second));
+            PlainText(painter, QRect(0, top, column - 3, FRowHeight), Qt::AlignRight | Qt::AlignVCenter, FFont, Qt::red,
+                      QString::number(Rows[size_t(row)].first));
+            PlainText(painter, QRect(column + 1, top, column + 2, FRowHeight), Qt::AlignRight | Qt::AlignVCenter, FFont,
+                      Qt::black, QString::number(Rows[size_t(row)].second));
         }
         painter.setPen(QColor(0xC0, 0xC0, 0xC0));
         painter.drawLine(column, 0, column, viewport()->height());
     }
 
 private:
-    int RowHeight() const { return std::max(1, (height() - 6) / 5); }
+    int FRowHeight = 1;
+    QFont FFont;
 };
+
+// The checkout texts of 2 to 170 points left: the fewest darts, the last one
+// a double, the highest first dart; "" where none.
+inline std::vector<QString> PlainCheckouts()
+{
+    std::vector<std::pair<int, QString>> darts{{0, QString()}};
+    for (int n = 20; n >= 1; --n) {
+        darts.emplace_back(3 * n, QStringLiteral("T%1").arg(n));
+        darts.emplace_back(n, QString::number(n));
+    }
+    darts.emplace_back(25, QStringLiteral("25"));
+    std::vector<std::pair<int, QString>> doubles{{50, QStringLiteral("BULL")}};
+    for (int n = 20; n >= 1; --n)
+        doubles.emplace_back(2 * n, QStringLiteral("D%1").arg(n));
+    std::vector<QString> texts(171);
+    for (int left = 2; left <= 170; ++left)
+        for (size_t count = 1; count <= 3 && texts[size_t(left)].isEmpty(); ++count)
+            for (const auto& first : darts)
+                for (const auto& second : darts)
+                    for (const auto& last : doubles) {
+                        const bool used = (count >= 2 || first.first == 0) && (count == 3 || second.first == 0)
+                                          && (count < 2 || first.first > 0) && (count < 3 || second.first > 0);
+                        if (!used || first.first + second.first + last.first != left || !texts[size_t(left)].isEmpty())
+                            continue;
+                        QStringList parts;
+                        for (const QString& part : {first.second, second.second, last.second})
+                            if (!part.isEmpty())
+                                parts << part;
+                        texts[size_t(left)] = parts.join(QLatin1Char('-'));
+                    }
+    return texts;
+}
 
 class PlainScoreWindow final : public QWidget {
 public:
-    PlainScoreWindow(DbConnection& AConnection, int AMatchId) : FDb(AConnection.handle()->db), FMatchId(AMatchId)
+    PlainScoreWindow(sqlite3* ADb, int AMatchId) : FDb(ADb), FMatchId(AMatchId), FCheckouts(PlainCheckouts())
     {
         setWindowTitle(QStringLiteral("Player v Player"));
         setAutoFillBackground(true);
@@ -228,14 +303,16 @@ public:
         FInput->setAlignment(Qt::AlignCenter);
         QFont inputFont(QStringLiteral("Arial"));
         inputFont.setBold(true);
-        inputFont.setPixelSize(27);
+        inputFont.setPointSize(32);
         FInput->setFont(inputFont);
         FInput->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFF00; color: black; }"));
         connect(FInput, &QLineEdit::returnPressed, this, [this] { Enter(); });
         FStatus = new QStatusBar(this);
         FStatus->setSizeGripEnabled(false);
-        for (const int width : {90, 170, 175}) {
-            auto* panel = new QLabel(FStatus);
+        for (const auto& [width, text] :
+             {std::pair(90, QStringLiteral("Autoplay OFF")), std::pair(170, QStringLiteral("Unlimited number of legs")),
+              std::pair(175, QString())}) {
+            auto* panel = new QLabel(text, FStatus);
             panel->setFixedWidth(width);
             FStatus->addWidget(panel);
         }
@@ -252,7 +329,6 @@ public:
                            -1, &FCredit, nullptr);
         sqlite3_prepare_v2(FDb, "UPDATE Restore SET ScoreL=?,ScoreR=?,PointsL=?,PointsR=?,Side=? WHERE MatchId=?", -1,
                            &FBackup, nullptr);
-        ShowTurn();
     }
     ~PlainScoreWindow() override
     {
@@ -266,33 +342,60 @@ public:
     int PointsToThrow() const { return FPoints[size_t(FTurn)]; }
 
 protected:
+    // The window's layout: the strip over the columns at the outer edges, the
+    // frames beside them with the arrows and the input box between them, the
+    // status bar at the foot.
     void resizeEvent(QResizeEvent*) override
     {
-        TClassicControlSizes sizes;
-        sizes.StatusBarHeight = FStatus->sizeHint().height();
-        sizes.ArrowSize = ArrowSize(width(), 30);
-        sizes.ShotHeight = FShots[0]->fontMetrics().height() + 4;
-        const TClassicLayout layout = ClassicLayout(size(), 0, sizes);
-        FStrip->setGeometry(layout.Top);
-        FColumns[0]->setGeometry(layout.DataLeft);
-        FColumns[1]->setGeometry(layout.DataRight);
-        FFrames[0]->setGeometry(layout.ScoreL);
-        FFrames[1]->setGeometry(layout.ScoreR);
+        const int w = width();
+        const int h = height();
+        const int statusHeight = FStatus->sizeHint().height();
+        const int top = h * 11 / 40;
+        const int column = w * 11 / 160;
+        const int gap = w * 9 / 80;
+        const int frameWidth = (w - 2 * column - gap) / 2;
+        const int bodyHeight = h - top - statusHeight;
+        const int arrow = gap * 3 / 10;
+        FStrip->setGeometry(0, 0, w, top);
+        FColumns[0]->setGeometry(0, top, column, bodyHeight);
+        FColumns[1]->setGeometry(w - column, top, column, bodyHeight);
+        FFrames[0]->setGeometry(column, top, frameWidth, bodyHeight);
+        FFrames[1]->setGeometry(w - column - frameWidth, top, frameWidth, bodyHeight);
+        const QFont shotFont = FShots[0]->font();
+        const int shotHeight = QFontMetrics(shotFont).height() + 4;
         for (int side = 0; side < 2; ++side) {
-            FSheets[side]->setGeometry(layout.Sheet);
-            FShots[side]->setGeometry(side == 0 ? layout.ShotL : layout.ShotR);
+            FSheets[side]->setGeometry(6, 6, frameWidth - 12, bodyHeight - 12);
+            FShots[side]->setGeometry(8, bodyHeight - 24, frameWidth - 34, shotHeight);
             for (const bool on : {false, true})
-                FArrowPictures[side][on] =
-                    QPixmap::fromImage(DrawArrowBitmap(side == 1, on, layout.Arrow1.width(), 0x282828));
+                FArrowPictures[side][on] = ArrowPicture(side == 1, on, arrow);
         }
-        FArrows[0]->setGeometry(layout.Arrow1);
-        FArrows[1]->setGeometry(layout.Arrow2);
-        FInput->setGeometry(layout.Input);
-        FStatus->setGeometry(0, height() - sizes.StatusBarHeight, width(), sizes.StatusBarHeight);
+        FArrows[0]->setGeometry(column + frameWidth + 2, top + 2, arrow, arrow);
+        FArrows[1]->setGeometry(w - column - frameWidth - 2 - arrow, top + 2, arrow, arrow);
+        FInput->setGeometry((w - column) / 2, top + 45, column, 52);
+        FStatus->setGeometry(0, h - statusHeight, w, statusHeight);
         ShowTurn();
     }
 
 private:
+    // The turn arrow, pointing right for the left side and left for the
+    // right side; red when it is the side's turn.
+    static QPixmap ArrowPicture(bool APointsLeft, bool AOn, int ASize)
+    {
+        const int size = std::max(ASize, 4);
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(QColor(0x28, 0x28, 0x28));
+        const int q = size / 4;
+        const QPolygon outline{QPoint(0, q),         QPoint(2 * q, q),     QPoint(2 * q, 0), QPoint(4 * q, 2 * q),
+                               QPoint(2 * q, 4 * q), QPoint(2 * q, 3 * q), QPoint(0, 3 * q)};
+        {
+            QPainter painter(&image);
+            painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+            painter.setBrush(AOn ? QColor(Qt::red) : QColor(0x28, 0x28, 0x28));
+            painter.drawPolygon(outline);
+        }
+        return QPixmap::fromImage(APointsLeft ? image.mirrored(true, false) : image);
+    }
+
     void Enter()
     {
         const int side = FTurn;
@@ -310,20 +413,21 @@ private:
                 FPoints[size_t(other)] = 501;
                 FSheets[other]->Rows.clear();
                 FSheets[other]->Changed();
+                FShots[other]->hide();
             }
         } else {
             FSheets[side]->Rows.emplace_back(score, FPoints[s]);
             FSheets[side]->Changed();
+            const QString& tip = FPoints[s] <= 170 ? FCheckouts[size_t(FPoints[s])] : FNoTip;
+            FShots[side]->setText(tip);
+            FShots[side]->setVisible(!tip.isEmpty());
         }
-        FStrip->Averages[s] = QString::number(3.0 * FScored[s] / FDarts[s], 'f', 2);
+        FStrip->Averages[s] = QString::number(double(FScored[s]) / FDarts[s], 'f', 2);
         FStrip->update();
         FColumns[side]->Values[0] = FDarts[s];
         if (score >= 100)
             ++FColumns[side]->Values[1];
         FColumns[side]->update();
-        const QString tip = CheckoutSuggestion(FPoints[s]);
-        FShots[side]->setText(tip);
-        FShots[side]->setVisible(!tip.isEmpty());
         FTurn = 1 - side;
         ShowTurn();
         FInput->clear();
@@ -355,13 +459,15 @@ private:
             const bool on = side == FTurn;
             if (!FArrowPictures[side][on].isNull())
                 FArrows[side]->setPixmap(FArrowPictures[side][on]);
-            FFrames[side]->SetColour(on ? Qt::yellow : QColor(0x28, 0x28, 0x28));
+            FFrames[side]->SetColour(on ? QColor(Qt::yellow) : QColor(0x28, 0x28, 0x28), FSheets[side]->geometry());
         }
         FInput->setFocus();
     }
 
     sqlite3* FDb;
     int FMatchId;
+    std::vector<QString> FCheckouts;
+    QString FNoTip;
     sqlite3_stmt* FCredit = nullptr;
     sqlite3_stmt* FBackup = nullptr;
     PlainStrip* FStrip = nullptr;

@@ -47,15 +47,20 @@ bool HeldByAnotherProcess(const QString& AFilename, const QString& AOpenFile)
     return info.isFile() && !SameFile(AFilename, AOpenFile) && IsDatabaseFileHeld(info.absoluteFilePath());
 }
 
-QString DatabaseFileProblem(const QString& AFilename, const QString& AOpenFile)
+QString DatabaseFileProblem(const QString& AFilename, const QString& AOpenFile, bool* AHeld)
 {
+    if (AHeld)
+        *AHeld = false;
     const QFileInfo info(AFilename);
     if (AFilename.isEmpty() || !info.exists())
         return QStringLiteral("The file does not exist.");
     if (!info.isFile())
         return QStringLiteral("It is a folder, not a database file.");
-    if (HeldByAnotherProcess(AFilename, AOpenFile))
+    if (HeldByAnotherProcess(AFilename, AOpenFile)) {
+        if (AHeld)
+            *AHeld = true;
         return QStringLiteral("The file is in use by another process.");
+    }
     if (!info.isReadable())
         return QStringLiteral("The file cannot be read (no permission).");
     if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
@@ -64,7 +69,8 @@ QString DatabaseFileProblem(const QString& AFilename, const QString& AOpenFile)
     // count the program's hold as use.
     if (SameFile(AFilename, AOpenFile))
         return {};
-    const TDbReturnval format = TQovDatabase::DatabaseValidation(AFilename);
+    // Its use was looked at above: only the marker is read.
+    const TDbReturnval format = TQovDatabase::DatabaseMarker(AFilename);
     if (format == TDbReturnval::rvIllegal || info.size() < MinimumDatabaseFileSize)
         return QStringLiteral("The file is not a Tolvane database.");
     return {};

@@ -21,8 +21,9 @@ QString NextNumberedDatabaseName(const QString& AFolder);
 // for the operator ("The file does not exist.", "The file is in use by
 // another process.", ...); empty when nothing speaks against it. AOpenFile is
 // the file that the program's connection holds now: its own hold does not
-// count as use by another process.
-QString DatabaseFileProblem(const QString& AFilename, const QString& AOpenFile = QString());
+// count as use by another process. AHeld, when given, tells whether the
+// problem is that hold of another process.
+QString DatabaseFileProblem(const QString& AFilename, const QString& AOpenFile = QString(), bool* AHeld = nullptr);
 // Whether another process holds AFilename open (AOpenFile as above).
 bool HeldByAnotherProcess(const QString& AFilename, const QString& AOpenFile = QString());
 

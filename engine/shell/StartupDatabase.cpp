@@ -46,7 +46,9 @@ Result<void> ConnectDatabase(DbConnection& AConnection, const QString& AFilename
     TQovDatabase* database = GlobalDatabase();
     if (!database)
         return Failure{QStringLiteral("Connection not assigned !")};
-    database->OpenCreateDatabase(file);
+    // A missing file is made; an existing one is checked once, below.
+    if (!TQovDatabase::Existdatabase(file))
+        database->OpenCreateDatabase(file);
     database->SetDatabase(file);
     if (Result<void> checked = database->CheckDatabaseFile(file, true); !checked)
         return checked;

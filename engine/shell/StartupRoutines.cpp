@@ -3,6 +3,7 @@
 #include "domain/util/QovVersion.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
+#include "storage/db/QovDatabase.h"
 
 #include <QDir>
 
@@ -71,7 +72,10 @@ void EnsureTemplatesDatabase(const QString& ATemplatesFolder)
     QDir folder(ATemplatesFolder);
     if (!folder.exists() && !QDir().mkdir(folder.absolutePath()))
         return;
-    OpenCreateDatabaseFile(folder.filePath(QString::fromUtf16(DefaultDatabaseName)));
+    // A file that is there already is left as it is, without a look at it.
+    const QString file = folder.filePath(QString::fromUtf16(DefaultDatabaseName));
+    if (!TQovDatabase::Existdatabase(file))
+        OpenCreateDatabaseFile(file);
 }
 
 }  // namespace qov

@@ -186,6 +186,11 @@ TDbReturnval TQovDatabase::DatabaseValidation(const QString& AFilename)
 {
     if (IsFileInUse(AFilename))
         return TDbReturnval::rvInUse;
+    return DatabaseMarker(AFilename);
+}
+
+TDbReturnval TQovDatabase::DatabaseMarker(const QString& AFilename)
+{
     QFile file(AFilename);
     if (!file.open(QIODevice::ReadOnly))
         return TDbReturnval::rvIllegal;
@@ -203,11 +208,12 @@ TDbReturnval TQovDatabase::DatabaseValidation(const QString& AFilename)
 void TQovDatabase::WriteDbHeader(const QString& AFilename, bool AOpen)
 {
     // Only a file that carries one of the two markers is switched: the
-    // bytes of any other file are never overwritten.
-    const TDbReturnval state = DatabaseValidation(AFilename);
+    // bytes of any other file are never overwritten. Whether the file is in
+    // use is asked only when its marker is to change.
+    const TDbReturnval state = DatabaseMarker(AFilename);
     if (state != TDbReturnval::rvOpen && state != TDbReturnval::rvClosed)
         return;
-    if ((state == TDbReturnval::rvOpen) == AOpen)
+    if ((state == TDbReturnval::rvOpen) == AOpen || IsFileInUse(AFilename))
         return;
     QFile file(AFilename);
     if (!file.open(QIODevice::ReadWrite))

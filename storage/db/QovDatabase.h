@@ -82,7 +82,11 @@ public:
     // Whether the last CreateDatabase found the file existing.
     bool Exist() const { return FExist; }
 
+    // rvInUse for a file in use (IsFileInUse), else its header marker.
     static TDbReturnval DatabaseValidation(const QString& AFilename);
+    // The header marker alone (rvOpen, rvClosed, rvIllegal), for a caller
+    // that has just made the checks of IsFileInUse itself.
+    static TDbReturnval DatabaseMarker(const QString& AFilename);
     // Sets the header marker of a file that is not in use and holds one of
     // the two markers; any other file is left untouched.
     static void WriteDbHeader(const QString& AFilename, bool AOpen);

@@ -34,10 +34,18 @@ struct TextSprite {
     QPoint Offset;
 };
 
-// The key of a text in a font in the kept measures and pictures.
+// The key of a text in a font in the kept measures and pictures. A font's
+// own key is long to build, and a board draws in a few fonts only.
 QString TextKey(const QFont& AFont, const QString& AText)
 {
-    return AFont.key() + u'|' + AText;
+    static QHash<QFont, QString> fontKeys;
+    auto found = fontKeys.constFind(AFont);
+    if (found == fontKeys.cend()) {
+        if (fontKeys.size() >= 64)
+            fontKeys.clear();
+        found = fontKeys.insert(AFont, AFont.key());
+    }
+    return *found + u'|' + AText;
 }
 
 const TextMeasures& MeasuresOf(const QString& AKey, const QFont& AFont, const QString& AText)

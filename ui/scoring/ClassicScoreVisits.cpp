@@ -176,7 +176,7 @@ bool TfrmMain::eventFilter(QObject* AWatched, QEvent* AEvent)
         }
     }
     if ((AWatched == panScoreL || AWatched == panScoreR) && AEvent->type() == QEvent::Paint) {
-        PaintFrame(*static_cast<QFrame*>(AWatched), static_cast<QPaintEvent*>(AEvent)->rect());
+        PaintFrame(*static_cast<QFrame*>(AWatched), static_cast<QPaintEvent*>(AEvent)->region());
         return true;
     }
     if (AWatched == txtInput && AEvent->type() == QEvent::MouseButtonDblClick) {

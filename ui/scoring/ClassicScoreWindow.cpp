@@ -380,10 +380,14 @@ void TfrmMain::SetFrameColour(int ASide, int AColour)
     frame->update(QRegion(frame->rect()).subtracted(QRegion(sheet->geometry())));
 }
 
-void TfrmMain::PaintFrame(QFrame& AFrame, const QRect& ARect)
+void TfrmMain::PaintFrame(QFrame& AFrame, const QRegion& ARegion)
 {
+    // Only the parts asked for: after a turn change the band around the
+    // sheet, not the frame's whole bounding rectangle.
     QPainter painter(&AFrame);
-    painter.fillRect(ARect, WinColor(FFrameColours.at(&AFrame == panScoreL ? 0 : 1)));
+    const QColor colour = WinColor(FFrameColours.at(&AFrame == panScoreL ? 0 : 1));
+    for (const QRect& part : ARegion)
+        painter.fillRect(part, colour);
 }
 
 void TfrmMain::ShowTieBreak(bool AOn, const QString& ACaption)

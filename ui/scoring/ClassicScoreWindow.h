@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QRegion;
 class QSpinBox;
 
 namespace qov {
@@ -162,7 +163,7 @@ private:
     // The frame of side ASide (0 left, 1 right) around its sheet in AColour:
     // the border colour marks the side to throw.
     void SetFrameColour(int ASide, int AColour);
-    void PaintFrame(QFrame& AFrame, const QRect& ARect);
+    void PaintFrame(QFrame& AFrame, const QRegion& ARegion);
     // The strip, the columns and the status bar after a leg end or an undo.
     void RefreshMatchFigures();
     void ChangeOrder();

@@ -94,18 +94,21 @@ void TScoreGrid::ResizeSheet()
 QFont TScoreGrid::CellFont(int ACol, const QString& AText) const
 {
     QFont fitted = font();
-    const int width = TextRect(ACol, CellRect(ACol, 0)).width() - TextLeftGap;
-    if (QFontMetrics(fitted).horizontalAdvance(AText) <= width)
-        return fitted;
     // A text wider than the column (a three-digit score in a narrow sheet)
-    // shrinks in 5 % steps until it fits; the sizes are kept per text until
-    // the sheet is resized.
+    // shrinks in 5 % steps until it fits. The size of every text is kept
+    // until the sheet is resized or its font changes, so that a paint does
+    // not measure the texts it has measured before.
     QHash<QString, int>& sizes = FFittedSizes[ACol == 0 ? 0 : 1];
     auto known = sizes.constFind(AText);
-    if (known == sizes.constEnd())
-        known = sizes.insert(AText,
-                             ShrinkFontByFivePercent(fitted.pointSize(), width, MeasureText(fitted, AText, false)));
-    fitted.setPointSize(known.value());
+    if (known == sizes.constEnd()) {
+        const int width = TextRect(ACol, CellRect(ACol, 0)).width() - TextLeftGap;
+        const int size = QFontMetrics(fitted).horizontalAdvance(AText) <= width
+            ? fitted.pointSize()
+            : ShrinkFontByFivePercent(fitted.pointSize(), width, MeasureText(fitted, AText, false));
+        known = sizes.insert(AText, size);
+    }
+    if (known.value() != fitted.pointSize())
+        fitted.setPointSize(known.value());
     return fitted;
 }
 

@@ -104,7 +104,7 @@ private:
     TBackGround FBackground;
     int FColWidth = 0;
     int FRowHeight = 0;
-    // The fitted font size of each text too wide for its column, per column.
+    // The font size of each text painted, fitted to its column, per column.
     mutable std::array<QHash<QString, int>, 2> FFittedSizes;
     TClickCellEvent FOnClickCell;
     TBeforePaintEvent FOnBeforePaint;

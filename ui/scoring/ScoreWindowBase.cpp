@@ -135,10 +135,21 @@ void TScoreWindowBase::PointArrows(bool ARightThrows)
 
 void TScoreWindowBase::PaintArrows(int ASize)
 {
-    Arrow1->setPixmap(QPixmap::fromImage(
-        DrawArrowBitmap(false, Arrow1->property(TagProperty).toInt() == 1, ASize, FWindowColour)));
-    arrow2->setPixmap(QPixmap::fromImage(
-        DrawArrowBitmap(true, arrow2->property(TagProperty).toInt() == 1, ASize, FWindowColour)));
+    if (const std::pair key(ASize, FWindowColour); key != FArrowKey || FArrowPictures[0][0].isNull()) {
+        FArrowKey = key;
+        for (const bool right : {false, true})
+            for (const bool filled : {false, true})
+                FArrowPictures[right][filled] =
+                    QPixmap::fromImage(DrawArrowBitmap(right, filled, ASize, FWindowColour));
+    }
+    // A label given the picture it shows is not painted again.
+    const auto show = [this](QLabel& AArrow, bool ARight) {
+        const QPixmap& picture = FArrowPictures[ARight][AArrow.property(TagProperty).toInt() == 1];
+        if (AArrow.pixmap().cacheKey() != picture.cacheKey())
+            AArrow.setPixmap(picture);
+    };
+    show(*Arrow1, false);
+    show(*arrow2, true);
 }
 
 void TScoreWindowBase::FinishCreation()

@@ -3,10 +3,13 @@
 #include "domain/util/QovResult.h"
 #include "ui/scoring/ScoreWindowAccess.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -110,7 +113,8 @@ protected:
     // it, and the two turn arrows, whose clicks this window filters.
     void CreateInputAndArrows();
     // The turn arrows point at the side to throw (ARightThrows: the right
-    // one; kept in their Tags) and are drawn ASize pixels large.
+    // one; kept in their Tags) and are drawn ASize pixels large. The four
+    // pictures are drawn once for a size and window colour.
     void PointArrows(bool ARightThrows);
     void PaintArrows(int ASize);
     // The end of the construction: the function keys read, the controls laid
@@ -206,6 +210,9 @@ protected:
     QPointer<TfrmStats> FStats;
     bool FLoading = true;
     int FWindowColour = 0x282828;
+    // The arrows' pictures [right arrow][filled] for FArrowKey (size, colour).
+    std::array<std::array<QPixmap, 2>, 2> FArrowPictures;
+    std::pair<int, int> FArrowKey{0, 0};
     // The team entries of a team of four, of county-type, Super League pairs
     // and triples sides.
     std::unique_ptr<TQovTeamData> rTeam1;

@@ -139,9 +139,10 @@ bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, c
     // goes on with the next one; only a file that another process holds ends
     // the program, as it always did.
     const auto tryFile = [&AConnection](const QString& AFile) {
-        if (HeldByAnotherProcess(AFile))
+        bool held = false;
+        QString reason = DatabaseFileProblem(AFile, QString(), &held);
+        if (held)
             return Outcome::HeldElsewhere;
-        QString reason = DatabaseFileProblem(AFile);
         if (reason.isEmpty()) {
             const Result<void> connected = ConnectDatabase(AConnection, AFile);
             if (connected)

@@ -120,8 +120,12 @@ TEST_F(DatabaseCommandsTest, ProblemsOfAFileNameTheRealReason)
         {stub, QStringLiteral("The file is not a Tolvane database.")},
         {held, QStringLiteral("The file is in use by another process.")},
     };
-    for (const auto& [file, problem] : cases)
-        EXPECT_EQ(DatabaseFileProblem(file), problem) << file.toStdString();
+    for (const auto& [file, problem] : cases) {
+        // Only the hold of another process is told apart from the others.
+        bool heldElsewhere = !problem.isEmpty();
+        EXPECT_EQ(DatabaseFileProblem(file, QString(), &heldElsewhere), problem) << file.toStdString();
+        EXPECT_EQ(heldElsewhere, file == held) << file.toStdString();
+    }
     EXPECT_TRUE(HeldByAnotherProcess(held));
     // The program's own open file is no problem.
     EXPECT_TRUE(DatabaseFileProblem(held, held).isEmpty());

@@ -1,6 +1,8 @@
 #include "ui/scoring/ClassicScoreWindow.h"
+#include "domain/paint/WinColor.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/scoring/LegRecording.h"
+#include "engine/scoring/ScoreBoardRoutines.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -223,6 +225,36 @@ TEST_F(ClassicWindowTest, OpensAsTheClassicWindowWithAllItsParts)
         for (const QWidget* text : {static_cast<QWidget*>(Frm->stBar), static_cast<QWidget*>(Frm->panShotL),
                                     static_cast<QWidget*>(Frm->panShotR)})
             EXPECT_TRUE(readable(text)) << text->metaObject()->className() << " side " << side;
+    }
+}
+
+TEST_F(ClassicWindowTest, TurnArrowsAndFramesShowTheSideToThrowAtEverySize)
+{
+    const int window = Setting::BgroundMainM.Read();
+    const int border = Setting::Bordercolour.Read();
+    ASSERT_NE(window, border);
+    const auto picture = [](const QLabel* AArrow) {
+        return AArrow->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto drawn = [window](bool AKeepDirection, bool AFilled, int ASize) {
+        return QPixmap::fromImage(DrawArrowBitmap(AKeepDirection, AFilled, ASize, window))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    Frm->show();
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080), QSize(1280, 800)}) {
+        Frm->resize(size);
+        QApplication::processEvents();
+        const int arrow = Frm->Layout().Arrow1.width();
+        for (const bool rightThrows : {false, true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 wide, right throws %2").arg(size.width()).arg(rightThrows).toStdString());
+            Frm->Sett_pil(rightThrows, false);
+            EXPECT_EQ(picture(Frm->Arrow1), drawn(false, !rightThrows, arrow));
+            EXPECT_EQ(picture(Frm->arrow2), drawn(true, rightThrows, arrow));
+            // The band around each sheet in its side's colour.
+            EXPECT_EQ(Frm->panScoreL->grab().toImage().pixelColor(1, 1), WinColor(rightThrows ? window : border));
+            EXPECT_EQ(Frm->panScoreR->grab().toImage().pixelColor(1, 1), WinColor(rightThrows ? border : window));
+        }
     }
 }
 

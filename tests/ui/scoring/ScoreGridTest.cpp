@@ -312,10 +312,14 @@ TEST_F(ScoreGridWidget, ThreeDigitNumbersFitANarrowColumnWhole)
         EXPECT_GT(PixelsNear(picture, cell, c.Colour), 20);
         EXPECT_EQ(PixelsNear(picture, QRect(cell.left(), cell.top(), 2, cell.height()), c.Colour), 0);
     }
-    // A wider sheet draws them at the row's size again.
+    // A wider sheet draws them at the row's size again, and a narrow one
+    // shrinks them again.
     Grid->resize(500, 356);
     Grid->ResizeSheet();
     EXPECT_EQ(Grid->CellFont(0, QStringLiteral("180")).pointSize(), Grid->font().pointSize());
+    Grid->resize(250, 356);
+    Grid->ResizeSheet();
+    EXPECT_LT(Grid->CellFont(0, QStringLiteral("180")).pointSize(), Grid->font().pointSize());
 }
 
 TEST_F(ScoreGridWidget, RowsShowTheirDartsAndTheNameOfTheirThrower)
