@@ -6,13 +6,13 @@
 // start beside those of a minimal Qt program that shows the same window
 // (bench/plain), each started in a process of its own.
 
+#include "bench/support/PlainSql.h"
 #include "bench/support/PlainWindow.h"
 #include "bench/support/ProcessFigures.h"
 #include "bench/support/StartMemory.h"
 #include "engine/shell/MainBackground.h"
 #include "engine/shell/MainMenu.h"
 #include "engine/shell/StartupRoutines.h"
-#include "platform/DbConnection.h"
 #include "platform/SettingsStore.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/Datamodule.h"
@@ -124,7 +124,7 @@ BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond);
 
 // Plain starts: the window made by AMakeWindow (nullptr when it cannot be
 // made), then the program's own database file (copied from a first start)
-// opened on a connection with one read of a table, so that both sides read
+// opened with the bare engine with one read of a table, so that both sides read
 // the same schema from the same file, and the window shown, in process.
 void PlainStarts(benchmark::State& AState,
                  const std::function<std::unique_ptr<QMainWindow>(const QString& ADatabase)>& AMakeWindow)
@@ -141,6 +141,7 @@ void PlainStarts(benchmark::State& AState,
             return;
         }
     }
+    const QByteArray file = copy.toUtf8();
     for (auto _ : AState) {
         std::unique_ptr<QMainWindow> window = AMakeWindow(copy);
         if (!window) {
@@ -148,16 +149,26 @@ void PlainStarts(benchmark::State& AState,
             break;
         }
         window->resize(1024, 768);
-        qov::DbConnection connection;
-        connection.SetConnectionString(QString(), copy);
-        if (!connection.Open() || !connection.ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Players")).isValid()) {
+        // The file opened as the program keeps it (write-ahead log, normal
+        // syncs) with the bare engine.
+        sqlite3* db = nullptr;
+        sqlite3_stmt* count = nullptr;
+        const bool read =
+            sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+            && sqlite3_exec(db, "PRAGMA journal_mode=WAL;PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)
+                   == SQLITE_OK
+            && (count = qov::bench::Prepare(db, "SELECT COUNT(*) FROM Players")) != nullptr
+            && sqlite3_step(count) == SQLITE_ROW;
+        sqlite3_finalize(count);
+        if (!read) {
+            sqlite3_close(db);
             AState.SkipWithError("the file did not open");
             break;
         }
         window->show();
         QApplication::processEvents();
         AState.PauseTiming();
-        connection.Close();
+        sqlite3_close(db);
         window.reset();
         AState.ResumeTiming();
     }
