@@ -1,0 +1,91 @@
+#include "platform/DbRowWriter.h"
+
+#include "platform/DbEngine.h"
+
+#include <sqlite3.h>
+
+namespace qov {
+
+struct DbRowWriter::Private {
+    DbConnection::Handle* handle = nullptr;
+    DbConnection::Handle::TakenStatement taken;
+    QString sql;
+    QString error;
+
+    sqlite3_stmt* statement() const { return taken.empty() ? nullptr : taken.mapped().statement; }
+};
+
+DbRowWriter::DbRowWriter(DbConnection& connection, const QString& sql) : d(std::make_unique<Private>())
+{
+    d->sql = sql;
+    d->handle = connection.handle();
+    if (!connection.Connected()) {
+        d->error = QStringLiteral("Connection not connected !");
+        return;
+    }
+    d->taken = d->handle->takeBound(sql, {});
+    if (d->taken.empty())
+        d->error = d->handle->error;
+}
+
+DbRowWriter::~DbRowWriter()
+{
+    if (!d->taken.empty())
+        d->handle->giveBack(std::move(d->taken));
+}
+
+DbRowWriter& DbRowWriter::Bind(int index, qint64 value)
+{
+    if (sqlite3_stmt* statement = d->statement())
+        sqlite3_bind_int64(statement, index, value);
+    return *this;
+}
+
+DbRowWriter& DbRowWriter::BindFlag(int index, bool value)
+{
+    return Bind(index, value ? qint64(-1) : qint64(0));
+}
+
+DbRowWriter& DbRowWriter::Bind(int index, const QString& value)
+{
+    sqlite3_stmt* statement = d->statement();
+    if (!statement)
+        return *this;
+    if (value.isNull()) {
+        sqlite3_bind_null(statement, index);
+        return *this;
+    }
+    const QByteArray bytes = value.toUtf8();
+    sqlite3_bind_text(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+DbRowWriter& DbRowWriter::Bind(int index, const QVariant& value)
+{
+    if (sqlite3_stmt* statement = d->statement())
+        BindValue(statement, index, value);
+    return *this;
+}
+
+bool DbRowWriter::Execute()
+{
+    sqlite3_stmt* statement = d->statement();
+    if (!statement) {
+        if (d->handle)
+            d->handle->error = d->error;
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    const bool ok = rc == SQLITE_DONE;
+    sqlite3* db = d->handle->db;
+    if (!ok)
+        d->handle->error = QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") + d->sql;
+    d->handle->rowsAffected = ok ? sqlite3_changes(db) : 0;
+    d->handle->lastInsertId = sqlite3_last_insert_rowid(db);
+    sqlite3_reset(statement);
+    return ok;
+}
+
+}  // namespace qov
