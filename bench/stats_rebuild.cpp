@@ -13,8 +13,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <unordered_map>
 
 using namespace qov;
 using qov::bench::MatchFile;
@@ -123,8 +128,9 @@ BENCHMARK(BM_ListPlayerMatchStatsPlain)->Arg(60)->Arg(5000)->Unit(benchmark::kMi
 
 // The generated file of the size with the statistics rows and checkouts that
 // play leaves (the file is made with rows that lack their figures): one
-// rebuild, untimed, writes them, so that every timed rebuild, ours and the
-// plain side, reads a file whose rows are right and writes nothing.
+// rebuild, untimed, writes them, so that a timed rebuild, ours and the
+// plain side, reads a file whose rows are right and writes nothing unless
+// the rows are made wrong before it.
 MatchFile* RebuiltFile(benchmark::State& AState, int AMatches)
 {
     static std::set<int> rebuilt;
@@ -146,100 +152,406 @@ void RebuildSizes(benchmark::internal::Benchmark* ABenchmark)
     ABenchmark->Arg(60)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
-void BM_RebuildAllMatchStats(benchmark::State& AState)
-{
-    MatchFile* file = RebuiltFile(AState, int(AState.range(0)));
-    if (!file)
-        return;
-    int reported = 0;
-    qov::bench::StatementCount count;
-    count.Watch(file->Db());
-    for (auto _ : AState) {
-        const Result<TRebuildAllResult> result =
-            RebuildAllMatchStats([&reported](int ADone, int) { reported = ADone; }, file->Db());
-        if (!result || !result.value().Ok() || reported != result.value().Matches) {
-            AState.SkipWithError("rebuild failed");
-            break;
-        }
+// The rebuild as bare statements of the engine over the singles matches of
+// the generated file: the file-wide deletes of broken statistics rows and of
+// checkouts of matches no longer logged in one transaction, then in
+// transactions of 500 matches, each batch's legs, statistics rows and
+// checkouts read with one statement each, every leg's visits counted, and
+// only the rows that differ written with prepared statements run for each
+// row: a leg's running counters, a player's row, a match's checkouts anew.
+class PlainRebuild {
+public:
+    explicit PlainRebuild(sqlite3* ADb) : FDb(ADb)
+    {
+        FListed = Prepare("SELECT Id,MatchType,Gametype,Playertype,TheDate FROM Matchlog ORDER BY Id");
+        FPlayertypes = Prepare("SELECT Id,Playertype FROM Players");
+        FLegs = Prepare("SELECT Id,FMatchId,FScoreside,FLegnum,FPlayerId,FPointsleft,FDartsUsed,FGameFormat,FTons,"
+                        "FTonplus,FMaximums,Gridtext FROM Savedlegs WHERE FMatchId BETWEEN ? AND ? "
+                        "ORDER BY FMatchId,FLegnum,FScoreside,Id");
+        FStats = Prepare("SELECT Id,MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Tonplus,Maxs,BestShot,"
+                         "Darts IS NOT NULL AND Points IS NOT NULL AND LegsPlayed IS NOT NULL AND Legswon IS NOT NULL "
+                         "AND Tons IS NOT NULL AND Tonplus IS NOT NULL AND Maxs IS NOT NULL AND BestShot IS NOT NULL "
+                         "FROM SingleStats WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id");
+        FCheckouts = Prepare("SELECT MatchId,PlayerId,Darts,Outshot,LegFormat,MatchType,Playertype,Legnum,TheDate,"
+                             "Comments IS NOT NULL FROM DartsOut WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id");
+        FBroken = Prepare("DELETE FROM SingleStats WHERE Darts<0 OR Points<0");
+        FUnlogged = Prepare("DELETE FROM DartsOut WHERE MatchType IN (0,1,2) AND NOT EXISTS "
+                            "(SELECT 1 FROM Matchlog WHERE Matchlog.Id=DartsOut.MatchId)");
+        FBands = Prepare("UPDATE Savedlegs SET FTons=?,FTonplus=?,FMaximums=? WHERE Id=?");
+        FUpdateStats = Prepare("UPDATE SingleStats SET Darts=?,Points=?,LegsPlayed=?,Legswon=?,Tons=?,Tonplus=?,"
+                               "Maxs=?,BestShot=? WHERE Id=?");
+        FInsertStats = Prepare("INSERT INTO SingleStats (Darts,Points,LegsPlayed,Legswon,Tons,Tonplus,Maxs,BestShot,"
+                               "MatchId,PlayerId) VALUES(?,?,?,?,?,?,?,?,?,?)");
+        FDeleteCheckouts = Prepare("DELETE FROM DartsOut WHERE MatchId=?");
+        FInsertCheckout = Prepare("INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,PlayerType,MatchId,"
+                                  "MatchType,LegNum) VALUES(?,?,?,?,?,?,?,?,?)");
+        FBegin = Prepare("BEGIN");
+        FCommit = Prepare("COMMIT");
     }
-    count.Report(AState);
-    AState.counters["matches"] = reported;
-}
-BENCHMARK(BM_RebuildAllMatchStats)->Apply(RebuildSizes);
+    ~PlainRebuild()
+    {
+        for (sqlite3_stmt* statement : FStatements)
+            sqlite3_finalize(statement);
+    }
+    PlainRebuild(const PlainRebuild&) = delete;
+    PlainRebuild& operator=(const PlainRebuild&) = delete;
 
-// The rebuild's reads as bare statements of the engine, on a file whose rows
-// are right (so that, as in the program's rebuild, nothing is written): the
-// file-wide deletes of broken statistics rows and of checkouts of matches no
-// longer logged in one transaction, then in transactions of 500 matches, each batch's legs read and their texts split,
-// and its statistics rows and checkouts read, one statement each.
-void BM_RebuildAllMatchStatsPlain(benchmark::State& AState)
+    // Rebuilds every match; false when a statement failed.
+    bool Run()
+    {
+        std::vector<Match> matches;
+        while (sqlite3_step(FListed) == SQLITE_ROW)
+            matches.push_back({sqlite3_column_int(FListed, 0), sqlite3_column_int(FListed, 1),
+                               sqlite3_column_int(FListed, 2), sqlite3_column_int(FListed, 3), Text(FListed, 4)});
+        sqlite3_reset(FListed);
+        std::unordered_map<int, int> playertypes;
+        FTypesRead = false;
+        bool ok = Run(FBegin) && Run(FBroken) && (matches.empty() || Run(FUnlogged)) && Run(FCommit);
+        for (std::size_t first = 0; ok && first < matches.size(); first += kBatch) {
+            const std::size_t end = std::min(matches.size(), first + kBatch);
+            ok = Run(FBegin) && ReadBatch(matches[first].Id, matches[end - 1].Id);
+            for (std::size_t at = first; ok && at < end; ++at)
+                ok = RebuildMatch(matches[at], playertypes);
+            ok = ok && Run(FCommit);
+        }
+        return ok;
+    }
+
+private:
+    static constexpr std::size_t kBatch = 500;
+
+    struct Match {
+        int Id = 0;
+        int MatchType = 0;
+        int Gametype = 0;
+        int Playertype = 0;
+        std::string Date;
+    };
+    struct Leg {
+        sqlite3_int64 Id = 0;
+        int MatchId = 0;
+        int Side = 0;
+        int Legnum = 0;
+        int PlayerId = 0;
+        int Pointsleft = 0;
+        int Darts = 0;
+        int Format = 0;
+        int Bands[3] = {};
+        std::string Text;
+    };
+    struct Stats {
+        sqlite3_int64 Id = 0;
+        int MatchId = 0;
+        int Counters[9] = {};
+        bool Complete = false;
+    };
+    struct Checkout {
+        int MatchId = 0;
+        int Values[7] = {};
+        std::string Date;
+        bool DateNull = false;
+        bool Comments = false;
+    };
+
+    sqlite3_stmt* Prepare(const char* ASql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(FDb, ASql, -1, &statement, nullptr);
+        FStatements.push_back(statement);
+        return statement;
+    }
+    static bool Run(sqlite3_stmt* AStatement)
+    {
+        const int rc = sqlite3_step(AStatement);
+        sqlite3_reset(AStatement);
+        return rc == SQLITE_DONE || rc == SQLITE_ROW;
+    }
+    static std::string Text(sqlite3_stmt* AStatement, int AColumn)
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(AStatement, AColumn));
+        return text ? std::string(text, std::size_t(sqlite3_column_bytes(AStatement, AColumn))) : std::string();
+    }
+    template <class Row, class Make>
+    bool ReadRows(sqlite3_stmt* AStatement, int AFirst, int ALast, std::vector<Row>& ARows, Make AMake)
+    {
+        ARows.clear();
+        sqlite3_bind_int(AStatement, 1, AFirst);
+        sqlite3_bind_int(AStatement, 2, ALast);
+        int rc;
+        while ((rc = sqlite3_step(AStatement)) == SQLITE_ROW)
+            ARows.push_back(AMake(AStatement));
+        sqlite3_reset(AStatement);
+        return rc == SQLITE_DONE;
+    }
+    static Leg LegOf(sqlite3_stmt* ARow)
+    {
+        Leg leg{sqlite3_column_int64(ARow, 0),
+                sqlite3_column_int(ARow, 1),
+                sqlite3_column_int(ARow, 2),
+                sqlite3_column_int(ARow, 3),
+                sqlite3_column_int(ARow, 4),
+                sqlite3_column_int(ARow, 5),
+                sqlite3_column_int(ARow, 6),
+                sqlite3_column_int(ARow, 7),
+                {},
+                Text(ARow, 11)};
+        for (int band = 0; band < 3; ++band)
+            leg.Bands[band] = sqlite3_column_int(ARow, 8 + band);
+        return leg;
+    }
+    static Stats StatsOf(sqlite3_stmt* ARow)
+    {
+        Stats stats{sqlite3_column_int64(ARow, 0), sqlite3_column_int(ARow, 1), {}, sqlite3_column_int(ARow, 11) != 0};
+        for (int counter = 0; counter < 9; ++counter)
+            stats.Counters[counter] = sqlite3_column_int(ARow, 2 + counter);
+        return stats;
+    }
+    static Checkout CheckoutOf(sqlite3_stmt* ARow)
+    {
+        Checkout checkout{sqlite3_column_int(ARow, 0),
+                          {},
+                          Text(ARow, 8),
+                          sqlite3_column_type(ARow, 8) == SQLITE_NULL,
+                          sqlite3_column_int(ARow, 9) != 0};
+        for (int value = 0; value < 7; ++value)
+            checkout.Values[value] = sqlite3_column_int(ARow, 1 + value);
+        return checkout;
+    }
+    bool ReadBatch(int AFirst, int ALast)
+    {
+        FLegRow = FStatsRow = FCheckoutRow = 0;
+        return ReadRows(FLegs, AFirst, ALast, FLegRows, LegOf) && ReadRows(FStats, AFirst, ALast, FStatsRows, StatsOf)
+               && ReadRows(FCheckouts, AFirst, ALast, FCheckoutRows, CheckoutOf);
+    }
+
+    // A singles match: each side's running counters, each player's row
+    // (points, darts, legs, legs won, tons, ton-plus, 180s, best shot) and a
+    // checkout for each won leg.
+    bool RebuildMatch(const Match& AMatch, std::unordered_map<int, int>& APlayertypes)
+    {
+        std::map<int, std::array<int, 3>> running;
+        std::vector<std::pair<int, std::array<int, 9>>> players;
+        std::vector<Checkout> checkouts;
+        for (; FLegRow < FLegRows.size() && FLegRows[FLegRow].MatchId == AMatch.Id; ++FLegRow) {
+            const Leg& leg = FLegRows[FLegRow];
+            int bands[3] = {};
+            int points = 0;
+            int last = 0;
+            bool visit = true;
+            for (const char* cell = leg.Text.c_str(); *cell;) {
+                const char* next = cell;
+                while (*next && *next != ';')
+                    ++next;
+                if (visit && next != cell) {
+                    last = std::atoi(cell);
+                    points += last;
+                    if (last == 180)
+                        ++bands[2];
+                    else if (last >= 140)
+                        ++bands[1];
+                    else if (last >= 100)
+                        ++bands[0];
+                }
+                visit = !visit;
+                cell = *next ? next + 1 : next;
+            }
+            std::array<int, 3>& side = running[leg.Side];
+            for (int band = 0; band < 3; ++band)
+                side[std::size_t(band)] += bands[band];
+            if (side[0] != leg.Bands[0] || side[1] != leg.Bands[1] || side[2] != leg.Bands[2]) {
+                sqlite3_bind_int(FBands, 1, side[0]);
+                sqlite3_bind_int(FBands, 2, side[1]);
+                sqlite3_bind_int(FBands, 3, side[2]);
+                sqlite3_bind_int64(FBands, 4, leg.Id);
+                if (!Run(FBands))
+                    return false;
+            }
+            if (leg.PlayerId <= 0)
+                continue;
+            auto player = std::find_if(players.begin(), players.end(),
+                                       [&leg](const auto& ARow) { return ARow.first == leg.PlayerId; });
+            if (player == players.end())
+                player = players.insert(players.end(), {leg.PlayerId, {}});
+            const bool won = leg.Pointsleft == 0;
+            std::array<int, 9>& row = player->second;
+            row[0] += points;
+            row[1] += leg.Darts;
+            row[2] += 1;
+            row[3] += won ? 1 : 0;
+            for (int band = 0; band < 3; ++band)
+                row[std::size_t(4 + band)] += bands[band];
+            if (won) {
+                row[7] = std::max(row[7], last);
+                // The player types, read once a rebuild when a checkout first needs one.
+                if (!FTypesRead) {
+                    while (sqlite3_step(FPlayertypes) == SQLITE_ROW)
+                        APlayertypes.emplace(sqlite3_column_int(FPlayertypes, 0), sqlite3_column_int(FPlayertypes, 1));
+                    sqlite3_reset(FPlayertypes);
+                    FTypesRead = true;
+                }
+                const auto type = APlayertypes.find(leg.PlayerId);
+                checkouts.push_back({AMatch.Id,
+                                     {leg.PlayerId, leg.Darts, last, leg.Format, AMatch.MatchType,
+                                      type == APlayertypes.end() ? 0 : type->second, leg.Legnum},
+                                     AMatch.Date,
+                                     false,
+                                     false});
+            }
+        }
+        const std::size_t statsEnd = Following(FStatsRows, FStatsRow, AMatch.Id);
+        for (const auto& [player, counters] : players) {
+            const Stats* kept = nullptr;
+            for (std::size_t at = FStatsRow; at < statsEnd && !kept; ++at)
+                if (FStatsRows[at].Counters[0] == player)
+                    kept = &FStatsRows[at];
+            if (kept && kept->Complete && std::equal(counters.begin(), counters.begin() + 8, kept->Counters + 1))
+                continue;
+            // The counters in the order of the statements: darts, points,
+            // legs, legs won, tons, ton-plus, 180s, best shot.
+            sqlite3_stmt* write = kept ? FUpdateStats : FInsertStats;
+            const int values[8] = {counters[1], counters[0], counters[2], counters[3],
+                                   counters[4], counters[5], counters[6], counters[7]};
+            for (int value = 0; value < 8; ++value)
+                sqlite3_bind_int(write, value + 1, values[value]);
+            if (kept) {
+                sqlite3_bind_int64(write, 9, kept->Id);
+            } else {
+                sqlite3_bind_int(write, 9, AMatch.Id);
+                sqlite3_bind_int(write, 10, player);
+            }
+            if (!Run(write))
+                return false;
+        }
+        FStatsRow = statsEnd;
+        const std::size_t checkoutsEnd = Following(FCheckoutRows, FCheckoutRow, AMatch.Id);
+        const bool same = checkoutsEnd - FCheckoutRow == checkouts.size()
+                          && std::equal(checkouts.begin(), checkouts.end(), FCheckoutRows.begin() + long(FCheckoutRow),
+                                        [](const Checkout& ANew, const Checkout& AKept) {
+                                            return std::equal(ANew.Values, ANew.Values + 7, AKept.Values)
+                                                   && ANew.Date == AKept.Date && !AKept.DateNull && !AKept.Comments;
+                                        });
+        FCheckoutRow = checkoutsEnd;
+        if (same)
+            return true;
+        sqlite3_bind_int(FDeleteCheckouts, 1, AMatch.Id);
+        if (!Run(FDeleteCheckouts))
+            return false;
+        for (const Checkout& checkout : checkouts) {
+            const int* values = checkout.Values;
+            sqlite3_bind_int(FInsertCheckout, 1, values[2]);
+            sqlite3_bind_int(FInsertCheckout, 2, values[1]);
+            sqlite3_bind_text(FInsertCheckout, 3, checkout.Date.data(), int(checkout.Date.size()), SQLITE_STATIC);
+            sqlite3_bind_int(FInsertCheckout, 4, values[0]);
+            sqlite3_bind_int(FInsertCheckout, 5, values[3]);
+            sqlite3_bind_int(FInsertCheckout, 6, values[5]);
+            sqlite3_bind_int(FInsertCheckout, 7, AMatch.Id);
+            sqlite3_bind_int(FInsertCheckout, 8, values[4]);
+            sqlite3_bind_int(FInsertCheckout, 9, values[6]);
+            if (!Run(FInsertCheckout))
+                return false;
+        }
+        return true;
+    }
+    // The end of the rows of the match among a table's rows from AFrom on.
+    template <class Row>
+    static std::size_t Following(const std::vector<Row>& ARows, std::size_t AFrom, int AMatchId)
+    {
+        while (AFrom < ARows.size() && ARows[AFrom].MatchId == AMatchId)
+            ++AFrom;
+        return AFrom;
+    }
+
+    sqlite3* FDb;
+    std::vector<sqlite3_stmt*> FStatements;
+    sqlite3_stmt* FListed = nullptr;
+    sqlite3_stmt* FPlayertypes = nullptr;
+    sqlite3_stmt* FLegs = nullptr;
+    sqlite3_stmt* FStats = nullptr;
+    sqlite3_stmt* FCheckouts = nullptr;
+    sqlite3_stmt* FBroken = nullptr;
+    sqlite3_stmt* FUnlogged = nullptr;
+    sqlite3_stmt* FBands = nullptr;
+    sqlite3_stmt* FUpdateStats = nullptr;
+    sqlite3_stmt* FInsertStats = nullptr;
+    sqlite3_stmt* FDeleteCheckouts = nullptr;
+    sqlite3_stmt* FInsertCheckout = nullptr;
+    sqlite3_stmt* FBegin = nullptr;
+    sqlite3_stmt* FCommit = nullptr;
+    bool FTypesRead = false;
+    std::vector<Leg> FLegRows;
+    std::vector<Stats> FStatsRows;
+    std::vector<Checkout> FCheckoutRows;
+    std::size_t FLegRow = 0;
+    std::size_t FStatsRow = 0;
+    std::size_t FCheckoutRow = 0;
+};
+
+// Our rebuild, or its plain side, timed on the file of the size: with
+// ASpoil, every leg's counters, player's row and checkout is made wrong
+// before each rebuild (untimed), so that the rebuild writes them all again.
+template <bool Plain>
+void TimedRebuild(benchmark::State& AState, bool ASpoil)
 {
     MatchFile* file = RebuiltFile(AState, int(AState.range(0)));
     if (!file)
         return;
     sqlite3* db = file->Db().handle()->db;
+    std::optional<PlainRebuild> plain;
+    if constexpr (Plain)
+        plain.emplace(db);
+    int reported = 0;
     qov::bench::StatementCount count;
-    count.Watch(db);
-    constexpr std::size_t kBatch = 500;
-    const auto prepare = [db](const char* ASql) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, ASql, -1, &statement, nullptr);
-        return statement;
-    };
-    sqlite3_stmt* listed = prepare("SELECT Id FROM Matchlog ORDER BY Id");
-    sqlite3_stmt* legs = prepare("SELECT Id,FMatchId,FScoreside,FLegnum,FPlayerId,Gridtext,FDartsUsed,FTotalInLeg,"
-                                 "FTons,FTonplus,FMaximums FROM Savedlegs WHERE FMatchId BETWEEN ? AND ? "
-                                 "ORDER BY FMatchId,FLegnum,FScoreside,Id");
-    sqlite3_stmt* stats = prepare("SELECT Id,MatchId,PlayerId,Darts,Points,LegsPlayed,Legswon,Tons,Tonplus,Maxs,"
-                                  "BestShot FROM SingleStats WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id");
-    sqlite3_stmt* checkouts = prepare(
-        "SELECT MatchId,PlayerId,Darts,Outshot FROM DartsOut WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id");
-    sqlite3_stmt* broken = prepare("DELETE FROM SingleStats WHERE Darts<0 OR Points<0");
-    sqlite3_stmt* unlogged = prepare("DELETE FROM DartsOut WHERE MatchType IN (0,1,2) AND NOT EXISTS "
-                                     "(SELECT 1 FROM Matchlog WHERE Matchlog.Id=DartsOut.MatchId)");
-    sqlite3_stmt* begin = prepare("BEGIN");
-    sqlite3_stmt* commit = prepare("COMMIT");
-    const auto run = [](sqlite3_stmt* AStatement) {
-        sqlite3_step(AStatement);
-        sqlite3_reset(AStatement);
-    };
     for (auto _ : AState) {
-        std::vector<int> matches;
-        while (sqlite3_step(listed) == SQLITE_ROW)
-            matches.push_back(sqlite3_column_int(listed, 0));
-        sqlite3_reset(listed);
-        run(begin);
-        run(broken);
-        if (!matches.empty())
-            run(unlogged);
-        run(commit);
-        long long figures = 0;
-        for (std::size_t first = 0; first < matches.size(); first += kBatch) {
-            const std::size_t last = std::min(matches.size(), first + kBatch) - 1;
-            run(begin);
-            for (sqlite3_stmt* read : {legs, stats, checkouts}) {
-                sqlite3_bind_int(read, 1, matches[first]);
-                sqlite3_bind_int(read, 2, matches[last]);
-            }
-            while (sqlite3_step(legs) == SQLITE_ROW)
-                figures += TonsOfText(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(legs, 5)),
-                                                        sqlite3_column_bytes(legs, 5)))
-                           + sqlite3_column_int(legs, 6);
-            sqlite3_reset(legs);
-            while (sqlite3_step(stats) == SQLITE_ROW)
-                figures += sqlite3_column_int(stats, 3);
-            sqlite3_reset(stats);
-            while (sqlite3_step(checkouts) == SQLITE_ROW)
-                figures += sqlite3_column_int(checkouts, 2);
-            sqlite3_reset(checkouts);
-            run(commit);
+        if (ASpoil) {
+            AState.PauseTiming();
+            sqlite3_exec(db,
+                         "BEGIN;UPDATE Savedlegs SET FMaximums=99;UPDATE SingleStats SET Maxs=99;"
+                         "UPDATE DartsOut SET Darts=99;COMMIT",
+                         nullptr, nullptr, nullptr);
+            AState.ResumeTiming();
         }
-        benchmark::DoNotOptimize(figures);
+        count.Watch(db);
+        bool ok = false;
+        if constexpr (Plain) {
+            ok = plain->Run();
+        } else {
+            const Result<TRebuildAllResult> result =
+                RebuildAllMatchStats([&reported](int ADone, int) { reported = ADone; }, file->Db());
+            ok = result && result.value().Ok() && reported == result.value().Matches;
+        }
+        count.Stop();
+        if (!ok) {
+            AState.SkipWithError("rebuild failed");
+            break;
+        }
     }
-    for (sqlite3_stmt* statement : {listed, broken, unlogged, legs, stats, checkouts, begin, commit})
-        sqlite3_finalize(statement);
     count.Report(AState);
+    if constexpr (!Plain)
+        AState.counters["matches"] = reported;
+}
+
+void BM_RebuildAllMatchStats(benchmark::State& AState)
+{
+    TimedRebuild<false>(AState, false);
+}
+BENCHMARK(BM_RebuildAllMatchStats)->Apply(RebuildSizes);
+
+void BM_RebuildAllMatchStatsPlain(benchmark::State& AState)
+{
+    TimedRebuild<true>(AState, false);
 }
 BENCHMARK(BM_RebuildAllMatchStatsPlain)->Apply(RebuildSizes);
+
+void BM_RebuildAllMatchStatsWrites(benchmark::State& AState)
+{
+    TimedRebuild<false>(AState, true);
+}
+BENCHMARK(BM_RebuildAllMatchStatsWrites)->Apply(RebuildSizes);
+
+void BM_RebuildAllMatchStatsWritesPlain(benchmark::State& AState)
+{
+    TimedRebuild<true>(AState, true);
+}
+BENCHMARK(BM_RebuildAllMatchStatsWritesPlain)->Apply(RebuildSizes);
 
 }  // namespace

@@ -519,7 +519,8 @@ Result<MatchWrites> PlanMatch(DbConnection& AConnection, const MatchInfo& AMatch
     return writes;
 }
 
-// The writes of the matches, a few statements for all of them.
+// The writes of the matches, a table at a time: each statement prepared once
+// and run for each row it writes.
 Result<void> WriteMatches(DbConnection& AConnection, std::span<const MatchWrites> AMatches)
 {
     std::vector<TSavedlegBands> bands;

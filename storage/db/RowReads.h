@@ -5,9 +5,6 @@
 #include "platform/DbQuery.h"
 #include "platform/DbRowStream.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 #include <vector>
 
 namespace qov {
@@ -55,33 +52,6 @@ Result<std::vector<Row>> StreamRowsOf(DbConnection& AConnection, const QString& 
     if (!stream.Error().isEmpty())
         return Failure{stream.Error()};
     return rows;
-}
-
-// The values as one JSON array: bound as one value and read with json_each,
-// any number of them is read or written with one statement.
-template <class Value>
-QString JsonList(const std::vector<Value>& AValues)
-{
-    QJsonArray values;
-    for (const Value value : AValues)
-        values.append(value);
-    return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
-}
-
-// The rows as one JSON array of arrays, each row's cells made by ACells (a
-// list of values QJsonValue takes): bound as one value and read with
-// json_each, any number of rows is read or written with one statement.
-template <class Row, class Cells>
-QString JsonRows(const std::vector<Row>& ARows, Cells ACells)
-{
-    QJsonArray rows;
-    for (const Row& row : ARows) {
-        QJsonArray cells;
-        for (const QJsonValue& cell : ACells(row))
-            cells.append(cell);
-        rows.append(cells);
-    }
-    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
 }  // namespace qov

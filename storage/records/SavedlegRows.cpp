@@ -3,12 +3,11 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbRowStream.h"
+#include "platform/DbRowWriter.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/RowReads.h"
 
 #include <QStringList>
-
-#include <array>
 
 namespace qov {
 
@@ -252,13 +251,12 @@ Result<void> WriteSavedlegBands(DbConnection& AConnection, const std::vector<TSa
 {
     if (ARows.empty())
         return {};
-    return ExecuteOrFail(AConnection,
-                         QStringLiteral("UPDATE Savedlegs SET FTons=json_extract(J.value,'$[1]'),"
-                                        "FTonplus=json_extract(J.value,'$[2]'),FMaximums=json_extract(J.value,'$[3]') "
-                                        "FROM json_each(?) AS J WHERE Savedlegs.Id=json_extract(J.value,'$[0]')"),
-                         {JsonRows(ARows, [](const TSavedlegBands& ARow) {
-                             return std::array<QJsonValue, 4>{ARow.Id, ARow.Tons, ARow.Tonplus, ARow.Maximums};
-                         })});
+    DbRowWriter update(AConnection, QStringLiteral("UPDATE Savedlegs SET FTons=?,FTonplus=?,FMaximums=? WHERE Id=?"));
+    for (const TSavedlegBands& row : ARows) {
+        if (!update.Bind(1, row.Tons).Bind(2, row.Tonplus).Bind(3, row.Maximums).Bind(4, row.Id).Execute())
+            return Failure{AConnection.LastError()};
+    }
+    return {};
 }
 
 }  // namespace qov

@@ -200,7 +200,7 @@ struct TSavedlegBands {
     int Maximums = 0;
 };
 
-// The counters of the rows, all with one statement.
+// The counters of the rows, with one prepared statement run for each row.
 Result<void> WriteSavedlegBands(DbConnection& AConnection, const std::vector<TSavedlegBands>& ARows);
 
 }  // namespace qov

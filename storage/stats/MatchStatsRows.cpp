@@ -3,10 +3,9 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbRowStream.h"
+#include "platform/DbRowWriter.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/RowReads.h"
-
-#include <array>
 
 namespace qov {
 
@@ -57,28 +56,33 @@ Result<void> ReplaceCheckoutsOfMatches(DbConnection& AConnection, const std::vec
 {
     if (AMatchIds.empty())
         return {};
-    if (const Result<void> deleted = ExecuteOrFail(
-            AConnection, QStringLiteral("DELETE FROM DartsOut WHERE MatchId IN (SELECT value FROM json_each(?))"),
-            {JsonList(AMatchIds)});
-        !deleted)
-        return deleted;
+    {
+        DbRowWriter remove(AConnection, QStringLiteral("DELETE FROM DartsOut WHERE MatchId=?"));
+        for (const int match : AMatchIds) {
+            if (!remove.Bind(1, match).Execute())
+                return Failure{AConnection.LastError()};
+        }
+    }
     if (ARows.empty())
         return {};
-    return ExecuteOrFail(
-        AConnection,
-        QStringLiteral("INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,PlayerType,MatchId,MatchType,"
-                       "LegNum) SELECT json_extract(J.value,'$[0]'),json_extract(J.value,'$[1]'),"
-                       "json_extract(J.value,'$[2]'),json_extract(J.value,'$[3]'),json_extract(J.value,'$[4]'),"
-                       "json_extract(J.value,'$[5]'),json_extract(J.value,'$[6]'),json_extract(J.value,'$[7]'),"
-                       "json_extract(J.value,'$[8]') FROM json_each(?) AS J ORDER BY J.key"),
-        {JsonRows(ARows, [](const TMatchCheckout& ACheckout) {
-            const TCheckoutRow& row = ACheckout.Row;
-            // A match without a date gives checkouts without one.
-            const QJsonValue date = row.TheDate.isNull() ? QJsonValue() : QJsonValue(row.TheDate);
-            return std::array<QJsonValue, 9>{row.Outshot,       row.Darts,     date,
-                                             row.PlayerId,      row.LegFormat, row.Playertype,
-                                             ACheckout.MatchId, row.MatchType, row.Legnum};
-        })});
+    DbRowWriter insert(AConnection, QStringLiteral("INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,"
+                                                   "PlayerType,MatchId,MatchType,LegNum) VALUES(?,?,?,?,?,?,?,?,?)"));
+    for (const TMatchCheckout& checkout : ARows) {
+        const TCheckoutRow& row = checkout.Row;
+        // A null date (a match without one) is written as no date.
+        if (!insert.Bind(1, row.Outshot)
+                 .Bind(2, row.Darts)
+                 .Bind(3, row.TheDate)
+                 .Bind(4, row.PlayerId)
+                 .Bind(5, row.LegFormat)
+                 .Bind(6, row.Playertype)
+                 .Bind(7, checkout.MatchId)
+                 .Bind(8, row.MatchType)
+                 .Bind(9, row.Legnum)
+                 .Execute())
+            return Failure{AConnection.LastError()};
+    }
+    return {};
 }
 
 Result<void> DeleteCheckoutsOfUnloggedMatches(DbConnection& AConnection)
@@ -181,40 +185,38 @@ Result<void> DeleteBrokenSingleStats(DbConnection& AConnection)
 
 Result<void> WriteSingleStatsRows(DbConnection& AConnection, const std::vector<TStoredSingleStats>& ARows)
 {
-    const auto cells = [](const TStoredSingleStats& ARow) {
-        const TSingleStatsCounters& row = ARow.Counters;
-        return std::array<QJsonValue, 11>{ARow.Id,     ARow.MatchId,   row.PlayerId, row.Darts,
-                                          row.Points,  row.LegsPlayed, row.Legswon,  row.Tons,
-                                          row.Tonplus, row.Maxs,       row.BestShot};
-    };
-    std::vector<TStoredSingleStats> changed;
-    std::vector<TStoredSingleStats> added;
-    for (const TStoredSingleStats& row : ARows)
-        (row.Id > 0 ? changed : added).push_back(row);
-    if (!changed.empty()) {
-        if (const Result<void> written = ExecuteOrFail(
-                AConnection,
-                QStringLiteral("UPDATE SingleStats SET Darts=json_extract(J.value,'$[3]'),"
-                               "Points=json_extract(J.value,'$[4]'),LegsPlayed=json_extract(J.value,'$[5]'),"
-                               "Legswon=json_extract(J.value,'$[6]'),Tons=json_extract(J.value,'$[7]'),"
-                               "Tonplus=json_extract(J.value,'$[8]'),Maxs=json_extract(J.value,'$[9]'),"
-                               "BestShot=json_extract(J.value,'$[10]') FROM json_each(?) AS J "
-                               "WHERE SingleStats.Id=json_extract(J.value,'$[0]')"),
-                {JsonRows(changed, cells)});
-            !written)
-            return written;
-    }
-    if (added.empty())
+    if (ARows.empty())
         return {};
-    return ExecuteOrFail(
-        AConnection,
-        QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Darts,Points,LegsPlayed,Legswon,Tons,Tonplus,Maxs,"
-                       "BestShot) SELECT json_extract(J.value,'$[1]'),json_extract(J.value,'$[2]'),"
-                       "json_extract(J.value,'$[3]'),json_extract(J.value,'$[4]'),json_extract(J.value,'$[5]'),"
-                       "json_extract(J.value,'$[6]'),json_extract(J.value,'$[7]'),json_extract(J.value,'$[8]'),"
-                       "json_extract(J.value,'$[9]'),json_extract(J.value,'$[10]') FROM json_each(?) AS J "
-                       "ORDER BY J.key"),
-        {JsonRows(added, cells)});
+    // Both statements take the counters at the same places, the row's id or
+    // match and player after them.
+    const auto bindCounters = [](DbRowWriter& AWriter, const TSingleStatsCounters& ARow) -> DbRowWriter& {
+        return AWriter.Bind(1, ARow.Darts)
+            .Bind(2, ARow.Points)
+            .Bind(3, ARow.LegsPlayed)
+            .Bind(4, ARow.Legswon)
+            .Bind(5, ARow.Tons)
+            .Bind(6, ARow.Tonplus)
+            .Bind(7, ARow.Maxs)
+            .Bind(8, ARow.BestShot);
+    };
+    std::optional<DbRowWriter> update;
+    std::optional<DbRowWriter> insert;
+    for (const TStoredSingleStats& row : ARows) {
+        if (row.Id > 0 && !update)
+            update.emplace(AConnection, QStringLiteral("UPDATE SingleStats SET Darts=?,Points=?,LegsPlayed=?,"
+                                                       "Legswon=?,Tons=?,Tonplus=?,Maxs=?,BestShot=? WHERE Id=?"));
+        else if (row.Id <= 0 && !insert)
+            insert.emplace(AConnection,
+                           QStringLiteral("INSERT INTO SingleStats (Darts,Points,LegsPlayed,Legswon,Tons,Tonplus,Maxs,"
+                                          "BestShot,MatchId,PlayerId) VALUES(?,?,?,?,?,?,?,?,?,?)"));
+        const bool written =
+            row.Id > 0
+                ? bindCounters(*update, row.Counters).Bind(9, row.Id).Execute()
+                : bindCounters(*insert, row.Counters).Bind(9, row.MatchId).Bind(10, row.Counters.PlayerId).Execute();
+        if (!written)
+            return Failure{AConnection.LastError()};
+    }
+    return {};
 }
 
 Result<std::optional<TSingleStatsWithBestLeg>> ReadSingleStatsWithBestLeg(DbConnection& AConnection, int AMatchId,

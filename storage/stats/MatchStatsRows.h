@@ -53,8 +53,8 @@ struct TMatchCheckout {
 Result<std::vector<TMatchCheckout>> ReadCheckoutsOfMatches(DbConnection& AConnection, int AFirstMatchId,
                                                            int ALastMatchId);
 // The checkouts of the matches AMatchIds replaced by ARows, appended in their
-// order (each with its TheDate, none for a null text; Comments empty); a few statements whatever
-// the number of matches.
+// order (each with its TheDate, none for a null text; Comments empty): one
+// prepared delete run for each match, one prepared insert for each row.
 Result<void> ReplaceCheckoutsOfMatches(DbConnection& AConnection, const std::vector<int>& AMatchIds,
                                        const std::vector<TMatchCheckout>& ARows);
 
@@ -116,7 +116,8 @@ Result<std::vector<TStoredSingleStats>> ReadSingleStatsOfMatches(DbConnection& A
 // one statement.
 Result<void> DeleteBrokenSingleStats(DbConnection& AConnection);
 // Each row's counters written into the row of its id, or appended (in their
-// order) for an id of 0; two statements at most.
+// order) for an id of 0: a prepared update and a prepared insert, each run
+// for its rows.
 Result<void> WriteSingleStatsRows(DbConnection& AConnection, const std::vector<TStoredSingleStats>& ARows);
 
 // The player's row of a match with the fewest darts of his checkouts in it.

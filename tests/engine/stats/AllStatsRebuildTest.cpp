@@ -153,6 +153,22 @@ TEST_F(AllStatsRebuild, SinglesMatchGetsItsRowsCheckoutsAndRunningCounters)
     EXPECT_EQ(Stats(1, 7), (std::array{3, 2, 31, 501 + 180 + 501, 2, 2, 2, 81}));
 }
 
+TEST_F(AllStatsRebuild, CheckoutsCarryTheMatchDateAndLegFormatAndNoDateForAMatchWithout)
+{
+    AddSinglesMatch(1);
+    AddSinglesMatch(2);
+    Exec(QStringLiteral("UPDATE Matchlog SET TheDate=NULL WHERE Id=2"));
+
+    ASSERT_TRUE(Rebuild().Ok());
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM DartsOut WHERE MatchId=1 AND LegFormat=501 "
+                                    "AND TheDate='2024-05-04 20:00:00'")),
+              3);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM DartsOut WHERE MatchId=2 AND LegFormat=501 "
+                                    "AND TheDate IS NULL")),
+              3);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM DartsOut")), 6);
+}
+
 TEST_F(AllStatsRebuild, CountersPairLegsBySideWhenALegHasOneSideOnly)
 {
     // Leg 2 was stored for the right side only; the left side's counters go
