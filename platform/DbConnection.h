@@ -166,6 +166,10 @@ bool IsSameExistingFile(const QString& first, const QString& second);
 // Compares two texts as the NOCASE collation of every connection does (-1,
 // 0 or 1), so that a lookup kept in memory finds what the engine would.
 int CompareTextNoCase(const QString& A, const QString& B);
+// The key of a text under that comparison: two texts have the same key
+// exactly when CompareTextNoCase finds them equal (each code point without
+// its case), so that a lookup by name can be a hash.
+QString NoCaseKey(const QString& AText);
 // The letter a text is sorted by under that comparison, in upper case: its
 // first letter without accents ("Ångström" and "Åsa" give "A", "Ørsted"
 // gives "O"); empty for an empty text.

@@ -55,6 +55,20 @@ DbRowWriter& DbRowWriter::Bind(int index, const QString& value)
         sqlite3_bind_null(statement, index);
         return *this;
     }
+    // A short ASCII text (most names, times and boards) goes in from the
+    // stack, without a converted copy on the heap.
+    constexpr qsizetype kShort = 64;
+    if (value.size() <= kShort) {
+        char ascii[kShort];
+        const char16_t* units = reinterpret_cast<const char16_t*>(value.utf16());
+        qsizetype at = 0;
+        for (; at < value.size() && units[at] < 0x80; ++at)
+            ascii[at] = char(units[at]);
+        if (at == value.size()) {
+            sqlite3_bind_text(statement, index, ascii, int(at), SQLITE_TRANSIENT);
+            return *this;
+        }
+    }
     const QByteArray bytes = value.toUtf8();
     sqlite3_bind_text(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
     return *this;

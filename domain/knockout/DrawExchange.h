@@ -131,8 +131,4 @@ int RequiredMembersOf(TDrawEntryKind AKind);
 // longer than its column.
 Result<TDrawExchange> ReadDrawExchange(const TExchangeTables& ATables, const TExchangeTextLimit& ATextLimit);
 
-// The rows the file of a draw is written with: Tournament, Tourformat,
-// Draw, Teams and, by the draw's kind, Players and the entries' table.
-TExchangeTables ExchangeTablesOf(const TDrawExchange& ADraw);
-
 }  // namespace qov

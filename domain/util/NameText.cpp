@@ -1,5 +1,7 @@
 #include "domain/util/NameText.h"
 
+#include <algorithm>
+
 namespace qov {
 
 namespace {
@@ -27,6 +29,13 @@ bool IsInvisible(char32_t ACode)
 
 QString CleanedName(const QString& AText)
 {
+    // Most names are printable ASCII without a backquote: only their blanks
+    // at either end go.
+    const bool plain = !AText.isEmpty() && std::all_of(AText.cbegin(), AText.cend(), [](QChar AChar) {
+        return AChar.unicode() >= 0x20 && AChar.unicode() < 0x7F && AChar != u'`';
+    });
+    if (plain)
+        return AText.trimmed();
     QString cleaned;
     cleaned.reserve(AText.size());
     for (qsizetype i = 0; i < AText.size(); ++i) {

@@ -31,15 +31,7 @@ bool Fits(const QString& AText, QLatin1StringView ATable, QLatin1StringView ACol
 
 }  // namespace
 
-bool RegisterImport::NoCaseLess::operator()(const QString& A, const QString& B) const
-{
-    return CompareTextNoCase(A, B) < 0;
-}
-
-RegisterImport::RegisterImport(DbConnection& AConnection)
-    : FConnection(AConnection)
-{
-}
+RegisterImport::RegisterImport(DbConnection& AConnection) : FConnection(AConnection), FPlayerRows(AConnection) {}
 
 RegisterImport::~RegisterImport() = default;
 
@@ -51,16 +43,20 @@ Result<void> RegisterImport::Load()
     if (!teams)
         return WriteFailed(teams.error());
     // The first row of a name (by id) is the one a lookup by name finds.
+    FTeams.reserve(teams.value().size());
     for (const TRegisterTeamRow& team : teams.value())
-        FTeams.try_emplace(team.Name, StoredTeam{team.Id, team.Name, team.ShortName});
+        FTeams.try_emplace(NoCaseKey(team.Name), StoredTeam{team.Id, team.Name, team.ShortName});
     const Result<std::vector<TRegisterPlayerRow>> players = ReadRegisterPlayers(FConnection);
     if (!players)
         return WriteFailed(players.error());
+    FPlayers.reserve(players.value().size());
     for (const TRegisterPlayerRow& row : players.value()) {
         const StoredPlayer player{row.Id, row.Entry, row.Playertype};
-        FEntries[player.Playertype].insert(player.Entry);
-        FPlayers.try_emplace(row.Name, player);
+        FEntries[player.Playertype].push_back(player.Entry);
+        FPlayers.try_emplace(NoCaseKey(row.Name), player);
     }
+    for (auto& [type, entries] : FEntries)
+        std::sort(entries.begin(), entries.end());
     return {};
 }
 
@@ -96,7 +92,13 @@ int RegisterImport::NextEntry(int APlayertype) const
     const auto used = FEntries.find(APlayertype);
     if (used == FEntries.end() || used->second.empty())
         return 1;
-    return std::max(*used->second.rbegin() + 1, 1);
+    return std::max(used->second.back() + 1, 1);
+}
+
+void RegisterImport::AddEntry(int APlayertype, int AEntry)
+{
+    std::vector<int>& entries = FEntries[APlayertype];
+    entries.insert(std::upper_bound(entries.begin(), entries.end(), AEntry), AEntry);
 }
 
 Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
@@ -109,13 +111,14 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
         *text = stored.value();
     }
     CompleteTeam(ATeamName, ATeamShort);
-    const auto found = FTeams.find(ATeamName);
+    const QString key = NoCaseKey(ATeamName);
+    const auto found = FTeams.find(key);
     if (found == FTeams.end()) {
         const Result<int> inserted = InsertRegisterTeam(FConnection, ATeamName, ATeamShort);
         if (!inserted)
             return WriteFailed(inserted.error());
         const int id = inserted.value();
-        FTeams.emplace(ATeamName, StoredTeam{id, ATeamName, ATeamShort});
+        FTeams.emplace(key, StoredTeam{id, ATeamName, ATeamShort});
         return id;
     }
     StoredTeam& team = found->second;
@@ -130,7 +133,7 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
 
 int RegisterImport::PlayerIdOfName(const QString& AFullName) const
 {
-    const auto found = FPlayers.find(AFullName);
+    const auto found = FPlayers.find(NoCaseKey(AFullName));
     return found == FPlayers.end() ? 0 : found->second.Id;
 }
 
@@ -156,7 +159,7 @@ QString RegisterImport::FullName(const TRegisterPlayer& APlayer)
 
 bool RegisterImport::IsStored(const TRegisterPlayer& APlayer) const
 {
-    return FPlayers.contains(FullName(APlayer));
+    return FPlayers.contains(NoCaseKey(FullName(APlayer)));
 }
 
 Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
@@ -169,7 +172,7 @@ Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
 
 int RegisterImport::TeamIdOfName(const QString& AName) const
 {
-    const auto found = FTeams.find(AName);
+    const auto found = FTeams.find(NoCaseKey(AName));
     return found == FTeams.end() ? 0 : found->second.Id;
 }
 
@@ -181,7 +184,9 @@ Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, st
         return Failure{checked.error()};
     const QString& firstName = checked.value().FirstName;
     const QString& lastName = checked.value().LastName;
-    const QString name = FullName(APlayer);
+    // The full name as FullName gives it: both parts cleaned.
+    const QString name = checked.value().FullName();
+    const QString key = NoCaseKey(name);
     const QVariant birthDate = APlayer.DateOfBirth && APlayer.DateOfBirth->isValid()
         ? QVariant(*APlayer.DateOfBirth)
         : QVariant();
@@ -195,37 +200,40 @@ Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, st
     values.Soundfile = APlayer.Soundfile;
     values.Paid = APlayer.Paid;
 
-    const auto found = FPlayers.find(name);
+    const auto found = FPlayers.find(key);
     if (found == FPlayers.end() || AAnotherOfName) {
         const int entry = NextEntry(APlayer.Playertype);
-        FEntries[APlayer.Playertype].insert(entry);
+        AddEntry(APlayer.Playertype, entry);
         values.Entry = entry;
         values.Player = APlayer.Player;
         values.Suf = APlayer.Suf;
         values.BirthDate = birthDate;
-        const Result<int> inserted = InsertRegisterPlayer(FConnection, values);
+        const Result<int> inserted = FPlayerRows.Insert(values);
         if (!inserted)
             return WriteFailed(inserted.error());
         const int id = inserted.value();
-        FPlayers.try_emplace(name, StoredPlayer{id, entry, APlayer.Playertype});
+        FPlayers.try_emplace(key, StoredPlayer{id, entry, APlayer.Playertype});
         return id;
     }
 
     StoredPlayer& stored = found->second;
     // The player keeps his entry number, or gets one when he has none.
-    std::multiset<int>& before = FEntries[stored.Playertype];
-    if (const auto entry = before.find(stored.Entry); entry != before.end())
-        before.erase(entry);
-    if (stored.Entry == 0)
-        stored.Entry = NextEntry(APlayer.Playertype);
-    stored.Playertype = APlayer.Playertype;
-    FEntries[stored.Playertype].insert(stored.Entry);
+    if (stored.Entry == 0 || stored.Playertype != APlayer.Playertype) {
+        std::vector<int>& before = FEntries[stored.Playertype];
+        if (const auto entry = std::lower_bound(before.begin(), before.end(), stored.Entry);
+            entry != before.end() && *entry == stored.Entry)
+            before.erase(entry);
+        if (stored.Entry == 0)
+            stored.Entry = NextEntry(APlayer.Playertype);
+        stored.Playertype = APlayer.Playertype;
+        AddEntry(stored.Playertype, stored.Entry);
+    }
     values.Entry = stored.Entry;
     values.Suf = APlayer.Suf;
     values.Player = APlayer.Player;
     if (APlayer.DateOfBirth)
         values.BirthDate = birthDate;
-    if (const Result<void> updated = UpdateRegisterPlayer(FConnection, stored.Id, values); !updated)
+    if (const Result<void> updated = FPlayerRows.Update(stored.Id, values); !updated)
         return WriteFailed(updated.error());
     return stored.Id;
 }

@@ -2,14 +2,16 @@
 
 #include "domain/util/QovResult.h"
 #include "storage/records/QovPlayer.h"
+#include "storage/records/RegisterRows.h"
 
 #include <QDate>
 #include <QString>
 
 #include <map>
 #include <memory>
-#include <set>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace qov {
 
@@ -92,9 +94,6 @@ public:
     int TeamIdOfName(const QString& AName) const;
 
 private:
-    struct NoCaseLess {
-        bool operator()(const QString& A, const QString& B) const;
-    };
     struct StoredTeam {
         int Id = 0;
         QString Name;
@@ -109,12 +108,15 @@ private:
     // The entry number of a new row of the player type: one above the
     // highest of the type, at least 1.
     int NextEntry(int APlayertype) const;
+    void AddEntry(int APlayertype, int AEntry);
 
     DbConnection& FConnection;
-    std::map<QString, StoredTeam, NoCaseLess> FTeams;
-    std::map<QString, StoredPlayer, NoCaseLess> FPlayers;
-    // The entry numbers in use, by player type.
-    std::map<int, std::multiset<int>> FEntries;
+    RegisterPlayerRows FPlayerRows;
+    // By the key of their names without case (NoCaseKey).
+    std::unordered_map<QString, StoredTeam> FTeams;
+    std::unordered_map<QString, StoredPlayer> FPlayers;
+    // The entry numbers in use, by player type, each list in order.
+    std::map<int, std::vector<int>> FEntries;
 };
 
 }  // namespace qov

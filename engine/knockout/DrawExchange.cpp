@@ -329,7 +329,7 @@ Result<void> ExportDrawToFile(DbConnection& AConnection, int ATournamentId, cons
     const Result<TDrawExchange> draw = ReadDrawExchange(rows.value(), ExchangeTextLimit);
     if (!draw)
         return Failure{u"The draw cannot be exported to a file:\r\n"_s + draw.error()};
-    return WriteExchangeFile(AFilename, ExchangeTablesOf(draw.value()));
+    return WriteExchangeFile(AFilename, draw.value());
 }
 
 Result<int> ImportDrawFile(DbConnection& AConnection, const QString& AFilename)

@@ -64,10 +64,15 @@ Failure WriteFailed(const QString& AEngineText)
 Result<QString> StoredRegisterText(const QString& AText, QLatin1StringView ATable, QLatin1StringView AColumn,
                                    const QString& AWhat)
 {
+    return StoredRegisterText(AText, RegisterTextLength(ATable, AColumn), AWhat);
+}
+
+Result<QString> StoredRegisterText(const QString& AText, int ALimit, const QString& AWhat)
+{
     const QString text = CleanedName(AText);
-    if (const int limit = RegisterTextLength(ATable, AColumn); limit > 0 && text.size() > limit)
+    if (ALimit > 0 && text.size() > ALimit)
         return Failure{
-            QStringLiteral("The %1 \"%2...\" is longer than %3 characters.").arg(AWhat, text.left(limit)).arg(limit)};
+            QStringLiteral("The %1 \"%2...\" is longer than %3 characters.").arg(AWhat, text.left(ALimit)).arg(ALimit)};
     return text;
 }
 

@@ -43,5 +43,7 @@ Result<QVariant> ReadScalar(DbConnection& AConnection, const QString& ASql, cons
 // \"...\" is longer than 40 characters."), AWhat naming it.
 Result<QString> StoredRegisterText(const QString& AText, QLatin1StringView ATable, QLatin1StringView AColumn,
                                    const QString& AWhat);
+// The same with the column's declared length (RegisterTextLength) given.
+Result<QString> StoredRegisterText(const QString& AText, int ALimit, const QString& AWhat);
 
 }  // namespace qov

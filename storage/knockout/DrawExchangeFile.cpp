@@ -80,26 +80,113 @@ Result<void> CreateFileTables(TQovDatabase& ADatabase)
     return {};
 }
 
-Result<void> InsertRows(DbConnection& AConnection, const TExchangeTable& ATable)
+// Runs AInsert once a row of ARows, its values bound by ABind.
+template <class TRow, class TBind>
+Result<void> InsertEach(DbConnection& AConnection, const QString& AInsert, const std::vector<TRow>& ARows, TBind ABind)
 {
-    QStringList marks;
-    for (qsizetype i = 0; i < ATable.Columns.size(); ++i)
-        marks << u"?"_s;
-    const QString sql =
-        u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(ATable.Name, ATable.Columns.join(u','), marks.join(u','));
-    DbRowWriter insert(AConnection, sql);
-    const int width = int(ATable.Columns.size());
-    for (const QVariantList& row : ATable.Rows) {
-        for (int column = 0; column < width; ++column)
-            insert.Bind(column + 1, column < row.size() ? row[column] : QVariant());
+    DbRowWriter insert(AConnection, AInsert);
+    int number = 0;
+    for (const TRow& row : ARows) {
+        ABind(insert, row, ++number);
         if (!insert.Execute())
             return WriteFailed(AConnection.LastError());
     }
     return {};
 }
 
-// Makes the file AFilename (which must not exist) with the tables and rows.
-Result<void> BuildFile(const QString& AFilename, const TExchangeTables& ATables)
+// A date as the file keeps it: the stored text, NULL for none.
+QVariant FileDate(const QDateTime& AMoment)
+{
+    return AMoment.isValid() ? QVariant(AMoment) : QVariant();
+}
+
+// The draw's rows, table by table (Tournament, Tourformat, Draw, Teams and,
+// by the draw's kind, Players and the entries' table), each value bound by
+// its type; the rows of the formats and the draw numbered from 1.
+Result<void> InsertDrawRows(DbConnection& AConnection, const TDrawExchange& ADraw)
+{
+    const TExchangeTournament& t = ADraw.Tournament;
+    const std::vector<TExchangeTournament> tournament{t};
+    const auto tournamentRow = [](DbRowWriter& AInsert, const TExchangeTournament& A, int) {
+        AInsert.Bind(1, A.Id).Bind(2, A.Name).Bind(3, A.Description).Bind(4, A.Playertype).Bind(5, A.MatchType);
+        AInsert.Bind(6, A.Drawtype).Bind(7, FileDate(A.TheDate)).Bind(8, A.Groups).Bind(9, A.Sessions);
+        AInsert.Bind(10, A.Header).Bind(11, A.Footer).Bind(12, A.Seeds).Bind(13, A.Startfrom);
+    };
+    const auto formatRow = [&t](DbRowWriter& AInsert, const TExchangeFormat& A, int ANumber) {
+        AInsert.Bind(1, ANumber).Bind(2, t.Id).Bind(3, A.FormatFrom).Bind(4, A.FormatTo).Bind(5, A.Startfrom);
+        AInsert.Bind(6, A.BestOfLegs).Bind(7, A.BestOfSets);
+    };
+    const auto drawRow = [&t](DbRowWriter& AInsert, const TExchangeDrawRow& A, int ANumber) {
+        AInsert.Bind(1, ANumber).Bind(2, t.Id).Bind(3, 0).Bind(4, A.Matchnum).BindFlag(5, A.Upper);
+        AInsert.Bind(6, A.PlayerId).Bind(7, A.Legswon).Bind(8, A.BTime).Bind(9, A.Board);
+        AInsert.Bind(10, A.TheDate.isEmpty() ? QString() : A.TheDate).BindFlag(11, A.Paid).Bind(12, A.Start);
+        AInsert.Bind(13, A.Marker).Bind(14, A.Seed);
+    };
+    const auto teamRow = [](DbRowWriter& AInsert, const TExchangeTeam& A, int) {
+        AInsert.Bind(1, A.Id).Bind(2, A.Name).Bind(3, A.ShortName).Bind(4, A.County).Bind(5, A.Division);
+        AInsert.Bind(6, A.FlagId);
+    };
+    const auto playerRow = [](DbRowWriter& AInsert, const TExchangePlayer& A, int) {
+        AInsert.Bind(1, A.Id).Bind(2, A.Name).Bind(3, A.Firstname).Bind(4, A.Lastname).Bind(5, A.Team);
+        AInsert.Bind(6, FileDate(A.BirthDate.isValid() ? QDateTime(A.BirthDate, QTime(0, 0)) : QDateTime()));
+        AInsert.Bind(7, A.Playertype).Bind(8, A.Player).Bind(9, A.Soundfile).Bind(10, A.Suf).BindFlag(11, A.Paid);
+    };
+    Result<void> written =
+        InsertEach(AConnection,
+                   u"INSERT INTO Tournament (Id,Name,Description,Playertype,MatchType,Drawtype,TheDate,Groups,Sessions,"
+                   "Header,Footer,Seeds,Startfrom) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"_s,
+                   tournament, tournamentRow);
+    if (written)
+        written = InsertEach(AConnection,
+                             u"INSERT INTO Tourformat (Id,TournamentId,FormatFrom,FormatTo,Startfrom,BestOfLegs,"
+                             "BestOfSets) VALUES (?,?,?,?,?,?,?)"_s,
+                             ADraw.Formats, formatRow);
+    if (written)
+        written =
+            InsertEach(AConnection,
+                       u"INSERT INTO Draw (Id,TournamentId,MatchId,Matchnum,Playerpos,PlayerId,Legswon,BTime,Board,"
+                       "TheDate,Paid,Start,Marker,Seed) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_s,
+                       ADraw.Draw, drawRow);
+    if (written)
+        written =
+            InsertEach(AConnection, u"INSERT INTO Teams (Id,Name,ShortName,County,iDiv,Flagid) VALUES (?,?,?,?,?,?)"_s,
+                       ADraw.Teams, teamRow);
+    const TDrawEntryKind kind = ADraw.Kind();
+    if (!written || kind == TDrawEntryKind::CountyTeam)
+        return written;
+    written = InsertEach(AConnection,
+                         u"INSERT INTO Players (Id,Name,Firstname,Lastname,Team,BirthDate,Playertype,Player,Soundfile,"
+                         "Suf,Paid) VALUES (?,?,?,?,?,?,?,?,?,?,?)"_s,
+                         ADraw.Players, playerRow);
+    const int places = MemberPlacesOf(kind);
+    if (!written || places == 0)
+        return written;
+    QStringList columns{u"Id"_s};
+    for (int place = 1; place <= places; ++place)
+        columns << u"Player%1"_s.arg(place);
+    columns << u"Playertype"_s << u"TeamName"_s
+            << (kind == TDrawEntryKind::TeamOfFour ? u"Display"_s : u"DisplayName"_s) << u"TeamId"_s;
+    const bool paid = kind != TDrawEntryKind::TeamOfFour;
+    if (paid)
+        columns << u"Paid"_s;
+    const QString marks = QStringList(columns.size(), u"?"_s).join(u',');
+    return InsertEach(AConnection,
+                      u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(EntryTableOf(kind), columns.join(u','), marks),
+                      ADraw.Entries, [paid](DbRowWriter& AInsert, const TExchangeEntry& A, int) {
+                          int at = 1;
+                          AInsert.Bind(at++, A.Id);
+                          for (int member : A.Members)
+                              AInsert.Bind(at++, member);
+                          AInsert.Bind(at, A.Playertype).Bind(at + 1, A.TeamName).Bind(at + 2, A.DisplayName);
+                          AInsert.Bind(at + 3, A.TeamId);
+                          if (paid)
+                              AInsert.BindFlag(at + 4, A.Paid);
+                      });
+}
+
+// Makes the file AFilename (which must not exist) with the tables and the
+// draw's rows.
+Result<void> BuildFile(const QString& AFilename, const TDrawExchange& ADraw)
 {
     // One file without a log beside it, so that it can be carried and read
     // where nothing may be written; its mark, tables and rows go in with one
@@ -117,10 +204,8 @@ Result<void> BuildFile(const QString& AFilename, const TExchangeTables& ATables)
         database.DeferIndexes();
         if (Result<void> made = database.DeclareTogether([&database] { return CreateFileTables(database); }); !made)
             return made;
-        for (const TExchangeTable& table : ATables) {
-            if (Result<void> inserted = InsertRows(connection, table); !inserted)
-                return inserted;
-        }
+        if (Result<void> inserted = InsertDrawRows(connection, ADraw); !inserted)
+            return inserted;
         if (Result<void> indexed = database.CreateDeferredIndexes(); !indexed)
             return indexed;
         if (!transaction.Commit())
@@ -208,9 +293,9 @@ Result<TExchangeTables> ReadTournamentExchangeRows(DbConnection& AConnection, in
     return tables;
 }
 
-Result<void> WriteExchangeFile(const QString& AFilename, const TExchangeTables& ATables)
+Result<void> WriteExchangeFile(const QString& AFilename, const TDrawExchange& ADraw)
 {
-    return WriteFileWhole(AFilename, [&ATables](const QString& ABuilding) { return BuildFile(ABuilding, ATables); });
+    return WriteFileWhole(AFilename, [&ADraw](const QString& ABuilding) { return BuildFile(ABuilding, ADraw); });
 }
 
 Result<TExchangeTables> ReadExchangeFile(const QString& AFilename)

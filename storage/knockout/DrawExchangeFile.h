@@ -29,9 +29,11 @@ Result<TExchangeTables> ReadTournamentExchangeRows(DbConnection& AConnection, in
 // Writes the file whole: a database of the program with the tables
 // Tournament, Tourformat, Draw, Teams, Players, Pairs, Triples and
 // FourPersTeam in the program's declarations (ids as given, not numbered by
-// the file) holding ATables' rows. An existing file is replaced only when
-// the new one is complete; on a failure it is left as it was.
-Result<void> WriteExchangeFile(const QString& AFilename, const TExchangeTables& ATables);
+// the file) holding the draw's rows: Tournament, Tourformat and Draw (the
+// formats and the draw rows numbered from 1), Teams and, by the draw's
+// kind, Players and the entries' table. An existing file is replaced only
+// when the new one is complete; on a failure it is left as it was.
+Result<void> WriteExchangeFile(const QString& AFilename, const TDrawExchange& ADraw);
 
 // Every row of the draw tables that the file holds, in the order they were
 // written. The file is opened for reading only and is never changed. A

@@ -146,16 +146,18 @@ Result<int> TQovPlayer::FindPlayerByName(const QString& AName) const
 Result<TPlayerName> StoredPlayerName(const QString& AFirstName, const QString& ALastName)
 {
     using namespace Qt::StringLiterals;
-    const Result<QString> first =
-        StoredRegisterText(AFirstName, tables::Players, playersCol::Firstname, u"first name"_s);
+    // The lengths are looked up once: an import checks thousands of names.
+    static const int firstLength = RegisterTextLength(tables::Players, playersCol::Firstname);
+    static const int lastLength = RegisterTextLength(tables::Players, playersCol::Lastname);
+    static const int nameLength = RegisterTextLength(tables::Players, playersCol::Name);
+    const Result<QString> first = StoredRegisterText(AFirstName, firstLength, u"first name"_s);
     if (!first)
         return Failure{first.error()};
-    const Result<QString> last = StoredRegisterText(ALastName, tables::Players, playersCol::Lastname, u"last name"_s);
+    const Result<QString> last = StoredRegisterText(ALastName, lastLength, u"last name"_s);
     if (!last)
         return Failure{last.error()};
     TPlayerName name{first.value(), last.value()};
-    if (const Result<QString> full = StoredRegisterText(name.FullName(), tables::Players, playersCol::Name, u"name"_s);
-        !full)
+    if (const Result<QString> full = StoredRegisterText(name.FullName(), nameLength, u"name"_s); !full)
         return Failure{full.error()};
     return name;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowWriter.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/RowReads.h"
 
@@ -14,20 +15,20 @@ namespace qov {
 
 Result<std::vector<TRegisterTeamRow>> ReadRegisterTeams(DbConnection& AConnection)
 {
-    return ReadRowsOf<TRegisterTeamRow>(
-        AConnection, QStringLiteral("SELECT Id,Name,ShortName FROM Teams ORDER BY Id"), {}, [](const DbQuery& AQuery) {
-            return TRegisterTeamRow{AQuery.AsInteger(0), AQuery.AsString(1), AQuery.AsString(2)};
+    return StreamRowsOf<TRegisterTeamRow>(
+        AConnection, QStringLiteral("SELECT Id,Name,ShortName FROM Teams ORDER BY Id"), {},
+        [](const DbRowStream& ARow) {
+            return TRegisterTeamRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsString(2)};
         });
 }
 
 Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayers(DbConnection& AConnection)
 {
-    return ReadRowsOf<TRegisterPlayerRow>(AConnection,
-                                          QStringLiteral("SELECT Id,Name,Entry,Playertype FROM Players ORDER BY Id"),
-                                          {}, [](const DbQuery& AQuery) {
-                                              return TRegisterPlayerRow{AQuery.AsInteger(0), AQuery.AsString(1),
-                                                                        AQuery.AsInteger(2), AQuery.AsInteger(3)};
-                                          });
+    return StreamRowsOf<TRegisterPlayerRow>(
+        AConnection, QStringLiteral("SELECT Id,Name,Entry,Playertype FROM Players ORDER BY Id"), {},
+        [](const DbRowStream& ARow) {
+            return TRegisterPlayerRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsInteger(2), ARow.AsInteger(3)};
+        });
 }
 
 Result<std::vector<std::pair<int, int>>> ReadPairMembers(DbConnection& AConnection)
@@ -58,19 +59,6 @@ Result<void> UpdateRegisterTeam(DbConnection& AConnection, int AId, const QStrin
 {
     return ExecuteOrFail(AConnection, QStringLiteral("UPDATE Teams SET Name=?,ShortName=? WHERE Id=?"),
                          {AName, AShortName, AId});
-}
-
-Result<int> InsertRegisterPlayer(DbConnection& AConnection, const TRegisterPlayerValues& AValues)
-{
-    if (!AConnection.Execute(
-            QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Team,Playertype,Player,Suf,BirthDate,Entry,"
-                           "Soundfile,Paid,Tourfilter) VALUES (?,?,?,?,?,?,?,?,?,?,?,0)"),
-            {AValues.Name, AValues.Firstname, AValues.Lastname, AValues.Team.value_or(0), AValues.Playertype,
-             AValues.Player.value_or(QString()), AValues.Suf.value_or(QString()),
-             AValues.BirthDate.value_or(QVariant()), AValues.Entry, AValues.Soundfile.value_or(QString()),
-             AValues.Paid.value_or(false)}))
-        return Failure{AConnection.LastError()};
-    return static_cast<int>(AConnection.LastInsertId());
 }
 
 namespace {
@@ -107,29 +95,74 @@ const QString& UpdatePlayerText(unsigned AGiven)
     return texts[AGiven];
 }
 
+// The values of an update bound from position AFirst on: the five always
+// written, then those given, in the order UpdatePlayerText names them.
+void BindUpdateValues(DbRowWriter& AWriter, int AFirst, const TRegisterPlayerValues& AValues)
+{
+    AWriter.Bind(AFirst, AValues.Name).Bind(AFirst + 1, AValues.Firstname).Bind(AFirst + 2, AValues.Lastname);
+    AWriter.Bind(AFirst + 3, AValues.Playertype).Bind(AFirst + 4, AValues.Entry);
+    int at = AFirst + int(kAlwaysWritten);
+    if (AValues.Team)
+        AWriter.Bind(at++, *AValues.Team);
+    if (AValues.Soundfile)
+        AWriter.Bind(at++, *AValues.Soundfile);
+    if (AValues.Paid)
+        AWriter.BindFlag(at++, *AValues.Paid);
+    if (AValues.Suf)
+        AWriter.Bind(at++, *AValues.Suf);
+    if (AValues.Player)
+        AWriter.Bind(at++, *AValues.Player);
+    if (AValues.BirthDate)
+        AWriter.Bind(at++, *AValues.BirthDate);
+}
+
 }  // namespace
 
-Result<void> UpdateRegisterPlayer(DbConnection& AConnection, int AId, const TRegisterPlayerValues& AValues)
+RegisterPlayerRows::RegisterPlayerRows(DbConnection& AConnection) : FConnection(AConnection) {}
+
+RegisterPlayerRows::~RegisterPlayerRows() = default;
+
+Result<int> RegisterPlayerRows::Insert(const TRegisterPlayerValues& AValues)
 {
-    QVector<QVariant> values{AValues.Name, AValues.Firstname, AValues.Lastname, AValues.Playertype, AValues.Entry};
-    unsigned given = 0;
+    if (!FInsert)
+        FInsert = std::make_unique<DbRowWriter>(
+            FConnection,
+            QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Team,Playertype,Player,Suf,BirthDate,Entry,"
+                           "Soundfile,Paid,Tourfilter) VALUES (?,?,?,?,?,?,?,?,?,?,?,0)"));
+    DbRowWriter& insert = *FInsert;
+    insert.Bind(1, AValues.Name).Bind(2, AValues.Firstname).Bind(3, AValues.Lastname);
+    insert.Bind(4, AValues.Team.value_or(0)).Bind(5, AValues.Playertype);
+    insert.Bind(6, AValues.Player.value_or(QString())).Bind(7, AValues.Suf.value_or(QString()));
+    insert.Bind(8, AValues.BirthDate.value_or(QVariant())).Bind(9, AValues.Entry);
+    insert.Bind(10, AValues.Soundfile.value_or(QString())).BindFlag(11, AValues.Paid.value_or(false));
+    if (!insert.Execute())
+        return Failure{FConnection.LastError()};
+    return static_cast<int>(FConnection.LastInsertId());
+}
+
+Result<void> RegisterPlayerRows::Update(int AId, const TRegisterPlayerValues& AValues)
+{
     // A value left out keeps the stored one.
-    const auto set = [&values, &given](std::size_t ABit, const auto& AValue) {
-        if (!AValue)
-            return;
-        given |= 1u << ABit;
-        values << QVariant(*AValue);
-    };
-    set(0, AValues.Team);
-    set(1, AValues.Soundfile);
-    set(2, AValues.Paid);
-    set(3, AValues.Suf);
-    set(4, AValues.Player);
-    set(5, AValues.BirthDate);
-    DbParams params;
-    params.positional = values;
-    params.positional << AId << values;
-    return ExecuteOrFail(AConnection, UpdatePlayerText(given), params);
+    unsigned given = 0;
+    const bool present[kMaybeWritten] = {AValues.Team.has_value(),   AValues.Soundfile.has_value(),
+                                         AValues.Paid.has_value(),   AValues.Suf.has_value(),
+                                         AValues.Player.has_value(), AValues.BirthDate.has_value()};
+    int count = int(kAlwaysWritten);
+    for (std::size_t bit = 0; bit < kMaybeWritten; ++bit) {
+        if (present[bit]) {
+            given |= 1u << bit;
+            ++count;
+        }
+    }
+    std::unique_ptr<DbRowWriter>& kept = FUpdates[given];
+    if (!kept)
+        kept = std::make_unique<DbRowWriter>(FConnection, UpdatePlayerText(given));
+    BindUpdateValues(*kept, 1, AValues);
+    kept->Bind(count + 1, AId);
+    BindUpdateValues(*kept, count + 2, AValues);
+    if (!kept->Execute())
+        return Failure{FConnection.LastError()};
+    return {};
 }
 
 }  // namespace qov

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 namespace qov {
 
 class DbConnection;
+class DbRowWriter;
 
 // Statements on the register (Teams, Players and the members of Pairs)
 // besides its record classes, mostly those of an import. Each fails with the engine's text when the database
@@ -62,11 +65,27 @@ struct TRegisterPlayerValues {
     std::optional<bool> Paid;
 };
 
-// Appends a player (without them: no sound file, not paid; no tournament
-// filter); its id.
-Result<int> InsertRegisterPlayer(DbConnection& AConnection, const TRegisterPlayerValues& AValues);
-// Updates the player AId; a row that holds every value already is not
-// written.
-Result<void> UpdateRegisterPlayer(DbConnection& AConnection, int AId, const TRegisterPlayerValues& AValues);
+// The player rows of an import, each statement kept for the run (within
+// the import's transaction, while the connection is open).
+class RegisterPlayerRows {
+public:
+    explicit RegisterPlayerRows(DbConnection& AConnection);
+    ~RegisterPlayerRows();
+    RegisterPlayerRows(const RegisterPlayerRows&) = delete;
+    RegisterPlayerRows& operator=(const RegisterPlayerRows&) = delete;
+
+    // Appends a player (without them: no sound file, not paid; no
+    // tournament filter); its id.
+    Result<int> Insert(const TRegisterPlayerValues& AValues);
+    // Updates the player AId; a row that holds every value already is not
+    // written.
+    Result<void> Update(int AId, const TRegisterPlayerValues& AValues);
+
+private:
+    DbConnection& FConnection;
+    std::unique_ptr<DbRowWriter> FInsert;
+    // By the columns an update writes.
+    std::map<unsigned, std::unique_ptr<DbRowWriter>> FUpdates;
+};
 
 }  // namespace qov

@@ -341,7 +341,9 @@ TEST_F(DbLayerTest, NoCaseCollationAndTheCopyInMemoryOrderTextsAlike)
         {u"ab", u"abc", -1},
         {u"b", u"ác", 1},  // a combining accent is passed over
         {u"", u"a", -1},
-        {u"Ann[", u"anna", -1},  // an ASCII sign before the letters, as in lower case
+        {u"Ann[", u"anna", -1},                 // an ASCII sign before the letters, as in lower case
+        {u"\U00010400ab", u"\U00010428AB", 0},  // a letter beyond the basic plane
+        {u"Ann Östberg", u"ann östberg", 0},
     };
     for (const Case& c : cases) {
         const QString a = QString::fromUtf16(c.a);
@@ -354,6 +356,7 @@ TEST_F(DbLayerTest, NoCaseCollationAndTheCopyInMemoryOrderTextsAlike)
         EXPECT_EQ(engine, c.order) << a.toStdString() << " / " << b.toStdString();
         EXPECT_EQ(CompareTextNoCase(a, b), c.order) << a.toStdString() << " / " << b.toStdString();
         EXPECT_EQ(CompareTextNoCase(b, a), -c.order) << b.toStdString() << " / " << a.toStdString();
+        EXPECT_EQ(NoCaseKey(a) == NoCaseKey(b), c.order == 0) << a.toStdString() << " / " << b.toStdString();
     }
 }
 
@@ -702,6 +705,18 @@ TEST_F(DbLayerTest, AWriterStoresItsValuesAsBoundVariantsAre)
     EXPECT_EQ(rowText(), stored[1]);
     rows.Next();
     EXPECT_EQ(rowText(), stored[1]);
+
+    // Texts of every length go in whole, short and long, ASCII or not.
+    DbRowWriter texts(FConnection, QStringLiteral("INSERT INTO Players (Name,Score) VALUES (?,99)"));
+    const QString lengths[] = {QString(64, u'a'), QString(65, u'b'), QString(63, u'c') + QStringLiteral("é"),
+                               QString(200, u'd')};
+    for (const QString& text : lengths)
+        ASSERT_TRUE(texts.Bind(1, text).Execute());
+    ASSERT_TRUE(rows.Open(QStringLiteral("SELECT Name FROM Players WHERE Score=99 ORDER BY Id")));
+    for (const QString& text : lengths) {
+        EXPECT_EQ(rows.AsString(0), text);
+        rows.Next();
+    }
 }
 
 // A refused statement and a refused run fail with the engine's text as the

@@ -33,6 +33,87 @@ TDrawExchange PairsDraw()
     return draw;
 }
 
+QVariant DateValue(const QDateTime& AMoment)
+{
+    return AMoment.isValid() ? QVariant(AMoment) : QVariant();
+}
+
+// The rows a file of the draw holds, as the reader takes them: Tournament,
+// Tourformat, Draw, Teams and, by the draw's kind, Players and the entries'
+// table.
+TExchangeTables ExchangeTablesOf(const TDrawExchange& ADraw)
+{
+    TExchangeTables tables;
+    const TExchangeTournament& t = ADraw.Tournament;
+    tables.push_back({u"Tournament"_s,
+                      {u"Id"_s, u"Name"_s, u"Description"_s, u"Playertype"_s, u"MatchType"_s, u"Drawtype"_s,
+                       u"TheDate"_s, u"Groups"_s, u"Sessions"_s, u"Header"_s, u"Footer"_s, u"Seeds"_s, u"Startfrom"_s},
+                      {{t.Id, t.Name, t.Description, t.Playertype, t.MatchType, t.Drawtype, DateValue(t.TheDate),
+                        t.Groups, t.Sessions, t.Header, t.Footer, t.Seeds, t.Startfrom}}});
+
+    TExchangeTable formats{
+        u"Tourformat"_s,
+        {u"Id"_s, u"TournamentId"_s, u"FormatFrom"_s, u"FormatTo"_s, u"Startfrom"_s, u"BestOfLegs"_s, u"BestOfSets"_s},
+        {}};
+    int id = 0;
+    for (const TExchangeFormat& f : ADraw.Formats)
+        formats.Rows.push_back({++id, t.Id, f.FormatFrom, f.FormatTo, f.Startfrom, f.BestOfLegs, f.BestOfSets});
+    tables.push_back(std::move(formats));
+
+    TExchangeTable draw{u"Draw"_s,
+                        {u"Id"_s, u"TournamentId"_s, u"MatchId"_s, u"Matchnum"_s, u"Playerpos"_s, u"PlayerId"_s,
+                         u"Legswon"_s, u"BTime"_s, u"Board"_s, u"TheDate"_s, u"Paid"_s, u"Start"_s, u"Marker"_s,
+                         u"Seed"_s},
+                        {}};
+    id = 0;
+    draw.Rows.reserve(ADraw.Draw.size());
+    for (const TExchangeDrawRow& r : ADraw.Draw)
+        draw.Rows.push_back({++id, t.Id, 0, r.Matchnum, r.Upper, r.PlayerId, r.Legswon, r.BTime, r.Board,
+                             r.TheDate.isEmpty() ? QVariant() : QVariant(r.TheDate), r.Paid, r.Start, r.Marker,
+                             r.Seed});
+    tables.push_back(std::move(draw));
+
+    TExchangeTable teams{u"Teams"_s, {u"Id"_s, u"Name"_s, u"ShortName"_s, u"County"_s, u"iDiv"_s, u"Flagid"_s}, {}};
+    for (const TExchangeTeam& team : ADraw.Teams)
+        teams.Rows.push_back({team.Id, team.Name, team.ShortName, team.County, team.Division, team.FlagId});
+    tables.push_back(std::move(teams));
+
+    const TDrawEntryKind kind = ADraw.Kind();
+    if (kind == TDrawEntryKind::CountyTeam)
+        return tables;
+    TExchangeTable players{u"Players"_s,
+                           {u"Id"_s, u"Name"_s, u"Firstname"_s, u"Lastname"_s, u"Team"_s, u"BirthDate"_s,
+                            u"Playertype"_s, u"Player"_s, u"Soundfile"_s, u"Suf"_s, u"Paid"_s},
+                           {}};
+    players.Rows.reserve(ADraw.Players.size());
+    for (const TExchangePlayer& p : ADraw.Players)
+        players.Rows.push_back({p.Id, p.Name, p.Firstname, p.Lastname, p.Team,
+                                DateValue(p.BirthDate.isValid() ? QDateTime(p.BirthDate, QTime(0, 0)) : QDateTime()),
+                                p.Playertype, p.Player, p.Soundfile, p.Suf, p.Paid});
+    tables.push_back(std::move(players));
+    if (MemberPlacesOf(kind) == 0)
+        return tables;
+
+    TExchangeTable entries{EntryTableOf(kind), {u"Id"_s}, {}};
+    for (int place = 1; place <= MemberPlacesOf(kind); ++place)
+        entries.Columns << u"Player%1"_s.arg(place);
+    entries.Columns << u"Playertype"_s << u"TeamName"_s
+                    << (kind == TDrawEntryKind::TeamOfFour ? u"Display"_s : u"DisplayName"_s) << u"TeamId"_s;
+    if (kind != TDrawEntryKind::TeamOfFour)
+        entries.Columns << u"Paid"_s;
+    for (const TExchangeEntry& e : ADraw.Entries) {
+        QVariantList row{e.Id};
+        for (int member : e.Members)
+            row << member;
+        row << e.Playertype << e.TeamName << e.DisplayName << e.TeamId;
+        if (kind != TDrawEntryKind::TeamOfFour)
+            row << e.Paid;
+        entries.Rows.push_back(std::move(row));
+    }
+    tables.push_back(std::move(entries));
+    return tables;
+}
+
 TExchangeTable& TableOf(TExchangeTables& ATables, const QString& AName)
 {
     for (TExchangeTable& table : ATables)

@@ -36,7 +36,7 @@ TEST_F(RegisterRowsTest, ImportedTeamsAndPlayersAreReadBackById)
     values.Team = first.value();
     values.Playertype = 1;
     values.Entry = 4;
-    const Result<int> player = InsertRegisterPlayer(Db(), values);
+    const Result<int> player = RegisterPlayerRows(Db()).Insert(values);
     ASSERT_TRUE(player) << player.error().toStdString();
     const Result<std::vector<TRegisterPlayerRow>> players = ReadRegisterPlayers(Db());
     ASSERT_TRUE(players);
@@ -55,7 +55,8 @@ TEST_F(RegisterRowsTest, AnUpdateKeepsTheValuesItLeavesOut)
     values.Player = QStringLiteral("Annie");
     values.Suf = QStringLiteral("Jr");
     values.BirthDate = QDate(1990, 4, 2);
-    const Result<int> id = InsertRegisterPlayer(Db(), values);
+    RegisterPlayerRows rows(Db());
+    const Result<int> id = rows.Insert(values);
     ASSERT_TRUE(id);
     const QString columns =
         QStringLiteral("SELECT Player||'/'||IFNULL(Suf,'')||'/'||IFNULL(BirthDate,'-') FROM Players WHERE Id=?");
@@ -64,13 +65,13 @@ TEST_F(RegisterRowsTest, AnUpdateKeepsTheValuesItLeavesOut)
     TRegisterPlayerValues update;
     update.Name = QStringLiteral("Ann Lee-Ross");
     update.Entry = 7;
-    ASSERT_TRUE(UpdateRegisterPlayer(Db(), id.value(), update));
+    ASSERT_TRUE(rows.Update(id.value(), update));
     EXPECT_EQ(Db().ScalarValue(columns, {id.value()}).toString(), before);
     EXPECT_EQ(ReadPlayerName(Db(), id.value()).valueOr({}), QStringLiteral("Ann Lee-Ross"));
 
     update.Suf = QString();
     update.BirthDate = QVariant();
-    ASSERT_TRUE(UpdateRegisterPlayer(Db(), id.value(), update));
+    ASSERT_TRUE(rows.Update(id.value(), update));
     EXPECT_EQ(Db().ScalarValue(columns, {id.value()}).toString(), QStringLiteral("Annie//-"));
 }
 
@@ -92,7 +93,9 @@ TEST_F(RegisterRowsTest, AnUpdateThatChangesNothingWritesNoRow)
     base.BirthDate = QVariant(QDate(1990, 4, 2));
     base.Soundfile = QString();
     base.Paid = true;
-    const Result<int> id = InsertRegisterPlayer(Db(), base);
+    // One writer for every case: its kept statements are bound afresh each time.
+    RegisterPlayerRows rows(Db());
+    const Result<int> id = rows.Insert(base);
     ASSERT_TRUE(id);
     Exec(QStringLiteral("CREATE TEMP TABLE PlayerWrites (Id INTEGER)"));
     Exec(QStringLiteral("CREATE TEMP TRIGGER PlayerWritten AFTER UPDATE ON main.Players"
@@ -118,11 +121,11 @@ TEST_F(RegisterRowsTest, AnUpdateThatChangesNothingWritesNoRow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
-        ASSERT_TRUE(UpdateRegisterPlayer(Db(), id.value(), base));
+        ASSERT_TRUE(rows.Update(id.value(), base));
         Exec(QStringLiteral("DELETE FROM temp.PlayerWrites"));
         TRegisterPlayerValues values = base;
         c.Change(values);
-        ASSERT_TRUE(UpdateRegisterPlayer(Db(), id.value(), values));
+        ASSERT_TRUE(rows.Update(id.value(), values));
         EXPECT_EQ(Number(writes), c.Written ? 1 : 0);
         EXPECT_EQ(ReadPlayerName(Db(), id.value()).valueOr({}), values.Name);
     }
