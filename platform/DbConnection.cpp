@@ -121,9 +121,8 @@ bool isLockedByEngine(const QString& fileName)
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
-// The "name" column of every row of the query; empty when the connection is
-// not open.
-// The column "name" of every row the statement gives.
+// The column "name" of every row the statement gives; none when the
+// statement cannot run.
 std::optional<QStringList> namesOf(DbQuery& query, const QString& sql, const DbParams& params = {})
 {
     if (!query.Open(sql, params))
