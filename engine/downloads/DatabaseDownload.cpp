@@ -5,7 +5,6 @@
 #include "storage/db/DatabaseFile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -46,15 +45,22 @@ StagingFolders& Staging()
     return folders;
 }
 
-// The caller has the turn.
-void SweepStagingFolders(const QString& ADatabaseFolder)
+// Removes the staging folders among AEntries (the entries of the database
+// folder) that no download uses; the caller has the turn.
+void SweepStagingFolders(const QFileInfoList& AEntries)
 {
-    QDirIterator entries(ADatabaseFolder, {kStagingPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        const QString folder = QFileInfo(entries.next()).absoluteFilePath();
+    for (const QFileInfo& entry : AEntries) {
+        if (!entry.isDir() || !entry.fileName().startsWith(kStagingPrefix, Qt::CaseInsensitive))
+            continue;
+        const QString folder = entry.absoluteFilePath();
         if (!Staging().InUse.contains(folder))
             QDir(folder).removeRecursively();
     }
+}
+
+QFileInfoList DatabaseFolderEntries(const QString& ADatabaseFolder)
+{
+    return QDir(ADatabaseFolder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 // Marks AFolder in use until the last copy of the mark is gone; the caller
@@ -95,7 +101,7 @@ Result<TStagedDownload> StageDatabaseDownload(const QString& AHost, int ACategor
     if (!QDir().mkpath(ADatabaseFolder))
         return Failure{QStringLiteral("The database folder %1 cannot be made.").arg(ADatabaseFolder)};
     std::unique_lock turn(Staging().Turn);
-    SweepStagingFolders(ADatabaseFolder);
+    SweepStagingFolders(DatabaseFolderEntries(ADatabaseFolder));
     QTemporaryDir stage(QDir(ADatabaseFolder).filePath(kStagingPrefix + QStringLiteral("XXXXXX")));
     if (!stage.isValid())
         return Failure{QStringLiteral("No room for the download in %1: %2").arg(ADatabaseFolder, stage.errorString())};
@@ -163,8 +169,13 @@ void DiscardStagedDownload(const TStagedDownload& AStaged)
 
 void RemoveDownloadLeftovers(const QString& ADatabaseFolder)
 {
+    RemoveDownloadLeftovers(DatabaseFolderEntries(ADatabaseFolder));
+}
+
+void RemoveDownloadLeftovers(const QFileInfoList& AEntries)
+{
     const std::lock_guard turn(Staging().Turn);
-    SweepStagingFolders(ADatabaseFolder);
+    SweepStagingFolders(AEntries);
 }
 
 }  // namespace qov

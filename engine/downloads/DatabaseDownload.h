@@ -4,6 +4,7 @@
 #include "domain/util/QovResult.h"
 #include "platform/net/HttpClient.h"
 
+#include <QFileInfoList>
 #include <QString>
 
 #include <memory>
@@ -66,5 +67,7 @@ void DiscardStagedDownload(const TStagedDownload& AStaged);
 // program uses: those that a download killed half-way left behind (one copy
 // of the program runs at a time).
 void RemoveDownloadLeftovers(const QString& ADatabaseFolder);
+// The same among AEntries, the entries of the database folder as it was listed.
+void RemoveDownloadLeftovers(const QFileInfoList& AEntries);
 
 }  // namespace qov

@@ -11,7 +11,6 @@
 #include "storage/db/QovZip.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -105,14 +104,17 @@ void RemoveBackupLeftovers(const QString& AFolder)
 {
     if (AFolder.isEmpty())
         return;
+    RemoveBackupLeftovers(QDir(AFolder).entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+void RemoveBackupLeftovers(const QFileInfoList& AEntries)
+{
     const QString workPrefix(BackupWorkPrefix);
     // What the zip library writes before it renames a whole archive into place.
     static const QRegularExpression partial(
         QStringLiteral("^(BACKUP|UPLOAD|ANYFILE)\\d{14}\\.zip\\.[A-Za-z0-9]{6}$"));
     // One pass over the folder finds both kinds.
-    QDirIterator entries(AFolder, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        const QFileInfo entry = entries.nextFileInfo();
+    for (const QFileInfo& entry : AEntries) {
         const QString name = entry.fileName();
         if (entry.isDir() && name.startsWith(workPrefix, Qt::CaseInsensitive))
             QDir(entry.filePath()).removeRecursively();

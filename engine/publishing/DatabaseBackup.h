@@ -4,6 +4,7 @@
 #include "platform/net/CurlTransfer.h"
 
 #include <QDateTime>
+#include <QFileInfoList>
 #include <QString>
 
 #include <functional>
@@ -39,6 +40,8 @@ inline constexpr QLatin1StringView BackupWorkPrefix(".qovbackup-");
 // folders and the partial archives the zip library writes before it renames
 // a whole one into place ("BACKUP...zip.XXXXXX"). Whole archives stay.
 void RemoveBackupLeftovers(const QString& AFolder);
+// The same among AEntries, the entries of the folder as it was listed.
+void RemoveBackupLeftovers(const QFileInfoList& AEntries);
 
 // The account name of the user, at most 253 characters.
 QString AccountName();

@@ -84,7 +84,7 @@ Result<void> SwitchDatabase(const QString& AFilename, DbConnection& AConnection,
         return Failure{};
     if (const QString problem = DatabaseFileProblem(AFilename, previous); !problem.isEmpty())
         return Failure{DatabaseLoadFailure(AFilename, problem)};
-    if (const Result<void> connected = ConnectDatabase(AConnection, AFilename); !connected) {
+    if (const Result<void> connected = ConnectDatabase(AConnection, AFilename, true); !connected) {
         if (!previous.isEmpty())
             static_cast<void>(ConnectDatabase(AConnection, previous));
         return Failure{DatabaseLoadFailure(AFilename, connected.error())};
@@ -98,9 +98,23 @@ QStringList DatabaseFilesInFolder(const QString& AFolder)
 {
     if (AFolder.isEmpty())
         return {};
-    return QDir(AFolder).entryList({QStringLiteral("*.qov")},
-                                   QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                   QDir::Name | QDir::IgnoreCase);
+    return DatabaseFilesAmong(FolderEntries(AFolder));
+}
+
+QFileInfoList FolderEntries(const QString& AFolder)
+{
+    return QDir(AFolder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                       QDir::Name | QDir::IgnoreCase);
+}
+
+QStringList DatabaseFilesAmong(const QFileInfoList& AEntries)
+{
+    // What the folder's name filter "*.qov" matches: regardless of case.
+    QStringList names;
+    for (const QFileInfo& entry : AEntries)
+        if (const QString name = entry.fileName(); name.endsWith(QLatin1StringView(".qov"), Qt::CaseInsensitive))
+            names << name;
+    return names;
 }
 
 QString DatabaseNameFromListLine(const QString& ALine)

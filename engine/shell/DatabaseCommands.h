@@ -2,6 +2,7 @@
 
 #include "domain/util/QovResult.h"
 
+#include <QFileInfoList>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,12 @@ Result<void> SwitchDatabase(const QString& AFilename, DbConnection& AConnection,
 // The names of the entries "*.qov" of AFolder (files, and folders that carry
 // the extension), in the order of their names.
 QStringList DatabaseFilesInFolder(const QString& AFolder);
+// Every entry of AFolder (files and folders, hidden ones too) in the order of
+// their names, read once for the several looks that the start takes at the
+// database folder.
+QFileInfoList FolderEntries(const QString& AFolder);
+// The names of the entries "*.qov" among AEntries, in their order.
+QStringList DatabaseFilesAmong(const QFileInfoList& AEntries);
 
 // The database file name of one line of a list of names: the file-name part
 // of the line, with ".qov" added unless it ends so; empty for a line that

@@ -39,7 +39,7 @@ TStartupFile EnsureLastDatabase()
     return result;
 }
 
-Result<void> ConnectDatabase(DbConnection& AConnection, const QString& AFilename)
+Result<void> ConnectDatabase(DbConnection& AConnection, const QString& AFilename, bool AUseChecked)
 {
     AConnection.Close();
     const QString file = AFilename.isEmpty() ? GetDatabaseFilename() : AFilename;
@@ -50,7 +50,7 @@ Result<void> ConnectDatabase(DbConnection& AConnection, const QString& AFilename
     if (!TQovDatabase::Existdatabase(file))
         database->OpenCreateDatabase(file);
     database->SetDatabase(file);
-    if (Result<void> checked = database->CheckDatabaseFile(file, true); !checked)
+    if (Result<void> checked = database->CheckDatabaseFile(file, true, AUseChecked); !checked)
         return checked;
     // The file is opened once: the schema is brought up to date on the
     // connection itself, before its after-connect step opens the tables.

@@ -36,8 +36,10 @@ TStartupFile EnsureLastDatabase();
 // and the upgrade steps on that connection before its after-connect step
 // runs. The file becomes the current database file only once the connection
 // is open. A failure says why the file cannot be opened or upgraded ("Unknown
-// database format!" for a file that is no database).
-Result<void> ConnectDatabase(DbConnection& AConnection, const QString& AFilename);
+// database format!" for a file that is no database). AUseChecked: the caller
+// has just found nothing against the file (DatabaseFileProblem), so whether
+// another process holds it is not asked a second time.
+Result<void> ConnectDatabase(DbConnection& AConnection, const QString& AFilename, bool AUseChecked = false);
 
 // The operator chose to restore the match after an abnormal end (the
 // crash-recovery flag was set): the flag is cleared and the newest

@@ -191,8 +191,9 @@ TDbReturnval TQovDatabase::DatabaseValidation(const QString& AFilename)
 
 TDbReturnval TQovDatabase::DatabaseMarker(const QString& AFilename)
 {
+    // Only the marker's bytes are read, without a buffer of the file's start.
     QFile file(AFilename);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return TDbReturnval::rvIllegal;
     const QByteArray marker = file.read(kMarkerLength);
     if (marker.size() != kMarkerLength)
@@ -222,11 +223,11 @@ void TQovDatabase::WriteDbHeader(const QString& AFilename, bool AOpen)
     file.write(marker.data(), marker.size());
 }
 
-Result<void> TQovDatabase::CheckDatabaseFile(const QString& AFilename, bool AWriteDbHeader)
+Result<void> TQovDatabase::CheckDatabaseFile(const QString& AFilename, bool AWriteDbHeader, bool AUseChecked)
 {
     if (!Existdatabase(AFilename))
         return Failure{QStringLiteral("Database file not found: ") + nativeName(AFilename)};
-    const TDbReturnval state = DatabaseValidation(AFilename);
+    const TDbReturnval state = AUseChecked ? DatabaseMarker(AFilename) : DatabaseValidation(AFilename);
     if (state == TDbReturnval::rvIllegal || QFileInfo(AFilename).size() < MinimumDatabaseFileSize)
         return Failure{QStringLiteral("Unknown database format!")};
     if (state == TDbReturnval::rvClosed && AWriteDbHeader)

@@ -93,8 +93,10 @@ public:
 
     // The checks of a file before it is opened: a failure for a missing file,
     // and "Unknown database format!" for a file that is not a database; a
-    // closed header marker is opened when AWriteDbHeader.
-    Result<void> CheckDatabaseFile(const QString& AFilename, bool AWriteDbHeader);
+    // closed header marker is opened when AWriteDbHeader. AUseChecked: the
+    // caller has just found the file not in use (IsFileInUse), which is then
+    // not asked again here.
+    Result<void> CheckDatabaseFile(const QString& AFilename, bool AWriteDbHeader, bool AUseChecked = false);
     // Connects to the file (empty name: Database). A failure for a missing
     // file, "Unknown database format!" for a file that is not a database, and
     // the engine's text when it cannot open the file.

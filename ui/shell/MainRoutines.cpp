@@ -132,7 +132,8 @@ TStartupCommandLine PrepareStartup(TfrmMDImain& AMainWindow, const QStringList& 
     return commandLine;
 }
 
-bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, const QString& ARequestedFile)
+bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, const QString& ARequestedFile,
+                          QStringList* ADatabaseFiles)
 {
     enum class Outcome { Opened, HeldElsewhere, Failed };
     // A file that cannot be opened is reported with its reason and the start
@@ -144,7 +145,7 @@ bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, c
         if (held)
             return Outcome::HeldElsewhere;
         if (reason.isEmpty()) {
-            const Result<void> connected = ConnectDatabase(AConnection, AFile);
+            const Result<void> connected = ConnectDatabase(AConnection, AFile, true);
             if (connected)
                 return Outcome::Opened;
             reason = connected.error();
@@ -182,9 +183,18 @@ bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, c
     if (outcome == Outcome::Failed)
         return terminate(QStringLiteral("ERROR: No database could be opened. Program terminating"));
     // A backup or a download killed in an earlier run left its parts beside
-    // the database or in the database folder.
-    RemoveBackupLeftovers(QFileInfo(GetDatabaseFilename()).absolutePath());
-    RemoveDownloadLeftovers(GetDatabaseFolder());
+    // the database or in the database folder. The folder is listed once for
+    // these and for the databases menu; its leftovers are no "*.qov" entries.
+    const QString databaseFolder = GetDatabaseFolder();
+    const QFileInfoList entries = FolderEntries(databaseFolder);
+    const QString fileFolder = QFileInfo(GetDatabaseFilename()).absolutePath();
+    if (fileFolder == QFileInfo(databaseFolder).absoluteFilePath())
+        RemoveBackupLeftovers(entries);
+    else
+        RemoveBackupLeftovers(fileFolder);
+    RemoveDownloadLeftovers(entries);
+    if (ADatabaseFiles)
+        *ADatabaseFiles = DatabaseFilesAmong(entries);
     AMainWindow.setWindowTitle(GetVersionFooter());
     return !OfferCrashRestore(AMainWindow.ResumeMatch, *SharedConnection());
 }

@@ -29,8 +29,10 @@ TStartupCommandLine PrepareStartup(TfrmMDImain& AMainWindow, const QStringList& 
 // the current one, else the default), opens it on AConnection, sets the
 // window caption and offers the crash restore. False when the first show
 // must stop: the connection did not open (the program then terminates) or a
-// match was restored.
-bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, const QString& ARequestedFile);
+// match was restored. ADatabaseFiles, when given, receives the "*.qov" entries
+// of the database folder as the check left it (DatabaseFilesInFolder).
+bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, const QString& ARequestedFile,
+                          QStringList* ADatabaseFiles = nullptr);
 
 // After an abnormal end (the crash-recovery flag is set) asks whether to
 // restore the match; on "Restore" the newest interrupted match of AConnection

@@ -315,7 +315,7 @@ void TfrmMDImain::CreateMenus()
     mnuFile = Menu(QStringLiteral("mnuFile"));
     dbMenu = Menu(QStringLiteral("dbMenu"));
     // Files downloaded or made since the last fill show the next time the menu opens.
-    connect(dbMenu, &QMenu::aboutToShow, this, &TfrmMDImain::FillDatabasesMenu);
+    connect(dbMenu, &QMenu::aboutToShow, this, [this] { FillDatabasesMenu(); });
     mnuMdiWindows = Menu(QStringLiteral("mnuMdiWindows"));
     mnuClose = Action(QStringLiteral("mnuClose"));
     mnuUndo = Action(QStringLiteral("mnuUndo"));
@@ -644,9 +644,13 @@ void TfrmMDImain::ShowDatabaseInStatusBar()
 
 void TfrmMDImain::FillDatabasesMenu()
 {
+    FillDatabasesMenu(DatabaseFilesInFolder(GetDatabaseFolder()));
+}
+
+void TfrmMDImain::FillDatabasesMenu(const QStringList& AFiles)
+{
     dbMenu->clear();
-    const QStringList files = DatabaseFilesInFolder(GetDatabaseFolder());
-    for (const QString& file : files) {
+    for (const QString& file : AFiles) {
         QAction* item = dbMenu->addAction(MenuItemText(file));
         connect(item, &QAction::triggered, this, [this, file] { OpenDatabaseFromMenu(*this, file); });
     }
@@ -822,10 +826,11 @@ void TfrmMDImain::showEvent(QShowEvent* AEvent)
 
 void TfrmMDImain::FormShow()
 {
-    if (!StartupDatabaseCheck(*this, FDatamodule.adoConn, FCommandLine.DatabaseFile))
+    QStringList databaseFiles;
+    if (!StartupDatabaseCheck(*this, FDatamodule.adoConn, FCommandLine.DatabaseFile, &databaseFiles))
         return;
     FStarted = true;
-    FillDatabasesMenu();
+    FillDatabasesMenu(databaseFiles);
     ShowDatabaseInStatusBar();
     WarnLargeFonts(GetScreenDpi());
 }
@@ -839,7 +844,9 @@ void TfrmMDImain::closeEvent(QCloseEvent* AEvent)
 
 void TfrmMDImain::adoConnBeforeConnect(DbConnection& AConnection)
 {
-    TQovDatabase::WriteDbHeader(AConnection.FileName(), true);
+    // The file about to be opened: the one the connection had open before
+    // may be another, or none.
+    TQovDatabase::WriteDbHeader(ExtractDataSource(AConnection.ConnectionString()), true);
 }
 
 void TfrmMDImain::adoConnAfterConnect(DbConnection&)

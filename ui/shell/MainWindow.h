@@ -89,6 +89,8 @@ public:
     void ShowDatabaseInStatusBar();
     // Refills the "Databases" menu from the database folder.
     void FillDatabasesMenu();
+    // The same with AFiles, the "*.qov" entries of the folder as just listed.
+    void FillDatabasesMenu(const QStringList& AFiles);
 
     // The menu item (or action) of that name, and the menu of that name;
     // nullptr for unknown names.

@@ -492,6 +492,24 @@ TEST_F(MainWindowTest, SharedConnectionOpensAFileLeftWithTheClosedMarker)
     EXPECT_EQ(TQovDatabase::DatabaseValidation(DefaultFile()), TDbReturnval::rvOpen);
 }
 
+TEST_F(MainWindowTest, SharedConnectionOpensAnotherFileLeftWithTheClosedMarker)
+{
+    Start();
+    const QString other = TempPath(QStringLiteral("other.qov"));
+    ASSERT_TRUE(CreateNewDatabaseFile(other));
+    TQovDatabase::WriteDbHeader(other, false);
+    ASSERT_EQ(TQovDatabase::DatabaseValidation(other), TDbReturnval::rvClosed);
+    DbConnection& connection = FDatamodule->adoConn;
+    connection.Close();
+
+    // The marker of the file named in the connection string is opened, not
+    // that of the file the connection had open before.
+    connection.SetConnectionString(DatabaseConnectionString(other), other);
+    EXPECT_TRUE(connection.Open()) << connection.LastError().toStdString();
+    connection.Close();
+    EXPECT_EQ(TQovDatabase::DatabaseValidation(other), TDbReturnval::rvOpen);
+}
+
 }  // namespace
 
 #include "MainWindowTest.moc"
