@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowWriter.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
@@ -117,18 +118,19 @@ Result<void> TTransferTarget::Append(const TExchangeTable& ARows)
         std::size_t batch = 1;
         while (batch * 2 <= std::min(perStatement, ARows.Rows.size() - first))
             batch *= 2;
-        QString& sql = table.Inserts[batch];
-        if (sql.isEmpty()) {
+        std::unique_ptr<DbRowWriter>& insert = table.Inserts[batch];
+        if (!insert) {
             const QString rowMarks = u"("_s + QStringList(table.Columns.size(), u"?"_s).join(u',') + u')';
-            sql = u"INSERT INTO %1 (%2) VALUES %3"_s.arg(ARows.Name, table.Columns.join(u','),
-                                                         QStringList(qsizetype(batch), rowMarks).join(u','));
+            insert = std::make_unique<DbRowWriter>(
+                FConnection,
+                u"INSERT INTO %1 (%2) VALUES %3"_s.arg(ARows.Name, table.Columns.join(u','),
+                                                       QStringList(qsizetype(batch), rowMarks).join(u',')));
         }
-        DbParams values;
-        values.positional.reserve(qsizetype(batch) * table.Sources.size());
+        int mark = 1;
         for (std::size_t row = first; row < first + batch; ++row)
             for (int source : table.Sources)
-                values.positional << ARows.Rows[row][source];
-        if (!FConnection.Execute(sql, values))
+                insert->Bind(mark++, ARows.Rows[row][source]);
+        if (!insert->Execute())
             return WriteFailed(FConnection.LastError());
         first += batch;
     }

@@ -2,11 +2,13 @@
 
 #include "domain/knockout/DrawExchange.h"
 #include "domain/util/QovResult.h"
+#include "platform/DbRowWriter.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <map>
+#include <memory>
 
 namespace qov {
 
@@ -43,8 +45,9 @@ int TransferColumn(const TExchangeTable& ATable, const QString& AColumn);
 // The file that receives the rows of matches. Append writes every row of
 // ARows to its table: the columns both have, the auto-increment Id left to
 // the file. The columns of each table are read once, and the rows go in
-// batches of a few fixed sizes, so that the statements of one match serve
-// the next.
+// batches of a few fixed sizes, each size's statement kept for the run with
+// its values bound straight from the read rows, so that the statements of
+// one match serve the next.
 class TTransferTarget {
 public:
     explicit TTransferTarget(DbConnection& AConnection) : FConnection(AConnection) {}
@@ -57,8 +60,8 @@ private:
         QStringList SourceColumns;
         QStringList Columns;
         QList<int> Sources;
-        // The statement of a batch, by its number of rows.
-        std::map<std::size_t, QString> Inserts;
+        // The kept statement of a batch, by its number of rows.
+        std::map<std::size_t, std::unique_ptr<DbRowWriter>> Inserts;
     };
     Result<TTableColumns*> ColumnsOf(const TExchangeTable& ARows);
 
