@@ -135,6 +135,20 @@ std::optional<QStringList> namesOf(DbQuery& query, const QString& sql, const DbP
 
 }  // namespace
 
+bool DbConnection::Handle::runToEnd(sqlite3_stmt* statement, const QString& sql)
+{
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok)
+        error = engineError(db) + QStringLiteral(" in: ") + sql;
+    rowsAffected = ok ? sqlite3_changes(db) : 0;
+    lastInsertId = sqlite3_last_insert_rowid(db);
+    sqlite3_reset(statement);
+    return ok;
+}
+
 PreparedStatement* DbConnection::Handle::prepareCached(const QString& sql)
 {
     if (!db) {
@@ -385,17 +399,7 @@ bool DbConnection::Execute(const QString& sql, const DbParams& params)
     PreparedStatement* prepared = d->prepareBound(sql, params);
     if (!prepared)
         return false;
-    sqlite3_stmt* statement = prepared->statement;
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    }
-    const bool ok = rc == SQLITE_DONE;
-    if (!ok)
-        setError(engineError(d->db) + QStringLiteral(" in: ") + sql);
-    d->rowsAffected = ok ? sqlite3_changes(d->db) : 0;
-    d->lastInsertId = sqlite3_last_insert_rowid(d->db);
-    sqlite3_reset(statement);
-    return ok;
+    return d->runToEnd(prepared->statement, sql);
 }
 
 bool DbConnection::InTransaction() const

@@ -92,6 +92,10 @@ struct DbConnection::Handle {
     // A taken statement reset and kept again (finalized when the text is
     // kept again already or there is no room).
     void giveBack(TakenStatement taken);
+    // Steps a bound statement to its end and resets it: rowsAffected and
+    // lastInsertId tell of the run, and error says why when it fails (the
+    // engine's text and sql).
+    bool runToEnd(sqlite3_stmt* statement, const QString& sql);
     void finalizeAll();
 
 private:

@@ -89,17 +89,7 @@ bool DbRowWriter::Execute()
             d->handle->error = d->error;
         return false;
     }
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    }
-    const bool ok = rc == SQLITE_DONE;
-    sqlite3* db = d->handle->db;
-    if (!ok)
-        d->handle->error = QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" in: ") + d->sql;
-    d->handle->rowsAffected = ok ? sqlite3_changes(db) : 0;
-    d->handle->lastInsertId = sqlite3_last_insert_rowid(db);
-    sqlite3_reset(statement);
-    return ok;
+    return d->handle->runToEnd(statement, d->sql);
 }
 
 }  // namespace qov
