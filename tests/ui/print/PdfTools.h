@@ -120,15 +120,22 @@ inline void ExpectTextAsStored(const QString& AFile, const QString& AExpected,
 
 // A printed page without what changes from run to run and from release to
 // release: the dates and times of its header and footer, the program's
-// version. For ExpectTextAsStored.
+// version. Runs of blanks become two blanks: pdftotext sets its columns by
+// the widths of everything on the page, so a longer day name in the footer
+// (Wednesday against Monday) moves the blanks of a wide table by one.
+// For ExpectTextAsStored.
 inline QString WithoutRunDetails(const QString& AText)
 {
     static const QRegularExpression dates(QStringLiteral(
         "\\d{1,2}[ ./]\\w{2,3}[ ./]\\d{4}( \\d{2}:\\d{2}(:\\d{2})?( [A-Z]+)?)?|(Mon|Tues|Wednes|Thurs|Fri|Satur|Sun)day"));
     static const QRegularExpression version(QStringLiteral("Tolvane (v\\.)?\\d+(\\.\\d+)+"));
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    static const QRegularExpression lineEnds(QStringLiteral(" +\\n"));
     return QString(AText)
         .replace(dates, QStringLiteral("<date>"))
-        .replace(version, QStringLiteral("Tolvane <version>"));
+        .replace(version, QStringLiteral("Tolvane <version>"))
+        .replace(blanks, QStringLiteral("  "))
+        .replace(lineEnds, QStringLiteral("\n"));
 }
 
 // Millimetres in a point, to state bounds given in points.
