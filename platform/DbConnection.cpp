@@ -89,36 +89,27 @@ void releaseFile(HeldFiles& files, const std::pair<dev_t, ino_t>& key)
     }
 }
 
-// Another program's connection shows only in the engine's own locks: a
-// reader holds a shared lock for its transaction, and a connection to a file
-// with a write-ahead log holds one for as long as it is open. Taking the
-// exclusive lock at once, in exclusive locking mode (which a log file needs
-// for the exclusive lock on the database itself), finds out; a file the
-// engine cannot read as a database is no one's. The transaction is rolled
-// back and a log left as it was, so the files are not changed. A connection
-// of another program that is open but reads nothing holds no lock and cannot
-// be seen.
-bool isLockedByEngine(const QString& fileName)
+// Another program's connection shows only in the engine's own locks, which
+// are POSIX locks on the bytes from the lock page on: a reader holds a shared
+// lock for its transaction, a writer the lock of the reserved byte and then
+// the exclusive one, and a connection to a file with a write-ahead log holds
+// a shared lock for as long as it is open. The system is asked whether a
+// write lock over those bytes would be refused: nothing is opened for
+// writing, locked or rolled back, so neither the file nor a journal left
+// beside it changes. A connection of another program that is open but reads
+// nothing holds no lock and cannot be seen, and neither can a lock of this
+// process (the system never sets a process against its own locks): ours are
+// seen by the lock each connection of ours holds (holdFile).
+bool isLockedByEngine(int AFd)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                        nullptr)
-        != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
-    sqlite3_busy_timeout(db, 0);
-    // A log that is there stays as it is; one that the check makes goes with
-    // its connection.
-    if (QFileInfo::exists(fileName + QStringLiteral("-wal")))
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    int code = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK)
-        code = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK)
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    constexpr off_t kLockBytesStart = 0x40000000;
+    constexpr off_t kLockBytesLength = 512;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = kLockBytesStart;
+    probe.l_len = kLockBytesLength;
+    return ::fcntl(AFd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
 }
 
 // The column "name" of every row the statement gives; none when the
@@ -336,7 +327,12 @@ bool DbConnection::OpenFile(OpenMode AMode, const std::function<bool(DbConnectio
                                       &message)
                              == SQLITE_OK);
     if (!prepared) {
-        setError(QString::fromUtf8(message ? message : "Not a database file") + QStringLiteral(": ") + fileName);
+        // A file read only keeps the journal of a write that never finished:
+        // only a connection that may write rolls it back.
+        const bool unfinished = sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK;
+        setError((unfinished ? QStringLiteral("an unfinished write is left in its journal")
+                             : QString::fromUtf8(message ? message : "Not a database file"))
+                 + QStringLiteral(": ") + fileName);
         sqlite3_free(message);
         sqlite3_close(db);
         if (AMode == OpenMode::New)
@@ -578,8 +574,9 @@ bool IsDatabaseFileHeld(const QString& fileName)
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
     if (!held)
         ::flock(fd, LOCK_UN);
+    const bool locked = held || isLockedByEngine(fd);
     ::close(fd);
-    return held || isLockedByEngine(fileName);
+    return locked;
 }
 
 std::unique_ptr<DbConnection> NewConnection()

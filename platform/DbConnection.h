@@ -73,7 +73,9 @@ public:
     // connection is closed again and Open fails.
     bool Open(const std::function<bool(DbConnection&)>& AOnOpened);
     // Opens the file for reading only: nothing on the connection can change
-    // the file (its journal mode is left as it is, and a write fails).
+    // the file (its journal mode is left as it is, and a write fails). A
+    // journal of a write that never finished is left as it is too: the open
+    // fails, as the file cannot be read without rolling it back.
     bool OpenReadOnly();
     // Creates the file named by the connection string and opens it, for a
     // file that is written whole in one transaction under a name of its own
@@ -157,6 +159,7 @@ private:
 };
 
 // True when an open connection (of this or another process) holds the file.
+// The check opens the file for reading only and changes nothing on disk.
 bool IsDatabaseFileHeld(const QString& fileName);
 
 // True when both names lead to one existing file, whatever links or

@@ -1,5 +1,7 @@
 #include "domain/downloads/DownloadList.h"
 
+#include "domain/util/NameText.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -35,10 +37,13 @@ bool IsPlainFileName(const QString& AName)
         && !AName.contains(u':') && QFileInfo(AName).fileName() == AName;
 }
 
+// Control characters, the line and paragraph separators, and what shows
+// nothing of its own.
 bool isHidden(char32_t ACode)
 {
     const QChar::Category category = QChar::category(ACode);
-    return category == QChar::Other_Control || category == QChar::Other_Format;
+    return category == QChar::Other_Control || category == QChar::Separator_Line
+           || category == QChar::Separator_Paragraph || IsInvisibleCharacter(ACode);
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ struct TDownloadEntry {
 
 // Whether a file name holds a control or format character (Unicode
 // categories Cc and Cf: a line break, a direction override that shows the
-// name reversed, a zero-width sign), which makes it look otherwise than it
-// is.
+// name reversed, a zero-width sign), a line or paragraph separator, or a
+// blank filler (IsInvisibleCharacter of NameText.h), which makes it look
+// otherwise than it is.
 bool HoldsHiddenCharacter(const QString& AName);
 // The name with each such character written as its code ("le<U+202E>ague"),
 // for a message.

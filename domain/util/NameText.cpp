@@ -16,16 +16,38 @@ bool StandsForApostrophe(QChar AChar)
     return AChar == u'\u2019' || AChar == u'\u2018' || AChar == u'\u00B4' || AChar == u'`' || AChar == u'\u02BC';
 }
 
-// The characters that show nothing of their own (format characters: zero
-// widths, direction marks and overrides, the soft hyphen, the byte order
-// mark, tags): two names that differ by them look the same, and a direction
-// override shows a name in another order than it is stored.
-bool IsInvisible(char32_t ACode)
+// A combining mark, or a blank: a name of nothing else shows nothing.
+bool ShowsNothingAlone(char32_t ACode)
 {
-    return QChar::category(ACode) == QChar::Other_Format || ACode == 0x00AD;
+    switch (QChar::category(ACode)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Space:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace
+
+bool IsInvisibleCharacter(char32_t ACode)
+{
+    // Two names that differ by these look the same, and a direction override
+    // shows a name in another order than it is stored.
+    switch (ACode) {
+    case 0x00AD:  // soft hyphen
+    case 0x115F:  // Hangul choseong filler
+    case 0x1160:  // Hangul jungseong filler
+    case 0x2800:  // braille pattern blank
+    case 0x3164:  // Hangul filler
+    case 0xFFA0:  // halfwidth Hangul filler
+        return true;
+    default:
+        return QChar::category(ACode) == QChar::Other_Format;
+    }
+}
 
 QString CleanedName(const QString& AText)
 {
@@ -42,12 +64,12 @@ QString CleanedName(const QString& AText)
         const QChar c = AText[i];
         if (c.isHighSurrogate() && i + 1 < AText.size() && AText[i + 1].isLowSurrogate()) {
             const char32_t code = QChar::surrogateToUcs4(c, AText[i + 1]);
-            if (!IsNonCharacter(code) && !IsInvisible(code))
+            if (!IsNonCharacter(code) && !IsInvisibleCharacter(code))
                 cleaned.append(c).append(AText[i + 1]);
             ++i;
             continue;
         }
-        if (c.isSurrogate() || IsNonCharacter(c.unicode()) || IsInvisible(c.unicode()))
+        if (c.isSurrogate() || IsNonCharacter(c.unicode()) || IsInvisibleCharacter(c.unicode()))
             continue;
         if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar::LineSeparator
             || c == QChar::ParagraphSeparator) {
@@ -58,7 +80,13 @@ QString CleanedName(const QString& AText)
             continue;
         cleaned += StandsForApostrophe(c) ? QChar(u'\'') : c;
     }
-    return cleaned.trimmed();
+    cleaned = cleaned.trimmed();
+    if (cleaned.isEmpty())
+        return cleaned;
+    const QList<uint> codes = cleaned.toUcs4();
+    if (std::all_of(codes.cbegin(), codes.cend(), ShowsNothingAlone))
+        return QStringLiteral("");
+    return cleaned.normalized(QString::NormalizationForm_C);
 }
 
 }  // namespace qov

@@ -83,4 +83,13 @@ struct TStyledSheet {
     std::map<int, double> RowHeights;
 };
 
+// The most characters a cell of a workbook holds.
+inline constexpr int WorkbookCellMax = 32767;
+
+// What a workbook written tells beyond its file.
+struct TWorkbookWritten {
+    // The cells whose text was longer than a cell holds, cut to fit.
+    int CutCells = 0;
+};
+
 }  // namespace qov

@@ -20,7 +20,7 @@ double CharactersOf(int APixels)
 
 }  // namespace
 
-Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileName, const QLocale& ALocale)
+Result<TWorkbookWritten> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileName, const QLocale& ALocale)
 {
     XlsxBook book(AFileName);
     const int sheet = book.AddSheet(ATable.SheetName);
@@ -54,7 +54,7 @@ Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileN
     return book.Save();
 }
 
-Result<void> WriteStyledWorkbook(const TStyledSheet& ASheet, const QString& AFileName)
+Result<TWorkbookWritten> WriteStyledWorkbook(const TStyledSheet& ASheet, const QString& AFileName)
 {
     XlsxBook book(AFileName);
     const int sheet = book.AddSheet(ASheet.Name);

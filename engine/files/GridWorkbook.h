@@ -31,12 +31,13 @@ std::vector<int> TextColumnPixels(const TSheetTable& ATable);
 // Writes the table as a one-sheet workbook: the header row in bold, the
 // columns as wide as on screen, every data cell as the number, date or text
 // its text reads as in ALocale (SheetCellOf), and a printed page beginning
-// at each of the table's page breaks.
-Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileName,
-                                const QLocale& ALocale = QLocale());
+// at each of the table's page breaks. A text is written as a cell can hold
+// it (XlsxBook): the result tells how many were cut.
+Result<TWorkbookWritten> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileName,
+                                            const QLocale& ALocale = QLocale());
 
 // Writes the laid-out sheet as a one-sheet workbook, every cell in its style.
-Result<void> WriteStyledWorkbook(const TStyledSheet& ASheet, const QString& AFileName);
+Result<TWorkbookWritten> WriteStyledWorkbook(const TStyledSheet& ASheet, const QString& AFileName);
 
 // The table without the columns whose data rows are all empty (buttons and
 // marks that a grid draws, not writes).

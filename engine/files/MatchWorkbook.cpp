@@ -8,8 +8,8 @@
 
 namespace qov {
 
-Result<void> WriteMatchWorkbook(int AMatchId, const std::vector<TStreamRec>& ALegs, const QString& AFileName,
-                                DbConnection& AConnection)
+Result<TWorkbookWritten> WriteMatchWorkbook(int AMatchId, const std::vector<TStreamRec>& ALegs,
+                                            const QString& AFileName, DbConnection& AConnection)
 {
     const Result<std::unique_ptr<TQovMatchlog>> match = LoadMatchlog(AMatchId, AConnection);
     if (!match)

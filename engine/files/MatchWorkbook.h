@@ -2,6 +2,7 @@
 
 #include "domain/scoring/MatchFormats.h"
 #include "domain/util/QovResult.h"
+#include "domain/util/SheetCells.h"
 
 #include <QString>
 
@@ -15,8 +16,8 @@ class DbConnection;
 // result from the match log, then its legs from ALegs (two records a leg,
 // left side first, as the match printouts read them) as MatchWorkbookSheet
 // lays them out. A workbook that cannot be written leaves no file and gives
-// the reason.
-Result<void> WriteMatchWorkbook(int AMatchId, const std::vector<TStreamRec>& ALegs, const QString& AFileName,
-                                DbConnection& AConnection);
+// the reason; one written tells how many texts were cut to fit a cell.
+Result<TWorkbookWritten> WriteMatchWorkbook(int AMatchId, const std::vector<TStreamRec>& ALegs,
+                                            const QString& AFileName, DbConnection& AConnection);
 
 }  // namespace qov

@@ -196,6 +196,11 @@ Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, con
 {
     if (ABody.Format.GameType != u"SUPER LEAGUE"_s)
         return TScoreXmlTeamsImport{};
+    // The number of games is each entry's number of places: a file of no
+    // games is no team match.
+    if (ABody.Format.BoSets < 1)
+        return Failure{u"The score file is no team match: its FORMAT BOSETS is %1, so its teams play no games. "
+                       "Nothing was imported."_s.arg(ABody.Format.BoSets)};
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
     int playertype = 0;
@@ -226,16 +231,16 @@ Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, con
     TSameNameCursor answers{AAnswers, 0, QString()};
     for (const bool left : {true, false}) {
         Side side;
-        side.Team = QString(left ? ABody.Format.PlayerLeft : ABody.Format.PlayerRight)
-                        .remove(u',')
-                        .remove(u"''"_s)
-                        .remove(u'\u00B4');
+        side.Team = CleanedName(QString(left ? ABody.Format.PlayerLeft : ABody.Format.PlayerRight)
+                                    .remove(u',')
+                                    .remove(u"''"_s)
+                                    .remove(u'\u00B4'));
         if (side.Team.isEmpty())
             continue;
         side.ShortName = SpeedRegShortName(side.Team);
         QString last;
         for (const TScoreXmlLeg& leg : ABody.Legs) {
-            const QString name = (left ? leg.Left : leg.Right).Player.trimmed();
+            const QString name = CleanedName((left ? leg.Left : leg.Right).Player);
             if (name.isEmpty() || name == last)
                 continue;
             last = name;

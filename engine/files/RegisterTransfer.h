@@ -86,7 +86,8 @@ struct TScoreXmlTeamsImport {
 // player of a name that was registered before is taken over or added anew
 // as AAnswers say, one answer for each such name in the order the file
 // first names it; a player named again (on either side) is the one taken
-// for the name. A file of another game type saves nothing.
+// for the name. A file of another game type saves nothing; one of no games
+// (BoSets below 1) is refused before anything is written.
 Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, const TSameNameAnswers& AAnswers,
                                                  DbConnection& AConnection);
 

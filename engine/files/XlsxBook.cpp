@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -64,11 +65,49 @@ bool fillXlsx(OnDemandLibrary& ALibrary, XlsxFunctions& AFunctions)
 
 constexpr int kSheetNameMax = LXW_SHEETNAME_MAX;
 
+// Whether XML 1.0 can carry the character: tab, line feed, carriage return
+// and the characters from the blank on, but for the surrogates (paired ones
+// are taken as one character) and U+FFFE, U+FFFF.
+bool XmlCarries(char16_t ACode)
+{
+    return ACode == u'\t' || ACode == u'\n' || ACode == u'\r' || (ACode >= 0x20 && ACode < 0xD800)
+           || (ACode >= 0xE000 && ACode < 0xFFFE);
+}
+
+// The text without the characters XML 1.0 cannot carry, and at most AMax
+// characters long (a pair of surrogates is not parted); ACut tells whether
+// it was cut.
+QString CarriedText(const QString& AText, qsizetype AMax, bool& ACut)
+{
+    ACut = false;
+    const bool carried =
+        std::all_of(AText.cbegin(), AText.cend(), [](QChar AChar) { return XmlCarries(AChar.unicode()); });
+    if (carried && AText.size() <= AMax)
+        return AText;
+    QString text;
+    text.reserve(std::min(AText.size(), AMax));
+    for (qsizetype i = 0; i < AText.size(); ++i) {
+        const QChar c = AText[i];
+        const bool pair = c.isHighSurrogate() && i + 1 < AText.size() && AText[i + 1].isLowSurrogate();
+        if (!pair && !XmlCarries(c.unicode()))
+            continue;
+        if (text.size() + (pair ? 2 : 1) > AMax) {
+            ACut = true;
+            break;
+        }
+        text += c;
+        if (pair)
+            text += AText[++i];
+    }
+    return text;
+}
+
 // The name as a sheet may carry it: no []:*?/\, no apostrophe at either end,
 // at most 31 characters.
 QString SheetNameOf(const QString& AName)
 {
-    QString name = AName;
+    bool cut = false;
+    QString name = CarriedText(AName, AName.size(), cut);
     for (QChar& c : name)
         if (QStringView(u"[]:*?/\\").contains(c))
             c = u' ';
@@ -190,10 +229,14 @@ void XlsxBook::WriteText(int ASheet, int ARow, int ACol, const QString& AText, c
     if (!sheet)
         return;
     lxw_format* format = CellFormat(AStyle);
-    const int written = AText.isEmpty() ? FApi->WriteBlank(sheet, lxw_row_t(ARow), lxw_col_t(ACol), format)
-                                        : FApi->WriteString(sheet, lxw_row_t(ARow), lxw_col_t(ACol),
-                                                            AText.toUtf8().constData(), format);
+    bool cut = false;
+    const QString text = CarriedText(AText, WorkbookCellMax, cut);
+    const int written =
+        text.isEmpty() ? FApi->WriteBlank(sheet, lxw_row_t(ARow), lxw_col_t(ACol), format)
+                       : FApi->WriteString(sheet, lxw_row_t(ARow), lxw_col_t(ACol), text.toUtf8().constData(), format);
     Remember(written, ARow, ACol);
+    if (cut && written == LXW_NO_ERROR)
+        ++FWritten.CutCells;
 }
 
 void XlsxBook::WriteNumber(int ASheet, int ARow, int ACol, double AValue, const QString& ANumberFormat)
@@ -247,7 +290,7 @@ void XlsxBook::SetPageBreaks(int ASheet, const std::vector<int>& ARows)
         FError = QStringLiteral("The page breaks could not be set: %1").arg(QString::fromUtf8(FApi->ErrorText(set)));
 }
 
-Result<void> XlsxBook::Save()
+Result<TWorkbookWritten> XlsxBook::Save()
 {
     if (!FBook)
         return Failure{FError.isEmpty() ? QStringLiteral("The workbook %1 is already written").arg(FFileName) : FError};
@@ -276,7 +319,7 @@ Result<void> XlsxBook::Save()
         return Failure{QStringLiteral("The workbook %1 could not be written: %2")
                            .arg(FFileName, QString::fromLocal8Bit(renamed.message()))};
     }
-    return {};
+    return FWritten;
 }
 
 }  // namespace qov

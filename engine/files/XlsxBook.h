@@ -24,9 +24,12 @@ inline constexpr char kXlsxWriterLibrary[] = "libxlsxwriter.so.4";
 // dates, column widths, row heights and cell styles. Nothing reaches the
 // disk until Save; a book dropped unsaved writes no file, and a Save that
 // fails leaves no part of the file behind (an earlier file of the name stays
-// as it was). A cell that cannot be written (a text too long for a cell, a
-// row or column beyond the sheet) is remembered and makes Save fail with its
-// reason.
+// as it was). A text is written as a cell can hold it: the characters that
+// XML 1.0 cannot carry (NUL and the other control characters but tab and
+// line breaks, U+FFFE, U+FFFF, a lone surrogate) are left out, and a text
+// longer than WorkbookCellMax is cut to fit, which Save tells. A cell that
+// cannot be written (a row or column beyond the sheet) is remembered and
+// makes Save fail with its reason.
 class XlsxBook {
 public:
     explicit XlsxBook(const QString& AFileName);
@@ -56,9 +59,9 @@ public:
     // A printed page begins above each of the rows (from 1, in rising order).
     void SetPageBreaks(int ASheet, const std::vector<int>& ARows);
 
-    // Writes the file. The book is finished either way: later writes do
-    // nothing and a second Save fails.
-    Result<void> Save();
+    // Writes the file; tells how many texts were cut. The book is finished
+    // either way: later writes do nothing and a second Save fails.
+    Result<TWorkbookWritten> Save();
 
 private:
     lxw_worksheet* Sheet(int AIndex);
@@ -74,6 +77,7 @@ private:
     QStringList FSheetNames;
     QHash<QString, lxw_format*> FFormats;
     QString FError;
+    TWorkbookWritten FWritten;
 };
 
 }  // namespace qov

@@ -138,10 +138,16 @@ Result<std::unique_ptr<ReadOnlyDatabase>> ReadOnlyDatabase::Open(const QString& 
     std::unique_ptr<ReadOnlyDatabase> database(new ReadOnlyDatabase);
     database->FFilename = info.absoluteFilePath();
     QString opened = AFilename;
-    if (TQovDatabase::DatabaseValidation(AFilename) == TDbReturnval::rvClosed) {
+    // Only the marker is read: whether another program uses the file does
+    // not matter to a reader.
+    if (TQovDatabase::DatabaseMarker(AFilename) == TDbReturnval::rvClosed) {
         database->FCopyFolder = std::make_unique<QTemporaryDir>();
         opened = database->FCopyFolder->filePath(QStringLiteral("source.qov"));
         if (!database->FCopyFolder->isValid() || !QFile::copy(AFilename, opened))
+            return Failure{QStringLiteral("The file %1 cannot be read.").arg(AFilename)};
+        // A journal goes with the copy, which is then refused as the file is.
+        const QString journal = AFilename + QStringLiteral("-journal");
+        if (QFileInfo::exists(journal) && !QFile::copy(journal, opened + QStringLiteral("-journal")))
             return Failure{QStringLiteral("The file %1 cannot be read.").arg(AFilename)};
         QFile::setPermissions(opened, QFile::ReadOwner | QFile::WriteOwner);
         TQovDatabase::WriteDbHeader(opened, true);

@@ -4,6 +4,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     files/ExchangeFilesTest.cpp
     files/RegisterTransferTest.cpp
     files/RegisterImportTest.cpp
+    files/ReadOnlySourceTest.cpp
     files/MatchImportPlayersTest.cpp
     files/MatchTransferTest.cpp
     files/XlsxBookTest.cpp

@@ -391,9 +391,11 @@ void TWdfDrawPage::SaveCurrentGrid()
         return;
     const TQovGrid* grid = CurrentGrid();
     const QString& file = chosen.names.first();
-    Result<void> written = chosen.filter == csvType ? grid->SaveToFile(file)
-                                                    : WriteSheetWorkbook(grid->SheetTable(SheetName(*grid)), file);
-    if (!written)
+    if (chosen.filter != csvType) {
+        ShowWorkbookWritten(WriteSheetWorkbook(grid->SheetTable(SheetName(*grid)), file));
+        return;
+    }
+    if (const Result<void> written = grid->SaveToFile(file); !written)
         ShowError(written.error());
 }
 

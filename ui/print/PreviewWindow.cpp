@@ -8,6 +8,7 @@
 #include "ui/print/Printers.h"
 #include "ui/reports/QovCanvas.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/GridExports.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QCloseEvent>
@@ -227,8 +228,7 @@ void TfrmPreview::SaveAsWorkbook()
                                        QStringLiteral("Excel Workbooks (*.xlsx)"), QStringLiteral("xlsx"));
     if (file.isEmpty())
         return;
-    if (const Result<void> saved = WriteSheetWorkbook(*FSheet, file); !saved)
-        ShowError(saved.error());
+    ShowWorkbookWritten(WriteSheetWorkbook(*FSheet, file));
 }
 
 void TfrmPreview::SendAsMail()

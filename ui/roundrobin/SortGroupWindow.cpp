@@ -9,6 +9,7 @@
 #include "ui/roundrobin/RankingGrid.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/ToolActions.h"
 
@@ -80,9 +81,7 @@ void TfrmSortRR::ExportToExcel()
     const QStringList names = Dialogs().fileNames(request);
     if (names.isEmpty())
         return;
-    if (const Result<void> written = WriteSheetWorkbook(strGrid->SheetTable(QStringLiteral("RoundRobin")), names.first());
-        !written)
-        ShowError(written.error());
+    ShowWorkbookWritten(WriteSheetWorkbook(strGrid->SheetTable(QStringLiteral("RoundRobin")), names.first()));
 }
 
 TfrmSortRR* ShowGroupTable(DbConnection& AConnection, const TRoundRobin& AGroup, const TRoundRobinData& ARecord,

@@ -62,21 +62,30 @@ QString ExportSheetToExcel(const TSheetTable& ATable, const QString& ABaseName)
                                  ABaseName);
 }
 
-QString ExportWorkbookToExcel(const std::function<Result<void>(const QString&)>& AWrite, const QString& ABaseName)
+QString ExportWorkbookToExcel(const std::function<Result<TWorkbookWritten>(const QString&)>& AWrite,
+                              const QString& ABaseName)
 {
     const QString file = NumberedWorkbookName(GetExportFolder(false), ABaseName);
-    Result<void> written;
-    {
+    const Result<TWorkbookWritten> written = [&] {
         WaitCursor wait;
-        written = AWrite(file);
-    }
-    if (!written) {
-        ShowError(written.error());
+        return AWrite(file);
+    }();
+    if (!ShowWorkbookWritten(written))
         return {};
-    }
     if (AskYesNo(QStringLiteral("Open"), QStringLiteral("Cancel"), QStringLiteral("Open file in Excel?")) == mrYes)
         ShellExecute(file, TQovShellOperation::soOpen);
     return file;
+}
+
+bool ShowWorkbookWritten(const Result<TWorkbookWritten>& AWritten)
+{
+    if (!AWritten) {
+        ShowError(AWritten.error());
+        return false;
+    }
+    if (AWritten.value().CutCells > 0)
+        ShowInfo(QString::fromUtf16(WorkbookCellCutText));
+    return true;
 }
 
 }  // namespace qov

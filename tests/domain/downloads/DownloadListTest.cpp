@@ -61,6 +61,14 @@ TEST(DownloadListTest, ListsThatNameFoldersHiddenCharactersOrNoDatesAreRefusedWi
         {"ke\u00ADnt.zip;B;2020;1\n", 3, "Line 1 ", "ke<U+00AD>nt.zip"},
         {"kent\U000E0041.zip;B;2020;1\n", 3, "Line 1 ", "kent<U+E0041>.zip"},
         {"ke\tnt.zip;B;2020;1\n", 4, "Line 1 ", "ke<U+0009>nt.zip"},
+        // Line and paragraph separators, and the blank fillers.
+        {"ke\u2028nt.zip;B;2020;1\n", 4, "Line 1 ", "ke<U+2028>nt.zip"},
+        {"ok.zip;A;2020;1\nkent\u2029.zip;B;2020;1\n", 1, "Line 2 ", "kent<U+2029>.zip"},
+        {"\u3164kent.zip;B;2020;1\n", 3, "Line 1 ", "<U+3164>kent.zip"},
+        {"ke\u115Fnt.zip;B;2020;1\n", 3, "Line 1 ", "ke<U+115F>nt.zip"},
+        {"ke\u1160nt.zip;B;2020;1\n", 3, "Line 1 ", "ke<U+1160>nt.zip"},
+        {"07/03/2026;kent\uFFA0.zip;T;1;D;2026\n", 5, "Line 1 ", "kent<U+FFA0>.zip"},
+        {"\u2800.zip;B;2020;1\n", 3, "Line 1 ", "<U+2800>.zip"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

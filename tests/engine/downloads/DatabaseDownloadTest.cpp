@@ -14,6 +14,9 @@
 
 #include <optional>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace qov;
 using qov::test::FakeHttpServer;
 using namespace std::chrono_literals;
@@ -153,6 +156,72 @@ TEST_F(DatabaseDownloadTest, ARefusedInstallLeavesTheOldDatabaseAsItWas)
     EXPECT_EQ(FolderNames(), QStringList{u"kent.qov"_s});
 }
 
+// Another program holding a database: a process of its own (a process
+// never sees its own locks) that opens the file with the engine's own
+// interface, runs the statements and keeps the connection until it is let go.
+class OtherProgram {
+public:
+    OtherProgram(const QString& AFile, const QByteArray& AJournal, const std::vector<const char*>& AStatements)
+    {
+        int toChild[2];
+        int fromChild[2];
+        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
+            return;
+        const QByteArray file = QFile::encodeName(AFile);
+        FChild = ::fork();
+        if (FChild == 0) {
+            ::close(toChild[1]);
+            ::close(fromChild[0]);
+            sqlite3* other = nullptr;
+            bool ran = sqlite3_open_v2(file.constData(), &other, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+            const QByteArray journal = "PRAGMA journal_mode=" + AJournal;
+            ran = ran && sqlite3_exec(other, journal.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+            for (const char* statement : AStatements)
+                ran = ran && sqlite3_exec(other, statement, nullptr, nullptr, nullptr) == SQLITE_OK;
+            const char told = ran ? '1' : '0';
+            char go = 0;
+            if (::write(fromChild[1], &told, 1) != 1 || ::read(toChild[0], &go, 1) != 1)
+                ran = false;
+            // The file is still the one it holds, and readable.
+            ran = ran && sqlite3_exec(other, "SELECT COUNT(*) FROM Players", nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_close(other);
+            ::_exit(ran ? 0 : 1);
+        }
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        FToChild = toChild[1];
+        char told = 0;
+        FReady = FChild > 0 && ::read(fromChild[0], &told, 1) == 1 && told == '1';
+        ::close(fromChild[0]);
+    }
+
+    ~OtherProgram() { LetGo(); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    // Whether the statements ran.
+    bool Ready() const { return FReady; }
+
+    // Ends the program; whether it could still read the file before.
+    bool LetGo()
+    {
+        if (FChild <= 0)
+            return false;
+        const char go = '1';
+        const bool told = ::write(FToChild, &go, 1) == 1;
+        ::close(FToChild);
+        int status = 0;
+        ::waitpid(FChild, &status, 0);
+        FChild = 0;
+        return told && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t FChild = 0;
+    int FToChild = -1;
+    bool FReady = false;
+};
+
 // Another program (the sqlite3 shell, a viewer) with the database open is
 // seen by the locks it holds, as the engine takes them: a transaction of a
 // file with a rollback journal, any connection that has read a file with a
@@ -183,16 +252,12 @@ TEST_F(DatabaseDownloadTest, ADatabaseThatAnotherProgramHoldsIsNotReplaced)
         SCOPED_TRACE(c.name);
         QFile::remove(database);
         ASSERT_TRUE(CreateNewDatabaseFile(database));
-        sqlite3* other = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(database).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
-                  SQLITE_OK);
-        const QByteArray journal = "PRAGMA journal_mode=" + QByteArray(c.journal);
-        ASSERT_EQ(sqlite3_exec(other, journal.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        for (const char* statement : c.statements)
-            ASSERT_EQ(sqlite3_exec(other, statement, nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+        std::optional<OtherProgram> other;
+        other.emplace(database, QByteArray(c.journal), c.statements);
+        ASSERT_TRUE(other->Ready());
         if (!c.held) {
-            sqlite3_close(other);
-            other = nullptr;
+            EXPECT_TRUE(other->LetGo());
+            other.reset();
         }
         const QByteArray before = test::FileBytes(database);
 
@@ -204,12 +269,12 @@ TEST_F(DatabaseDownloadTest, ADatabaseThatAnotherProgramHoldsIsNotReplaced)
             ASSERT_FALSE(placed.ok());
             EXPECT_EQ(placed.error(), u"The file %1 is in use and cannot be replaced."_s.arg(database));
             EXPECT_EQ(test::FileBytes(database), before);
-            EXPECT_EQ(sqlite3_exec(other, "SELECT COUNT(*) FROM Players", nullptr, nullptr, nullptr), SQLITE_OK);
+            EXPECT_TRUE(other->LetGo());
         } else {
             ASSERT_TRUE(placed.ok()) << placed.error().toStdString();
             EXPECT_EQ(test::FileBytes(database), DatabaseBytes);
         }
-        sqlite3_close(other);
+        other.reset();
         EXPECT_FALSE(FolderNames().join(u' ').contains(u".download-"_s)) << FolderNames().join(u' ').toStdString();
     }
 }
@@ -263,13 +328,15 @@ TEST_F(DatabaseDownloadTest, HostileAndBrokenAnswersAreRefusedAndLeaveNothingBeh
         {"stalled", {200, good, FakeHttpServer::Delivery::Stall}, "could not be downloaded"},
         {"endless", {200, good, FakeHttpServer::Delivery::Endless}, "could not be downloaded"},
         {"not a zip", {200, "<html>sorry</html>", FakeHttpServer::Delivery::Whole}, "no zip archive"},
-        {"climbs out", {200, Archive({{u"../escape.qov"_s, DatabaseBytes}}), FakeHttpServer::Delivery::Whole},
+        {"climbs out",
+         {200, Archive({{u"../escape.qov"_s, DatabaseBytes}}), FakeHttpServer::Delivery::Whole},
          "cannot be unpacked"},
-        {"absolute", {200, Archive({{u"/tmp/abs.qov"_s, DatabaseBytes}}), FakeHttpServer::Delivery::Whole},
+        {"absolute",
+         {200, Archive({{u"/tmp/abs.qov"_s, DatabaseBytes}}), FakeHttpServer::Delivery::Whole},
          "cannot be unpacked"},
-        {"no database", {200, Archive({{u"notes.txt"_s, "x"}}), FakeHttpServer::Delivery::Whole},
-         "holds no database"},
-        {"fake database", {200, Archive({{u"a.qov"_s, "MZ not sqlite"}}), FakeHttpServer::Delivery::Whole},
+        {"no database", {200, Archive({{u"notes.txt"_s, "x"}}), FakeHttpServer::Delivery::Whole}, "holds no database"},
+        {"fake database",
+         {200, Archive({{u"a.qov"_s, "MZ not sqlite"}}), FakeHttpServer::Delivery::Whole},
          "is no database"},
         {"reversed name",
          {200, Archive({{u"gpj.\u202Eleague.qov"_s, DatabaseBytes}}), FakeHttpServer::Delivery::Whole},
@@ -278,6 +345,12 @@ TEST_F(DatabaseDownloadTest, HostileAndBrokenAnswersAreRefusedAndLeaveNothingBeh
          {200, Archive({{u"a.qov"_s, DatabaseBytes}, {u"notes\u200B/read.txt"_s, "x"}}),
           FakeHttpServer::Delivery::Whole},
          "has a hidden character: notes<U+200B>/read.txt"},
+        {"separated name",
+         {200, Archive({{u"kent\u2028.qov"_s, DatabaseBytes}}), FakeHttpServer::Delivery::Whole},
+         "has a hidden character: kent<U+2028>.qov"},
+        {"filler name",
+         {200, Archive({{u"\u3164.qov"_s, DatabaseBytes}}), FakeHttpServer::Delivery::Whole},
+         "has a hidden character: <U+3164>.qov"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,7 +31,7 @@ protected:
     ReadBook Written(const QString& AName)
     {
         const QString file = TempPath(AName);
-        const Result<void> written = WriteMatchWorkbook(Match, Legs(), file, Db());
+        const Result<TWorkbookWritten> written = WriteMatchWorkbook(Match, Legs(), file, Db());
         EXPECT_TRUE(written) << written.error().toStdString();
         return ReadWorkbook(file, TempPath(AName + u".parts"_s));
     }
@@ -188,7 +188,7 @@ TEST_F(MatchWorkbookTest, AFailedWriteLeavesNoFileAndSaysWhy)
     rlimit full = before;
     full.rlim_cur = 2048;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
-    const Result<void> written = WriteMatchWorkbook(Match, legs, file, Db());
+    const Result<TWorkbookWritten> written = WriteMatchWorkbook(Match, legs, file, Db());
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previousSignal);
 
@@ -204,7 +204,7 @@ TEST_F(MatchWorkbookTest, AFailedWriteLeavesNoFileAndSaysWhy)
     earlier.close();
     ASSERT_TRUE(setrlimit(RLIMIT_FSIZE, &full) == 0);
     std::signal(SIGXFSZ, SIG_IGN);
-    const Result<void> again = WriteMatchWorkbook(Match, legs, file, Db());
+    const Result<TWorkbookWritten> again = WriteMatchWorkbook(Match, legs, file, Db());
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previousSignal);
     EXPECT_FALSE(again);

@@ -1,5 +1,7 @@
+#include "domain/util/NameText.h"
 #include "engine/files/RegisterImport.h"
 #include "engine/files/RegisterTransfer.h"
+#include "engine/players/SpeedRegistration.h"
 #include "engine/publishing/ScoreXmlFile.h"
 #include "tests/storage/db/RegisterFixture.h"
 
@@ -16,6 +18,7 @@ protected:
         body.Format.PlayerLeft = ALeftTeam;
         body.Format.PlayerRight = u"Harbour"_s;
         body.Format.GameType = u"SUPER LEAGUE"_s;
+        body.Format.BoSets = 1;
         TScoreXmlLeg leg;
         leg.Left.Player = ALeftPlayer;
         leg.Right.Player = u"Cy Fox"_s;
@@ -84,6 +87,83 @@ TEST_F(RegisterImportTest, ASuperLeagueFileAndARegisterImportCleanTheirNames)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players P JOIN Teams T ON T.Id=P.Team WHERE P.Name='Bo Hart'"
                      " AND T.Name='Dover' AND T.ShortName='DOV'"_s),
               1);
+}
+
+// A Super League file of no games is no team match: its entries would have
+// no places while its players were registered.
+TEST_F(RegisterImportTest, ASuperLeagueFileOfNoGamesIsRefusedBeforeAnythingIsWritten)
+{
+    const QString before = Counts();
+    for (const int games : {0, -3}) {
+        SCOPED_TRACE(games);
+        TScoreXmlBody body = SuperLeague(u"Kent A"_s, u"Ann Lee"_s);
+        body.Format.BoSets = games;
+        const Result<TScoreXmlTeamsImport> imported = ImportScoreXmlTeams(body, {}, Db());
+        ASSERT_FALSE(imported);
+        EXPECT_EQ(imported.error(), u"The score file is no team match: its FORMAT BOSETS is %1, so its teams play no "
+                                    "games. Nothing was imported."_s.arg(games));
+        EXPECT_EQ(Counts(), before);
+    }
+}
+
+// A name is one name whatever its Unicode form: an accent typed as a
+// letter of its own or as a mark on the letter before.
+TEST_F(RegisterImportTest, NamesThatLookTheSameAreOnePlayerAndOneTeam)
+{
+    RegisterImport store(Db());
+    ASSERT_TRUE(store.Load());
+    TRegisterPlayer composed;
+    composed.FirstName = u"Jos\u00E9"_s;
+    composed.LastName = u"Ruiz"_s;
+    composed.TeamName = u"Caf\u00E9 Ol\u00E9"_s;
+    TRegisterPlayer decomposed;
+    decomposed.FirstName = u"Jose\u0301"_s;
+    decomposed.LastName = u"Ruiz"_s;
+    decomposed.TeamName = u"Cafe\u0301 Ole\u0301"_s;
+    const Result<int> first = store.StorePlayer(composed);
+    ASSERT_TRUE(first) << first.error().toStdString();
+    const Result<int> second = store.StorePlayer(decomposed);
+    ASSERT_TRUE(second) << second.error().toStdString();
+    EXPECT_EQ(second.value(), first.value());
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 1);
+    EXPECT_EQ(Text(u"SELECT Name FROM Players"_s), u"Jos\u00E9 Ruiz"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name LIKE 'Caf%'"_s), 1);
+    EXPECT_EQ(Text(u"SELECT Name FROM Teams WHERE Name LIKE 'Caf%'"_s), u"Caf\u00E9 Ol\u00E9"_s);
+
+    // A store loaded afresh finds them in the file too.
+    RegisterImport again(Db());
+    ASSERT_TRUE(again.Load());
+    EXPECT_TRUE(again.IsStored(decomposed));
+}
+
+// A name of nothing but blank fillers, combining marks or variation
+// selectors shows nothing: it is refused or left out where an empty name is.
+TEST_F(RegisterImportTest, ANameThatShowsNothingIsAnEmptyName)
+{
+    const QString nothing[] = {
+        u"\u3164"_s, u"\u115F\u1160"_s, u"\uFFA0 \u2800"_s, u"\u0301\u0308"_s, u"\u034F\uFE0F"_s,
+    };
+    for (const QString& name : nothing) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(SpeedEntryRefusal(TSpeedKind::skPlayers, 1, CleanedName(name)), u"Blank name not allowed!"_s);
+
+        const QByteArray xml = "<Players><D><Team Teamname=\"Rockets\"><Player Firstname=\"" + name.toUtf8()
+                               + "\" Lastname=\"" + name.toUtf8() + "\" iSex=\"0\"/></Team></D></Players>";
+        const Result<TBdoXmlPlayers> read = ReadBdoXmlPlayers(xml);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_TRUE(read.value().Players.empty());
+        EXPECT_EQ(read.value().Skipped, QStringList{u"Player 1 of team \"Rockets\" has no name."_s});
+
+        // A Super League side of such a team, or such a player, is no side.
+        TScoreXmlBody body = SuperLeague(name, name);
+        body.Legs.front().Right.Player = name;
+        const Result<TScoreXmlTeamsImport> imported = ImportScoreXmlTeams(body, {}, Db());
+        ASSERT_TRUE(imported) << imported.error().toStdString();
+        EXPECT_EQ(imported.value().Saved, 1);
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 0);
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE TRIM(Name)='' OR Name IS NULL"_s), 0);
+    }
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM CountyTeam WHERE DisplayName<>'Harbour'"_s), 0);
 }
 
 }  // namespace

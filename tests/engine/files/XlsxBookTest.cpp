@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 #include <map>
 
@@ -71,19 +72,67 @@ TEST_F(XlsxBookTest, FailuresAreReportedAndAnUnsavedBookWritesNothing)
 
     XlsxBook missingFolder(TempPath(u"no/such/folder/book.xlsx"_s));
     missingFolder.AddSheet(u"s"_s);
-    const Result<void> notWritten = missingFolder.Save();
+    const Result<TWorkbookWritten> notWritten = missingFolder.Save();
     ASSERT_FALSE(notWritten);
     EXPECT_TRUE(notWritten.error().contains(u"could not be written"_s)) << notWritten.error().toStdString();
 
-    const QString tooLong = TempPath(u"long.xlsx"_s);
-    XlsxBook book(tooLong);
+    const QString beyond = TempPath(u"beyond.xlsx"_s);
+    XlsxBook book(beyond);
     const int sheet = book.AddSheet(u"s"_s);
-    book.WriteText(sheet, 0, 0, QString(40000, u'x'));
+    book.WriteText(sheet, 1048576, 0, u"below the last row"_s);
     book.WriteText(sheet, 1, 0, u"fine"_s);
-    const Result<void> saved = book.Save();
+    const Result<TWorkbookWritten> saved = book.Save();
     ASSERT_FALSE(saved);
-    EXPECT_TRUE(saved.error().startsWith(u"Cell 1 of row 1 could not be written"_s)) << saved.error().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(tooLong));
+    EXPECT_TRUE(saved.error().startsWith(u"Cell 1 of row 1048577 could not be written"_s))
+        << saved.error().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(beyond));
+}
+
+// Every text comes out as a cell can hold it: what XML 1.0 cannot carry is
+// left out with the text around it kept, and a text longer than a cell holds
+// is cut to fit (a pair of surrogates is not parted) while the rest of the
+// book is written; the writer is told how many were cut.
+TEST_F(XlsxBookTest, ATextIsWrittenAsACellCanHoldIt)
+{
+    const QString pair = QString::fromUcs4(U"\U0001F3AF");
+    const struct {
+        const char* Name;
+        QString Text;
+        QString Expected;
+    } cases[] = {
+        {"a NUL", QString(u"Ann"_s + QChar(0) + u"Lee Smith"_s), u"AnnLee Smith"_s},
+        {"control characters", u"Bo\u0001\u0008\u000B\u000C\u001F b"_s, u"Bo b"_s},
+        {"tab and line break", u"Tab\tand\nline"_s, u"Tab\tand\nline"_s},
+        {"non-characters", u"Cid\uFFFE\uFFFF Roe"_s, u"Cid Roe"_s},
+        {"lone surrogates", QString(u"Dee"_s + QChar(0xD800) + u" Fox"_s + QChar(0xDC00)), u"Dee Fox"_s},
+        {"a pair of surrogates", u"Eve "_s + pair, u"Eve "_s + pair},
+        {"a text too long", QString(40000, u'x'), QString(WorkbookCellMax, u'x')},
+        {"a pair at the end of a cell", QString(WorkbookCellMax - 1, u'y') + pair + u"zz"_s,
+         QString(WorkbookCellMax - 1, u'y')},
+    };
+    TSheetTable table;
+    table.SheetName = u"Names"_s;
+    table.Headers = {u"Name"_s};
+    for (const auto& c : cases)
+        table.Rows.push_back({c.Text});
+    table.Rows.push_back({u"last"_s});
+    const QString file = TempPath(u"names.xlsx"_s);
+    const Result<TWorkbookWritten> written = WriteSheetWorkbook(table, file);
+    ASSERT_TRUE(written) << written.error().toStdString();
+    EXPECT_EQ(written.value().CutCells, 2);
+
+    const QString folder = TempPath(u"names"_s);
+    const ReadBook read = ReadWorkbook(file, folder);
+    QXmlStreamReader shared(test::WorkbookPart(folder, u"xl/sharedStrings.xml"_s));
+    while (!shared.atEnd())
+        shared.readNext();
+    EXPECT_FALSE(shared.hasError()) << shared.errorString().toStdString();
+    int row = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(read.Cells[0].at(u"A%1"_s.arg(row++)), c.Expected);
+    }
+    EXPECT_EQ(read.Cells[0].at(u"A%1"_s.arg(row)), u"last"_s);
 }
 
 // libxlsxwriter is loaded with the first book: without it the book cannot
@@ -93,13 +142,12 @@ TEST_F(XlsxBookTest, WithoutTheLibraryNoBookIsWrittenAndSaveSaysWhy)
     const QString library = TempPath(u"libxlsxwriter-missing.so.4"_s);
     ReplaceSystemLibrary(QString::fromLatin1(kXlsxWriterLibrary), library);
     const QString file = TempPath(u"book.xlsx"_s);
-    Result<void> saved;
-    {
+    const Result<TWorkbookWritten> saved = [&] {
         XlsxBook book(file);
         EXPECT_EQ(book.AddSheet(u"s"_s), -1);
         book.WriteText(0, 0, 0, u"x"_s);
-        saved = book.Save();
-    }
+        return book.Save();
+    }();
     ReplaceSystemLibrary(QString::fromLatin1(kXlsxWriterLibrary), QString());
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith(u"The workbook "_s + file + u" could not be made: "_s + library

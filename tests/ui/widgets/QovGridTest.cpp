@@ -1,8 +1,12 @@
 #include "ui/widgets/QovGrid.h"
 
+#include "storage/db/ProgramFolders.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WorkbookReader.h"
+#include "ui/widgets/GridExports.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QImage>
 #include <QSignalSpy>
@@ -181,6 +185,31 @@ TEST_F(QovGridTest, APickListColumnEditsByItsList)
 
     grid.editItem(grid.item(1, 0));
     EXPECT_EQ(grid.viewport()->findChild<QComboBox*>(), nullptr) << "other columns edit as text";
+}
+
+// A grid with texts longer than a workbook cell holds goes to the workbook
+// whole but for the cut texts, and the operator is told once.
+TEST_F(QovGridTest, AWorkbookWithTextsCutToFitSaysSoOnce)
+{
+    const QString program = TempPath(u"program"_s);
+    QDir().mkpath(program);
+    SetProgramFolder(program);
+    TQovGrid grid;
+    grid.SetColCount(2);
+    grid.SetRowCount(3);
+    grid.SetHeaders({u"Name"_s, u"Notes"_s});
+    grid.SetCells(0, 1, u"Ann"_s);
+    grid.SetCells(1, 1, QString(40000, u'x'));
+    grid.SetCells(0, 2, u"Bob"_s);
+    grid.SetCells(1, 2, QString(50000, u'y'));
+    Script().Choose(1);
+    const QString file = ExportGridToExcel(grid, u"Notes"_s, u"Notes"_s);
+    SetProgramFolder(QString());
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QString::fromUtf16(WorkbookCellCutText)});
+    const test::ReadBook book = test::ReadWorkbook(file, TempPath(u"book"_s));
+    EXPECT_EQ(book.Cells[0].at(u"A3"_s), u"Bob"_s);
+    EXPECT_EQ(book.Cells[0].at(u"B3"_s), QString(WorkbookCellMax, u'y'));
 }
 
 }  // namespace
