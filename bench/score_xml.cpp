@@ -1,9 +1,9 @@
 // A stored match opened again: 1,000 stored matches written as score files,
 // the leg viewer opened on a match of 20 legs, and the match editor's save
 // of a match of 20 legs (the score file written and stored as a new match)
-// beside a plain program that writes and reads the same score file with bare
-// Qt XML, replays its visits in plain code and writes the same rows with bare
-// statements.
+// beside a plain program that writes the same score file as bare bytes,
+// reads it with bare Qt XML, replays its visits in plain code and writes
+// the same rows with bare statements.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/OperatorAnswers.h"
@@ -16,9 +16,9 @@
 #include "ui/scoring/ShowMatchWindow.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <sqlite3.h>
 
@@ -258,50 +258,63 @@ std::vector<PlainLeg> PlainTwentyLegs()
     return legs;
 }
 
-// Writes the score file of the legs with bare Qt XML, made in memory and
-// written at once.
+// Writes the score file of the legs as bare bytes, made in memory and
+// written safely at once (a temporary file, flushed to the disk and renamed
+// over the file), as the editor's save writes it.
 bool WritePlainScoreFile(const QString& AFile, const std::vector<PlainLeg>& ALegs, const QDateTime& ADate)
 {
-    QByteArray bytes("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n");
-    QXmlStreamWriter xml(&bytes);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(2);
-    xml.writeStartElement(u"BODY"_s);
-    xml.writeStartElement(u"FORMAT"_s);
-    xml.writeTextElement(u"PLAYERLEFT"_s, u"Ann Lee"_s);
-    xml.writeTextElement(u"PLAYERRIGHT"_s, u"Bob Hart"_s);
-    xml.writeTextElement(u"BOLEGS"_s, u"0"_s);
-    xml.writeTextElement(u"BOSETS"_s, u"0"_s);
-    xml.writeTextElement(u"DATE"_s, ADate.toString(u"yyyy-MM-ddThh:mm:ss"_s));
-    xml.writeTextElement(u"GAMETYPE"_s, u"SINGLES"_s);
-    xml.writeTextElement(u"MATCHTYPE"_s, u"LEGS"_s);
-    xml.writeTextElement(u"MATCHTYPEX"_s, u"SINGLES"_s);
-    xml.writeTextElement(u"PLAYERTYPE"_s, u"PLAYER"_s);
-    xml.writeTextElement(u"STARTFROM"_s, u"501"_s);
-    xml.writeTextElement(u"THROWFIRST"_s, u"0"_s);
-    xml.writeTextElement(u"LEGS"_s, QString::number(ALegs.size()));
-    xml.writeEndElement();
-    xml.writeStartElement(u"LEGS"_s);
+    QByteArray bytes;
+    bytes.reserve(4096);
+    const auto element = [&bytes](const char* AName, const QByteArray& AText) {
+        bytes.append("    <").append(AName).append('>').append(AText);
+        bytes.append("</").append(AName).append(">\r\n");
+    };
+    const auto attribute = [&bytes](const char* AName, int AValue) {
+        bytes.append(' ').append(AName).append("=\"").append(QByteArray::number(AValue)).append('"');
+    };
+    bytes.append("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n<BODY>\r\n  <FORMAT>\r\n");
+    element("PLAYERLEFT", "Ann Lee");
+    element("PLAYERRIGHT", "Bob Hart");
+    element("BOLEGS", "0");
+    element("BOSETS", "0");
+    element("DATE", ADate.toString(u"yyyy-MM-ddThh:mm:ss"_s).toLatin1());
+    element("GAMETYPE", "SINGLES");
+    element("MATCHTYPE", "LEGS");
+    element("MATCHTYPEX", "SINGLES");
+    element("PLAYERTYPE", "MENS");
+    element("STARTFROM", "501");
+    element("THROWFIRST", "0");
+    element("LEGS", QByteArray::number(qsizetype(ALegs.size())));
+    bytes.append("  </FORMAT>\r\n  <LEGS>\r\n");
     for (const PlainLeg& leg : ALegs) {
-        xml.writeStartElement(u"LEG"_s);
-        xml.writeAttribute(u"num"_s, QString::number(leg.Num));
+        bytes.append("    <LEG");
+        attribute("num", leg.Num);
+        bytes.append(">\r\n");
         for (const int side : {0, 1}) {
             const PlainSide& plain = leg.Sides[side];
-            xml.writeStartElement(side == 0 ? u"LEFT"_s : u"RIGHT"_s);
-            xml.writeAttribute(u"start"_s, QString::number(plain.Start));
-            xml.writeAttribute(u"codarts"_s, QString::number(plain.Codarts));
-            xml.writeAttribute(u"darts"_s, QString::number(plain.Darts));
-            xml.writeAttribute(u"pointsinleg"_s, QString::number(plain.Points));
+            const char* name = side == 0 ? "LEFT" : "RIGHT";
+            bytes.append("      <").append(name);
+            attribute("start", plain.Start);
+            attribute("codarts", plain.Codarts);
+            attribute("darts", plain.Darts);
+            attribute("pointsinleg", plain.Points);
+            bytes.append(">\r\n");
             for (const int score : plain.Scores)
-                xml.writeTextElement(u"SCORE"_s, QString::number(score));
-            xml.writeEndElement();
+                bytes.append("        <SCORE>").append(QByteArray::number(score)).append("</SCORE>\r\n");
+            bytes.append("      </").append(name).append(">\r\n");
         }
-        xml.writeEndElement();
+        bytes.append("    </LEG>\r\n");
     }
-    xml.writeEndElement();
-    xml.writeEndElement();
+    bytes.append("  </LEGS>\r\n</BODY>\r\n");
+    QSaveFile file(AFile);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray FileBytes(const QString& AFile)
+{
     QFile file(AFile);
-    return !xml.hasError() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Reads the legs of the score file back with bare Qt XML.
@@ -578,8 +591,9 @@ struct PlainTables {
     }
 };
 
-// The plain side: the score file of the twenty legs written and read back
-// with bare Qt XML, the players' names looked up, the visits replayed in
+// The plain side: the score file of the twenty legs written as the same
+// bytes as ours (checked) and read back with bare Qt XML, the players' names
+// looked up, the visits replayed in
 // plain code and the rows of one save of ours written with bare statements
 // of the engine on a connection of its own, in one transaction: the cells
 // the replay works out from the file, the others as held.
@@ -601,9 +615,10 @@ void BM_EditorSaveTwentyLegsPlain(benchmark::State& AState)
     {
         PlainTables tables(db, saved);
         const std::vector<PlainLeg> legs = PlainTwentyLegs();
+        const QByteArray ours = FileBytes(xml);
         if (!TwentyLegsStored(saved, file.Db()) || !WritePlainScoreFile(xml, legs, format.Date)
-            || !tables.Agrees(ReplayPlain(ReadPlainScoreFile(xml)), PlainNames(name))) {
-            AState.SkipWithError("the plain replay does not give the stored rows");
+            || FileBytes(xml) != ours || !tables.Agrees(ReplayPlain(ReadPlainScoreFile(xml)), PlainNames(name))) {
+            AState.SkipWithError("the plain side does not write the file and the rows of ours");
         } else {
             bench::StatementCount count;
             count.Watch(db);

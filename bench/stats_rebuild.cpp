@@ -486,6 +486,58 @@ private:
     std::size_t FCheckoutRow = 0;
 };
 
+// Every leg counter, statistics row and checkout of the file (the
+// checkouts without their ids, which a rewrite renews), as text.
+std::string RebuiltRows(sqlite3* ADb)
+{
+    std::string rows;
+    for (const char* select :
+         {"SELECT Id,FTons,FTonplus,FMaximums FROM Savedlegs ORDER BY Id", "SELECT * FROM SingleStats ORDER BY Id",
+          "SELECT MatchId,PlayerId,Darts,Outshot,LegFormat,MatchType,PlayerType,LegNum,TheDate,"
+          "Comments FROM DartsOut ORDER BY MatchId,Id"}) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(ADb, select, -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                rows.append(text ? text : "null").push_back(',');
+            }
+            rows.push_back('\n');
+        }
+        sqlite3_finalize(statement);
+    }
+    return rows;
+}
+
+// Makes every leg's counters, player's row and checkout wrong.
+void SpoilRows(sqlite3* ADb)
+{
+    sqlite3_exec(ADb,
+                 "BEGIN;UPDATE Savedlegs SET FMaximums=99;UPDATE SingleStats SET Maxs=99;"
+                 "UPDATE DartsOut SET Darts=99;COMMIT",
+                 nullptr, nullptr, nullptr);
+}
+
+// Whether the plain side writes what ours writes on the spoiled file of the
+// size and leaves it as ours does: checked once a size, before it is timed.
+bool PlainWritesOurRows(benchmark::State& AState, MatchFile& AFile, PlainRebuild& APlain)
+{
+    static std::set<int> checked;
+    if (checked.contains(int(AState.range(0))))
+        return true;
+    sqlite3* db = AFile.Db().handle()->db;
+    const std::string kept = RebuiltRows(db);
+    SpoilRows(db);
+    const Result<TRebuildAllResult> ours = RebuildAllMatchStats({}, AFile.Db());
+    const std::string oursRows = RebuiltRows(db);
+    SpoilRows(db);
+    const bool plainRan = APlain.Run();
+    if (!ours || !ours.value().Ok() || !plainRan || oursRows != RebuiltRows(db) || oursRows != kept)
+        return false;
+    checked.insert(int(AState.range(0)));
+    return true;
+}
+
 // Our rebuild, or its plain side, timed on the file of the size: with
 // ASpoil, every leg's counters, player's row and checkout is made wrong
 // before each rebuild (untimed), so that the rebuild writes them all again.
@@ -497,17 +549,19 @@ void TimedRebuild(benchmark::State& AState, bool ASpoil)
         return;
     sqlite3* db = file->Db().handle()->db;
     std::optional<PlainRebuild> plain;
-    if constexpr (Plain)
+    if constexpr (Plain) {
         plain.emplace(db);
+        if (!PlainWritesOurRows(AState, *file, *plain)) {
+            AState.SkipWithError("the plain rebuild does not write the rows of ours");
+            return;
+        }
+    }
     int reported = 0;
     qov::bench::StatementCount count;
     for (auto _ : AState) {
         if (ASpoil) {
             AState.PauseTiming();
-            sqlite3_exec(db,
-                         "BEGIN;UPDATE Savedlegs SET FMaximums=99;UPDATE SingleStats SET Maxs=99;"
-                         "UPDATE DartsOut SET Darts=99;COMMIT",
-                         nullptr, nullptr, nullptr);
+            SpoilRows(db);
             AState.ResumeTiming();
         }
         count.Watch(db);

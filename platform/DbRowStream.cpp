@@ -120,4 +120,15 @@ QString DbRowStream::AsString(int index) const
     return ColumnValue(FStatement, column).toString();
 }
 
+QByteArray DbRowStream::AsUtf8(int index) const
+{
+    const int column = Column(index);
+    if (column < 0)
+        return {};
+    sqlite3_value* value = sqlite3_column_value(FStatement, column);
+    if (sqlite3_value_type(value) == SQLITE_TEXT)
+        return QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+    return ColumnValue(FStatement, column).toString().toUtf8();
+}
+
 }  // namespace qov

@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -36,6 +37,9 @@ public:
     int AsInteger(int index) const;
     qint64 AsInt64(int index) const;
     QString AsString(int index) const;
+    // The text of AsString as the engine's UTF-8 bytes, a stored text copied
+    // as it is (no conversion): for a text that is only scanned.
+    QByteArray AsUtf8(int index) const;
     // The value as DbQuery::Value gives it: a whole number as qlonglong, a
     // real as double, a text, bytes, or an invalid value for a null or a
     // column the result does not have.

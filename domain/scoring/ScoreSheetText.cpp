@@ -15,11 +15,24 @@ namespace qov {
 
 QString ScoreSheet::GetTextFromGrid() const
 {
-    QString text;
+    // Made in one piece: its length first, then the cells copied in.
+    qsizetype length = 0;
     for (const auto& row : FCells)
         for (const QString& cell : row)
-            if (!cell.isEmpty())
-                text += cell + u';';
+            length += cell.isEmpty() ? 0 : cell.size() + 1;
+    // A sheet without entries has no text (a null one, stored as NULL).
+    if (length == 0)
+        return {};
+    QString text(length, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const auto& row : FCells) {
+        for (const QString& cell : row) {
+            if (cell.isEmpty())
+                continue;
+            out = std::copy(cell.begin(), cell.end(), out);
+            *out++ = u';';
+        }
+    }
     return text;
 }
 

@@ -21,52 +21,88 @@ const QString LineBreak = QStringLiteral("\r\n");
 // wrap. One pass over the text, without a list of entries.
 // An entry as a visit: a whole number (blanks around it, a sign before it)
 // from 0 to 180; anything else is 0.
-bool IsDigit(QChar ALetter)
+template <class Char>
+bool IsDigit(Char ALetter)
 {
     return ALetter >= u'0' && ALetter <= u'9';
+}
+
+char16_t Code(QChar ALetter)
+{
+    return ALetter.unicode();
+}
+
+char16_t Code(QUtf8StringView::storage_type ALetter)
+{
+    return static_cast<unsigned char>(ALetter);
+}
+
+// The visit of an entry's letters, without blanks around them.
+template <class Char>
+int VisitOfLetters(const Char* AFirst, const Char* AEnd)
+{
+    bool negative = false;
+    if (AFirst != AEnd && (*AFirst == u'+' || *AFirst == u'-')) {
+        negative = *AFirst == u'-';
+        ++AFirst;
+    }
+    if (AFirst == AEnd)
+        return 0;
+    int value = 0;
+    for (; AFirst != AEnd; ++AFirst) {
+        if (!IsDigit(*AFirst))
+            return 0;
+        value = std::min(10 * value + (Code(*AFirst) - u'0'), 1000);
+    }
+    return negative || value > 180 ? 0 : value;
 }
 
 int VisitOf(QStringView AEntry)
 {
     // Entries as the sheets write them have nothing to trim.
     const QStringView entry = IsDigit(AEntry.front()) && IsDigit(AEntry.back()) ? AEntry : AEntry.trimmed();
-    qsizetype at = 0;
-    bool negative = false;
-    if (!entry.isEmpty() && (entry[0] == u'+' || entry[0] == u'-')) {
-        negative = entry[0] == u'-';
-        ++at;
-    }
-    if (at == entry.size())
-        return 0;
-    int value = 0;
-    for (; at < entry.size(); ++at) {
-        const char16_t letter = entry[at].unicode();
-        if (letter < u'0' || letter > u'9')
-            return 0;
-        value = std::min(10 * value + (letter - u'0'), 1000);
-    }
-    return negative || value > 180 ? 0 : value;
+    return VisitOfLetters(entry.begin(), entry.end());
 }
 
-// Calls AVisit with the text of each visit of a score-sheet text: every
-// other entry from the first, an empty one left out.
-template <class TVisit>
-void ForEachVisitText(QStringView AText, TVisit AVisit)
+// An entry of a text in UTF-8 bytes: as the sheets write it, read in place;
+// any other read as its UTF-16 text, so that blanks are trimmed alike.
+int VisitOf(QUtf8StringView AEntry)
 {
-    const QChar* const end = AText.end();
+    if (IsDigit(AEntry.front()) && IsDigit(AEntry.back()))
+        return VisitOfLetters(AEntry.begin(), AEntry.end());
+    return VisitOf(AEntry.toString());
+}
+
+// Calls AVisit with the text of each visit of a score-sheet text (a view of
+// UTF-16 letters or of UTF-8 bytes): every other entry from the first, an
+// empty one left out.
+template <class View, class TVisit>
+void ForEachVisitText(View AText, TVisit AVisit)
+{
+    const auto* const end = AText.end();
     bool visit = true;
-    for (const QChar* start = AText.begin();;) {
-        const QChar* separator = start;
-        while (separator != end && *separator != u',' && *separator != u';' && *separator != u'\n'
-               && !(*separator == u'\r' && separator + 1 != end && separator[1] == u'\n'))
+    for (const auto* start = AText.begin();;) {
+        const auto* separator = start;
+        // Digits, most of every text, are passed over first.
+        while (separator != end
+               && (IsDigit(*separator)
+                   || (*separator != u',' && *separator != u';' && *separator != u'\n'
+                       && !(*separator == u'\r' && separator + 1 != end && separator[1] == u'\n'))))
             ++separator;
         if (visit && separator != start)
-            AVisit(QStringView(start, separator));
+            AVisit(View(start, separator));
         if (separator == end)
             return;
         visit = !visit;
         start = separator + (*separator == u'\r' ? 2 : 1);
     }
+}
+
+// The text before its first "@", if any.
+template <class View>
+View BeforeAt(View AText)
+{
+    return View(AText.begin(), std::find(AText.begin(), AText.end(), u'@'));
 }
 
 void VisitsInto(QStringView AText, std::vector<int>& visits)
@@ -264,62 +300,76 @@ TQovMatchdata& TQovScoresplitter::Partner(SplitKind AKind, int AVisit)
 
 std::vector<int> TQovScoresplitter::VisitScores(const QString& AText)
 {
-    const qsizetype at = AText.indexOf(u'@');
-    return Visits(QStringView(AText).left(at >= 0 ? at : AText.size()));
+    return Visits(BeforeAt(QStringView(AText)));
 }
 
 void TQovScoresplitter::CountLeg(SplitKind AKind, QStringView AText, int ADartsInLeg, bool AWonLeg)
 {
+    CountText(AKind, AText, ADartsInLeg, AWonLeg);
+}
+
+void TQovScoresplitter::CountLeg(SplitKind AKind, QUtf8StringView AText, int ADartsInLeg, bool AWonLeg)
+{
+    CountText(AKind, AText, ADartsInLeg, AWonLeg);
+}
+
+template <class View>
+void TQovScoresplitter::CountText(SplitKind AKind, View AText, int ADartsInLeg, bool AWonLeg)
+{
     Clear();
     FVisits.clear();
-    if (AText.isEmpty())
+    int last = 0;
+    ForEachVisitText(BeforeAt(AText), [this, AKind, &last](View AVisit) {
+        last = VisitOf(AVisit);
+        CountVisit(AKind, FRows++, last);
+    });
+    CountEnd(AKind, last, ADartsInLeg, AWonLeg, true);
+}
+
+void TQovScoresplitter::CountVisit(SplitKind AKind, int AVisitIndex, int AVisit)
+{
+    CountInto(FData, AVisit, FMaxvalue, AKind == SplitKind::Singles);
+    FData.Points += AVisit;
+    if (AKind == SplitKind::Pentathlon) {
+        FData.Scorepoints += qov::TQovUtil::ScoreToPentathlonPoints(AVisit);
         return;
-    const qsizetype at = AText.indexOf(u'@');
-    VisitsInto(AText.left(at >= 0 ? at : AText.size()), FVisits);
-    CountVisits(AKind, ADartsInLeg, AWonLeg, true, 0);
+    }
+    TQovMatchdata& partner = Partner(AKind, AVisitIndex);
+    CountInto(partner, AVisit, FMaxvalue, AKind == SplitKind::Singles);
+    // Points and darts per partner are kept for pairs and triples only.
+    if (AKind == SplitKind::Pairs || AKind == SplitKind::Triples) {
+        partner.Points += AVisit;
+        partner.Darts += 3;
+    }
+}
+
+void TQovScoresplitter::CountEnd(SplitKind AKind, int ALast, int ADartsInLeg, bool AWonLeg, bool ACount)
+{
+    if (FRows == 0)
+        return;
+    FData.Outshot = ALast;
+    if (AKind != SplitKind::Pentathlon)
+        Partner(AKind, FRows - 1).Outshot = ALast;
+    // The finishing visit counts the darts really thrown.
+    if ((AKind == SplitKind::Pairs || AKind == SplitKind::Triples) && ACount && AWonLeg) {
+        const int darts = qov::TQovUtil::DartsInCheckout(ADartsInLeg);
+        Partner(AKind, FRows - 1).Darts -= 3 - darts;
+    }
 }
 
 void TQovScoresplitter::CountVisits(SplitKind AKind, int ADartsInLeg, bool AWonLeg, bool ACount, int AStartfrom)
 {
     const std::vector<int>& visits = FVisits;
     FRows = static_cast<int>(visits.size());
-
-    const bool partners = AKind != SplitKind::Pentathlon;
-    const bool perPartnerDarts = AKind == SplitKind::Pairs || AKind == SplitKind::Triples;
     int rest = AStartfrom;
-    for (int i = 0; i < FRows; ++i) {
-        const int visit = visits[static_cast<std::size_t>(i)];
-        if (!ACount)
-            continue;
-        CountInto(FData, visit, FMaxvalue, AKind == SplitKind::Singles);
-        FData.Points += visit;
-        if (partners) {
-            TQovMatchdata& partner = Partner(AKind, i);
-            CountInto(partner, visit, FMaxvalue, AKind == SplitKind::Singles);
-            // Points and darts per partner are kept for pairs and triples only.
-            if (perPartnerDarts) {
-                partner.Points += visit;
-                partner.Darts += 3;
-            }
-        }
-        if (AKind == SplitKind::Pentathlon) {
-            FData.Scorepoints += qov::TQovUtil::ScoreToPentathlonPoints(visit);
+    if (ACount) {
+        for (int i = 0; i < FRows; ++i) {
+            const int visit = visits[static_cast<std::size_t>(i)];
+            CountVisit(AKind, i, visit);
             rest -= visit;
         }
     }
-
-    if (FRows > 0) {
-        const int last = visits.back();
-        FData.Outshot = last;
-        if (partners)
-            Partner(AKind, FRows - 1).Outshot = last;
-    }
-
-    // The finishing visit counts the darts really thrown.
-    if (perPartnerDarts && ACount && AWonLeg && FRows > 0) {
-        const int darts = qov::TQovUtil::DartsInCheckout(ADartsInLeg);
-        Partner(AKind, FRows - 1).Darts -= 3 - darts;
-    }
+    CountEnd(AKind, FRows > 0 ? visits.back() : 0, ADartsInLeg, AWonLeg, ACount);
 
     if (AKind == SplitKind::Pentathlon && AStartfrom == 501 && rest == 0 && FRows >= 3 && FRows <= 7)
         FData.Bonuspoints += qov::TQovUtil::DartsToPentBonusPoints(3 * FRows, 501, true);
@@ -333,8 +383,7 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
     if (FData.Score.isEmpty())
         return {};
 
-    const qsizetype at = FData.Score.indexOf(u'@');
-    const QStringView text = QStringView(FData.Score).left(at >= 0 ? at : FData.Score.size());
+    const QStringView text = BeforeAt(QStringView(FData.Score));
     VisitsInto(text, FVisits);
     const std::vector<int>& visits = FVisits;
 
@@ -356,7 +405,7 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
 int TQovScoresplitter::CountRows(const QString& AScore)
 {
     int rows = 0;
-    ForEachVisitText(AScore, [&rows](QStringView) { ++rows; });
+    ForEachVisitText(QStringView(AScore), [&rows](QStringView) { ++rows; });
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QUtf8StringView>
 
 #include <memory>
 #include <vector>
@@ -85,8 +86,12 @@ public:
     // The counters of a split of AText of the kind (as counted by
     // Splitscore, SplitPairsScore or SplitTriplesscore with AFillTons and
     // AClear) without making any text: the Score texts stay as they are.
-    // For the many legs of a statistics run.
+    // For the many legs of a statistics run: one pass over the text, no
+    // list of its visits (VisitList is empty afterwards).
     void CountLeg(SplitKind AKind, QStringView AText, int ADartsInLeg, bool AWonLeg);
+    // The same of a text in UTF-8 bytes, as the engine stores it, read in
+    // place.
+    void CountLeg(SplitKind AKind, QUtf8StringView AText, int ADartsInLeg, bool AWonLeg);
     // The visits of the last split, each as its text, in order.
     QStringList VisitList() const;
 
@@ -103,6 +108,13 @@ private:
     // Counts the visits of FVisits into the counters (with ACount) and sets
     // the checkout.
     void CountVisits(SplitKind AKind, int ADartsInLeg, bool AWonLeg, bool ACount, int AStartfrom);
+    template <class View>
+    void CountText(SplitKind AKind, View AText, int ADartsInLeg, bool AWonLeg);
+    // Counts visit number AVisitIndex (from 0) of a split.
+    void CountVisit(SplitKind AKind, int AVisitIndex, int AVisit);
+    // The checkout of the FRows visits of a split, the last ALast, and the
+    // darts of its finishing visit.
+    void CountEnd(SplitKind AKind, int ALast, int ADartsInLeg, bool AWonLeg, bool ACount);
     TQovMatchdata& Partner(SplitKind AKind, int AVisit);
 
     TQovMatchdata FData;

@@ -17,6 +17,7 @@
 #include "storage/records/QovTeamData.h"
 
 #include <memory>
+#include <optional>
 
 namespace qov {
 
@@ -49,19 +50,17 @@ public:
         };
     }
 
-    // The match log row of the set-up and the sides on the sheets; the new
-    // match id.
-    Result<int> Start(const TQovSetupGame& ASetup)
+    // The sides on the sheets, and the match log row of the set-up where the
+    // sides of entries write their title into it; a singles match gets its
+    // row with its result once it is played.
+    Result<void> Start(const TQovSetupGame& ASetup)
     {
-        // Singles sides are put on before the match row is written, so that
-        // a title that takes them is written with the row; the sides of
-        // entries write their title into the row and so follow it.
         const bool sidesFirst =
             SidesKindOf(static_cast<TMatchType>(ASetup.MatchType), static_cast<TGameType>(ASetup.GameType))
             == TSidesKind::skSingles;
         Result<int> match = sidesFirst ? Result<int>(0) : CreateStartedMatchRow(ASetup, FConnection);
         if (!match)
-            return match;
+            return Failure{match.error()};
         FStrip.ShowGames = false;
         // The legs of a match entered again keep its date.
         FRecorder.SetLegDate(ASetup.StartTime);
@@ -78,11 +77,7 @@ public:
         if (ASetup.MatchtitleIsPrefix)
             sides.Matchtitle = ASetup.Matchtitle + caption.value();
         if (sidesFirst) {
-            match = CreateStartedMatchRow(sides, FConnection);
-            if (!match)
-                return match;
-            FLeft.SetMatchID(match.value());
-            FRight.SetMatchID(match.value());
+            FNewRow = sides;
         } else if (ASetup.MatchtitleIsPrefix) {
             if (const Result<void> titled = TQovMatchlog::SetMatchTitle(match.value(), sides.Matchtitle, FConnection);
                 !titled)
@@ -91,9 +86,7 @@ public:
         const bool leftStarts = ASetup.Starter != 2;
         FLeft.SetStartedMatch(leftStarts);
         FRight.SetStartedMatch(!leftStarts);
-        if (const Result<void> started = FRecorder.StartMatch(); !started)
-            return Failure{started.error()};
-        return match;
+        return FRecorder.StartMatch();
     }
 
     // The file's visits in the order a replay sends them to a window; the
@@ -129,8 +122,15 @@ public:
                 break;
             }
         }
-        return FRecorder.WriteHeldRows();
+        if (!FNewRow)
+            return FRecorder.WriteHeldRows();
+        return FRecorder.WriteHeldRows([this](const TLegResult& AResult) {
+            return CreateStartedMatchRow(*FNewRow, FConnection, AResult.Left, AResult.Right);
+        });
     }
+
+    // The id of the match's row (once Play has written it).
+    int MatchId() const { return FLeft.MatchID(); }
 
 private:
     Result<QString> PutSides(const TQovSetupGame& ASetup)
@@ -181,6 +181,9 @@ private:
     std::unique_ptr<TQovTeamData> FCounty1;
     std::unique_ptr<TQovTeamData> FCounty2;
     TSideTexts FShortNames;
+    // The set-up of the row of a singles match, made when its rows are
+    // written.
+    std::optional<TQovSetupGame> FNewRow;
 };
 
 }  // namespace
@@ -192,14 +195,13 @@ Result<int> StoreMatchFromScoreXml(const TScoreXmlBody& ABody, const TQovSetupGa
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
     TReplayedMatch match(AConnection, AChooseDecidingLeg);
-    const Result<int> started = match.Start(ASetup);
-    if (!started)
-        return started;
+    if (const Result<void> started = match.Start(ASetup); !started)
+        return Failure{started.error()};
     if (const Result<void> played = match.Play(ABody); !played)
         return Failure{played.error()};
     if (!transaction.Commit())
         return WriteFailed(AConnection.LastError());
-    return started;
+    return match.MatchId();
 }
 
 }  // namespace qov

@@ -202,11 +202,9 @@ TLegResult LegResultCounts(const ScoreSheet& ALeft, const ScoreSheet& ARight)
     return {ALeft.SetsWon(), ARight.SetsWon()};
 }
 
-Result<TLegResult> RecordLegResult(const ScoreSheet& ALeft, const ScoreSheet& ARight, const TQovTopPanelData* AStrip,
-                                   DbConnection& AConnection)
+TLegResult LoggedLegResult(const ScoreSheet& ALeft, const ScoreSheet& ARight, const TQovTopPanelData* AStrip)
 {
-    const TLegResult counts = LegResultCounts(ALeft, ARight);
-    TLegResult logged = counts;
+    TLegResult logged = LegResultCounts(ALeft, ARight);
     if (AStrip && ALeft.GameType() == TGameType::gtSuperLeague) {
         // The chain's other matches bring what the result counts: legs when
         // the total legs are shown, else sets.
@@ -215,6 +213,14 @@ Result<TLegResult> RecordLegResult(const ScoreSheet& ALeft, const ScoreSheet& AR
         logged.Left += extra.Leftvalue();
         logged.Right += extra.Rightvalue();
     }
+    return logged;
+}
+
+Result<TLegResult> RecordLegResult(const ScoreSheet& ALeft, const ScoreSheet& ARight, const TQovTopPanelData* AStrip,
+                                   DbConnection& AConnection)
+{
+    const TLegResult counts = LegResultCounts(ALeft, ARight);
+    const TLegResult logged = LoggedLegResult(ALeft, ARight, AStrip);
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);

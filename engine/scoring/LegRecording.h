@@ -98,6 +98,9 @@ struct TLegResult {
 // The counts as RecordLegResult stores them; for Super League the strip's
 // extra sets or legs are added when given (the match log only).
 TLegResult LegResultCounts(const ScoreSheet& ALeft, const ScoreSheet& ARight);
+// The counts as the match log keeps them: with the strip's extras in Super
+// League (when given).
+TLegResult LoggedLegResult(const ScoreSheet& ALeft, const ScoreSheet& ARight, const TQovTopPanelData* AStrip);
 // Writes the result into the match log and the knockout draw (with the
 // strip's extras in Super League) and, once the match is over, into the
 // round-robin points (without them; 0-0 while the match runs). Returns the

@@ -8,6 +8,7 @@
 #include "engine/scoring/Starters.h"
 #include "engine/stats/MatchStatsRebuild.h"
 #include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovMatchlog.h"
@@ -227,14 +228,51 @@ Result<void> TMatchRecorder::WriteHeldCredits()
     return CreditStatsTotals(FLeft.MatchID(), credits, FConnection);
 }
 
-Result<void> TMatchRecorder::WriteHeldRows()
+Result<void> TMatchRecorder::WriteHeldLegs()
+{
+    const int match = FLeft.MatchID();
+    std::vector<const TSavedLegState*> rows;
+    rows.reserve(FHeldLegs.size());
+    for (const std::unique_ptr<TSavedLegState>& row : FHeldLegs) {
+        // Legs ended before the match had its row take its id.
+        if (row->MatchId == 0)
+            row->MatchId = match;
+        rows.push_back(row.get());
+    }
+    for (TMatchCheckout& checkout : FHeldCheckouts)
+        checkout.MatchId = match;
+    // A checkout of no match is never written.
+    if (match > 0)
+        if (const Result<void> added = InsertCheckouts(FConnection, FHeldCheckouts); !added)
+            return WriteFailed(added.error());
+    FHeldCheckouts.clear();
+    const Result<void> saved = InsertSavedlegRows(FConnection, rows);
+    FHeldLegs.clear();
+    return saved;
+}
+
+Result<void> TMatchRecorder::WriteHeldRows(const TNewMatchRow& ANewRow)
 {
     Begin();
+    if (ANewRow && Write()) {
+        if (const Result<int> made = ANewRow(LoggedLegResult(FLeft, FRight, FStrip)); !made) {
+            Fail(made.error());
+        } else {
+            FLeft.SetMatchID(made.value());
+            FRight.SetMatchID(made.value());
+        }
+    }
+    if (Write())
+        if (const Result<void> written = WriteHeldLegs(); !written)
+            Fail(written.error());
     if (Write())
         if (const Result<void> credited = WriteHeldCredits(); !credited)
             Fail(credited.error());
     FHolding = false;
-    WriteLegResult();
+    if (ANewRow)
+        TellLegResult(LegResultCounts(FLeft, FRight));
+    else
+        WriteLegResult();
     Backup(true);
     FHolding = true;
     return Finish();
@@ -498,20 +536,33 @@ void TMatchRecorder::LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const
         AddPentathlonPoints(0, ADarts, ASheet, *FStrip);
     if (!Write())
         return;
-    if (const Result<void> added =
-            AddDartsOut(leg.DartsOutPlayer, ASheet.MatchID(), ADarts, ACheckout, AWinner->GameFormat,
-                        static_cast<int>(ASheet.MatchType()), static_cast<int>(ASheet.PlayerType()), AWinner->LegNum,
-                        FLegDate.isValid() ? FLegDate : ADate, FConnection);
-        !added) {
-        Fail(added.error());
-        return;
-    }
-    for (const TSavedLegState* side : {AWinner.get(), ALoser.get()}) {
-        if (!side)
-            continue;
-        if (const Result<int> saved = TQovSavedlegs(*side).Save(0, FConnection); !saved) {
-            Fail(saved.error());
+    if (FHolding) {
+        // Kept for WriteHeldRows, as AddDartsOut and the records would write
+        // them now.
+        if (leg.DartsOutPlayer > 0)
+            FHeldCheckouts.push_back({ASheet.MatchID(),
+                                      {leg.DartsOutPlayer, ADarts, ACheckout, AWinner->GameFormat,
+                                       static_cast<int>(ASheet.MatchType()), static_cast<int>(ASheet.PlayerType()),
+                                       AWinner->LegNum, DbDateTimeText(FLegDate.isValid() ? FLegDate : ADate), false}});
+        FHeldLegs.push_back(std::move(AWinner));
+        if (ALoser)
+            FHeldLegs.push_back(std::move(ALoser));
+    } else {
+        if (const Result<void> added =
+                AddDartsOut(leg.DartsOutPlayer, ASheet.MatchID(), ADarts, ACheckout, AWinner->GameFormat,
+                            static_cast<int>(ASheet.MatchType()), static_cast<int>(ASheet.PlayerType()),
+                            AWinner->LegNum, FLegDate.isValid() ? FLegDate : ADate, FConnection);
+            !added) {
+            Fail(added.error());
             return;
+        }
+        for (const TSavedLegState* side : {AWinner.get(), ALoser.get()}) {
+            if (!side)
+                continue;
+            if (const Result<int> saved = TQovSavedlegs(*side).Save(0, FConnection); !saved) {
+                Fail(saved.error());
+                return;
+            }
         }
     }
     WriteLegResult();
@@ -528,11 +579,15 @@ void TMatchRecorder::WriteLegResult()
         Fail(result.error());
         return;
     }
+    TellLegResult(result.value());
+}
+
+void TMatchRecorder::TellLegResult(const TLegResult& ACounts)
+{
     const int match = FLeft.MatchID();
-    const TLegResult counts = result.value();
-    FAfterWrites.push_back([this, match, counts] {
+    FAfterWrites.push_back([this, match, ACounts] {
         if (OnLegResult)
-            OnLegResult(match, counts);
+            OnLegResult(match, ACounts);
     });
 }
 
@@ -576,8 +631,11 @@ void TMatchRecorder::CountyGameEnded(ScoreSheet& ASheet, int ASetsPlayed)
     // The rows of the game's two players are made whole from its stored legs.
     if ((game == TGameType::gtCounty || game == TGameType::gtSuperLeague || game == TGameType::gtCelticCup)
         && Write()) {
-        // The rebuild starts from the rows as the credits so far left them.
-        if (const Result<void> credited = WriteHeldCredits(); !credited)
+        // The rebuild reads the game's stored legs and starts from the rows as
+        // the credits so far left them.
+        if (const Result<void> written = WriteHeldLegs(); !written)
+            Fail(written.error());
+        else if (const Result<void> credited = WriteHeldCredits(); !credited)
             Fail(credited.error());
         for (const ScoreSheet* sheet : {&FLeft, &FRight})
             if (sheet->PlayerId() > 0)

@@ -4,6 +4,7 @@
 #include "domain/util/QovResult.h"
 #include "engine/play/PlayStats.h"
 #include "engine/scoring/LegRecording.h"
+#include "storage/stats/MatchStatsRows.h"
 
 #include <QDateTime>
 #include <QString>
@@ -108,23 +109,29 @@ public:
     // visit (an undo of that visit takes them back).
     Result<void> AddThrowsOnDouble(int ASide, int AThrows, int AHits);
 
-    // A whole match entered at once (rebuilt from its visits) into its new
-    // match row: from now on the statistics credits are held and summed per
-    // player, and neither the crash backup nor the running result is written
-    // per visit; the legs and checkouts are stored at each leg end as usual.
-    // WriteHeldRows writes what was held, once: the match's first statistics
-    // rows and backup. No undo while writes are held. Inside a transaction of the
-    // caller each operation writes into it and begins none of its own: after
-    // a failure the caller rolls back.
+    // A whole match entered at once (rebuilt from its visits): from now on
+    // the statistics credits are held and summed per player, the rows of the
+    // legs and their checkouts are kept until the end, and neither the crash
+    // backup nor the running result is written per visit. WriteHeldRows
+    // writes what was held, once: the match's legs, checkouts, first
+    // statistics rows and backup. No undo while writes are held. Inside a
+    // transaction of the caller each operation writes into it and begins none
+    // of its own: after a failure the caller rolls back.
     void HoldWrites() { FHolding = true; }
     // The date the checkouts of the legs are stored with: that of a match
     // entered afterwards rather than the moment of entry (an invalid date for
     // the moment each leg ends).
     void SetLegDate(const QDateTime& ADate) { FLegDate = ADate; }
-    // The held credits as one new row of each player, the running result and
-    // the crash backup as they stand, in one operation (OnLegResult follows
-    // its writes); writes stay held afterwards.
-    Result<void> WriteHeldRows();
+    // Makes the row of a match that has none yet, with the result as the
+    // match log keeps it; gives the new match id.
+    using TNewMatchRow = std::function<Result<int>(const TLegResult& AResult)>;
+    // The held legs and checkouts, the held credits as one new row of each
+    // player, the running result and the crash backup as they stand, in one
+    // operation (OnLegResult follows its writes); writes stay held
+    // afterwards. With ANewRow the match has no row yet: ANewRow makes it
+    // with its result first (nothing to update afterwards), and the sheets
+    // and the held rows take its id.
+    Result<void> WriteHeldRows(const TNewMatchRow& ANewRow = {});
 
     // Whether the last visit or correction finished a leg: the sheets show
     // the next leg, and what the live page shows is the leg just won.
@@ -222,10 +229,15 @@ private:
     // ends the leg.
     std::optional<TUndo> FCorrectionStart;
 
-    // HoldWrites: the credits not written yet.
+    // HoldWrites: the credits, the legs' rows and checkouts not written yet.
     bool FHolding = false;
     std::vector<TStatsCredit> FHeldCredits;
+    std::vector<std::unique_ptr<TSavedLegState>> FHeldLegs;
+    std::vector<TMatchCheckout> FHeldCheckouts;
     Result<void> WriteHeldCredits();
+    Result<void> WriteHeldLegs();
+    // OnLegResult with the counts, after the writes.
+    void TellLegResult(const TLegResult& ACounts);
     // SetLegDate.
     QDateTime FLegDate;
 

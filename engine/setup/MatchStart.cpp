@@ -56,13 +56,16 @@ QString StartQuestion(const TQovSetupGame& ASetup)
     return text + u"Is this correct ?"_s;
 }
 
-Result<int> CreateStartedMatchRow(const TQovSetupGame& ASetup, DbConnection& AConnection)
+Result<int> CreateStartedMatchRow(const TQovSetupGame& ASetup, DbConnection& AConnection, int AResultLeft,
+                                  int AResultRight)
 {
     TQovMatchlog match(AConnection);
     match.SetNewMatch(ASetup.Matchtitle, ASetup.StartTime.isValid() ? ASetup.StartTime : QDateTime::currentDateTime(),
                       ASetup.MatchType, ASetup.GameFormat, ASetup.PlayerType, ASetup.GameType, ASetup.Playalllegs);
     match.Showpentpoints = ASetup.Showpentpoints;
     match.Showtotallegs = ASetup.ShowTotalLegs;
+    match.ResultLeft = AResultLeft;
+    match.ResultRight = AResultRight;
     if (Result<void> saved = match.Save(0); !saved)
         return Failure{saved.error()};
     return match.MatchId;

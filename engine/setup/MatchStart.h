@@ -40,7 +40,9 @@ void CompleteSetup(const TMatchSetupRules& ARules, TQovSetupGame& ASetup, int AA
 QString StartQuestion(const TQovSetupGame& ASetup);
 
 // The match log row of the match about to start, with the pentathlon points
-// and total legs options; gives its id.
-Result<int> CreateStartedMatchRow(const TQovSetupGame& ASetup, DbConnection& AConnection);
+// and total legs options; gives its id. A match entered whole gets its row
+// at the end, with its result (legs or sets won by each side).
+Result<int> CreateStartedMatchRow(const TQovSetupGame& ASetup, DbConnection& AConnection, int AResultLeft = 0,
+                                  int AResultRight = 0);
 
 }  // namespace qov

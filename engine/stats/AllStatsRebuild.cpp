@@ -202,7 +202,7 @@ std::vector<LegSide> SplitLegs(std::span<const TSavedlegStatsRow> ARows, TRebuil
         leg.StoredMaxs = row.Maximums;
         // The side's bands and checkout are the same whichever way the
         // visits are shared out among partners.
-        TQovStats::SplitLeg(ASplitter, kind, row.Gridtext, leg.DartsUsed, leg.Won());
+        TQovStats::SplitLeg(ASplitter, kind, QUtf8StringView(row.Gridtext), leg.DartsUsed, leg.Won());
         const TQovMatchdata& figures = ASplitter.Data();
         leg.Outshot = figures.Outshot;
         leg.LegTons = figures.Tons;

@@ -3,6 +3,7 @@
 #include "domain/scoring/MatchFormats.h"
 #include "domain/stats/ScoreSplitter.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowWriter.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
@@ -14,6 +15,7 @@
 #include "storage/stats/QovPlayerStats.h"
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,37 @@ namespace savedlegsCol = columns::savedlegs;
 namespace {
 
 const QString kSelectSavedlegById = QStringLiteral("SELECT * FROM Savedlegs WHERE \nId=:Id");
+
+// The insert of a new row, its columns in the order InsertSavedlegRows binds
+// them; made when first used.
+const QString& InsertSavedlegSql()
+{
+    static const QString sql = [] {
+        const QLatin1StringView columns[] = {
+            savedlegsCol::FRowcount,       savedlegsCol::FTonColor,     savedlegsCol::FShowTonColor,
+            savedlegsCol::FTonValue,       savedlegsCol::FTonPlusValue, savedlegsCol::FMaxValue,
+            savedlegsCol::FAllowEdit,      savedlegsCol::FPlayerName,   savedlegsCol::FCountry,
+            savedlegsCol::Gridtext,        savedlegsCol::FPlayerId,     savedlegsCol::FIsSetActive,
+            savedlegsCol::FBestOfLegs,     savedlegsCol::FTieBreak,     savedlegsCol::FBestOfSets,
+            savedlegsCol::FTotalPoints,    savedlegsCol::FTotalDarts,   savedlegsCol::FLegswon,
+            savedlegsCol::FSetsWon,        savedlegsCol::FDartsUsed,    savedlegsCol::FTotalInLeg,
+            savedlegsCol::FGameFormat,     savedlegsCol::FGametype,     savedlegsCol::FMatchType,
+            savedlegsCol::FLegStartPoints, savedlegsCol::FCurrentpos,   savedlegsCol::FPointsleft,
+            savedlegsCol::FHighestOutshot, savedlegsCol::FBestLeg,      savedlegsCol::FTonplus,
+            savedlegsCol::FMaximums,       savedlegsCol::FTons,         savedlegsCol::FGameShot,
+            savedlegsCol::FSide,           savedlegsCol::FScoreside,    savedlegsCol::FMatchId,
+            savedlegsCol::FLegnum,         savedlegsCol::FStartedMatch, savedlegsCol::FTeamId,
+            savedlegsCol::GridtextLen,
+        };
+        QStringList names;
+        for (const QLatin1StringView column : columns)
+            names << column;
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(tables::Savedlegs, names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u','));
+    }();
+    return sql;
+}
+
 // Every leg of a match, both sides of each leg in turn.
 const QString SelectMatchLegs = QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside");
 // Both sides of the last stored leg of a match.
@@ -218,6 +251,14 @@ Result<void> TQovSavedlegs::LoadTeamEntry(const DbQuery& AQuery)
 
 Result<int> TQovSavedlegs::Save(int AId, DbConnection& AConnection)
 {
+    if (AId == 0) {
+        // A new row at once: there is no row to look for, and the caller
+        // needs only its id back.
+        const TSavedLegState* row = this;
+        if (const Result<void> added = InsertSavedlegRows(AConnection, std::span(&row, 1)); !added)
+            return Failure{added.error()};
+        return static_cast<int>(AConnection.LastInsertId());
+    }
     std::vector<std::pair<QLatin1StringView, QVariant>> values = {
         {savedlegsCol::FRowcount, RowCount},
         {savedlegsCol::FTonColor, TonColor},
@@ -261,33 +302,6 @@ Result<int> TQovSavedlegs::Save(int AId, DbConnection& AConnection)
     };
     if (!GridText.isEmpty())
         values.emplace_back(savedlegsCol::GridtextLen, 1);
-    if (AId == 0) {
-        // A new row at once: there is no row to look for, and the caller
-        // needs only its id back. The statement of each set of columns is
-        // made once.
-        const auto insertOf = [&values] {
-            QStringList columns;
-            for (const auto& column : values)
-                columns << column.first;
-            const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(u',');
-            return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tables::Savedlegs, columns.join(u','), marks);
-        };
-        const QString* insert = nullptr;
-        if (GridText.isEmpty()) {
-            static const QString kWithoutText = insertOf();
-            insert = &kWithoutText;
-        } else {
-            static const QString kWithText = insertOf();
-            insert = &kWithText;
-        }
-        DbParams params;
-        params.positional.reserve(qsizetype(values.size()));
-        for (auto& column : values)
-            params.positional << std::move(column.second);
-        if (!AConnection.Execute(*insert, params))
-            return WriteFailed(AConnection.LastError());
-        return static_cast<int>(AConnection.LastInsertId());
-    }
     DbQuery q(&AConnection);
     if (!q.Open(kSelectSavedlegById, DbParams().bind(QStringLiteral("Id"), AId)))
         return WriteFailed(q.LastError());
@@ -488,6 +502,32 @@ Result<bool> TQovSingleplayers::Open(int AMatchId, DbConnection& AConnection)
     }
     legs.Close();
     return true;
+}
+
+Result<void> InsertSavedlegRows(DbConnection& AConnection, std::span<const TSavedLegState* const> ARows)
+{
+    if (ARows.empty())
+        return {};
+    DbRowWriter insert(AConnection, InsertSavedlegSql());
+    for (const TSavedLegState* row : ARows) {
+        insert.Bind(1, row->RowCount).Bind(2, row->TonColor).BindFlag(3, row->ShowTonColor);
+        insert.Bind(4, 100).Bind(5, 140).Bind(6, 180).BindFlag(7, row->AllowEdit);
+        insert.Bind(8, row->PlayerName).Bind(9, row->Country).Bind(10, row->GridText).Bind(11, row->PlayerId);
+        insert.BindFlag(12, row->IsSetActive).Bind(13, row->BestOfLegs).BindFlag(14, row->TieBreak);
+        insert.Bind(15, row->BestOfSets).Bind(16, row->TotalPoints).Bind(17, row->TotalDarts);
+        insert.Bind(18, row->LegsWon).Bind(19, row->SetsWon).Bind(20, row->DartsUsed).Bind(21, row->TotalInLeg);
+        insert.Bind(22, row->GameFormat).Bind(23, row->GameType).Bind(24, row->MatchType);
+        insert.Bind(25, row->LegStartPoints).Bind(26, row->CurrentPos).Bind(27, row->PointsLeft);
+        insert.Bind(28, row->HighestOutshot).Bind(29, row->BestLeg).Bind(30, row->TonPlus);
+        insert.Bind(31, row->Maximums).Bind(32, row->Tons).BindFlag(33, row->GameShot).BindFlag(34, row->Side);
+        insert.Bind(35, row->Scoreside).Bind(36, row->MatchId).Bind(37, row->LegNum);
+        insert.BindFlag(38, row->StartedMatch).Bind(39, row->TeamId);
+        // The length mark of a row with a text; the column's own 0 without.
+        insert.Bind(40, row->GridText.isEmpty() ? 0 : 1);
+        if (!insert.Execute())
+            return WriteFailed(AConnection.LastError());
+    }
+    return {};
 }
 
 }  // namespace qov

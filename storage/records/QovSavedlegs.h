@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace qov {
@@ -70,6 +71,12 @@ private:
     // for: most readers of many rows need only the visits.
     mutable bool FSplitPending = false;
 };
+
+// Appends a row of each state, in their order (with its own match id),
+// each value bound by its type; the thresholds are 100, 140 and 180 as every
+// sheet keeps them. A failure with the engine's text at the first row
+// refused.
+qov::Result<void> InsertSavedlegRows(qov::DbConnection& AConnection, std::span<const TSavedLegState* const> ARows);
 
 enum class TOpentype { otAll = 0, otFirstTwo = 1, otLastTwo = 2, otLegNum = 3, otSetNum = 4 };
 

@@ -243,7 +243,7 @@ Result<std::vector<TSavedlegStatsRow>> ReadSavedlegStatsRows(DbConnection& AConn
             return TSavedlegStatsRow{ARow.AsInt64(0),   ARow.AsInteger(1), ARow.AsInteger(2),  ARow.AsInteger(3),
                                      ARow.AsInteger(4), ARow.AsInteger(5), ARow.AsInteger(6),  ARow.AsInteger(7),
                                      ARow.AsInteger(8), ARow.AsInteger(9), ARow.AsInteger(10), ARow.AsInteger(11),
-                                     ARow.AsString(12)};
+                                     ARow.AsUtf8(12)};
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "domain/util/QovResult.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -184,7 +185,8 @@ struct TSavedlegStatsRow {
     int Tons = 0;
     int Tonplus = 0;
     int Maximums = 0;
-    QString Gridtext;
+    // The score-sheet text as stored (UTF-8), only counted.
+    QByteArray Gridtext;
 };
 
 // Every row of the matches AFirstMatchId to ALastMatchId by match, leg,

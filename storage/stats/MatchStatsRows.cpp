@@ -29,11 +29,9 @@ Result<std::vector<TCheckoutRow>> ReadMatchCheckouts(DbConnection& AConnection, 
 
 Result<void> InsertCheckout(DbConnection& AConnection, int AMatchId, const TCheckoutRow& ARow, const QDateTime& ADate)
 {
-    return ExecuteOrFail(AConnection,
-                         QStringLiteral("INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,PlayerType,"
-                                        "MatchId,MatchType,LegNum) VALUES(?,?,?,?,?,?,?,?,?)"),
-                         {ARow.Outshot, ARow.Darts, ADate, ARow.PlayerId, ARow.LegFormat, ARow.Playertype, AMatchId,
-                          ARow.MatchType, ARow.Legnum});
+    TMatchCheckout checkout{AMatchId, ARow};
+    checkout.Row.TheDate = DbDateTimeText(ADate);
+    return InsertCheckouts(AConnection, std::span(&checkout, 1));
 }
 
 Result<std::vector<TMatchCheckout>> ReadCheckoutsOfMatches(DbConnection& AConnection, int AFirstMatchId,
@@ -63,6 +61,11 @@ Result<void> ReplaceCheckoutsOfMatches(DbConnection& AConnection, const std::vec
                 return Failure{AConnection.LastError()};
         }
     }
+    return InsertCheckouts(AConnection, ARows);
+}
+
+Result<void> InsertCheckouts(DbConnection& AConnection, std::span<const TMatchCheckout> ARows)
+{
     if (ARows.empty())
         return {};
     DbRowWriter insert(AConnection, QStringLiteral("INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,"

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace qov {
@@ -52,6 +53,9 @@ struct TMatchCheckout {
 // match's as written.
 Result<std::vector<TMatchCheckout>> ReadCheckoutsOfMatches(DbConnection& AConnection, int AFirstMatchId,
                                                            int ALastMatchId);
+// Appends the checkouts in their order (each with its TheDate, none for a
+// null text; Comments empty), one prepared insert run for each row.
+Result<void> InsertCheckouts(DbConnection& AConnection, std::span<const TMatchCheckout> ARows);
 // The checkouts of the matches AMatchIds replaced by ARows, appended in their
 // order (each with its TheDate, none for a null text; Comments empty): one
 // prepared delete run for each match, one prepared insert for each row.

@@ -199,21 +199,37 @@ qov::Result<void> TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection
     return {};
 }
 
-void TQovStats::SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, QStringView AText, int ADartsUsed, bool AWon)
+namespace {
+
+template <class View>
+void SplitLegText(TQovScoresplitter& ASplitter, TQovStats::TEntryKind AKind, View AText, int ADartsUsed, bool AWon)
 {
     // Only the counters are read: no texts are made.
     switch (AKind) {
-    case TEntryKind::Singles:
+    case TQovStats::TEntryKind::Singles:
         ASplitter.CountLeg(TQovScoresplitter::SplitKind::Singles, AText, 0, false);
         ASplitter.Data().Darts = ADartsUsed;
         break;
-    case TEntryKind::Pairs:
+    case TQovStats::TEntryKind::Pairs:
         ASplitter.CountLeg(TQovScoresplitter::SplitKind::Pairs, AText, ADartsUsed, AWon);
         break;
-    case TEntryKind::Triples:
+    case TQovStats::TEntryKind::Triples:
         ASplitter.CountLeg(TQovScoresplitter::SplitKind::Triples, AText, ADartsUsed, AWon);
         break;
     }
+}
+
+}  // namespace
+
+void TQovStats::SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, QStringView AText, int ADartsUsed, bool AWon)
+{
+    SplitLegText(ASplitter, AKind, AText, ADartsUsed, AWon);
+}
+
+void TQovStats::SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, QUtf8StringView AText, int ADartsUsed,
+                         bool AWon)
+{
+    SplitLegText(ASplitter, AKind, AText, ADartsUsed, AWon);
 }
 
 const TQovMatchdata& TQovStats::LegFigures(const TQovScoresplitter& ASplitter, TEntryKind AKind, int APosition)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QUtf8StringView>
 
 #include <initializer_list>
 
@@ -55,6 +56,9 @@ public:
     // of each partner in LegFigures. A leg without a score-sheet text has no
     // visits. The splitter's texts are not made.
     static void SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, QStringView AText, int ADartsUsed, bool AWon);
+    // The same of a text in UTF-8 bytes as the engine stores it.
+    static void SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, QUtf8StringView AText, int ADartsUsed,
+                         bool AWon);
     // The figures of the partner at APosition (0 to 2) of the last SplitLeg,
     // darts included (for singles the side's, with the leg's darts).
     static const TQovMatchdata& LegFigures(const TQovScoresplitter& ASplitter, TEntryKind AKind, int APosition);

@@ -586,12 +586,15 @@ TEST_F(DbLayerTest, AStreamReadsEachValueAsTheBufferedQueryDoes)
         EXPECT_EQ(stream.AsInt64(0), query.AsInt64(0)) << value.toString().toStdString();
         EXPECT_EQ(stream.AsInteger(0), query.AsInteger(0)) << value.toString().toStdString();
         EXPECT_EQ(stream.AsString(0), query.AsString(0)) << value.toString().toStdString();
+        // The engine's bytes of a text, the text of any other value.
+        EXPECT_EQ(stream.AsUtf8(0), query.AsString(0).toUtf8()) << value.toString().toStdString();
         EXPECT_EQ(stream.Value(0), query.Value(0)) << value.toString().toStdString();
         EXPECT_EQ(stream.Value(0).typeId(), query.Value(0).typeId()) << value.toString().toStdString();
         EXPECT_EQ(stream.ColumnNames(), QStringList{query.FieldName(0)});
         // A column the result does not have reads as nothing.
         EXPECT_EQ(stream.AsInteger(1), 0);
         EXPECT_TRUE(stream.AsString(-1).isEmpty());
+        EXPECT_TRUE(stream.AsUtf8(1).isEmpty());
         EXPECT_FALSE(stream.Value(1).isValid());
         EXPECT_FALSE(stream.Next());
         EXPECT_TRUE(stream.Error().isEmpty());

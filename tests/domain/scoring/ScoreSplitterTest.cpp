@@ -182,6 +182,10 @@ TEST_F(ScoreSplitter, CountingALegCountsAsTheSplitWithoutMakingTexts)
         {Kind::Pairs, "100;401;60;341;", 6, false},
         {Kind::Triples, "60;441;60;381;60;321;60;261;60;201;180;21;5;16;10;6;6;0;", 25, true},
         {Kind::Triples, "x;501;;;26;475;", 6, false},
+        // Blanks of Unicode around an entry are trimmed, any other letter
+        // makes it no visit, whichever form the text comes in.
+        {Kind::Singles, "\u00a0100;401;\u2003140\u2003;261;\u00e9;261;1\u00a08;261;180;81;", 0, false},
+        {Kind::Pairs, "60;441;\u00a0-;441;\u20ac;441;", 9, false},
     };
     const auto same = [](const TQovMatchdata& ACounted, const TQovMatchdata& ASplit, const char* AText) {
         EXPECT_EQ(ACounted.Points, ASplit.Points) << AText;
@@ -194,7 +198,7 @@ TEST_F(ScoreSplitter, CountingALegCountsAsTheSplitWithoutMakingTexts)
         EXPECT_EQ(ACounted.Darts, ASplit.Darts) << AText;
     };
     for (const Case& c : cases) {
-        const QString text = QString::fromLatin1(c.text);
+        const QString text = QString::fromUtf8(c.text);
         TQovScoresplitter split(150);
         split.Data().Score = text;
         switch (c.kind) {
@@ -220,6 +224,15 @@ TEST_F(ScoreSplitter, CountingALegCountsAsTheSplitWithoutMakingTexts)
         same(counted.Player3(), split.Player3(), c.text);
         EXPECT_EQ(counted.Data().Score, QStringLiteral("kept"));
         EXPECT_TRUE(counted.Player1().Score.isEmpty());
+        // The text as the engine stores it, in UTF-8 bytes, counts alike.
+        TQovScoresplitter bytes(150);
+        bytes.CountLeg(Kind::Triples, QUtf8StringView("180;321;180;141;"), 6, true);
+        bytes.CountLeg(c.kind, QUtf8StringView(c.text), c.darts, c.won);
+        EXPECT_EQ(bytes.Rows(), split.Rows()) << c.text;
+        same(bytes.Data(), split.Data(), c.text);
+        same(bytes.Player1(), split.Player1(), c.text);
+        same(bytes.Player2(), split.Player2(), c.text);
+        same(bytes.Player3(), split.Player3(), c.text);
     }
 }
 

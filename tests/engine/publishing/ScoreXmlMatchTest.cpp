@@ -3,8 +3,11 @@
 
 #include "engine/publishing/ScoreXmlFile.h"
 #include "engine/publishing/ScoreXmlMatch.h"
+#include "platform/DbEngine.h"
 #include "storage/records/QovSetupGame.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+
+#include <sqlite3.h>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -88,6 +91,34 @@ TEST_F(ScoreXmlMatchTest, TheMatchIsStoredWholeWithItsLegsStatisticsAndResult)
     EXPECT_TRUE(Script().Shown().empty()) << "the file gives the darts of every checkout";
 }
 
+// A singles match gets its row once it is played, with its result: no row
+// is written twice, no savepoint is opened and no draw or round robin is
+// looked up for a match that nothing can refer to yet.
+TEST_F(ScoreXmlMatchTest, ASinglesMatchWritesEachRowOnceWithoutSavepoints)
+{
+    AddLeg(true, true);
+    AddLeg(false, false);
+    Exec(u"CREATE TRIGGER Updated BEFORE UPDATE ON Matchlog BEGIN SELECT RAISE(ABORT,'updated'); END"_s);
+    QStringList statements;
+    sqlite3* db = Db().handle()->db;
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void* AStatements, void* AStatement, void*) {
+            static_cast<QStringList*>(AStatements)
+                ->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(AStatement))));
+            return 0;
+        },
+        &statements);
+    const Result<int> stored = StoreMatchFromScoreXml(Body, Setup, Db());
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    ASSERT_TRUE(stored) << stored.error().toStdString();
+    EXPECT_EQ(Number(u"SELECT LegSetL*10+LegSetR FROM Matchlog WHERE Id=?"_s, {stored.value()}), 11);
+    for (const QString& statement : statements) {
+        EXPECT_FALSE(statement.startsWith(u"SAVEPOINT"_s, Qt::CaseInsensitive)) << statement.toStdString();
+        EXPECT_FALSE(statement.contains(u"FROM Draw"_s)) << statement.toStdString();
+    }
+}
+
 TEST_F(ScoreXmlMatchTest, TheMatchEndsWhereItsFormatSays)
 {
     for (int leg = 0; leg < 4; ++leg)
@@ -124,8 +155,8 @@ TEST_F(ScoreXmlMatchTest, AFailureAnywhereLeavesTheDatabaseAsItWas)
                               "BEGIN SELECT RAISE(ABORT,'disk full'); END"_s},
         {"the second statistics row", u"CREATE TRIGGER Fail BEFORE INSERT ON SingleStats WHEN NEW.PlayerId=2 "
                                       "BEGIN SELECT RAISE(ABORT,'disk full'); END"_s},
-        {"the result", u"CREATE TRIGGER Fail BEFORE UPDATE OF LegSetL ON Matchlog "
-                       "BEGIN SELECT RAISE(ABORT,'disk full'); END"_s},
+        {"the match row with its result", u"CREATE TRIGGER Fail BEFORE INSERT ON Matchlog "
+                                          "BEGIN SELECT RAISE(ABORT,'disk full'); END"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
