@@ -15,8 +15,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPagedPaintDevice>
 #include <QPointer>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QStyle>
 #include <QToolBar>
@@ -154,8 +154,8 @@ void TfrmPreview::DrawReport(const TPreviewSetup& ASetup, DbConnection* AConnect
 
 void TfrmPreview::cmdPrintClick()
 {
-    QPrinter printer;
-    printer.setCopyCount(FCopies);
+    TPrinter printer(false);
+    printer.SetCopyCount(FCopies);
     if (ChoosePrinter(printer, prtPre->PageCount()))
         prtPre->PrintAll(printer);
 }
