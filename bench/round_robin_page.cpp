@@ -6,9 +6,9 @@
 // groups written as the seeds of an empty 32-place draw.
 
 #include "bench/support/BenchTournament.h"
+#include "bench/support/PlainSql.h"
 #include "bench/support/StatementCount.h"
 #include "domain/roundrobin/GroupTransfer.h"
-#include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/knockout/QovTournaments.h"
 #include "storage/roundrobin/FixtureRows.h"
@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -36,7 +37,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <numeric>
 #include <tuple>
 
 using namespace qov;
@@ -93,6 +96,10 @@ struct TPlayedRoundRobin {
     int Id = 0;
 };
 
+// The page's first load: a page that shows no round robin yet makes and
+// fills the controls of every group. A page loaded before the timing does
+// the process's own first work (the font database), as the plain side's
+// check does.
 void BM_RoundRobinPageLoadsSixteenGroupsOfEight(benchmark::State& AState)
 {
     TPlayedRoundRobin played;
@@ -100,14 +107,18 @@ void BM_RoundRobinPageLoadsSixteenGroupsOfEight(benchmark::State& AState)
         AState.SkipWithError("the round robin could not be made");
         return;
     }
-    TRoundRobinPage page(*played.Connection, nullptr);
-    page.resize(1200, 800);
+    auto page = std::make_unique<TRoundRobinPage>(*played.Connection, nullptr);
+    page->SelectRoundRobin(played.Id);
     for (auto _ : AState) {
-        page.SelectRoundRobin(played.Id);
-        benchmark::DoNotOptimize(page.CrossTables().data());
+        AState.PauseTiming();
+        page = std::make_unique<TRoundRobinPage>(*played.Connection, nullptr);
+        page->resize(1200, 800);
+        AState.ResumeTiming();
+        page->SelectRoundRobin(played.Id);
+        benchmark::DoNotOptimize(page->CrossTables().data());
     }
-    if (page.CrossTables().size() != std::size_t(PageGroups) ||
-        page.CrossTables().back()->PlayersInGroup() != PagePlaces)
+    if (!page || page->CrossTables().size() != std::size_t(PageGroups)
+        || page->CrossTables().back()->PlayersInGroup() != PagePlaces)
         AState.SkipWithError("the page did not show every group");
 }
 BENCHMARK(BM_RoundRobinPageLoadsSixteenGroupsOfEight)->Unit(benchmark::kMillisecond);
@@ -136,39 +147,279 @@ void BM_RoundRobinPageLoadsAnotherRoundRobin(benchmark::State& AState)
 }
 BENCHMARK(BM_RoundRobinPageLoadsAnotherRoundRobin)->Unit(benchmark::kMillisecond);
 
-// The page's reads as bare statements, with no widget filled: the lines of
-// every group, their results, and the names of their players with their
-// teams, one statement each.
+// The round robin's lines, results and names read with the bare engine, one
+// statement each, and its 16 cross tables filled with bare widgets as the
+// page shows them: a caption, the table with its headers, cells, colours and
+// hints, and the "Sort" and "OOP" buttons of every group under the format
+// line, on a content widget put into the scroll box.
+struct TPlainCrossTables {
+    QWidget* Content = nullptr;
+    std::vector<QTableWidget*> Tables;
+};
+
+constexpr int PlainBestOf = 5;
+constexpr int PlainPointsWin = 2;
+
+TPlainCrossTables FillPlainCrossTables(sqlite3* ADb, int AId, QScrollArea& AScroll)
+{
+    using bench::ColumnText;
+    using bench::Prepare;
+    struct TPlainPlace {
+        int Entry = 0;
+        QString Name;
+        std::array<int, PagePlaces + 1> Legs{};
+    };
+    std::map<int, std::array<TPlainPlace, PagePlaces + 1>> groups;
+    sqlite3_stmt* read =
+        Prepare(ADb, "SELECT Groupnum,Player,Line FROM RoundRobinlines WHERE RRId=? ORDER BY Groupnum,Line");
+    sqlite3_bind_int(read, 1, AId);
+    while (sqlite3_step(read) == SQLITE_ROW) {
+        const int line = sqlite3_column_int(read, 2);
+        if (line >= 1 && line <= PagePlaces)
+            groups[sqlite3_column_int(read, 0)][std::size_t(line)].Entry = sqlite3_column_int(read, 1);
+    }
+    sqlite3_finalize(read);
+    read = Prepare(ADb, "SELECT Groupnum,Line,Matchnum,Legfor FROM RoundRobinpoints WHERE RRId=?");
+    sqlite3_bind_int(read, 1, AId);
+    while (sqlite3_step(read) == SQLITE_ROW) {
+        const int line = sqlite3_column_int(read, 1);
+        const int match = sqlite3_column_int(read, 2);
+        if (line >= 1 && line <= PagePlaces && match >= 1 && match <= PagePlaces)
+            groups[sqlite3_column_int(read, 0)][std::size_t(line)].Legs[std::size_t(match)] =
+                sqlite3_column_int(read, 3);
+    }
+    sqlite3_finalize(read);
+    QHash<int, QString> names;
+    read = Prepare(ADb, "SELECT Id,Name FROM Players WHERE Id IN (SELECT Player FROM RoundRobinlines WHERE RRId=?)");
+    sqlite3_bind_int(read, 1, AId);
+    while (sqlite3_step(read) == SQLITE_ROW)
+        names.insert(sqlite3_column_int(read, 0), ColumnText(read, 1));
+    sqlite3_finalize(read);
+
+    const QStringList headers{QStringLiteral("Player"), QStringLiteral("1"),   QStringLiteral("2"),
+                              QStringLiteral("3"),      QStringLiteral("4"),   QStringLiteral("5"),
+                              QStringLiteral("6"),      QStringLiteral("7"),   QStringLiteral("8"),
+                              QStringLiteral("FOR"),    QStringLiteral("AG"),  QStringLiteral("LD"),
+                              QStringLiteral("WON"),    QStringLiteral("DRW"), QStringLiteral("LOST"),
+                              QStringLiteral("PTS"),    QStringLiteral("POS")};
+    const int widths[] = {200, 18, 18, 18, 18, 18, 18, 18, 18, 30, 30, 30, 33, 33, 33, 31, 31};
+    const QColor oddRow(0xE8, 0xF8, 0xF4);
+    const QColor diagonal(0xC0, 0xC0, 0xC0);
+    const QColor totalsShade(0xEA, 0xF4, 0xFF);
+    const QColor navy(0, 0, 128);
+    const int winning = PlainBestOf / 2 + 1;
+
+    TPlainCrossTables shown;
+    shown.Content = new QWidget;
+    auto* formatLine = new QLabel(shown.Content);
+    QFont bold = formatLine->font();
+    bold.setBold(true);
+    formatLine->setFont(bold);
+    formatLine->setText(QStringLiteral("Best of %1 legs").arg(PlainBestOf));
+    formatLine->setGeometry(2, 0, 400, 16);
+    int y = 16;
+    int width = 0;
+    for (auto& [group, places] : groups) {
+        struct TTotals {
+            int For = 0, Ag = 0, Won = 0, Lost = 0, Pts = 0, Pos = 0;
+        };
+        std::array<TTotals, PagePlaces + 1> totals{};
+        for (int r = 1; r <= PagePlaces; ++r) {
+            TTotals& row = totals[std::size_t(r)];
+            for (int c = 1; c <= PagePlaces; ++c) {
+                if (c == r)
+                    continue;
+                const int own = places[std::size_t(r)].Legs[std::size_t(c)];
+                const int opp = places[std::size_t(c)].Legs[std::size_t(r)];
+                row.For += own;
+                row.Ag += opp;
+                row.Won += own >= winning ? 1 : 0;
+                row.Lost += own < opp ? 1 : 0;
+            }
+            row.Pts = row.Won * PlainPointsWin;
+        }
+        // Points, then leg difference, then the match between the two.
+        std::array<int, PagePlaces> order{};
+        std::iota(order.begin(), order.end(), 1);
+        std::stable_sort(order.begin(), order.end(), [&](int A, int B) {
+            const TTotals& a = totals[std::size_t(A)];
+            const TTotals& b = totals[std::size_t(B)];
+            if (a.Pts != b.Pts)
+                return a.Pts > b.Pts;
+            if (a.For - a.Ag != b.For - b.Ag)
+                return a.For - a.Ag > b.For - b.Ag;
+            return places[std::size_t(A)].Legs[std::size_t(B)] > places[std::size_t(B)].Legs[std::size_t(A)];
+        });
+        for (int k = 0; k < PagePlaces; ++k)
+            totals[std::size_t(order[std::size_t(k)])].Pos = k + 1;
+
+        auto* caption = new QLabel(QStringLiteral("Group %1").arg(group), shown.Content);
+        auto* table = new QTableWidget(PagePlaces, int(headers.size()), shown.Content);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->setWordWrap(false);
+        table->setMouseTracking(true);
+        table->setAcceptDrops(true);
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->horizontalHeader()->setHighlightSections(false);
+        table->horizontalHeader()->setMinimumSectionSize(1);
+        table->verticalHeader()->setMinimumSectionSize(1);
+        table->verticalHeader()->setDefaultSectionSize(16);
+        table->setHorizontalHeaderLabels(headers);
+        for (int col = 0; col < int(headers.size()); ++col)
+            table->setColumnWidth(col, widths[col]);
+        QFont boldCell = table->font();
+        boldCell.setBold(true);
+        for (int r = 1; r <= PagePlaces; ++r) {
+            const int row = r - 1;
+            const QString& name = names[places[std::size_t(r)].Entry];
+            const QColor rowColor = r % 2 == 1 ? oddRow : QColor();
+            auto* label = new QTableWidgetItem(QString::number(r));
+            label->setForeground(QColor(Qt::red));
+            table->setVerticalHeaderItem(row, label);
+            auto* player = new QTableWidgetItem(name);
+            if (rowColor.isValid())
+                player->setBackground(rowColor);
+            player->setToolTip(QStringLiteral("To delete ") + name
+                               + QStringLiteral(" permanently from this RR,\r\nclick the players name and then press "
+                                                "DEL on your keyboard"));
+            table->setItem(row, 0, player);
+            for (int c = 1; c <= PagePlaces; ++c) {
+                auto* cell = new QTableWidgetItem;
+                cell->setTextAlignment(Qt::AlignCenter);
+                if (c == r) {
+                    cell->setBackground(diagonal);
+                    table->setItem(row, c, cell);
+                    continue;
+                }
+                const int own = places[std::size_t(r)].Legs[std::size_t(c)];
+                const int opp = places[std::size_t(c)].Legs[std::size_t(r)];
+                cell->setText(QString::number(own));
+                if (rowColor.isValid())
+                    cell->setBackground(rowColor);
+                if (own > 0 || opp > 0) {
+                    cell->setForeground(own == 0 ? QColor(Qt::red) : own == winning ? navy : QColor(Qt::black));
+                    cell->setFont(boldCell);
+                }
+                cell->setToolTip(name + QStringLiteral("\r\n") + names[places[std::size_t(c)].Entry]);
+                table->setItem(row, c, cell);
+            }
+            const TTotals& t = totals[std::size_t(r)];
+            const int diff = t.For - t.Ag;
+            const QString texts[] = {QString::number(t.For),
+                                     QString::number(t.Ag),
+                                     diff > 0 ? QStringLiteral("+%1").arg(diff) : QString::number(diff),
+                                     QString::number(t.Won),
+                                     QStringLiteral("0"),
+                                     QString::number(t.Lost),
+                                     QString::number(t.Pts),
+                                     QString::number(t.Pos)};
+            const QColor colours[] = {QColor(Qt::blue),
+                                      QColor(Qt::red),
+                                      diff < 0 ? QColor(Qt::red) : QColor(Qt::blue),
+                                      QColor(),
+                                      QColor(),
+                                      QColor(),
+                                      QColor(),
+                                      navy};
+            for (int k = 0; k < 8; ++k) {
+                auto* cell = new QTableWidgetItem(texts[k]);
+                cell->setTextAlignment(Qt::AlignCenter);
+                if (k >= 1)
+                    cell->setFont(boldCell);
+                const QColor background = k == 2 || k == 7 ? totalsShade : rowColor;
+                if (background.isValid())
+                    cell->setBackground(background);
+                if (colours[k].isValid())
+                    cell->setForeground(colours[k]);
+                table->setItem(row, PagePlaces + 1 + k, cell);
+            }
+        }
+        int tableWidth = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth();
+        for (const int w : widths)
+            tableWidth += w;
+        table->setGeometry(2, y + 18, tableWidth,
+                           table->horizontalHeader()->sizeHint().height() + 16 * PagePlaces + 2 * table->frameWidth());
+        caption->adjustSize();
+        caption->move(table->x(), table->y() - caption->height() + 1);
+        auto* sort = new QPushButton(QStringLiteral("Sort"), shown.Content);
+        sort->setGeometry(table->x() + table->width() + 1, table->y(), 55, 22);
+        auto* oop = new QPushButton(QStringLiteral("OOP"), shown.Content);
+        oop->setToolTip(QStringLiteral("Order of play"));
+        oop->setGeometry(table->x() + table->width() + 1, table->y() + 23, 54, 22);
+        width = std::max(width, table->x() + table->width() + 60);
+        y += table->height() + 36;
+        shown.Tables.push_back(table);
+    }
+    shown.Content->resize(std::max(width, 200), y + 8);
+    AScroll.setWidget(shown.Content);
+    return shown;
+}
+
+// What a cross table shows, cell by cell with the headers: texts, colours,
+// boldness and hints, and its size.
+QStringList ShownCells(const QTableWidget& ATable)
+{
+    const auto describe = [](const QTableWidgetItem* AItem) -> QString {
+        if (!AItem)
+            return QStringLiteral("-");
+        return AItem->text() + u'|' + AItem->data(Qt::ForegroundRole).value<QColor>().name() + u'|'
+               + AItem->data(Qt::BackgroundRole).value<QColor>().name() + u'|' + QString::number(AItem->font().bold())
+               + u'|' + AItem->toolTip();
+    };
+    QStringList cells{QStringLiteral("%1x%2").arg(ATable.width()).arg(ATable.height())};
+    for (int col = 0; col < ATable.columnCount(); ++col)
+        cells << describe(ATable.horizontalHeaderItem(col));
+    for (int row = 0; row < ATable.rowCount(); ++row) {
+        cells << describe(ATable.verticalHeaderItem(row));
+        for (int col = 0; col < ATable.columnCount(); ++col)
+            cells << describe(ATable.item(row, col));
+    }
+    return cells;
+}
+
 void BM_RoundRobinPageLoadsSixteenGroupsOfEightPlain(benchmark::State& AState)
 {
     TPlayedRoundRobin played;
-    if (played.Id <= 0) {
+    sqlite3* db = nullptr;
+    if (played.Id <= 0
+        || sqlite3_open_v2(QFile::encodeName(played.Dir.filePath(QStringLiteral("bench.qov"))).constData(), &db,
+                           SQLITE_OPEN_READWRITE, nullptr)
+               != SQLITE_OK) {
+        sqlite3_close(db);
         AState.SkipWithError("the round robin could not be made");
         return;
     }
-    DbConnection& connection = *played.Connection;
-    for (auto _ : AState) {
-        std::map<int, std::vector<std::pair<int, int>>> lines;
-        std::map<std::tuple<int, int, int>, std::vector<std::pair<int, int>>> legs;
-        QHash<int, QString> names;
-        DbQuery query(&connection);
-        query.Open(QStringLiteral("SELECT Groupnum,Player,Line FROM RoundRobinlines WHERE RRId=? ORDER BY Groupnum,Line"),
-                   {played.Id});
-        for (query.First(); !query.Eof(); query.Next())
-            lines[query.AsInteger(0)].emplace_back(query.AsInteger(1), query.AsInteger(2));
-        query.Open(QStringLiteral("SELECT Groupnum,Player,Line,Matchnum,Legfor FROM RoundRobinpoints WHERE RRId=? "
-                                  "ORDER BY Groupnum,Player,Line,Matchnum"),
-                   {played.Id});
-        for (query.First(); !query.Eof(); query.Next())
-            legs[{query.AsInteger(0), query.AsInteger(1), query.AsInteger(2)}].emplace_back(query.AsInteger(3),
-                                                                                             query.AsInteger(4));
-        query.Open(QStringLiteral("SELECT P.Id,P.Name,P.Suf,T.Name FROM Players AS P LEFT JOIN Teams AS T ON "
-                                  "P.Team=T.Id WHERE P.Id IN (SELECT Player FROM RoundRobinlines WHERE RRId=?)"),
-                   {played.Id});
-        for (query.First(); !query.Eof(); query.Next())
-            names.insert(query.AsInteger(0), query.AsString(1) + u' ' + query.AsString(2) + u' ' + query.AsString(3));
-        benchmark::DoNotOptimize(names.size() + legs.size() + lines.size());
+    // The bare tables show what the page's do.
+    {
+        TRoundRobinPage page(*played.Connection, nullptr);
+        page.SelectRoundRobin(played.Id);
+        QScrollArea scroll;
+        const TPlainCrossTables plain = FillPlainCrossTables(db, played.Id, scroll);
+        bool same = plain.Tables.size() == page.CrossTables().size();
+        for (std::size_t g = 0; same && g < plain.Tables.size(); ++g)
+            same = ShownCells(*plain.Tables[g]) == ShownCells(*page.CrossTables()[g]);
+        if (!same) {
+            sqlite3_close(db);
+            AState.SkipWithError("the bare tables differ from the page's");
+            return;
+        }
     }
+    std::unique_ptr<QWidget> page;
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        page = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(page.get());
+        auto* scroll = new QScrollArea(page.get());
+        layout->addWidget(scroll);
+        page->resize(1200, 800);
+        AState.ResumeTiming();
+        const TPlainCrossTables shown = FillPlainCrossTables(db, played.Id, *scroll);
+        benchmark::DoNotOptimize(shown.Tables.data());
+    }
+    page.reset();
+    sqlite3_close(db);
 }
 BENCHMARK(BM_RoundRobinPageLoadsSixteenGroupsOfEightPlain)->Unit(benchmark::kMillisecond);
 

@@ -74,7 +74,7 @@ function(qov_add_pch name header)
 endfunction()
 qov_add_pch(platform pch_core.h Qt6::Core)
 qov_add_pch(core pch_core.h Qt6::Core Qt6::Gui Qt6::Xml)
-qov_add_pch(gui pch_gui.h Qt6::Core Qt6::Gui Qt6::Xml Qt6::Widgets Qt6::PrintSupport)
+qov_add_pch(gui pch_gui.h Qt6::Core Qt6::Gui Qt6::Xml Qt6::Widgets)
 qov_add_pch(test_core pch_test_core.h Qt6::Core Qt6::Gui Qt6::Xml Qt6::Test GTest::gtest)
 qov_add_pch(test_gui pch_test_gui.h Qt6::Core Qt6::Gui Qt6::Xml Qt6::Widgets Qt6::PrintSupport
     Qt6::Network Qt6::Test GTest::gtest)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QDomDocument>
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +12,9 @@ class QObject;
 namespace qov {
 
 // Small routines shared by the record classes and many windows: entry
-// numbers, the quoting of texts for SQL, the database password, new
-// XML documents, spreadsheet cell names, text and file clean-ups and bit
-// packing.
+// numbers, the quoting of texts for SQL, the database password,
+// spreadsheet cell names, text and file clean-ups and bit packing. New XML
+// documents are made in XmlDocument.h.
 
 // Whether ATable can stand in a statement as it is: a bare name of letters,
 // digits and "_" that starts with a letter, as every table of the files is
@@ -35,29 +34,6 @@ inline constexpr char16_t LikeEscapeClause[] = u" ESCAPE '\\'";
 
 // The password text of the program's database files.
 QString GetDatabasePassword();
-
-// An XML document as the program writes it: its text opens with the
-// declaration of version "1.0" and encoding "ISO-8859-15" and has every node
-// indented by two blanks a level.
-class TQovXMLDocument {
-public:
-    // The nodes of the document; the declaration is no node of it.
-    QDomDocument& Document() { return FDocument; }
-    const QDomDocument& Document() const { return FDocument; }
-
-    // The declaration and the indented nodes.
-    QString XML() const;
-    // Writes the text in ISO-8859-15; a character that code page lacks
-    // becomes a character reference ("&#322;"). False when the file cannot
-    // be written.
-    bool SaveToFile(const QString& AFilename) const;
-
-private:
-    QDomDocument FDocument;
-};
-
-// A new, empty XML document of the program.
-std::unique_ptr<TQovXMLDocument> NewXMLDocument();
 
 // A1 reference of a cell (column and row counted from 0), in both names of a
 // range.

@@ -125,5 +125,6 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     widgets/TeamDialogTest.cpp
     widgets/WrapLayoutTest.cpp
     widgets/WindowRoutinesTest.cpp)
-# The main window's tests talk to a small TCP server of Qt Network.
-target_link_libraries(test_ui PRIVATE Qt6::Network)
+# The main window's tests talk to a small TCP server of Qt Network; the print
+# tests set up the printers that the print module makes.
+target_link_libraries(test_ui PRIVATE Qt6::Network Qt6::PrintSupport)

@@ -16,17 +16,16 @@
 #include "ui/reports/QovCanvas.h"
 
 #include <QPagedPaintDevice>
-#include <QPrinter>
 
 namespace qov {
 
 void PrintDrawResults(const TDrawSheet& ASheet, DbConnection& AConnection)
 {
     // At the printer's own resolution: the report frames measure their lines in device pixels.
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (!ChoosePrinter(printer))
         return;
-    if (const Result<void> printed = PrintDrawResultsOn(printer, ASheet.Sheet(), AConnection); !printed)
+    if (const Result<void> printed = PrintDrawResultsOn(*printer.Device(), ASheet.Sheet(), AConnection); !printed)
         ShowRecordError(printed.error(), nullptr);
 }
 

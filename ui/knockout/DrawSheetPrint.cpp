@@ -30,7 +30,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QPagedPaintDevice>
-#include <QPrinter>
 
 namespace qov {
 
@@ -105,7 +104,7 @@ TDrawPrintOptions FinalsPrintOptions(bool AUpper, bool AOwnFont, int AFontSize)
 void PrintKnockoutDrawSheet(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, DbConnection& AConnection)
 {
     // At the printer's own resolution: the report frames measure their lines in device pixels.
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (!ChoosePrinter(printer))
         return;
     TQovDrawpages pages(ASheet.DrawType(), AOptions.Groups);
@@ -113,7 +112,7 @@ void PrintKnockoutDrawSheet(const DrawSheet& ASheet, const TDrawPrintOptions& AO
     TPageRange range;
     if (AsksForPageRange(ASheet, pages.Pages()))
         range = ShowPageRangeDialog(pages.Pages());
-    PrintKnockoutDrawSheetOn(printer, ASheet, AOptions, range.From, range.To, AConnection);
+    PrintKnockoutDrawSheetOn(*printer.Device(), ASheet, AOptions, range.From, range.To, AConnection);
 }
 
 void PrintKnockoutDrawSheetOn(QPagedPaintDevice& ADevice, const DrawSheet& ASheet, const TDrawPrintOptions& AOptions,
@@ -181,10 +180,10 @@ QString SaveDrawToPDF(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions
 void PrintTable(const TSheetTable& ATable, const QString& ATitle, bool ALandscape, DbConnection& AConnection)
 {
     // At the printer's own resolution: the report frames measure their lines in device pixels.
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (!ChoosePrinter(printer))
         return;
-    PrintTableOn(printer, ATable, ATitle, ALandscape, AConnection);
+    PrintTableOn(*printer.Device(), ATable, ATitle, ALandscape, AConnection);
 }
 
 void OutputDrawAlphaList(const DrawSheet& ASheet, int AKind, DbConnection& AConnection)

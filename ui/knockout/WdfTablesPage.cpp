@@ -26,7 +26,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -493,10 +493,11 @@ void TWdfTablesPage::PrintTable()
 {
     if (TableId() <= 0)
         return;
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (!ChoosePrinter(printer) || !AnyPrinter())
         return;
-    if (const Result<void> printed = PrintWdfTableOn(printer, cmbTables->currentText(), PrintedRows(), FConnection);
+    if (const Result<void> printed =
+            PrintWdfTableOn(*printer.Device(), cmbTables->currentText(), PrintedRows(), FConnection);
         !printed && !printed.error().isEmpty())
         ShowError(printed.error());
 }

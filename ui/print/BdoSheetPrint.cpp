@@ -12,8 +12,8 @@
 #include "ui/print/SheetPainter.h"
 #include "ui/widgets/QovDialog.h"
 
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QPrinter>
 
 namespace qov {
 
@@ -56,9 +56,9 @@ QString PrinterTitleOf(int AMatchId, DbConnection& AConnection)
     return log.FillMatchData(AMatchId, false).valueOr(false) ? CleanMatchSheetTitle(log.MatchTitle) : QString();
 }
 
-void SetJobName(QPrinter& APrinter, const QString& ATitle)
+void SetJobName(TPrinter& APrinter, const QString& ATitle)
 {
-    APrinter.setDocName(ATitle.isEmpty() ? u"Tolvane"_s : ATitle);
+    APrinter.SetDocName(ATitle.isEmpty() ? u"Tolvane"_s : ATitle);
 }
 
 }  // namespace
@@ -111,12 +111,12 @@ void PrintBDOTeamSheetOfMatch(int AMatchId, DbConnection& AConnection)
     TQovMatchlog log(AConnection);
     if (AMatchId <= 0 || !log.FillMatchData(AMatchId, false).valueOr(false))
         return;
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (!ChoosePrinter(printer))
         return;
     SetJobName(printer, CleanMatchSheetTitle(log.MatchTitle));
     const bool pairs = log.Gametype == int(TGameType::gtSuperLeaguePairs);
-    if (const Result<void> printed = PrintBDOSheet(printer, AMatchId, pairs, AConnection); !printed)
+    if (const Result<void> printed = PrintBDOSheet(*printer.Device(), AMatchId, pairs, AConnection); !printed)
         ShowError(printed.error());
 }
 
@@ -124,11 +124,11 @@ void PrintBDOSinglesSheet(int AMatchId, DbConnection& AConnection)
 {
     if (AMatchId <= 0)
         return;
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (!ChoosePrinter(printer))
         return;
     SetJobName(printer, PrinterTitleOf(AMatchId, AConnection));
-    if (const Result<void> printed = PrintBDOSheetSingles(printer, AMatchId, AConnection); !printed)
+    if (const Result<void> printed = PrintBDOSheetSingles(*printer.Device(), AMatchId, AConnection); !printed)
         ShowError(printed.error());
 }
 

@@ -17,9 +17,9 @@
 #include "ui/print/SheetPainter.h"
 #include "ui/widgets/QovDialog.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 namespace qov {
 
@@ -175,12 +175,12 @@ Result<void> PrintNationsCupSheets(QPagedPaintDevice& ADevice, int APlayertype, 
 void PrintNationsCupOrder(const QString& ATitle, int APlayertype, int ALeftTeam, int ARightTeam,
                           DbConnection& AConnection)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (!ChoosePrinter(printer))
         return;
-    printer.setDocName(QString(ATitle).remove(u' ') + u'1');
+    printer.SetDocName(QString(ATitle).remove(u' ') + u'1');
     if (const Result<void> printed =
-            PrintNationsCupSheets(printer, APlayertype, ALeftTeam, ARightTeam, AConnection);
+            PrintNationsCupSheets(*printer.Device(), APlayertype, ALeftTeam, ARightTeam, AConnection);
         !printed)
         ShowError(printed.error());
 }

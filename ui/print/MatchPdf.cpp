@@ -15,7 +15,7 @@
 #include "ui/print/Printers.h"
 #include "ui/widgets/QovDialog.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <memory>
 
@@ -178,8 +178,8 @@ Result<void> PrintListPages(const QString& ATitle, const QString& AJobTitle,
     printout.Preview->EndPage();
     if (printout.Preview->PageCount() == 0)
         return {};
-    QPrinter printer;
-    printer.setPageOrientation(QPageLayout::Portrait);
+    TPrinter printer(false);
+    printer.SetPageOrientation(QPageLayout::Portrait);
     if (ChoosePrinter(printer, printout.Preview->PageCount()))
         printout.Preview->PrintAll(printer);
     return {};

@@ -2,12 +2,12 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "platform/PdfDocumentInfo.h"
+#include "ui/print/Printers.h"
 
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -343,27 +343,28 @@ QImage TNicePreview::PageImage(int AIndex, int ADpi) const
     return image;
 }
 
-void TNicePreview::PrintAll(QPrinter& APrinter)
+void TNicePreview::PrintAll(TPrinter& APrinter)
 {
-    if (FPages.empty())
+    if (FPages.empty() || !APrinter.Device())
         return;
     EndPage();
     // The printer's range of pages (from 1; 0 for every page).
-    const int first = std::max(1, APrinter.fromPage());
-    const int last = APrinter.toPage() > 0 ? std::min(APrinter.toPage(), PageCount()) : PageCount();
+    const int first = std::max(1, APrinter.FromPage());
+    const int last = APrinter.ToPage() > 0 ? std::min(APrinter.ToPage(), PageCount()) : PageCount();
     if (first > last)
         return;
-    APrinter.setPageOrientation(PageOrientation(FOrientation));
-    APrinter.setDocName(FTitle);
+    APrinter.SetPageOrientation(PageOrientation(FOrientation));
+    APrinter.SetDocName(FTitle);
+    QPagedPaintDevice& device = *APrinter.Device();
     QPainter painter;
-    if (!painter.begin(&APrinter)) {
+    if (!painter.begin(&device)) {
         ShowError(QStringLiteral("The printer could not be started."));
         return;
     }
-    const QRectF area(0, 0, APrinter.width(), APrinter.height());
+    const QRectF area(0, 0, device.width(), device.height());
     for (int i = first - 1; i < last; ++i) {
         if (i > first - 1)
-            APrinter.newPage();
+            device.newPage();
         PlayPage(i, painter, area);
     }
     painter.end();

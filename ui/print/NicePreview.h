@@ -14,9 +14,10 @@
 class QPagedPaintDevice;
 class QImage;
 class QPdfWriter;
-class QPrinter;
 
 namespace qov {
+
+class TPrinter;
 
 enum class TPreviewMode { pmNormal, pmDrag, pmZoomIn, pmZoomOut };
 
@@ -51,7 +52,7 @@ public:
 
     // The pages of the printer's range (all pages when it has none) as one
     // job on APrinter; nothing without pages or for a range past the last.
-    void PrintAll(QPrinter& APrinter);
+    void PrintAll(TPrinter& APrinter);
     // Writes the pages AFirst to ALast (counted from 1; 0 and 0: all) into
     // one PDF file with the title and author "Tolvane". Without pages
     // nothing is written. A failure is shown to the operator; false then.

@@ -16,8 +16,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPagedPaintDevice>
 #include <QPointer>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QStyle>
 #include <QToolBar>
@@ -155,8 +155,8 @@ void TfrmPreview::DrawReport(const TPreviewSetup& ASetup, DbConnection* AConnect
 
 void TfrmPreview::cmdPrintClick()
 {
-    QPrinter printer;
-    printer.setCopyCount(FCopies);
+    TPrinter printer(false);
+    printer.SetCopyCount(FCopies);
     if (ChoosePrinter(printer, prtPre->PageCount()))
         prtPre->PrintAll(printer);
 }

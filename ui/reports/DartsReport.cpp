@@ -6,11 +6,11 @@
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/print/PrinterMetrics.h"
+#include "ui/print/Printers.h"
 
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <cmath>
 
@@ -188,10 +188,10 @@ bool TDartsReport::BeginJob()
     FPages = 1;
     if (FPrintertitle.isEmpty())
         FPrintertitle = QStringLiteral("Tolvane");
-    if (auto* printer = dynamic_cast<QPrinter*>(FPrinter))
-        printer->setDocName(FPrintertitle);
-    else if (auto* writer = dynamic_cast<QPdfWriter*>(FPrinter))
+    if (auto* writer = dynamic_cast<QPdfWriter*>(FPrinter))
         writer->setTitle(QStringLiteral("Tolvane"));
+    else
+        SetPrintJobName(*FPrinter, FPrintertitle);
     if (!FPainter.begin(FPrinter)) {
         ShowError(QStringLiteral("The printer could not be started."));
         return false;

@@ -74,10 +74,12 @@ TRoundRobin::TRoundRobin(QWidget* AParent) : TQovGrid(AParent)
     Layout();
 }
 
-TRoundRobin::TRoundRobin(const TRules& ARules, QWidget* AParent) : TQovGrid(AParent)
+TRoundRobin::TRoundRobin(const TRules& ARules, QWidget* AParent) : TRoundRobin(EmptyTable(ARules), AParent) {}
+
+TRoundRobin::TRoundRobin(TGroupTable ATable, QWidget* AParent)
+    : TQovGrid(ATable.Places() + 9, ATable.Places() + 1, AParent), FTable(std::move(ATable))
 {
     SetUpGrid();
-    FTable = EmptyTable(ARules);
     LayOutColumns();
 }
 

@@ -137,6 +137,8 @@ protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
+    // A table made with the columns and rows of ATable's places.
+    TRoundRobin(TGroupTable ATable, QWidget* AParent);
     void SetUpGrid();
     void Layout();
     void LayOutColumns();

@@ -26,7 +26,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace qov {
 
@@ -301,13 +301,13 @@ void PrintOrSaveRoundRobin(const TRoundRobinPrintJob& AJob, bool APdf, QMdiArea*
         return;
     }
     // At the printer's own resolution: the report frames measure their lines in device pixels.
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (!ChoosePrinter(printer))
         return;
     const bool landscape = AJob.OnePerPage && FirstGroupOver(AJob, 10);
-    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.SetPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     const WaitCursor wait;
-    const std::unique_ptr<TDartsReport> report = CreateReportWithBackground(&printer, true, &AConnection);
+    const std::unique_ptr<TDartsReport> report = CreateReportWithBackground(printer.Device(), true, &AConnection);
     SetJobTexts(*report, AJob, CleanGroupPrintTitle(AJob.Title));
     PrintRoundRobins(*report, AJob);
 }

@@ -47,7 +47,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -910,10 +910,10 @@ void TfrmConfigMatch::mnuPasListClick()
 
 void TfrmConfigMatch::PrintOrderOfPlay(TOrderOfPlayPrint APrint)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (!ChoosePrinter(printer))
         return;
-    const Result<void> printed = APrint(printer, FSides->Label(TMatchSetupSides::Left).Tag,
+    const Result<void> printed = APrint(*printer.Device(), FSides->Label(TMatchSetupSides::Left).Tag,
                                         FSides->Label(TMatchSetupSides::Right).Tag, txtMatchtitle->text(), FConnection);
     if (!printed)
         ShowError(printed.error());

@@ -29,7 +29,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMetaObject>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -337,12 +337,12 @@ void TfrmShow::PrintMatch(bool ASheets)
 {
     if (FMatch.MatchId <= 0)
         return;
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (!ChoosePrinter(printer))
         return;
     const TMatchPrintLayout layout = ASheets ? TMatchPrintLayout::ScoreSheets : TMatchPrintLayout::DetailedWithStats;
     const Result<bool> printed =
-        PrintMatchFromLog(printer, FMatch.MatchId, FMatch.Title, QString(), layout, FConnection);
+        PrintMatchFromLog(*printer.Device(), FMatch.MatchId, FMatch.Title, QString(), layout, FConnection);
     if (!printed)
         ShowError(printed.error());
 }

@@ -37,8 +37,8 @@
 #include <QLineEdit>
 #include <QMargins>
 #include <QMenu>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -593,13 +593,13 @@ void TfrmPrefs::EditFunctionKey(TALabel& ALabel, int AKey, bool AShift)
 
 void TfrmPrefs::PrintTemplate()
 {
-    QPrinter printer;
+    TPrinter printer(false);
     if (!ChoosePrinter(printer))
         return;
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QStringLiteral("Tolvane"));
+    printer.SetPageOrientation(QPageLayout::Landscape);
+    printer.SetDocName(QStringLiteral("Tolvane"));
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(printer.Device())) {
         ShowError(QStringLiteral("The printer could not be started."));
         return;
     }

@@ -18,7 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -85,9 +85,9 @@ void TfrmMatchDetails::Print()
     if (!AnyPrinter() || strGrid->RowCount() <= 1 || !HasRows())
         return;
     // At the printer's own resolution: the layout measures its lines in device pixels.
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (ChoosePrinter(printer))
-        PrintOn(printer);
+        PrintOn(*printer.Device());
 }
 
 void TfrmMatchDetails::PrintOn(QPagedPaintDevice& ADevice)

@@ -19,7 +19,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 #include <array>
@@ -96,11 +96,11 @@ void TfrmMatchLog::PrintCurrentMatch(TMatchPrintLayout ALayout)
         return;
     }
     // At the printer's own resolution: the report frames measure their lines in device pixels.
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (!ChoosePrinter(printer))
         return;
-    const Result<bool> printed =
-        PrintMatchFromLog(printer, id, FModel->Cells(colTitle, CurrentRow()), QString(), ALayout, FConnection);
+    const Result<bool> printed = PrintMatchFromLog(*printer.Device(), id, FModel->Cells(colTitle, CurrentRow()),
+                                                   QString(), ALayout, FConnection);
     if (!printed)
         ShowError(printed.error());
 }
@@ -181,12 +181,13 @@ void TfrmMatchLog::PrintCountyABStats()
         ShowInfo(u"All four A and B matches mut be compleded in order to use this function !"_s);
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (!ChoosePrinter(printer))
         return;
     const QString title = menA.isEmpty() ? menB : menA;
-    printer.setDocName(TQovUtil::RemoveFromText(title, u" vs , v ,-,&,+, ,1,2,3,4,5,6,7,8,9,0"_s));
-    if (const Result<void> printed = PrintTheCountyData(printer, ids[0], ids[1], ids[2], ids[3], FConnection); !printed)
+    printer.SetDocName(TQovUtil::RemoveFromText(title, u" vs , v ,-,&,+, ,1,2,3,4,5,6,7,8,9,0"_s));
+    if (const Result<void> printed = PrintTheCountyData(*printer.Device(), ids[0], ids[1], ids[2], ids[3], FConnection);
+        !printed)
         ShowError(printed.error());
 }
 

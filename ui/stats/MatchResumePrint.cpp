@@ -7,7 +7,7 @@
 #include "ui/print/Printers.h"
 #include "ui/reports/DartsReport.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace qov {
 
@@ -24,10 +24,10 @@ Result<void> PrintMatchResumeOn(QPagedPaintDevice& ADevice, int AMatchId, const 
 void PrintMatchResume(int AMatchId, const QString& ATitle, DbConnection& AConnection)
 {
     // At the printer's own resolution: the report frames measure their lines in device pixels.
-    QPrinter printer(QPrinter::HighResolution);
+    TPrinter printer(true);
     if (!ChoosePrinter(printer))
         return;
-    if (const Result<void> printed = PrintMatchResumeOn(printer, AMatchId, ATitle, AConnection); !printed)
+    if (const Result<void> printed = PrintMatchResumeOn(*printer.Device(), AMatchId, ATitle, AConnection); !printed)
         ShowRecordError(printed.error(), nullptr);
 }
 

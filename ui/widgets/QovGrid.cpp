@@ -106,7 +106,10 @@ protected:
     }
 };
 
-TQovGrid::TQovGrid(QWidget* AParent) : QTableWidget(AParent), FCells(new TGridCells(this))
+TQovGrid::TQovGrid(QWidget* AParent) : TQovGrid(0, 1, AParent) {}
+
+TQovGrid::TQovGrid(int ACols, int ARows, QWidget* AParent)
+    : QTableWidget(std::max(0, ARows - 1), std::max(0, ACols), AParent), FCells(new TGridCells(this))
 {
     setItemDelegate(FCells);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -293,8 +296,31 @@ void TQovGrid::SetRowLabel(int ARow, const QString& AText)
 
 void TQovGrid::SetHeaders(const QStringList& AHeaders)
 {
-    for (int col = 0; col < ColCount(); ++col)
-        SetCells(col, 0, col < AHeaders.size() ? AHeaders[col] : QString());
+    if (FFixedRows != 1) {
+        for (int col = 0; col < ColCount(); ++col)
+            SetCells(col, 0, col < AHeaders.size() ? AHeaders[col] : QString());
+        return;
+    }
+    // A heading is made whole before it joins the header, and the header is
+    // told of the new headings once.
+    QAbstractItemModel& cells = *model();
+    bool changed = false;
+    {
+        const QSignalBlocker quiet(&cells);
+        for (int col = 0; col < ColCount(); ++col) {
+            const QString text = col < AHeaders.size() ? AHeaders[col] : QString();
+            QTableWidgetItem* heading = horizontalHeaderItem(col);
+            if (!heading) {
+                setHorizontalHeaderItem(col, new QTableWidgetItem(text));
+                changed = true;
+            } else if (heading->text() != text) {
+                heading->setText(text);
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        Q_EMIT cells.headerDataChanged(Qt::Horizontal, 0, ColCount() - 1);
 }
 
 void TQovGrid::MoveRow(int AFrom, int ATo)

@@ -21,6 +21,9 @@ class TQovGrid : public QTableWidget {
 
 public:
     explicit TQovGrid(QWidget* AParent = nullptr);
+    // A grid made with its columns and rows (counted with the fixed row), so
+    // that its model and headers are not grown cell by cell afterwards.
+    TQovGrid(int ACols, int ARows, QWidget* AParent);
 
     // 0 or 1: whether row 0 is the fixed header row.
     int FixedRows() const { return FFixedRows; }

@@ -1,5 +1,6 @@
 #include "ui/widgets/QtDialogs.h"
 
+#include "ui/print/PrintSupport.h"
 #include "ui/widgets/TitleWidth.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -516,7 +516,8 @@ FileChoice QtDialogs::chooseFiles(const FileRequest& request)
 
 bool QtDialogs::printerInstalled()
 {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    const TPrintSupport* support = PrintSupport();
+    return support && support->AnyPrinterInstalled();
 }
 
 void QtDialogs::closeActive()

@@ -1,5 +1,6 @@
 #include "domain/util/FreeRoutines.h"
 
+#include "domain/util/XmlDocument.h"
 #include "platform/DbConnection.h"
 #include "storage/records/EntryRecord.h"
 #include "storage/records/QovPlayer.h"

@@ -1,5 +1,7 @@
 #include "ui/print/NicePreview.h"
 
+#include "ui/print/Printers.h"
+
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/print/PdfTools.h"
 
@@ -24,6 +26,16 @@ protected:
             canvas->drawRect(QRect(50, 50, 200, 100));
             APreview.EndPage();
         }
+    }
+
+    // The printer of a print job (made by the print module), writing AFile
+    // as PDF.
+    static QPrinter& PdfPrinter(TPrinter& APrinter, const QString& AFile)
+    {
+        auto& printer = dynamic_cast<QPrinter&>(*APrinter.Device());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(AFile);
+        return printer;
     }
 };
 
@@ -177,22 +189,20 @@ TEST_F(NicePreviewTest, PrintsEveryPageOnThePrinter)
     TNicePreview preview;
     preview.SetTitle(QStringLiteral("Round 1"));
     Fill(preview, 4);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
+    TPrinter printer(true);
     const QString file = TempPath(QStringLiteral("printed.pdf"));
-    printer.setOutputFileName(file);
+    const QPrinter& pdf = PdfPrinter(printer, file);
     preview.PrintAll(printer);
-    EXPECT_EQ(printer.docName(), QStringLiteral("Round 1"));
+    EXPECT_EQ(pdf.docName(), QStringLiteral("Round 1"));
     QOV_NEED_PDF_TOOLS();
     EXPECT_EQ(test::PdfPages(file), 4);
     EXPECT_TRUE(test::InOrder(test::PdfText(file), {QStringLiteral("Sheet 1"), QStringLiteral("Sheet 4")}));
     // The range the print dialog gave: pages 2 and 3 only.
-    QPrinter range(QPrinter::HighResolution);
-    range.setOutputFormat(QPrinter::PdfFormat);
+    TPrinter range(true);
     const QString part = TempPath(QStringLiteral("range.pdf"));
-    range.setOutputFileName(part);
-    range.setPrintRange(QPrinter::PageRange);
-    range.setFromTo(2, 3);
+    QPrinter& pdfRange = PdfPrinter(range, part);
+    pdfRange.setPrintRange(QPrinter::PageRange);
+    pdfRange.setFromTo(2, 3);
     preview.PrintAll(range);
     EXPECT_EQ(test::PdfPages(part), 2);
     const QString text = test::PdfText(part);
@@ -212,11 +222,9 @@ TEST_F(NicePreviewTest, PrintsThePagesOfThePrintersRange)
                  {4, 9, 2, QStringLiteral("Sheet 4"), QStringLiteral("Sheet 5")},
                  {0, 0, 5, QStringLiteral("Sheet 1"), QStringLiteral("Sheet 5")}};
     for (const auto& c : cases) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
+        TPrinter printer(true);
         const QString file = TempPath(QStringLiteral("range-%1.pdf").arg(c.From));
-        printer.setOutputFileName(file);
-        printer.setFromTo(c.From, c.To);
+        PdfPrinter(printer, file).setFromTo(c.From, c.To);
         preview.PrintAll(printer);
         EXPECT_EQ(test::PdfPages(file), c.Pages) << c.From;
         const QString text = test::PdfText(file);
@@ -224,10 +232,8 @@ TEST_F(NicePreviewTest, PrintsThePagesOfThePrintersRange)
         EXPECT_EQ(text.count(QStringLiteral("Sheet")), c.Pages) << c.From;
     }
     // A range past the last page prints nothing.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(TempPath(QStringLiteral("past.pdf")));
-    printer.setFromTo(7, 8);
+    TPrinter printer(true);
+    PdfPrinter(printer, TempPath(QStringLiteral("past.pdf"))).setFromTo(7, 8);
     preview.PrintAll(printer);
     EXPECT_FALSE(QFile::exists(TempPath(QStringLiteral("past.pdf"))));
 }

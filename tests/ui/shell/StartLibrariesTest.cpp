@@ -15,9 +15,11 @@ using namespace qov;
 
 namespace {
 
-// A start loads neither the sound module with Qt Multimedia, nor libcurl,
-// libzip or libxlsxwriter: they come with the first sound, transfer, archive
-// and workbook. The start runs in a process of its own (this test program
+// A start loads neither the sound module with Qt Multimedia, nor the print
+// module, nor libcurl, libzip or libxlsxwriter: they come with the first
+// sound, printer, transfer, archive and workbook. (This program links Qt
+// Print Support itself for its print tests; that the program does not is
+// the test program_libraries.) The start runs in a process of its own (this test program
 // again, for the first case alone), as earlier cases of a process may have
 // used them.
 constexpr char kAloneVariable[] = "TOLVANE_TEST_START_ALONE";
@@ -33,8 +35,8 @@ TEST_F(StartLibrariesTest, StartInAProcessOfItsOwn)
     ASSERT_TRUE(Start().Started());
     QCoreApplication::processEvents();
     EXPECT_EQ(qov::test::LoadedLibraries({QStringLiteral("libtolvane_sound"), QStringLiteral("libQt6Multimedia"),
-                                          QStringLiteral("libcurl"), QStringLiteral("libzip"),
-                                          QStringLiteral("libxlsxwriter")}),
+                                          QStringLiteral("libtolvane_print"), QStringLiteral("libcurl"),
+                                          QStringLiteral("libzip"), QStringLiteral("libxlsxwriter")}),
               QStringList());
 }
 

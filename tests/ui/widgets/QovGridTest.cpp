@@ -44,6 +44,28 @@ TEST_F(QovGridTest, TheHeaderIsRowZeroAndDataRowsCountFromOne)
     EXPECT_EQ(grid.Cells(1, 1), u"7"_s);
 }
 
+// A grid made at its size, and its headings set in one go: the header hears
+// of them once, and headings set again to the same texts tell it nothing.
+TEST_F(QovGridTest, AGridMadeAtItsSizeTellsItsHeaderOfAllHeadingsOnce)
+{
+    TQovGrid grid(4, 3, nullptr);
+    EXPECT_EQ(grid.ColCount(), 4);
+    EXPECT_EQ(grid.RowCount(), 3);
+    const QSignalSpy told(grid.model(), &QAbstractItemModel::headerDataChanged);
+    grid.SetHeaders({u"Player"_s, u"1"_s, u"2"_s});
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(grid.Cells(0, 0), u"Player"_s);
+    EXPECT_EQ(grid.Cells(2, 0), u"2"_s);
+    EXPECT_EQ(grid.Cells(3, 0), QString());
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), u"1"_s);
+    grid.SetHeaders({u"Player"_s, u"1"_s, u"2"_s});
+    EXPECT_EQ(told.count(), 1);
+    grid.SetHeaders({u"Team"_s});
+    EXPECT_EQ(told.count(), 2);
+    EXPECT_EQ(grid.Cells(0, 0), u"Team"_s);
+    EXPECT_EQ(grid.Cells(1, 0), QString());
+}
+
 TEST_F(QovGridTest, RowsMoveWithTheirCells)
 {
     TQovGrid grid;
