@@ -47,6 +47,7 @@ test: build
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_tolvane
+	if [ -x $(BUILD_DIR)/bench/bench_visit_x11 ]; then xvfb-run -a $(BUILD_DIR)/bench/bench_visit_x11; fi
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOV_SANITIZE=ON -DQOV_WERROR=$(WERROR)

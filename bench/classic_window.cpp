@@ -5,84 +5,30 @@
 // committed.
 
 #include "bench/support/BenchMatchFile.h"
-#include "bench/support/OperatorAnswers.h"
+#include "bench/support/OpenClassicWindow.h"
 #include "bench/support/PaintedWindow.h"
-#include "bench/support/PlainScoreWindow.h"
-#include "domain/scoring/ScoreSheet.h"
-#include "platform/DbEngine.h"
-#include "platform/Dialogs.h"
-#include "ui/scoring/ClassicScoreWindow.h"
-#include "ui/scoring/ScoreGrid.h"
+#include "bench/support/TypedVisitWindows.h"
 
-#include <QDateTime>
-
-#include <functional>
 #include <utility>
 
 using namespace qov;
 using qov::bench::MatchFile;
-using qov::bench::OperatorAnswers;
+using qov::bench::OpenClassicWindow;
 using qov::bench::PaintCounter;
 using qov::bench::PaintPending;
-using qov::bench::PlainScoreWindow;
-using qov::bench::ShowPainted;
+using qov::bench::TurnReader;
+using qov::bench::TypeIntoClassicWindow;
+using qov::bench::TypeIntoPlainWindow;
 using qov::bench::TypeKey;
 
 namespace {
-
-// A shown window 1280 x 800 with an unlimited singles match logged in the
-// file (the window's shared connection).
-class OpenWindow {
-public:
-    explicit OpenWindow(MatchFile& AFile) : FDialogs(SetDialogLayer(std::make_unique<OperatorAnswers>()))
-    {
-        Frm = new TfrmMain;
-        Frm->resize(1280, 800);
-        ShowPainted(*Frm);
-        const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0,
-                                              0, false, AFile.Db()).value();
-        for (TScoreGrid* grid : {Frm->strScore1, Frm->strScore2}) {
-            grid->Sheet().InitNewMatch();
-            grid->Sheet().InitMatch(501, 0, 0, 0, 0, 0, false, false, grid == Frm->strScore1);
-            grid->Sheet().InitNewLeg();
-            grid->Sheet().SetMatchID(match);
-        }
-        Frm->strScore1->Sheet().SetPlayerId(11);
-        Frm->strScore2->Sheet().SetPlayerId(12);
-        Frm->StartMatch();
-        PaintPending();
-    }
-    ~OpenWindow()
-    {
-        delete Frm;
-        SetDialogLayer(std::move(FDialogs));
-    }
-    OpenWindow(const OpenWindow&) = delete;
-    OpenWindow& operator=(const OpenWindow&) = delete;
-
-    // The visit and what it changed in the window painted again.
-    void Enter(int AScore)
-    {
-        Frm->EnterScore(AScore, false);
-        PaintPending();
-    }
-    int PointsToThrow() const
-    {
-        return (Frm->Side() ? Frm->strScore2 : Frm->strScore1)->Sheet().PointsLeft();
-    }
-
-    TfrmMain* Frm = nullptr;
-
-private:
-    std::unique_ptr<DialogLayer> FDialogs;
-};
 
 void BM_EnterVisit(benchmark::State& AState)
 {
     MatchFile file;
     if (!file.FillOtherMatches(AState, 1))
         return;
-    OpenWindow window(file);
+    OpenClassicWindow window(file);
     PaintCounter paints;
     for (auto _ : AState) {
         if (window.PointsToThrow() < 100) {
@@ -103,7 +49,7 @@ BENCHMARK(BM_EnterVisit)->Unit(benchmark::kMillisecond);
 // then the Return, timed until the window is painted again. A leg near its
 // end is checked out first, untimed. ATurn gives the side to throw and its
 // points left, which every visit changes.
-void TypeVisits(benchmark::State& AState, QWidget& AWindow, const std::function<std::pair<int, int>()>& ATurn)
+void TypeVisits(benchmark::State& AState, QWidget& AWindow, const TurnReader& ATurn)
 {
     const auto type = [&AWindow](int AScore) {
         for (const QChar digit : QString::number(AScore))
@@ -132,25 +78,14 @@ void TypeVisits(benchmark::State& AState, QWidget& AWindow, const std::function<
 
 void BM_TypedVisit(benchmark::State& AState)
 {
-    MatchFile file;
-    if (!file.FillOtherMatches(AState, 1))
-        return;
-    OpenWindow window(file);
-    TypeVisits(AState, *window.Frm, [&window] { return std::pair(int(window.Frm->Side()), window.PointsToThrow()); });
+    TypeIntoClassicWindow(AState, TypeVisits);
 }
 BENCHMARK(BM_TypedVisit)->Unit(benchmark::kMillisecond);
 
-// The same visits in the plain window, on a match with its statistics and
-// backup rows.
+// The same visits in the plain window.
 void BM_TypedVisitPlain(benchmark::State& AState)
 {
-    MatchFile file;
-    if (!file.FillOtherMatches(AState, 1))
-        return;
-    PlainScoreWindow window(file.Db().handle()->db, file.PlayedMatch());
-    window.resize(1280, 800);
-    ShowPainted(window);
-    TypeVisits(AState, window, [&window] { return std::pair(window.Turn(), window.PointsToThrow()); });
+    TypeIntoPlainWindow(AState, TypeVisits);
 }
 BENCHMARK(BM_TypedVisitPlain)->Unit(benchmark::kMillisecond);
 
@@ -159,7 +94,7 @@ void BM_LegEnd(benchmark::State& AState)
     MatchFile file;
     if (!file.FillOtherMatches(AState, 1))
         return;
-    OpenWindow window(file);
+    OpenClassicWindow window(file);
     PaintCounter paints;
     for (auto _ : AState) {
         AState.PauseTiming();

@@ -1,0 +1,327 @@
+// A typed visit end to end through an X server, in the classic score window
+// beside the plain window with the same widgets: the keys go in through the
+// X server with XTest, as a keyboard's do, and the visit ends with the last
+// part of the window the X server was told to show again (XDamage). Run it
+// on a display of its own: `xvfb-run -a build/bench/bench_visit_x11`.
+//
+// Each visit of 60 is typed as the operator types it: the digits untimed,
+// then the Return, timed from the moment it is sent to the X server to the
+// last damage of the window. Beside the time: arrive_ms, from the Return
+// sent to its key press reaching the window; key_ms, to the end of that key
+// press; paint_ms, from there to the last damage; the paint events, the
+// damage rectangles and their area. Instruction counts of the key handling
+// alone (the key presses of the Returns, the checkouts' too):
+// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*DeliverReturn*'`.
+
+#include "bench/support/PaintedWindow.h"
+#include "bench/support/TypedVisitWindows.h"
+#include "storage/db/DatabaseFile.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <poll.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <thread>
+#include <utility>
+
+using namespace qov;
+using qov::bench::PaintCounter;
+using qov::bench::TurnReader;
+using qov::bench::TypeIntoClassicWindow;
+using qov::bench::TypeIntoPlainWindow;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// How long the window must stay without damage after a step for the step to
+// be over, and how long a step may take at most.
+constexpr auto kQuiet = 40ms;
+constexpr auto kGiveUp = 5s;
+
+constexpr xcb_keysym_t kReturnKeysym = 0xff0d;
+
+double Milliseconds(Clock::duration ADuration)
+{
+    return std::chrono::duration<double, std::milli>(ADuration).count();
+}
+
+// The application of the benchmark: notes when the key press of a Return
+// reaches the window and when the window has handled it.
+class VisitApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* AReceiver, QEvent* AEvent) override
+    {
+        if (AEvent->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(AEvent)->key() != Qt::Key_Return
+            || FDepth > 0)
+            return QApplication::notify(AReceiver, AEvent);
+        ReturnArrived = Clock::now();
+        const bool handled = DeliverReturn(AReceiver, AEvent);
+        ReturnHandled = Clock::now();
+        return handled;
+    }
+
+    Clock::time_point ReturnArrived;
+    Clock::time_point ReturnHandled;
+
+private:
+    // The key press of a Return from the X server, delivered to the window
+    // (a function of its own for callgrind's --toggle-collect).
+    [[gnu::noinline]] bool DeliverReturn(QObject* AReceiver, QEvent* AEvent)
+    {
+        ++FDepth;
+        const bool handled = QApplication::notify(AReceiver, AEvent);
+        --FDepth;
+        return handled;
+    }
+
+    int FDepth = 0;
+};
+
+// The benchmark's own connection to the X server: types keys with XTest,
+// and hears the damage of the window in a thread of its own that stamps
+// every damage rectangle the moment it arrives.
+class XServerSide {
+public:
+    explicit XServerSide(xcb_window_t AWindow)
+    {
+        FConnection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(FConnection))
+            return;
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(FConnection, &xcb_damage_id);
+        const xcb_query_extension_reply_t* test = xcb_get_extension_data(FConnection, &xcb_test_id);
+        if (!damage || !damage->present || !test || !test->present)
+            return;
+        FDamageNotify = uint8_t(damage->first_event + XCB_DAMAGE_NOTIFY);
+        std::free(xcb_damage_query_version_reply(FConnection, xcb_damage_query_version(FConnection, 1, 1), nullptr));
+        if (!ReadKeycodes())
+            return;
+        FDamage = xcb_generate_id(FConnection);
+        xcb_damage_create(FConnection, FDamage, AWindow, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        xcb_set_input_focus(FConnection, XCB_INPUT_FOCUS_POINTER_ROOT, AWindow, XCB_CURRENT_TIME);
+        std::free(xcb_get_input_focus_reply(FConnection, xcb_get_input_focus(FConnection), nullptr));
+        FListener = std::thread([this] { Listen(); });
+        FReady = true;
+    }
+    ~XServerSide()
+    {
+        FStop = true;
+        if (FListener.joinable())
+            FListener.join();
+        xcb_disconnect(FConnection);
+    }
+    XServerSide(const XServerSide&) = delete;
+    XServerSide& operator=(const XServerSide&) = delete;
+
+    bool Ready() const { return FReady; }
+
+    // Presses and releases the key of AKeysym, sent at once.
+    void Type(xcb_keysym_t AKeysym)
+    {
+        const xcb_keycode_t code = FKeycodes[AKeysym];
+        xcb_test_fake_input(FConnection, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(FConnection, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(FConnection);
+    }
+    void TypeNumber(int ANumber)
+    {
+        for (const QChar digit : QString::number(ANumber))
+            Type(xcb_keysym_t(digit.unicode()));
+    }
+
+    Clock::time_point LastDamage() const { return Clock::time_point(Clock::duration(FLastDamage.load())); }
+    long long Damages() const { return FDamages.load(); }
+    long long DamagedArea() const { return FArea.load(); }
+
+private:
+    // The keycodes of the digits and of Return in the server's keyboard map.
+    bool ReadKeycodes()
+    {
+        const xcb_setup_t* setup = xcb_get_setup(FConnection);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+            FConnection, xcb_get_keyboard_mapping(FConnection, setup->min_keycode, uint8_t(count)), nullptr);
+        if (!map)
+            return false;
+        const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(map);
+        for (int code = 0; code < count; ++code) {
+            const xcb_keysym_t keysym = keysyms[code * map->keysyms_per_keycode];
+            if (((keysym >= '0' && keysym <= '9') || keysym == kReturnKeysym) && !FKeycodes.count(keysym))
+                FKeycodes[keysym] = xcb_keycode_t(setup->min_keycode + code);
+        }
+        std::free(map);
+        return FKeycodes.size() == 11;
+    }
+
+    void Listen()
+    {
+        pollfd socket{xcb_get_file_descriptor(FConnection), POLLIN, 0};
+        while (!FStop) {
+            poll(&socket, 1, 10);
+            while (xcb_generic_event_t* event = xcb_poll_for_event(FConnection)) {
+                if ((event->response_type & 0x7f) == FDamageNotify) {
+                    const auto* notify = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
+                    FArea += notify->area.width * notify->area.height;
+                    ++FDamages;
+                    FLastDamage = Clock::now().time_since_epoch().count();
+                }
+                std::free(event);
+            }
+        }
+    }
+
+    xcb_connection_t* FConnection = nullptr;
+    uint8_t FDamageNotify = 0;
+    xcb_damage_damage_t FDamage = 0;
+    std::map<xcb_keysym_t, xcb_keycode_t> FKeycodes;
+    std::thread FListener;
+    std::atomic<bool> FStop = false;
+    std::atomic<Clock::rep> FLastDamage = 0;
+    std::atomic<long long> FDamages = 0;
+    std::atomic<long long> FArea = 0;
+    bool FReady = false;
+};
+
+// Runs the event loop until ADone holds, the window has been damaged since
+// ASince and has stayed without damage for kQuiet; false after kGiveUp.
+bool Settle(const XServerSide& AServer, Clock::time_point ASince, const std::function<bool()>& ADone)
+{
+    QEventLoop loop;
+    QTimer check;
+    bool done = false;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        const Clock::time_point now = Clock::now();
+        const Clock::time_point damaged = AServer.LastDamage();
+        if (damaged > ASince && now - damaged > kQuiet && ADone()) {
+            done = true;
+            loop.quit();
+        } else if (now - ASince > kGiveUp) {
+            loop.quit();
+        }
+    });
+    check.start(5);
+    loop.exec();
+    return done;
+}
+
+// Visits of 60 typed into AWindow through the X server, each timed from its
+// Return to the last damage of the window. A leg near its end is checked
+// out first, untimed. ATurn gives the side to throw and its points left,
+// which every visit changes.
+void TypeVisits(benchmark::State& AState, QWidget& AWindow, const TurnReader& ATurn)
+{
+    AWindow.activateWindow();
+    XServerSide server(AWindow.winId());
+    if (!server.Ready()) {
+        AState.SkipWithError("no X server with XTest and XDamage (run under xvfb-run -a)");
+        return;
+    }
+    auto& application = static_cast<VisitApplication&>(*QCoreApplication::instance());
+    const auto typed = [](int ANumber) {
+        const auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return box && box->text() == QString::number(ANumber);
+    };
+    const auto type = [&](int ANumber) {
+        const Clock::time_point since = Clock::now();
+        server.TypeNumber(ANumber);
+        return Settle(server, since, [&] { return typed(ANumber); });
+    };
+    const auto enter = [&](const std::pair<int, int>& ABefore) {
+        const Clock::time_point since = Clock::now();
+        server.Type(kReturnKeysym);
+        return Settle(server, since, [&] { return ATurn() != ABefore; });
+    };
+    PaintCounter paints;
+    paints.Pause();
+    double keyMs = 0;
+    double arriveMs = 0;
+    double paintMs = 0;
+    long long damages = 0;
+    long long area = 0;
+    for (auto _ : AState) {
+        if (const int left = ATurn().second; left < 100 && !(type(left) && enter(ATurn()))) {
+            AState.SkipWithError("the checkout was not entered");
+            break;
+        }
+        const std::pair<int, int> before = ATurn();
+        if (!type(60)) {
+            AState.SkipWithError("the digits were not typed");
+            break;
+        }
+        const long long damagesBefore = server.Damages();
+        const long long areaBefore = server.DamagedArea();
+        paints.Resume();
+        const Clock::time_point sent = Clock::now();
+        server.Type(kReturnKeysym);
+        if (!Settle(server, sent, [&] { return ATurn() != before; })) {
+            AState.SkipWithError("the typed visit was not entered");
+            break;
+        }
+        paints.Pause();
+        const Clock::time_point end = server.LastDamage();
+        AState.SetIterationTime(std::chrono::duration<double>(end - sent).count());
+        keyMs += Milliseconds(application.ReturnHandled - sent);
+        arriveMs += Milliseconds(application.ReturnArrived - sent);
+        paintMs += Milliseconds(end - application.ReturnHandled);
+        damages += server.Damages() - damagesBefore;
+        area += server.DamagedArea() - areaBefore;
+    }
+    paints.Report(AState);
+    const auto perVisit = [](double AValue) { return benchmark::Counter(AValue, benchmark::Counter::kAvgIterations); };
+    AState.counters["key_ms"] = perVisit(keyMs);
+    AState.counters["paint_ms"] = perVisit(paintMs);
+    AState.counters["arrive_ms"] = perVisit(arriveMs);
+    AState.counters["damages"] = perVisit(double(damages));
+    AState.counters["damaged_px"] = perVisit(double(area));
+}
+
+void BM_TypedVisitX11(benchmark::State& AState)
+{
+    TypeIntoClassicWindow(AState, TypeVisits);
+}
+BENCHMARK(BM_TypedVisitX11)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// The same visits in the plain window.
+void BM_TypedVisitX11Plain(benchmark::State& AState)
+{
+    TypeIntoPlainWindow(AState, TypeVisits);
+}
+BENCHMARK(BM_TypedVisitX11Plain)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fputs("bench_visit_x11 needs an X display: xvfb-run -a bench_visit_x11\n", stderr);
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    VisitApplication application(argc, argv);
+    // A blinking cursor would damage the window between the visits.
+    QApplication::setCursorFlashTime(0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SetSharedConnection(nullptr);
+    return 0;
+}
