@@ -17,6 +17,22 @@ QString RankKey(int A, int B, int C, int D)
     return field(A) + u'@' + field(B) + u'@' + field(C) + u'@' + field(D);
 }
 
+QString LegsSoFarText(int ALegs)
+{
+    return u'(' + QString::number(ALegs) + u')';
+}
+
+QString MatchSoFarHint(const TMatchSoFar& AMatch)
+{
+    return AMatch.Playing ? QStringLiteral("In play: legs won so far")
+                          : QStringLiteral("Not finished: resume the match (File > Resume match) to finish it");
+}
+
+int MatchSoFarColor(const TMatchSoFar& AMatch)
+{
+    return AMatch.Playing ? 0x008000 : 0x808080;
+}
+
 namespace {
 
 const QString NoName;
@@ -110,6 +126,9 @@ void TGroupTable::RemovePlayer(int APlace)
         FLegs[std::size_t(APlace)][std::size_t(k)] = 0;
         FLegs[std::size_t(k)][std::size_t(APlace)] = 0;
     }
+    std::erase_if(FSoFar, [APlace](const TFixtureSoFar& AFixture) {
+        return AFixture.Place1 == APlace || AFixture.Place2 == APlace;
+    });
     UpdateDisplay();
 }
 
@@ -134,6 +153,7 @@ bool TGroupTable::SetLegs(int AOwn, int AOpponent, int ALegs1, int ALegs2)
         return false;
     FLegs[std::size_t(AOwn)][std::size_t(AOpponent)] = ALegs1;
     FLegs[std::size_t(AOpponent)][std::size_t(AOwn)] = ALegs2;
+    SetMatchSoFar(AOwn, AOpponent, std::nullopt);
     UpdateDisplay();
     SortTheTable();
     return true;
@@ -147,8 +167,33 @@ bool TGroupTable::SetResult(int APlayer1, int APlayer2, int ALegs1, int ALegs2)
         return false;
     FLegs[std::size_t(place2)][std::size_t(place1)] = ALegs1;
     FLegs[std::size_t(place1)][std::size_t(place2)] = ALegs2;
+    SetMatchSoFar(place1, place2, std::nullopt);
     UpdateDisplay();
     return true;
+}
+
+bool TGroupTable::SetMatchSoFar(int APlace1, int APlace2, const std::optional<TMatchSoFar>& AMatch)
+{
+    if (!IsPlace(APlace1) || !IsPlace(APlace2) || APlace1 == APlace2)
+        return false;
+    std::erase_if(FSoFar, [APlace1, APlace2](const TFixtureSoFar& AFixture) {
+        return (AFixture.Place1 == APlace1 && AFixture.Place2 == APlace2)
+               || (AFixture.Place1 == APlace2 && AFixture.Place2 == APlace1);
+    });
+    if (AMatch)
+        FSoFar.push_back({APlace1, APlace2, *AMatch});
+    return true;
+}
+
+std::optional<TMatchSoFar> TGroupTable::MatchSoFar(int APlace1, int APlace2) const
+{
+    for (const TFixtureSoFar& fixture : FSoFar) {
+        if (fixture.Place1 == APlace1 && fixture.Place2 == APlace2)
+            return fixture.Match;
+        if (fixture.Place1 == APlace2 && fixture.Place2 == APlace1)
+            return fixture.Match.Mirrored();
+    }
+    return std::nullopt;
 }
 
 void TGroupTable::UpdateDisplay()
@@ -190,6 +235,7 @@ void TGroupTable::Clear()
     for (auto& column : FLegs)
         column.fill(0);
     FTotals.fill(TTotals{});
+    FSoFar.clear();
     UpdateDisplay();
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace qov {
@@ -29,6 +30,29 @@ using TRankList = std::vector<TRankEntry>;
 int ShiftedDiff(int ADiff);
 // "%4.4d@%4.4d@%4.4d@%4.4d".
 QString RankKey(int A, int B, int C, int D);
+
+// A match started for a fixture that has not ended: the legs each side has
+// won so far (Legs1 of the side the holder names first). Playing while a
+// score window plays it; otherwise it was closed before its end and waits
+// to be resumed. It is no result: no standing counts it.
+struct TMatchSoFar {
+    int MatchId = 0;
+    int Legs1 = 0;
+    int Legs2 = 0;
+    bool Playing = false;
+    bool operator==(const TMatchSoFar&) const = default;
+    // The same match seen from the other side.
+    TMatchSoFar Mirrored() const { return {MatchId, Legs2, Legs1, Playing}; }
+};
+// One side's legs of a match not ended as every view of its fixture shows
+// them, "(2)", so that they never read as a result.
+QString LegsSoFarText(int ALegs);
+// What a view of the fixture says of it: "In play: legs won so far" or
+// "Not finished: resume the match (File > Resume match) to finish it".
+QString MatchSoFarHint(const TMatchSoFar& AMatch);
+// The colour of its legs (a Windows value): green in play, grey when not
+// finished.
+int MatchSoFarColor(const TMatchSoFar& AMatch);
 
 // Why AddPlayer refused an entry.
 enum class TAddRefusal { None, PlayerExists, GroupFull, BadPlace };
@@ -92,6 +116,23 @@ public:
     // refreshed (the positions are not).
     bool SetResult(int APlayer1, int APlayer2, int ALegs1, int ALegs2);
 
+    // The match not ended of the fixture of places APlace1 and APlace2, Legs1
+    // those of APlace1, in place of the one it had; none clears it. A result
+    // set for the two places (SetLegs, SetResult) clears it too. False for a
+    // place outside the table or the same place twice. The standings never
+    // count it.
+    bool SetMatchSoFar(int APlace1, int APlace2, const std::optional<TMatchSoFar>& AMatch);
+    // That match seen from APlace1; none when the fixture has none.
+    std::optional<TMatchSoFar> MatchSoFar(int APlace1, int APlace2) const;
+    // Every match not ended takes APlaying(match id) as whether a score
+    // window plays it.
+    template <typename APredicate>
+    void MarkMatchesPlaying(APredicate APlaying)
+    {
+        for (TFixtureSoFar& fixture : FSoFar)
+            fixture.Match.Playing = APlaying(fixture.Match.MatchId);
+    }
+
     // Recomputes the standings of every place that holds an entry.
     void UpdateDisplay();
     // Writes the positions: the place numbers while no leg is won, else the
@@ -124,6 +165,12 @@ public:
     int ResultPoints(int APlace) const;
 
 private:
+    struct TFixtureSoFar {
+        int Place1 = 0;
+        int Place2 = 0;
+        TMatchSoFar Match;
+    };
+
     int DirectMatch(int APlayerA, int APlayerB) const;
     // SortMyList and GetSortTable with their keys, or with empty keys for a
     // caller that needs the order only.
@@ -143,6 +190,7 @@ private:
     std::array<TTotals, MaxPlaces + 1> FTotals{};
     // FLegs[c][r]: legs of place r against place c.
     std::array<std::array<int, MaxPlaces + 1>, MaxPlaces + 1> FLegs{};
+    std::vector<TFixtureSoFar> FSoFar;
 };
 
 }  // namespace qov

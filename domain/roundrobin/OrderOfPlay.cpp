@@ -30,8 +30,10 @@ void AddSideResult(TMatchstats& AStats, const TMatchresult& AResult)
     AStats.Diff = AStats.Legsfor - AStats.Legsagainst;
 }
 
+// A result of the row: the match of the row has ended.
 void Mirror(TOrderRow& ARow, int ALeftFor, int ALeftAgainst)
 {
+    ARow.SoFar.reset();
     ARow.Left.Results.LegsFor = ALeftFor;
     ARow.Left.Results.Legsagainst = ALeftAgainst;
     ARow.Right.Results.LegsFor = ALeftAgainst;
@@ -47,6 +49,14 @@ QString NameOrDefault(const TStandings* AStandings, int APlayerId, const QString
 }
 
 }  // namespace
+
+QString OrderRowResultText(const TOrderRow& ARow)
+{
+    if (ARow.SoFar)
+        return LegsSoFarText(ARow.SoFar->Legs1) + QStringLiteral("\r\n") + LegsSoFarText(ARow.SoFar->Legs2);
+    return QString::number(ARow.Left.Results.LegsFor) + QStringLiteral("\r\n")
+           + QString::number(ARow.Left.Results.Legsagainst);
+}
 
 void TOrderOfPlay::Build(const TStandings& AStandings, int ARounds)
 {
@@ -99,6 +109,7 @@ void TOrderOfPlay::Append(const std::vector<TStoredOrderRow>& ARows, const TStan
         Mirror(row, stored.Legfor, stored.Legag);
         row.Left.Results.Matchnum = ++record;
         row.Left.MatchId = row.Right.MatchId = stored.MatchId;
+        row.SoFar = stored.SoFar;
         row.LeftName = NameOrDefault(&AStandings, stored.Player, QStringLiteral("Left"));
         row.RightName = NameOrDefault(&AStandings, stored.Opponent, QStringLiteral("Right"));
         FRows.push_back(row);
@@ -150,7 +161,20 @@ bool TOrderOfPlay::SetMatchId(int AMatchId, int ARow)
         return false;
     TOrderRow& row = FRows[std::size_t(ARow - 1)];
     row.Left.MatchId = row.Right.MatchId = AMatchId;
+    // A match left unfinished no longer plays for the row.
+    if (row.SoFar && row.SoFar->MatchId != AMatchId)
+        row.SoFar.reset();
     return true;
+}
+
+int TOrderOfPlay::SetMatchSoFar(int AMatchId, int APlayer, const std::optional<TMatchSoFar>& AMatch)
+{
+    const int found = RowOfMatch(AMatchId);
+    if (found == 0)
+        return 0;
+    TOrderRow& row = FRows[std::size_t(found - 1)];
+    row.SoFar = AMatch && row.Left.PlayerId != APlayer ? AMatch->Mirrored() : AMatch;
+    return found;
 }
 
 bool TOrderOfPlay::DeleteMatch(int ARow)
@@ -270,8 +294,7 @@ std::vector<TPlayerFilter> TOrderOfPlay::Filter(int APlayer) const
         entry.PlayerId = row.Left.PlayerId;
         entry.Opponent = row.Right.PlayerId;
         entry.Players = row.LeftName + QStringLiteral("\r\n") + row.RightName;
-        entry.Results = QString::number(row.Left.Results.LegsFor) + QStringLiteral("\r\n")
-            + QString::number(row.Left.Results.Legsagainst);
+        entry.Results = OrderRowResultText(row);
         entry.Round = row.Left.Round;
         entry.MatchId = row.Left.MatchId;
         rows.push_back(entry);

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace qov {
@@ -77,7 +78,14 @@ struct TOrderRow {
     QString RightName;
     TMatches Left;
     TMatches Right;
+    // The match started for the row while it has not ended (Legs1 the left
+    // side's); a result clears it.
+    std::optional<TMatchSoFar> SoFar;
 };
+
+// The result of a row as its views show it, the left side's legs above the
+// right side's: the running count of a match not ended in brackets.
+QString OrderRowResultText(const TOrderRow& ARow);
 
 // A stored order-of-play row (RoundRobinpoints): the left entry, the right
 // one, the cycle, the left side's legs and the stored match.
@@ -88,6 +96,8 @@ struct TStoredOrderRow {
     int Legfor = 0;
     int Legag = 0;
     int MatchId = 0;
+    // The match of the row while it has not ended (Legs1 the Player's).
+    std::optional<TMatchSoFar> SoFar;
 };
 
 class TStandings;
@@ -116,7 +126,21 @@ public:
     int AddResult(int APlayer, int AOpponent, int ARound, int AFor, int AAgainst);
     // The left side's legs of a row; the right side gets the mirror.
     bool SetResult(int ARow, int ALeftFor, int ALeftAgainst);
+    // The row's match; the row drops a match not ended of another id.
     bool SetMatchId(int AMatchId, int ARow);
+    // The match AMatchId not ended, Legs1 those of entry APlayer, on the first
+    // row that holds the match; none clears it there. The row, or 0 when
+    // none holds the match.
+    int SetMatchSoFar(int AMatchId, int APlayer, const std::optional<TMatchSoFar>& AMatch);
+    // Every match not ended takes APlaying(match id) as whether a score
+    // window plays it.
+    template <typename APredicate>
+    void MarkMatchesPlaying(APredicate APlaying)
+    {
+        for (TOrderRow& row : FRows)
+            if (row.SoFar)
+                row.SoFar->Playing = APlaying(row.SoFar->MatchId);
+    }
     bool DeleteMatch(int ARow);
     // Removes every row in which the entry plays.
     void DeletePlayer(int APlayer);

@@ -5,6 +5,10 @@
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/RowReads.h"
+#include "storage/records/QovRestore.h"
+#include "storage/roundrobin/RoundRobinPageRows.h"
+
+#include <set>
 
 namespace qov {
 
@@ -227,6 +231,60 @@ Result<std::optional<TMatchPoints>> ReadMatchPoints(DbConnection& AConnection, i
     return std::optional<TMatchPoints>{TMatchPoints{query.AsInteger(0), query.AsInteger(1), query.AsInteger(2),
                                                     query.AsInteger(3), query.AsInteger(4), query.AsInteger(5),
                                                     query.AsInteger(6), query.AsInteger(7), query.AsInteger(8)}};
+}
+
+namespace {
+
+// The fixtures of matches not ended that AWhere (on RoundRobinpoints as P)
+// selects, one for each match. The backup of a match holds both sides' ids
+// and legs won, the left side's in the high word: the fixture's Player is
+// the side whose id it holds there.
+Result<std::vector<TStoredMatchSoFar>> ReadFixturesSoFar(DbConnection& AConnection, const QString& AWhere,
+                                                         const DbParams& AParams)
+{
+    std::set<int> matches;
+    std::vector<TStoredMatchSoFar> fixtures;
+    const Result<void> read = EachRowOf(
+        AConnection,
+        QStringLiteral(
+            "SELECT P.Groupnum,P.Player,P.Opponent,P.MatchId,R.PlayerId,R.Legswon FROM RoundRobinpoints AS P "
+            "JOIN Restore AS R ON R.MatchId=P.MatchId")
+            + AWhere + QStringLiteral(" AND P.MatchId>0 AND P.Legfor=0 AND P.Legag=0 ORDER BY P.Groupnum,P.ID"),
+        AParams, [&matches, &fixtures](const DbQuery& AQuery) {
+            const int match = AQuery.AsInteger(3);
+            if (!matches.insert(match).second)
+                return;
+            const int player = AQuery.AsInteger(1);
+            const TQovWordBytes sides(AQuery.AsInt64(4));
+            const TQovWordBytes legs(AQuery.AsInt64(5));
+            const bool playerLeft = (player & 0xFFFF) == sides.Wordleft() || (player & 0xFFFF) != sides.Wordright();
+            fixtures.push_back({AQuery.AsInteger(0), player, AQuery.AsInteger(2),
+                                TMatchSoFar{match, playerLeft ? legs.Wordleft() : legs.Wordright(),
+                                            playerLeft ? legs.Wordright() : legs.Wordleft(), false}});
+        });
+    if (!read)
+        return Failure{read.error()};
+    return fixtures;
+}
+
+}  // namespace
+
+Result<std::vector<TStoredMatchSoFar>> ReadMatchesSoFar(DbConnection& AConnection, int ARRId, int AGroup)
+{
+    DbParams params;
+    const QString where = RoundRobinRowsWhere(ARRId, AGroup, params);
+    return ReadFixturesSoFar(AConnection, where, params);
+}
+
+Result<std::optional<TStoredMatchSoFar>> ReadMatchSoFar(DbConnection& AConnection, int AMatchId)
+{
+    const Result<std::vector<TStoredMatchSoFar>> fixtures =
+        ReadFixturesSoFar(AConnection, QStringLiteral(" WHERE P.MatchId=?"), {AMatchId});
+    if (!fixtures)
+        return Failure{fixtures.error()};
+    if (fixtures.value().empty())
+        return std::optional<TStoredMatchSoFar>{};
+    return std::optional<TStoredMatchSoFar>{fixtures.value().front()};
 }
 
 Result<void> WriteFixtureLegs(DbConnection& AConnection, int AMatchId, int APlayer, int AOpponent, int ALegfor,

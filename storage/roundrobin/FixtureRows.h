@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/roundrobin/GroupRoutines.h"
+#include "domain/roundrobin/GroupTable.h"
 #include "domain/util/QovResult.h"
 
 #include <QString>
@@ -106,5 +107,22 @@ struct TMatchPoints {
     int Legag = 0;
 };
 Result<std::optional<TMatchPoints>> ReadMatchPoints(DbConnection& AConnection, int AMatchId);
+
+// A match started for a fixture that has not ended: the fixture's row holds
+// no result and the match can be resumed (it has its backup, which the end
+// of a match removes). Legs1 are the Player's legs so far; Playing is left
+// false for the window to say.
+struct TStoredMatchSoFar {
+    int Group = 0;
+    int Player = 0;
+    int Opponent = 0;
+    TMatchSoFar Match;
+};
+// Those of group AGroup of the round robin (of every group for 0), one for
+// each match, by group.
+Result<std::vector<TStoredMatchSoFar>> ReadMatchesSoFar(DbConnection& AConnection, int ARRId, int AGroup = 0);
+// That of the match AMatchId; none when it has ended, cannot be resumed or
+// was started for no fixture.
+Result<std::optional<TStoredMatchSoFar>> ReadMatchSoFar(DbConnection& AConnection, int AMatchId);
 
 }  // namespace qov

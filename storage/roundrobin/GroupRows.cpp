@@ -25,12 +25,25 @@ Result<std::map<int, std::vector<TStoredOrderRow>>> ReadStoredOrders(DbConnectio
     if (!query.Open(QStringLiteral("SELECT * FROM RoundRobinpoints") + where + QStringLiteral(" ORDER BY Groupnum,Round,Line"),
                     params))
         return Failure{query.LastError()};
+    const Result<std::vector<TStoredMatchSoFar>> soFar = ReadMatchesSoFar(AConnection, ARRId, AGroup);
+    if (!soFar)
+        return Failure{soFar.error()};
+    std::map<int, const TStoredMatchSoFar*> byMatch;
+    for (const TStoredMatchSoFar& fixture : soFar.value())
+        byMatch.emplace(fixture.Match.MatchId, &fixture);
     std::map<int, std::vector<TStoredOrderRow>> rows;
-    for (query.First(); !query.Eof(); query.Next())
-        rows[query.AsInteger(pointsCol::Groupnum)].push_back(
-            {query.AsInteger(pointsCol::Player), query.AsInteger(pointsCol::Opponent),
-             query.AsInteger(pointsCol::Round), query.AsInteger(pointsCol::Legfor), query.AsInteger(pointsCol::Legag),
-             query.AsInteger(pointsCol::MatchId)});
+    for (query.First(); !query.Eof(); query.Next()) {
+        TStoredOrderRow row{query.AsInteger(pointsCol::Player),
+                            query.AsInteger(pointsCol::Opponent),
+                            query.AsInteger(pointsCol::Round),
+                            query.AsInteger(pointsCol::Legfor),
+                            query.AsInteger(pointsCol::Legag),
+                            query.AsInteger(pointsCol::MatchId),
+                            std::nullopt};
+        if (const auto found = byMatch.find(row.MatchId); row.MatchId > 0 && found != byMatch.end())
+            row.SoFar = found->second->Player == row.Player ? found->second->Match : found->second->Match.Mirrored();
+        rows[query.AsInteger(pointsCol::Groupnum)].push_back(std::move(row));
+    }
     return rows;
 }
 
@@ -64,6 +77,10 @@ Result<TRoundRobinRows> ReadRoundRobinRows(DbConnection& AConnection, int ARRId,
     for (query.First(); !query.Eof(); query.Next())
         rows.Legs[{query.AsInteger(0), query.AsInteger(1), query.AsInteger(2)}].push_back(
             {query.AsInteger(3), query.AsInteger(4)});
+    Result<std::vector<TStoredMatchSoFar>> soFar = ReadMatchesSoFar(AConnection, ARRId, AGroup);
+    if (!soFar)
+        return Failure{soFar.error()};
+    rows.SoFar = soFar.take();
     return rows;
 }
 
@@ -111,6 +128,10 @@ Result<QStringList> FillRoundRobinGroup(const TRoundRobinRows& ARows, int AGroup
         }
         ATable.UpdateDisplay();
     }
+    for (const TStoredMatchSoFar& fixture : ARows.SoFar)
+        if (fixture.Group == AGroup)
+            ATable.SetMatchSoFar(ATable.GetPlayerIndex(fixture.Player), ATable.GetPlayerIndex(fixture.Opponent),
+                                 fixture.Match);
     ATable.SortTheTable();
     return skipped;
 }

@@ -3,6 +3,7 @@
 #include "domain/roundrobin/GroupRoutines.h"
 #include "domain/roundrobin/OrderOfPlay.h"
 #include "domain/util/QovResult.h"
+#include "storage/roundrobin/FixtureRows.h"
 #include "storage/roundrobin/RoundRobinPageRows.h"
 
 #include <QStringList>
@@ -41,6 +42,8 @@ struct TRoundRobinRows {
     std::map<int, std::vector<TGroupLine>> Lines;
     // By group, entry and line, the results by match number.
     std::map<std::tuple<int, int, int>, std::vector<TLineLegs>> Legs;
+    // The matches started for fixtures that have not ended, by group.
+    std::vector<TStoredMatchSoFar> SoFar;
 };
 Result<TRoundRobinRows> ReadRoundRobinRows(DbConnection& AConnection, int ARRId, int AGroup = 0);
 // LoadRoundRobinGroup from rows read already.
@@ -48,7 +51,7 @@ Result<QStringList> FillRoundRobinGroup(const TRoundRobinRows& ARows, int AGroup
                                         TGroupTable& ATable);
 
 // Fills a cross-table group from its lines and each line's legs (Matchnum
-// is the opposing place), then ranks it. A line or match number that is no
+// is the opposing place) and its matches not ended, then ranks it. A line or match number that is no
 // place of the table is not used: the row is skipped, and the result
 // names every skipped row (empty when none was). A name that cannot be
 // read fails the load.

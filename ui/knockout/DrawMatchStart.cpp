@@ -6,17 +6,17 @@
 #include "engine/knockout/DrawWindowRules.h"
 #include "engine/knockout/KnockoutResult.h"
 #include "engine/knockout/TournamentSheets.h"
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/knockout/DrawRows.h"
 #include "storage/records/QovSetupGame.h"
 #include "ui/scoring/ClassicScoreStart.h"
 #include "ui/scoring/ClassicScoreWindow.h"
-#include "platform/WinMessage.h"
-#include "platform/WindowMessages.h"
 #include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowBase.h"
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace qov {
 
@@ -45,12 +45,6 @@ void TellMatchStored(QWidget* AMainWindow, const QList<QWidget*>& ADrawWindows, 
     for (const QString& name : {QStringLiteral("frmRRsched"), QStringLiteral("frmOopAll")})
         for (QWidget* window : WindowsNamed(AMainWindow, name))
             SendMessage(window, msg::orderofplay::Refresh, 0, 0);
-}
-
-bool PlaysMatch(const QWidget* AWindow, int AMatchId)
-{
-    const auto* window = qobject_cast<const TfrmMain*>(AWindow);
-    return window && IsDrawMatchWindow(*window) && window->strScore1->Sheet().MatchID() == AMatchId;
 }
 
 }  // namespace
@@ -122,16 +116,27 @@ void TellLegResult(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight)
     TellMatchStored(AMainWindow, drawWindows, AMatchId);
 }
 
-bool IsMatchWindowOpen(const QMdiArea* AArea, int AMatchId)
+void TellMatchChanged(QWidget* AMainWindow, int AMatchId)
 {
-    if (AArea) {
-        for (const QMdiSubWindow* sub : AArea->subWindowList())
-            if (PlaysMatch(sub->widget(), AMatchId))
-                return true;
-    }
-    for (const QWidget* window : QApplication::topLevelWidgets())
-        if (PlaysMatch(window, AMatchId))
+    TellMatchStored(AMainWindow, WindowsNamed(AMainWindow, QStringLiteral("frmDraw")), AMatchId);
+}
+
+bool IsMatchOnScoreWindow(int AMatchId)
+{
+    if (AMatchId <= 0)
+        return false;
+    const auto plays = [AMatchId](QWidget* AWindow) {
+        auto* score = dynamic_cast<TScoreWindowBase*>(AWindow);
+        return score && score->PlaysMatch(AMatchId);
+    };
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (plays(top))
             return true;
+        for (const QString& name : {QStringLiteral("frmMain"), QStringLiteral("frmScore")})
+            for (QWidget* window : top->findChildren<QWidget*>(name))
+                if (plays(window))
+                    return true;
+    }
     return false;
 }
 
@@ -152,7 +157,7 @@ bool StartMatchFromBox(DrawSheet& AMain, DrawSheet* AFinals, int AIndex, QMdiAre
                      false)
             != mrYes)
             return false;
-        if (IsMatchWindowOpen(AArea, box->MatchId())) {
+        if (IsMatchOnScoreWindow(box->MatchId())) {
             ShowError(QStringLiteral("This match is in progress. Close the score sheet window before you restart "
                                      "the match !"));
             return false;

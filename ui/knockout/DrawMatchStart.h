@@ -22,10 +22,6 @@ TfrmMain* StartDrawMatch(int ATournamentId, int AMatchnum, int ALeftId, int ARig
                          const QString& ATitle, DrawSheet* ASheet, QMdiArea* AArea, DbConnection& AConnection,
                          int AStarter = 0);
 
-// Whether a classic score window of the area, or a score window of its own,
-// plays the draw match AMatchId.
-bool IsMatchWindowOpen(const QMdiArea* AArea, int AMatchId);
-
 // The box menu's "Start match" for box AIndex of the main sheet: refuses a
 // box that cannot be played, asks before a restart (refused while that
 // match's window is open), starts the match and gives the box of the same
@@ -43,6 +39,15 @@ void FinishDrawMatch(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight, 
 // with the leg): every tournament window shows the running result in the
 // match's box and every group order of play reads its results again.
 void TellLegResult(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight);
+
+// A match started for a round-robin fixture, or closed in its score window
+// before its end: every tournament window and every group order of play
+// reads its fixture again.
+void TellMatchChanged(QWidget* AMainWindow, int AMatchId);
+
+// Whether a score window that is open and not closing plays the match
+// AMatchId: a classic or a simple one, started from a draw or resumed.
+bool IsMatchOnScoreWindow(int AMatchId);
 
 // Whether the score window plays a match started from a draw.
 bool IsDrawMatchWindow(const QWidget& AWindow);

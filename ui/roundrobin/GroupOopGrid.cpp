@@ -1,5 +1,6 @@
 #include "ui/roundrobin/GroupOopGrid.h"
 
+#include "domain/paint/WinColor.h"
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovUtil.h"
 #include "platform/DbTransaction.h"
@@ -9,6 +10,7 @@
 #include "storage/roundrobin/FixtureRows.h"
 #include "storage/roundrobin/GroupRows.h"
 #include "storage/roundrobin/RoundRobinEdit.h"
+#include "ui/knockout/DrawMatchStart.h"
 #include "ui/roundrobin/OrderOfPlayStart.h"
 #include "ui/roundrobin/RoundRobinDialog.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
@@ -145,6 +147,7 @@ void TGroupOopGrid::Fill(const TRoundRobinData& ARecord, int AGroup, const TGrou
     FRecord = ARecord;
     FGroup = AGroup;
     FTable = ATable;
+    FTable.MarkMatchesPlaying(IsMatchOnScoreWindow);
     FControl = AControl;
     FBorrowsControl = AControl != nullptr;
     setProperty("Tag", AGroup);
@@ -159,6 +162,7 @@ TRoundRobin* TGroupOopGrid::Control() const
 void TGroupOopGrid::SetTable(const TGroupTable& ATable)
 {
     FTable = ATable;
+    FTable.MarkMatchesPlaying(IsMatchOnScoreWindow);
     if (ColCount() > colAwayLegs)
         for (int row = 1; row <= Rows(); ++row)
             ShowRowLegs(row);
@@ -220,15 +224,17 @@ void TGroupOopGrid::ShowRowLegs(int ARow)
     const int away = FTable.GetPlayerIndex(Objects(colAway, ARow));
     const int homeLegs = FTable.Legs(away, home);
     const int awayLegs = FTable.Legs(home, away);
+    // A match not ended shows its legs so far, which are no result.
+    const std::optional<TMatchSoFar> soFar = FTable.MatchSoFar(home, away);
     const bool filling = FFilling;
     FFilling = true;
-    SetCells(colHomeLegs, ARow, QString::number(homeLegs));
-    SetCells(colAwayLegs, ARow, QString::number(awayLegs));
-    const QColor played = homeLegs > 0 || awayLegs > 0 ? QColor(Qt::yellow) : QColor();
+    SetCells(colHomeLegs, ARow, soFar ? LegsSoFarText(soFar->Legs1) : QString::number(homeLegs));
+    SetCells(colAwayLegs, ARow, soFar ? LegsSoFarText(soFar->Legs2) : QString::number(awayLegs));
+    const QColor played = !soFar && (homeLegs > 0 || awayLegs > 0) ? QColor(Qt::yellow) : QColor();
     for (int col : {colHomeLegs, colAwayLegs}) {
         SetCellBold(col, ARow, true);
-        SetCellColors(col, ARow, played, QColor(Qt::darkBlue));
-        SetCellHint(col, ARow, QStringLiteral("Click to edit reults"));
+        SetCellColors(col, ARow, played, soFar ? WinColor(MatchSoFarColor(*soFar)) : QColor(Qt::darkBlue));
+        SetCellHint(col, ARow, soFar ? MatchSoFarHint(*soFar) : QStringLiteral("Click to edit reults"));
     }
     FFilling = filling;
 }

@@ -6,6 +6,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/knockout/DrawDragData.h"
 #include "platform/Dialogs.h"
+#include "ui/knockout/DrawMatchStart.h"
 #include "ui/roundrobin/RoundRobinDialog.h"
 #include "ui/roundrobin/StandingsGrid.h"
 
@@ -162,8 +163,7 @@ void TRoundRobinOOP::Refresh()
             } else {
                 const TOrderRow& match = FOrder.Row(row);
                 names = match.LeftName + u'\n' + match.RightName;
-                result = QString::number(match.Left.Results.LegsFor) + u'\n'
-                    + QString::number(match.Left.Results.Legsagainst);
+                result = OrderRowResultText(match);
                 round = QString::number(match.Left.Round);
                 matchId = match.Left.MatchId;
             }
@@ -186,15 +186,20 @@ void TRoundRobinOOP::Refresh()
             background = WinColor(MatchDone);
         else if (row <= rows && Fixturenum(orderRow) % 2 == 1)
             background = WinColor(OddFixtureBackground);
+        const TOrderRow* shown = row <= rows ? ShownOrderRow(row) : nullptr;
+        const std::optional<TMatchSoFar> soFar = shown ? shown->SoFar : std::nullopt;
         for (int col = ocMatches; col <= ocFixture; ++col) {
             QColor text;
             if (col == ocResult)
-                text = Qt::red;
+                text = soFar ? WinColor(MatchSoFarColor(*soFar)) : QColor(Qt::red);
             else if (col == ocFixture)
                 text = Qt::blue;
             SetCellColors(col, row, background, text);
         }
-        SetCellHint(ocResult, row, row <= rows ? QStringLiteral("Click to set match result") : QString());
+        SetCellHint(ocResult, row,
+                    soFar         ? MatchSoFarHint(*soFar)
+                    : row <= rows ? QStringLiteral("Click to set match result")
+                                  : QString());
         SetCellHint(ocMatches, row,
                     row <= rows ? QStringLiteral("Press mouse to drag match no a new position") : QString());
     }
@@ -217,6 +222,7 @@ void TRoundRobinOOP::FillOrderOfPlay(const std::vector<TStoredOrderRow>& ARows)
     static const TStandings noStandings;
     FOrder.ClearRows();
     FOrder.Append(ARows, FRoundRobin ? FRoundRobin->Standings() : noStandings);
+    FOrder.MarkMatchesPlaying(IsMatchOnScoreWindow);
     FillFilter();
     Refresh();
 }
@@ -261,9 +267,9 @@ int TRoundRobinOOP::AddResult(int APlayer, int AOpponent, int ARound, int AFor, 
     return row;
 }
 
-bool TRoundRobinOOP::ShowRunningResult(int AMatchId, int ALeft, int ARight)
+bool TRoundRobinOOP::ShowMatchSoFar(int AMatchId, int APlayer, const std::optional<TMatchSoFar>& AMatch)
 {
-    if (!FOrder.SetResult(FOrder.RowOfMatch(AMatchId), ALeft, ARight))
+    if (FOrder.SetMatchSoFar(AMatchId, APlayer, AMatch) == 0)
         return false;
     ShowChangedOrder();
     return true;
@@ -323,6 +329,16 @@ const TMatches* TRoundRobinOOP::Matchdata(int ARow, QString& APlayer1, QString& 
 {
     APlayer1.clear();
     APlayer2.clear();
+    const TOrderRow* match = ShownOrderRow(ARow);
+    if (!match)
+        return nullptr;
+    APlayer1 = match->LeftName;
+    APlayer2 = match->RightName;
+    return &match->Left;
+}
+
+const TOrderRow* TRoundRobinOOP::ShownOrderRow(int ARow) const
+{
     int row = ARow;
     if (Filtered()) {
         const TPlayerFilter* entry = FilterRow(ARow);
@@ -330,12 +346,7 @@ const TMatches* TRoundRobinOOP::Matchdata(int ARow, QString& APlayer1, QString& 
             return nullptr;
         row = entry->Row;
     }
-    if (!FOrder.IsRow(row))
-        return nullptr;
-    const TOrderRow& match = FOrder.Row(row);
-    APlayer1 = match.LeftName;
-    APlayer2 = match.RightName;
-    return &match.Left;
+    return FOrder.IsRow(row) ? &FOrder.Row(row) : nullptr;
 }
 
 int TRoundRobinOOP::FilterId() const

@@ -47,12 +47,11 @@ public:
     // Enters a result from a score window (see TOrderOfPlay::AddResult),
     // fires OnEditResult and refreshes the standings; the row or 0.
     int AddResult(int APlayer, int AOpponent, int ARound, int AFor, int AAgainst);
-    // Shows the running result of a match still played on a score window on
-    // the row that holds it (left side's legs first, as on the score window,
-    // which was started from that row) and refreshes the standings; no
-    // result check and no OnEditResult, since the fixture takes its result
-    // only when the match ends. False when no row holds the match.
-    bool ShowRunningResult(int AMatchId, int ALeft, int ARight);
+    // Shows the match AMatchId not ended (Legs1 those of entry APlayer; none
+    // when it has ended without a result) on the row that holds it, marked
+    // as such: no result, no result check, no OnEditResult, and the
+    // standings do not count it. False when no row holds the match.
+    bool ShowMatchSoFar(int AMatchId, int APlayer, const std::optional<TMatchSoFar>& AMatch);
     void SetMatchId(int AMatchId, int ARow);
     // See TOrderOfPlay::FirstAvailable; moves the row there. 0 under a
     // filter (with a message) or when the cycle has no free row.
@@ -62,6 +61,9 @@ public:
     // The left side of a row (a filter row under a filter) and both names;
     // nullptr for no such row.
     const TMatches* Matchdata(int ARow, QString& APlayer1, QString& APlayer2) const;
+    // The order-of-play row shown in grid row ARow (a filter row under a
+    // filter); nullptr for no such row.
+    const TOrderRow* ShownOrderRow(int ARow) const;
     bool MatchIdInThisGrouop(int AMatchId) const { return FOrder.MatchIdInThisGroup(AMatchId); }
     int PlayerInOOP(int APlayer) const { return FOrder.PlayerInOOP(APlayer); }
     int Roundnum(int ARow) const { return FOrder.Roundnum(ARow); }

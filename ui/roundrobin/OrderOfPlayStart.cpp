@@ -2,7 +2,6 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "platform/Dialogs.h"
-#include "storage/records/MatchlogRows.h"
 #include "storage/roundrobin/FixtureRows.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "storage/roundrobin/RoundRobinEdit.h"
@@ -12,6 +11,8 @@
 #include "ui/roundrobin/StandingsGrid.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ScoreGrid.h"
+
+#include <QMdiArea>
 
 namespace qov {
 
@@ -25,7 +26,7 @@ int StartRoundRobinMatch(int AHome, int AAway, int AGroup, int ARound, int AStar
         ShowError(stored.error());
         return 0;
     }
-    if (stored.value() > 0 && IsMatchWindowOpen(AArea, stored.value())) {
+    if (IsMatchOnScoreWindow(stored.value())) {
         ShowError(QStringLiteral("This match is in progress. Close the score sheet window before you restart the "
                                  "match !"));
         return 0;
@@ -48,6 +49,8 @@ int StartRoundRobinMatch(int AHome, int AAway, int AGroup, int ARound, int AStar
         ShowError(recorded.error());
         return 0;
     }
+    // The fixture's views drop a match left unfinished for it.
+    TellMatchChanged(AArea ? AArea->window() : nullptr, match);
     return match;
 }
 
@@ -65,6 +68,22 @@ std::optional<TMatchPoints> FixtureOfMatch(int AMatchId, DbConnection& AConnecti
     return points.value();
 }
 
+// The match of a fixture that holds no result: not ended, with whether a
+// score window plays it; nothing when it has ended or cannot be read (told).
+std::optional<TMatchSoFar> MatchSoFarOf(int AMatchId, int APlayer, DbConnection& AConnection)
+{
+    const Result<std::optional<TStoredMatchSoFar>> stored = ReadMatchSoFar(AConnection, AMatchId);
+    if (!stored) {
+        ShowError(stored.error());
+        return std::nullopt;
+    }
+    if (!stored.value())
+        return std::nullopt;
+    TMatchSoFar match = stored.value()->Player == APlayer ? stored.value()->Match : stored.value()->Match.Mirrored();
+    match.Playing = IsMatchOnScoreWindow(AMatchId);
+    return match;
+}
+
 }  // namespace
 
 bool AddOopResultFromMatch(TRoundRobinOOP& AGrid, int AMatchId, DbConnection& AConnection)
@@ -75,15 +94,8 @@ bool AddOopResultFromMatch(TRoundRobinOOP& AGrid, int AMatchId, DbConnection& AC
     if (!fixture)
         return false;
     const TMatchPoints& row = *fixture;
-    if (row.Legfor == 0 && row.Legag == 0) {
-        const Result<std::vector<TMatchlogRow>> log = ReadMatchlogRow(AConnection, AMatchId);
-        if (!log) {
-            ShowError(log.error());
-            return false;
-        }
-        return !log.value().empty()
-               && AGrid.ShowRunningResult(AMatchId, log.value().front().LegSetL, log.value().front().LegSetR);
-    }
+    if (row.Legfor == 0 && row.Legag == 0)
+        return AGrid.ShowMatchSoFar(AMatchId, row.Player, MatchSoFarOf(AMatchId, row.Player, AConnection));
     const bool added = AGrid.AddResult(row.Player, row.Opponent, row.Round, row.Legfor, row.Legag) > 0;
     AGrid.RoundRobin()->Updatepoints();
     return added;
@@ -97,7 +109,12 @@ bool SetGroupLegsFromMatch(const std::vector<TRoundRobin*>& ATables, int AMatchI
     const TMatchPoints& row = *fixture;
     if (row.Group < 1 || std::size_t(row.Group) > ATables.size() || !ATables[std::size_t(row.Group - 1)])
         return false;
-    return ATables[std::size_t(row.Group - 1)]->SetLegs(row.Line, row.Matchnum, row.Legag, row.Legfor);
+    TRoundRobin& table = *ATables[std::size_t(row.Group - 1)];
+    if (!table.SetLegs(row.Line, row.Matchnum, row.Legag, row.Legfor))
+        return false;
+    if (row.Legfor == 0 && row.Legag == 0)
+        table.SetMatchSoFar(row.Line, row.Matchnum, MatchSoFarOf(AMatchId, row.Player, AConnection));
+    return true;
 }
 
 bool UpdateCheckoutsAndMaximums(const TRoundRobinData* ARecord, DbConnection& AConnection)

@@ -24,22 +24,25 @@ class TRoundRobinOOP;
 // match id (the score window writes the legs into them at the end): in the
 // standings layout the order-of-play row of cycle ARound, in the cross-table
 // layout (ARound 0) the two rows of the entries against each other's line.
-// Refused, with a message, while a score window still plays the match stored
-// for the fixture. The match id the fixture took; 0 when no window opened or
-// the id could not be recorded (told).
+// Refused, with a message, while a score window (started here or resumed)
+// still plays the match stored for the fixture; a match of the fixture left
+// unfinished is no longer the fixture's, and the tournament windows and
+// orders of play are told. The match id the fixture took; 0 when no window
+// opened or the id could not be recorded (told).
 int StartRoundRobinMatch(int AHome, int AAway, int AGroup, int ARound, int AStarter, const TRoundRobinData& ARecord,
                          QMdiArea* AArea, DbConnection& AConnection);
 
 // The result of the stored match AMatchId into the order-of-play grid (and
 // so its standings); nothing without a standings grid or a fixture row of
-// the match. A fixture that holds no result yet belongs to a match still
-// played: its row shows the running result of the match log, unchecked and
-// not stored. True when a row took it.
+// the match. A fixture that holds no result belongs to a match not ended:
+// its row shows the legs won so far, marked as in play or not finished,
+// unchecked, not stored and counted by no standing. True when a row took it.
 bool AddOopResultFromMatch(TRoundRobinOOP& AGrid, int AMatchId, DbConnection& AConnection);
 
 // The result of the stored match AMatchId into the group table of its group
-// (ATables by group number - 1; a missing one is skipped). True when a
-// table took it.
+// (ATables by group number - 1; a missing one is skipped), or, while its
+// fixture holds no result, the legs won so far as AddOopResultFromMatch
+// shows them. True when a table took it.
 bool SetGroupLegsFromMatch(const std::vector<TRoundRobin*>& ATables, int AMatchId, DbConnection& AConnection);
 
 // Asks "Update checkouts and maximums?" and on Yes fills the figures of the

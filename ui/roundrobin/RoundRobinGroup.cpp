@@ -2,6 +2,7 @@
 
 #include "domain/paint/WinColor.h"
 #include "domain/util/MessageBoxes.h"
+#include "ui/knockout/DrawMatchStart.h"
 
 #include <QHash>
 #include <QHeaderView>
@@ -21,6 +22,9 @@ namespace {
 constexpr int TotalsBackground = 0xFFF4EA;
 constexpr int OddRowBackground = 0xF4F8E8;
 constexpr int DiagonalBackground = 0xC0C0C0;
+// The legs so far of a match in play, and of one not finished.
+constexpr int InPlayBackground = 0xC8F0C8;
+constexpr int NotFinishedBackground = 0xE4E4E4;
 
 enum TTotalColumn { tcFor = 1, tcAg, tcLd, tcWon, tcDrw, tcLost, tcPts, tcPos };
 
@@ -240,6 +244,14 @@ bool TRoundRobin::SetLegs(int AOwn, int AOpponent, int ALegs1, int ALegs2)
     return set;
 }
 
+bool TRoundRobin::SetMatchSoFar(int APlace1, int APlace2, const std::optional<TMatchSoFar>& AMatch)
+{
+    const bool set = FTable.SetMatchSoFar(APlace1, APlace2, AMatch);
+    if (set)
+        Refresh();
+    return set;
+}
+
 bool TRoundRobin::SetResult(int APlayer1, int APlayer2, int ALegs1, int ALegs2)
 {
     if (!FTable.SetResult(APlayer1, APlayer2, ALegs1, ALegs2))
@@ -285,6 +297,7 @@ bool TRoundRobin::LoadGroup(DbConnection& AConnection, int ARRId, int AGroup, co
 bool TRoundRobin::LoadGroup(const TRoundRobinRows& ARows, int AGroup, const TEntryNamer& ANames)
 {
     const Result<QStringList> skipped = FillRoundRobinGroup(ARows, AGroup, ANames, FTable);
+    FTable.MarkMatchesPlaying(IsMatchOnScoreWindow);
     Refresh();
     if (!skipped) {
         ShowError(skipped.error());
@@ -364,11 +377,26 @@ void TRoundRobin::Refresh()
             }
             const int own = FTable.Legs(c, r);
             const int opp = FTable.Legs(r, c);
+            const std::optional<TMatchSoFar> soFar = FTable.MatchSoFar(r, c);
             if (!renamed[std::size_t(r)] && !renamed[std::size_t(c)] && own == FShown.Legs(c, r)
-                && opp == FShown.Legs(r, c))
+                && opp == FShown.Legs(r, c) && soFar == FShown.MatchSoFar(r, c))
                 continue;
             writing();
             SetCellAlignment(c, r, Qt::AlignCenter);
+            QString hint = named && !FTable.Player(c).isEmpty()
+                               ? FTable.Player(r) + QStringLiteral("\r\n") + FTable.Player(c)
+                               : QString();
+            if (soFar) {
+                // A match not ended: its legs so far, no result, on a
+                // background of their own (the cell is too narrow for the
+                // brackets of the other views).
+                SetCells(c, r, QString::number(soFar->Legs1));
+                SetCellColors(c, r, WinColor(soFar->Playing ? InPlayBackground : NotFinishedBackground),
+                              WinColor(MatchSoFarColor(*soFar)));
+                SetCellBold(c, r, false);
+                SetCellHint(c, r, hint + QStringLiteral("\r\n") + MatchSoFarHint(*soFar));
+                continue;
+            }
             SetCells(c, r, QString::number(own));
             QColor text = Qt::black;
             if (own == 0)
@@ -377,9 +405,7 @@ void TRoundRobin::Refresh()
                 text = TextNavy();
             SetCellColors(c, r, rowColor, own > 0 || opp > 0 ? text : QColor());
             SetCellBold(c, r, own > 0 || opp > 0);
-            SetCellHint(c, r, named && !FTable.Player(c).isEmpty()
-                                  ? FTable.Player(r) + QStringLiteral("\r\n") + FTable.Player(c)
-                                  : QString());
+            SetCellHint(c, r, hint);
         }
         const TGroupTable::TTotals& totals = FTable.Totals(r);
         if (!all && hasEntry == (FShown.GetPlayerId(r) > 0) && totals == FShown.Totals(r))

@@ -90,13 +90,16 @@ public:
     bool SetOwnLegs(int ARow, int ACol, int ALegs);
     bool SetLegs(int AOwn, int AOpponent, int ALegs1, int ALegs2);
     bool SetResult(int APlayer1, int APlayer2, int ALegs1, int ALegs2);
+    // See TGroupTable::SetMatchSoFar; the cells of the fixture show it.
+    bool SetMatchSoFar(int APlace1, int APlace2, const std::optional<TMatchSoFar>& AMatch);
     void UpdateDisplay();
     void SortTheTable();
     void Clear();
     // Fills the table with group AGroup of round robin ARRId from the
-    // database and ranks it. Rows whose line or match number is no place
-    // of the table are skipped and named in one error box; a failure of the
-    // database is shown too (false).
+    // database and ranks it; a match not ended shows in its fixture's cells,
+    // marked as in play while a score window plays it. Rows whose line or
+    // match number is no place of the table are skipped and named in one
+    // error box; a failure of the database is shown too (false).
     bool LoadGroup(DbConnection& AConnection, int ARRId, int AGroup, const TEntryNamer& ANames);
     // The same from the rows of the round robin read already.
     bool LoadGroup(const TRoundRobinRows& ARows, int AGroup, const TEntryNamer& ANames);

@@ -310,7 +310,7 @@ bool TRoundRobinPage::LoadRoundRobin(const TRoundRobinData& ARecord)
         Result<std::map<int, std::vector<TGroupLine>>> lines = ReadRoundRobinLines(FConnection, ARecord.Id);
         if (!lines)
             return Failure{lines.error()};
-        return TRoundRobinRows{lines.take(), {}};
+        return TRoundRobinRows{lines.take(), {}, {}};
     }();
     if (!rows) {
         ShowError(rows.error());

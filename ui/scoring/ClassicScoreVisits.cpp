@@ -129,10 +129,10 @@ void TfrmMain::FinishMatch()
 {
     FLiveOut->PublishVisit(panTop->Data(), strScore1->Sheet(), strScore2->Sheet());
     PostMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcMatchLogChanged);
-    if (IsDrawMatchWindow(*this)) {
-        const TLegResult result = LegResultCounts(strScore1->Sheet(), strScore2->Sheet());
-        FinishDrawMatch(MainWindow(), strScore1->Sheet().MatchID(), result.Left, result.Right, *SharedConnection());
-    }
+    // A draw or round-robin match resumed here gives its draw or fixture its
+    // result as one started from there does.
+    const TLegResult result = LegResultCounts(strScore1->Sheet(), strScore2->Sheet());
+    FinishDrawMatch(MainWindow(), strScore1->Sheet().MatchID(), result.Left, result.Right, *SharedConnection());
     if (bShowHits && strScore1->Sheet().MatchType() == TMatchType::mtSingles) {
         // The statistics follow once the throws at the last double are in.
         numThrows->setProperty("Tag", 1);

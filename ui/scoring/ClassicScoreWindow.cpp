@@ -458,6 +458,7 @@ void TfrmMain::closeEvent(QCloseEvent* AEvent)
     // stays open.
     PostMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcRecoveryFlag);
     AEvent->accept();
+    LeaveMatch();
 }
 
 }  // namespace qov

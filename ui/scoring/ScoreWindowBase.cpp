@@ -344,6 +344,19 @@ void TScoreWindowBase::TeamTieBreak()
                     strip.Players.Rightvalue, strip);
 }
 
+bool TScoreWindowBase::PlaysMatch(int AMatchId)
+{
+    return !FLeft && AMatchId > 0 && LeftSheet().Sheet().MatchID() == AMatchId;
+}
+
+void TScoreWindowBase::LeaveMatch()
+{
+    FLeft = true;
+    const int match = LeftSheet().Sheet().MatchID();
+    if (match > 0 && FRecorder && !FRecorder->MatchOver())
+        TellMatchChanged(MainWindow(), match);
+}
+
 QWidget* TScoreWindowBase::MainWindow() const
 {
     QWidget* top = window();

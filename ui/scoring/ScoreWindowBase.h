@@ -66,6 +66,8 @@ public:
     // The live snapshot to the export table and the live upload, as switched
     // on.
     void PublishLiveScore();
+    // Whether the window plays the match AMatchId: false from its close on.
+    bool PlaysMatch(int AMatchId);
     // A visit of the side to throw (APointsLeft: AValue is the points left).
     virtual void EnterScore(int AValue, bool APointsLeft) = 0;
     // Takes the last visit back; the turn goes to the side that threw it.
@@ -120,6 +122,10 @@ protected:
     // The end of the construction: the function keys read, the controls laid
     // out.
     void FinishCreation();
+    // The window closes: it plays its match no more, and a match not ended
+    // is told to the tournament windows and the orders of play, whose
+    // fixture shows it as not finished.
+    void LeaveMatch();
     // After the match end: the statistics screen when Settings\ShowStats is
     // on (not for a County match), else "GAME SHOT AND THE MATCH...".
     void AnnounceMatchEnd();
@@ -209,6 +215,7 @@ protected:
     std::unique_ptr<TScoreWindowLive> FLiveOut;
     QPointer<TfrmStats> FStats;
     bool FLoading = true;
+    bool FLeft = false;
     int FWindowColour = 0x282828;
     // The arrows' pictures [right arrow][filled] for FArrowKey (size, colour).
     std::array<std::array<QPixmap, 2>, 2> FArrowPictures;

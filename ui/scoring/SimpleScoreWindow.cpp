@@ -649,6 +649,7 @@ void TfrmScore::closeEvent(QCloseEvent* AEvent)
     settings->Write(u"SCWidthEx"_s, width());
     settings->Write(u"SCheightEx"_s, height());
     AEvent->accept();
+    LeaveMatch();
 }
 
 bool TfrmScore::eventFilter(QObject* AWatched, QEvent* AEvent)

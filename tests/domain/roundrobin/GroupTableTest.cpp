@@ -228,6 +228,41 @@ TEST(GroupTableTest, AddPlayerRefusals)
     }
 }
 
+// A match not ended between two places is seen from either place, leaves
+// every standing as it was, and goes when the fixture gets a result.
+TEST(GroupTableTest, AMatchNotEndedCountsForNobodyUntilItsResult)
+{
+    TGroupTable table = RRGroup(4, {{1, 3, 3, 1}}, 3);
+    table.SortTheTable();
+    std::vector<TGroupTable::TTotals> before;
+    for (int place = 1; place <= 4; ++place)
+        before.push_back(table.Totals(place));
+    const std::string ranking = RRRanking(table);
+    EXPECT_FALSE(table.SetMatchSoFar(2, 2, TMatchSoFar{7, 1, 0, true}));
+    EXPECT_FALSE(table.SetMatchSoFar(2, 5, TMatchSoFar{7, 1, 0, true}));
+    ASSERT_TRUE(table.SetMatchSoFar(2, 4, TMatchSoFar{7, 1, 1, false}));
+    ASSERT_TRUE(table.SetMatchSoFar(4, 2, TMatchSoFar{7, 1, 0, true})) << "the same fixture, from the other side";
+    EXPECT_EQ(table.MatchSoFar(2, 4), (TMatchSoFar{7, 0, 1, true}));
+    EXPECT_EQ(table.MatchSoFar(4, 2), (TMatchSoFar{7, 1, 0, true}));
+    EXPECT_FALSE(table.MatchSoFar(1, 2));
+    table.UpdateDisplay();
+    table.SortTheTable();
+    for (int place = 1; place <= 4; ++place)
+        EXPECT_EQ(table.Totals(place), before[std::size_t(place - 1)]) << place;
+    EXPECT_EQ(RRRanking(table), ranking);
+    EXPECT_EQ(table.MatchesPlayed(2), 0);
+    table.MarkMatchesPlaying([](int) { return false; });
+    EXPECT_FALSE(table.MatchSoFar(2, 4)->Playing);
+
+    EXPECT_TRUE(table.SetResult(RRIdOf(4), RRIdOf(2), 2, 1));
+    EXPECT_FALSE(table.MatchSoFar(2, 4));
+    EXPECT_EQ(table.Totals(4).Won, 1);
+    table.SetMatchSoFar(1, 2, TMatchSoFar{8, 1, 0, true});
+    table.RemovePlayer(2);
+    EXPECT_FALSE(table.MatchSoFar(1, 2));
+    EXPECT_EQ(LegsSoFarText(2), u"(2)"_s);
+}
+
 TEST(GroupTableTest, ResultsOutsideTheGroupChangeNothing)
 {
     TGroupTable table = RRGroup(3, {{1, 2, 3, 1}});

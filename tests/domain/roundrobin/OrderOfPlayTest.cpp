@@ -107,6 +107,55 @@ TEST(OrderOfPlayTest, ByesAndUnplayedRowsDoNotCount)
     EXPECT_EQ(order.GetMatchstats(1, 2, 1).Points, 1);
 }
 
+// A match not ended sits on its row, seen from either side, counts for
+// nobody, and goes when a result lands or another match takes the row.
+TEST(OrderOfPlayTest, AMatchNotEndedIsShownOnItsRowAndCountedByNoStanding)
+{
+    TStandings standings = RRStandings(3);
+    TOrderOfPlay order;
+    order.Build(standings, 1);
+    const int left = order.Row(2).Left.PlayerId;
+    const int right = order.Row(2).Right.PlayerId;
+    order.SetMatchId(40, 2);
+    const std::vector<int> ranking = [&] {
+        std::vector<int> ids;
+        for (const TRankEntry& entry : standings.GetSortTable(order))
+            ids.push_back(entry.Object);
+        return ids;
+    }();
+    EXPECT_EQ(order.SetMatchSoFar(41, right, TMatchSoFar{41, 1, 0, true}), 0) << "no row holds match 41";
+    // Given from the right side: the left side's legs come second.
+    EXPECT_EQ(order.SetMatchSoFar(40, right, TMatchSoFar{40, 1, 0, true}), 2);
+    ASSERT_TRUE(order.Row(2).SoFar);
+    EXPECT_EQ(*order.Row(2).SoFar, (TMatchSoFar{40, 0, 1, true}));
+    EXPECT_EQ(OrderRowResultText(order.Row(2)), u"(0)\r\n(1)"_s);
+    EXPECT_EQ(order.Filter(right).front().Results, u"(0)\r\n(1)"_s);
+    for (const int entry : {left, right}) {
+        const TMatchstats stats = order.GetMatchstats(entry, 2, 1);
+        EXPECT_EQ(
+            std::tuple(stats.Played, stats.Won, stats.Draw, stats.Lost, stats.Legsfor, stats.Legsagainst, stats.Points),
+            std::tuple(0, 0, 0, 0, 0, 0, 0));
+    }
+    std::vector<int> after;
+    for (const TRankEntry& entry : standings.GetSortTable(order))
+        after.push_back(entry.Object);
+    EXPECT_EQ(after, ranking);
+    order.MarkMatchesPlaying([](int AMatchId) { return AMatchId != 40; });
+    EXPECT_FALSE(order.Row(2).SoFar->Playing);
+
+    // Another match started for the row drops the one left unfinished; a
+    // result drops the row's own.
+    order.SetMatchId(40, 2);
+    EXPECT_TRUE(order.Row(2).SoFar);
+    order.SetMatchId(42, 2);
+    EXPECT_FALSE(order.Row(2).SoFar);
+    order.SetMatchSoFar(42, left, TMatchSoFar{42, 1, 1, true});
+    EXPECT_EQ(order.AddResult(left, right, 1, 2, 1), 2);
+    EXPECT_FALSE(order.Row(2).SoFar);
+    EXPECT_EQ(OrderRowResultText(order.Row(2)), u"2\r\n1"_s);
+    EXPECT_EQ(order.GetMatchstats(left, 2, 1).Won, 1);
+}
+
 TEST(OrderOfPlayTest, FixtureNumbers)
 {
     // Three entries: one match a fixture.

@@ -19,9 +19,9 @@ protected:
     void SetUp() override
     {
         MatchDatabaseTest::SetUp();
-        const std::vector<TStoredOrderRow> rows = {{11, 12, 1, 2, 0, 0}, {13, 14, 1, 2, 1, 0}, {11, 13, 1, 0, 0, 0},
-                                                   {12, 14, 1, 0, 0, 0}, {14, 11, 1, 0, 0, 0}, {12, 13, 1, 0, 0, 0},
-                                                   {12, 11, 2, 0, 0, 0}};
+        const std::vector<TStoredOrderRow> rows = {
+            {11, 12, 1, 2, 0, 0, {}}, {13, 14, 1, 2, 1, 0, {}}, {11, 13, 1, 0, 0, 0, {}}, {12, 14, 1, 0, 0, 0, {}},
+            {14, 11, 1, 0, 0, 0, {}}, {12, 13, 1, 0, 0, 0, {}}, {12, 11, 2, 0, 0, 0, {}}};
         int line = 0;
         for (const TStoredOrderRow& row : rows)
             Exec(

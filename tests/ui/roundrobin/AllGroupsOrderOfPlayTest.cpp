@@ -15,24 +15,28 @@
 #include "ui/print/PreviewWindow.h"
 #include "ui/roundrobin/AllGroupsOrderOfPlayWindow.h"
 #include "ui/roundrobin/GroupOopGrid.h"
+#include "ui/roundrobin/GroupOrderOfPlayWindow.h"
 #include "ui/roundrobin/OopCards.h"
 #include "ui/roundrobin/RoundRobinDialog.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
 #include "ui/roundrobin/RoundRobinPage.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowResume.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
 
 #include <memory>
+#include <tuple>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -222,6 +226,111 @@ TEST_F(AllGroupsOrderOfPlayTest, AMatchStartedFromARowComesBackIntoTheWindowAndT
     EXPECT_EQ(table.Table().Totals(table.GetPlayerIndex(home)).Lost, 1);
     delete frm;
     window->close();
+}
+
+// A best-of-3 match of a cross-table group: until it ends, the legs so far
+// show in brackets, marked as in play, in the page's cross table, in the
+// group's order of play and in the order of play of all groups, and no
+// standing counts them. Closed at 1-0 it shows as not finished, counted for
+// nobody, also after a reload; resumed and finished, its result lands on
+// its fixture once.
+TEST_F(AllGroupsOrderOfPlayTest, AMatchNotEndedShowsItsLegsSoFarInEveryViewAndCountsOnlyOnceItEnds)
+{
+    QPointer<TfrmOopAll> all = Open();
+    ASSERT_TRUE(all);
+    TGroupOopGrid& grid = *all->GroupGrid(2);
+    TRoundRobin& table = *Page().CrossTables()[1];
+    QPointer<TfrmRRsched> group = OpenGroupOrderOfPlay(Window.get(), Id, 2, &table, nullptr, Db());
+    ASSERT_TRUE(group);
+    const int home = grid.Objects(TOopColumn::colHome, 1);
+    const int away = grid.Objects(TOopColumn::colAway, 1);
+    int groupRow = 0;
+    for (int row = 1; row <= group->Rows() && groupRow == 0; ++row)
+        if (group->Grid()->Objects(TOopColumn::colHome, row) == home
+            && group->Grid()->Objects(TOopColumn::colAway, row) == away)
+            groupRow = row;
+    ASSERT_GT(groupRow, 0);
+    grid.SetRowToss(1, u"L"_s);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(TOopColumn::colStart, 1).center());
+    TfrmMain* frm = ScoreWindow();
+    ASSERT_NE(frm, nullptr);
+    ASSERT_EQ(frm->strScore1->Sheet().PlayerId(), home);
+    const int match = frm->strScore1->Sheet().MatchID();
+    const auto side = [&frm] { return frm->Side() ? 1 : 0; };
+    // The fixture in each view, home legs first, and what pointing at them
+    // says: the order of play of all groups, that of the group, the cross
+    // table.
+    const auto hint = [](const QTableWidget& AGrid, int ACol, int ARow) -> QString {
+        return AGrid.item(ARow - 1, ACol)->toolTip().section(u':', 0, 0).section(u'\n', -1);
+    };
+    const auto shown = [&] {
+        const TGroupOopGrid& own = *group->Grid();
+        const int homePlace = table.GetPlayerIndex(home);
+        const int awayPlace = table.GetPlayerIndex(away);
+        return QStringList{grid.Cells(TOopColumn::colHomeLegs, 1) + u'-' + grid.Cells(TOopColumn::colAwayLegs, 1) + u' '
+                               + hint(grid, TOopColumn::colHomeLegs, 1),
+                           own.Cells(TOopColumn::colHomeLegs, groupRow) + u'-'
+                               + own.Cells(TOopColumn::colAwayLegs, groupRow) + u' '
+                               + hint(own, TOopColumn::colHomeLegs, groupRow),
+                           table.Cells(awayPlace, homePlace) + u'-' + table.Cells(homePlace, awayPlace) + u' '
+                               + hint(table, awayPlace, homePlace)};
+    };
+    // The cross table's cells are too narrow for the brackets of the orders
+    // of play: their background marks the legs so far.
+    const auto shownEverywhere = [](int AHome, int AAway, const QString& AHint) {
+        const QString legs = u"(%1)-(%2) "_s.arg(AHome).arg(AAway) + AHint;
+        return QStringList{legs, legs, u"%1-%2 "_s.arg(AHome).arg(AAway) + AHint};
+    };
+    // What the group's standings count of the two entries, on the page and
+    // in the group's order of play.
+    const auto counted = [&] {
+        int figures = 0;
+        for (const TGroupTable* standings : {&table.Table(), &group->Table()})
+            for (const int entry : {home, away}) {
+                const TGroupTable::TTotals& totals = standings->Totals(standings->GetPlayerIndex(entry));
+                figures += totals.For + totals.Ag + totals.Won + totals.Drw + totals.Lost + totals.Pts;
+            }
+        return figures;
+    };
+    const auto stored = [&] {
+        return Number(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND Legfor+Legag>0"_s, {Id});
+    };
+
+    WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), 0, side);
+    EXPECT_EQ(shown(), shownEverywhere(1, 0, u"In play"_s));
+    EXPECT_EQ(counted(), 0) << "1-0";
+
+    frm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shown(), shownEverywhere(1, 0, u"Not finished"_s));
+    EXPECT_EQ(counted(), 0) << "closed at 1-0";
+    Page().ShowSelectedRoundRobin();
+    SendMessage(group, msg::orderofplay::Refresh, 0, 0);
+    SendMessage(all, msg::orderofplay::Refresh, 0, 0);
+    EXPECT_EQ(shown(), shownEverywhere(1, 0, u"Not finished"_s)) << "reloaded";
+    EXPECT_EQ(counted(), 0) << "closed at 1-0, reloaded";
+    EXPECT_EQ(stored(), 0);
+
+    ASSERT_TRUE(ResumeMatch(match, nullptr));
+    frm = ScoreWindow();
+    ASSERT_NE(frm, nullptr);
+    WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), 1, side);
+    EXPECT_EQ(shown(), shownEverywhere(1, 1, u"In play"_s));
+    EXPECT_EQ(counted(), 0) << "1-1";
+    WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), 0, side);
+    ASSERT_TRUE(frm->strScore1->Sheet().MatchIsOver());
+    EXPECT_EQ(shown().mid(0, 2), QStringList(2, u"2-1 Click to edit reults"_s));
+    EXPECT_EQ(table.Cells(table.GetPlayerIndex(away), table.GetPlayerIndex(home)), u"2"_s);
+    EXPECT_EQ(stored(), 2);
+    for (const TGroupTable* standings : {&table.Table(), &group->Table()}) {
+        const TGroupTable::TTotals& won = standings->Totals(standings->GetPlayerIndex(home));
+        const TGroupTable::TTotals& lost = standings->Totals(standings->GetPlayerIndex(away));
+        EXPECT_EQ(std::tuple(won.For, won.Ag, won.Won, won.Pts), std::tuple(2, 1, 1, 2));
+        EXPECT_EQ(std::tuple(lost.For, lost.Ag, lost.Lost, lost.Pts), std::tuple(1, 2, 1, 0));
+    }
+    delete frm;
+    group->close();
+    all->close();
 }
 
 TEST_F(AllGroupsOrderOfPlayTest, ResultsWaitForTheTournamentWindowThatStillShowsTheRoundRobin)

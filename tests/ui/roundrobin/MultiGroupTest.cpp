@@ -346,7 +346,7 @@ TEST_F(MultiGroupTest, AStoredOrderOfPlayLoadsWithTheStandingsNames)
     FillBySixDrops();
     // Loaded twice, the stored rows are shown once.
     for (int load = 0; load < 2; ++load)
-        Order->FillOrderOfPlay({{21, 22, 1, 3, 2, 501}, {23, 99, 1, 0, 0, 0}});
+        Order->FillOrderOfPlay({{21, 22, 1, 3, 2, 501, {}}, {23, 99, 1, 0, 0, 0, {}}});
     EXPECT_EQ(Order->Order().Count(), 2);
     EXPECT_EQ(Order->RowCount(), 3);
     EXPECT_EQ(Order->Cells(0, 1), u"Ann Lee\nBob Fox"_s);

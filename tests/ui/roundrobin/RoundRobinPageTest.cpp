@@ -24,6 +24,7 @@
 #include "ui/roundrobin/TransferWindow.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowResume.h"
 #include "ui/scoring/ShowMatchWindow.h"
 #include "ui/widgets/QovGrid.h"
 
@@ -48,6 +49,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -452,12 +454,14 @@ TEST_F(RoundRobinPageTest, AMatchStartedFromTheStandingsOrderOfPlayIsCountedOnce
     EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE MatchId>0"_s), 1);
 }
 
-// A match started from the order of play of the standings layout, told to
-// the tournament window after each leg as the score window tells every one
-// open: the running result shows on its row without a question, and the
-// fixture holds no result until the match is over, so that a program ended
-// in mid-match leaves no half-time score standing as a played fixture.
-TEST_F(RoundRobinPageTest, TheRunningResultOfAStartedMatchIsShownButNotStoredUntilTheMatchEnds)
+// A best-of-3 match started from the order of play of the standings layout,
+// told to the tournament window after each leg as the score window tells
+// every one open. Until it ends its row shows the legs so far in brackets,
+// marked as in play, and no standing counts them: not at 1-0, not at 1-1
+// (a draw a best of 3 cannot end with), not after a reload. Closed at 1-0
+// the row shows the match as not finished, counted for nobody, also after
+// a reload; resumed and finished, its result lands on the fixture once.
+TEST_F(RoundRobinPageTest, AMatchNotEndedShowsItsLegsSoFarAndCountsOnlyOnceItEnds)
 {
     // The score window finds the tournament window among the top-level
     // windows.
@@ -468,44 +472,87 @@ TEST_F(RoundRobinPageTest, TheRunningResultOfAStartedMatchIsShownButNotStoredUnt
     ASSERT_NE(frm, nullptr);
     ASSERT_GT(match, 0);
     ASSERT_EQ(frm->strScore1->Sheet().PlayerId(), left);
-    const auto side = [frm] { return frm->Side() ? 1 : 0; };
+    const int right = left == Ann ? Bob : Ann;
+    const auto side = [&frm] { return frm->Side() ? 1 : 0; };
     const auto stored = [&] {
-        return Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE MatchId=? AND Legfor+Legag>0"_s, {match});
+        return Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND Legfor+Legag>0"_s, {id});
     };
+    // Every figure of the standings, entry by entry in their order: name,
+    // P, W, D, L, F, A, +/- and points (an empty cell as 0).
+    const auto standings = [this] {
+        const TRoundRobinMulti& grid = *Page().StandingsGrids()[0];
+        QStringList rows;
+        for (int r = 1; r <= grid.NumPlayers(); ++r) {
+            QStringList cells{grid.Cells(0, r)};
+            for (int c = 3; c <= 10; ++c)
+                cells << (grid.Cells(c, r).isEmpty() ? u"0"_s : grid.Cells(c, r));
+            rows << cells.join(u' ');
+        }
+        return rows;
+    };
+    // The row's result cell and what pointing at it says.
+    const auto shown = [this, row]() -> QString {
+        const TRoundRobinOOP& grid = *Page().OrderOfPlayGrids()[0];
+        return grid.Cells(1, row) + u" | "_s + grid.item(row - 1, 1)->toolTip().section(u':', 0, 0);
+    };
+    const QStringList before = standings();
     Script().ClearShown();
 
-    struct Leg {
-        int Winner;
-        int LeftLegs;
-        int RightLegs;
-    };
-    for (const Leg& leg : {Leg{0, 1, 0}, Leg{1, 1, 1}}) {
-        WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), leg.Winner, side);
-        ASSERT_FALSE(frm->strScore1->Sheet().MatchIsOver());
-        EXPECT_TRUE(Script().MessageTexts().isEmpty()) << Script().MessageTexts().join(u" | ").toStdString();
-        EXPECT_EQ(order->Order().Row(row).Left.Results.LegsFor, leg.LeftLegs);
-        EXPECT_EQ(order->Order().Row(row).Left.Results.Legsagainst, leg.RightLegs);
-        EXPECT_EQ(stored(), 0) << "after " << leg.LeftLegs + leg.RightLegs << " legs";
-    }
-    // Opened again in mid-match, as after a program that was ended, the
-    // group shows no played fixture.
+    WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), 0, side);
+    EXPECT_EQ(shown(), u"(1)\n(0) | In play"_s);
+    EXPECT_EQ(standings(), before) << "1-0";
+    EXPECT_EQ(order->GetMatchstats(left).Played, 0);
     Page().ShowSelectedRoundRobin();
-    order = Page().OrderOfPlayGrids()[0];
-    for (const int player : {Ann, Bob})
-        EXPECT_EQ(order->GetMatchstats(player).Played, 0);
+    EXPECT_EQ(shown(), u"(1)\n(0) | In play"_s) << "reloaded";
+    EXPECT_EQ(standings(), before) << "1-0, reloaded";
 
+    // Closed before its end, the match is not finished and counts for
+    // nobody, on screen and after a reload.
+    frm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shown(), u"(1)\n(0) | Not finished"_s);
+    EXPECT_EQ(standings(), before) << "closed at 1-0";
+    Page().ShowSelectedRoundRobin();
+    EXPECT_EQ(shown(), u"(1)\n(0) | Not finished"_s) << "reloaded";
+    EXPECT_EQ(standings(), before) << "closed at 1-0, reloaded";
+    EXPECT_EQ(stored(), 0);
+
+    // Resumed, it plays on in play and ends with its result on its fixture.
+    ASSERT_TRUE(ResumeMatch(match, nullptr));
+    frm = test::FindTopLevelWindow<TfrmMain>();
+    ASSERT_NE(frm, nullptr);
+    ASSERT_EQ(frm->strScore1->Sheet().PlayerId(), left);
+    // While the resumed window plays it, the fixture cannot start again.
+    order = Page().OrderOfPlayGrids()[0];
+    order->SetCurrentCell(0, row);
+    order->StartSelectedMatch();
+    EXPECT_TRUE(Script().MessageTexts().join(u'\n').contains(u"This match is in progress"_s));
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM Matchlog"_s), 1);
+    Script().ClearShown();
+    WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), 1, side);
+    ASSERT_FALSE(frm->strScore1->Sheet().MatchIsOver());
+    EXPECT_EQ(shown(), u"(1)\n(1) | In play"_s);
+    EXPECT_EQ(standings(), before) << "1-1";
+    EXPECT_EQ(stored(), 0);
     WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), 0, side);
     ASSERT_TRUE(frm->strScore1->Sheet().MatchIsOver());
     EXPECT_TRUE(Script().MessageTexts().isEmpty()) << Script().MessageTexts().join(u" | ").toStdString();
-    EXPECT_EQ(order->Order().Row(row).Left.Results.LegsFor, 2);
-    EXPECT_EQ(order->Order().Row(row).Left.Results.Legsagainst, 1);
+    EXPECT_EQ(shown(), u"2\n1 | Click to set match result"_s);
     EXPECT_EQ(stored(), 1);
-    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND Legfor+Legag>0"_s, {id}), 1);
-    EXPECT_EQ(Count(u"SELECT Legfor FROM RoundRobinpoints WHERE MatchId=? AND Player=?"_s, {match, left})
-                  + Count(u"SELECT Legag FROM RoundRobinpoints WHERE MatchId=? AND Opponent=?"_s, {match, left}),
-              2);
-    EXPECT_EQ(order->GetMatchstats(left).Won, 1);
-    EXPECT_EQ(order->GetMatchstats(left == Ann ? Bob : Ann).Lost, 1);
+    EXPECT_EQ(
+        Count(u"SELECT Legfor*10+Legag FROM RoundRobinpoints WHERE MatchId=? AND Player=?"_s, {match, left})
+            + Count(u"SELECT Legag*10+Legfor FROM RoundRobinpoints WHERE MatchId=? AND Opponent=?"_s, {match, left}),
+        21);
+    order = Page().OrderOfPlayGrids()[0];
+    const TMatchstats won = order->GetMatchstats(left);
+    const TMatchstats lost = order->GetMatchstats(right);
+    EXPECT_EQ(std::tuple(won.Played, won.Won, won.Legsfor, won.Legsagainst, won.Points), std::tuple(1, 1, 2, 1, 2));
+    EXPECT_EQ(std::tuple(lost.Played, lost.Lost, lost.Legsfor, lost.Legsagainst, lost.Points),
+              std::tuple(1, 1, 1, 2, 0));
+    EXPECT_TRUE(standings().front().startsWith(order->Order().Row(row).LeftName + u' '));
+    Page().ShowSelectedRoundRobin();
+    EXPECT_EQ(Page().OrderOfPlayGrids()[0]->GetMatchstats(left).Played, 1) << "reloaded";
+    delete frm;
 }
 
 TEST_F(RoundRobinPageTest, AStoredMatchDroppedOnTheStandingsOrderOfPlayTakesItsFixture)
