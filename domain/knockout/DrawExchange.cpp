@@ -135,8 +135,9 @@ std::vector<TExchangeFormat> ReadFormats(ExchangeInput& AInput, const TExchangeT
         format.FormatFrom = ARow.Int(u"FormatFrom"_s, 0, places);
         format.FormatTo = ARow.Int(u"FormatTo"_s, format.FormatFrom, places);
         format.Startfrom = ARow.Int(u"Startfrom"_s, 0, kMaxNumber);
-        format.BestOfLegs = ARow.Int(u"BestOfLegs"_s, 0, kMaxNumber);
-        format.BestOfSets = ARow.Int(u"BestOfSets"_s, 0, kMaxNumber);
+        // As the new-tournament window offers them.
+        format.BestOfLegs = ARow.Int(u"BestOfLegs"_s, MinRoundLegs, MaxRoundLegs, std::nullopt);
+        format.BestOfSets = ARow.Int(u"BestOfSets"_s, 0, MaxRoundSets);
         formats.push_back(format);
     });
     return formats;
@@ -339,6 +340,15 @@ Result<TDrawExchange> ReadDrawExchange(const TExchangeTables& ATables, const TEx
     if (input.Fault.Found())
         return Failure{input.Fault.Text()};
     return draw;
+}
+
+Result<TExchangeTournament> ReadExchangeTournament(const TExchangeTables& ATables, const TExchangeTextLimit& ATextLimit)
+{
+    ExchangeInput input{ATables, ATextLimit, {}};
+    const TExchangeTournament tournament = ReadTournament(input);
+    if (input.Fault.Found())
+        return Failure{input.Fault.Text()};
+    return tournament;
 }
 
 }  // namespace qov

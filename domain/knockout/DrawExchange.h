@@ -130,5 +130,9 @@ int RequiredMembersOf(TDrawEntryKind AKind);
 // they refer to; every value a whole number where one is stored, and no text
 // longer than its column.
 Result<TDrawExchange> ReadDrawExchange(const TExchangeTables& ATables, const TExchangeTextLimit& ATextLimit);
+// The tournament of a file's tables alone, checked as ReadDrawExchange
+// checks it.
+Result<TExchangeTournament> ReadExchangeTournament(const TExchangeTables& ATables,
+                                                   const TExchangeTextLimit& ATextLimit);
 
 }  // namespace qov

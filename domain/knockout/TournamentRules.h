@@ -99,7 +99,12 @@ TTypeChoice AfterPlayertypeChosen(TTypeChoice AChoice);
 // Whether the player-type list may be changed with this choice.
 bool PlayertypeListEnabled(const TTypeChoice& AChoice);
 
-// The format of one round as the dialog shows it.
+// The format of one round as the dialog shows it: best of 1 to 99 legs, and
+// of 0 (legs only) to 99 sets.
+inline constexpr int MinRoundLegs = 1;
+inline constexpr int MaxRoundLegs = 99;
+inline constexpr int MaxRoundSets = 99;
+
 struct TRoundFormat {
     int BestOfLegs = 5;
     int BestOfSets = 0;  // 0: legs only

@@ -2,6 +2,7 @@
 
 #include "domain/util/QovUtil.h"
 #include "domain/util/SheetCells.h"
+#include "platform/FileRead.h"
 #include "platform/TextEncoding.h"
 
 #include <QFile>
@@ -40,14 +41,12 @@ Result<QByteArray> ReadRegisterFile(const QString& AFilename)
     QFile file(AFilename);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{QStringLiteral("The file %1 cannot be read: %2").arg(AFilename, file.errorString())};
-    // One byte more than allowed tells a file that is too large, whatever
-    // size it reports.
-    QByteArray bytes = file.read(MaxRegisterFileBytes + 1);
-    if (bytes.size() > MaxRegisterFileBytes)
+    std::optional<QByteArray> bytes = ReadAtMost(file, MaxRegisterFileBytes);
+    if (!bytes)
         return Failure{QStringLiteral("The file %1 is larger than %2 bytes and is not read.")
                            .arg(AFilename)
                            .arg(MaxRegisterFileBytes)};
-    return bytes;
+    return std::move(*bytes);
 }
 
 Result<QStringList> LoadExchangeLines(const QString& AFilename)

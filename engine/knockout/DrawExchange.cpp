@@ -319,17 +319,22 @@ Result<void> SaveImportedFormats(DbConnection& AConnection, int ATournamentId,
 
 }  // namespace
 
-Result<void> ExportDrawToFile(DbConnection& AConnection, int ATournamentId, const QString& AFilename)
+Result<TDrawExport> ExportDrawToFile(DbConnection& AConnection, int ATournamentId, const QString& AFilename)
 {
     if (ATournamentId <= 0)
         return Failure{u"Tournament not found !"_s};
     const Result<TExchangeTables> rows = ReadTournamentExchangeRows(AConnection, ATournamentId);
     if (!rows)
         return Failure{rows.error()};
+    if (const Result<TExchangeTournament> tournament = ReadExchangeTournament(rows.value(), ExchangeTextLimit);
+        tournament && tournament.value().MatchType == tmMixedYouth)
+        return TDrawExport::TeamDrawRefused;
     const Result<TDrawExchange> draw = ReadDrawExchange(rows.value(), ExchangeTextLimit);
     if (!draw)
         return Failure{u"The draw cannot be exported to a file:\r\n"_s + draw.error()};
-    return WriteExchangeFile(AFilename, draw.value());
+    if (const Result<void> written = WriteExchangeFile(AFilename, draw.value()); !written)
+        return Failure{written.error()};
+    return TDrawExport::Written;
 }
 
 Result<int> ImportDrawFile(DbConnection& AConnection, const QString& AFilename)

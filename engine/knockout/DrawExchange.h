@@ -11,11 +11,19 @@ class DbConnection;
 // The draw exchange file (".dre") without the window: a knockout tournament
 // with its formats, draw and entries carried to another database.
 
+// What an export did.
+enum class TDrawExport {
+    Written,
+    // A draw of the match type Mixed Youth, which the file does not carry:
+    // nothing written.
+    TeamDrawRefused,
+};
+
 // Writes the exchange file of tournament ATournamentId. The draw is checked
 // as an import checks a file first, so that every file written can be read
 // back. "Tournament not found !" for a tournament that is not stored; an
-// older file of that name is left as it was on any failure.
-Result<void> ExportDrawToFile(DbConnection& AConnection, int ATournamentId, const QString& AFilename);
+// older file of that name is left as it was on any failure or refusal.
+Result<TDrawExport> ExportDrawToFile(DbConnection& AConnection, int ATournamentId, const QString& AFilename);
 
 // Imports an exchange file into the open database as a new tournament with
 // its formats and its draw (results, boards, times, seeds and tosses),

@@ -4,6 +4,7 @@
 #include "domain/print/PrintTexts.h"
 #include "domain/util/QovUtil.h"
 #include "engine/knockout/DrawSheet.h"
+#include "platform/FileRead.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -86,7 +87,11 @@ Result<TXMLDrawType> LoadDrawXml(const QString& AFilename)
     QFile file(AFilename);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{u"The file %1 cannot be opened: %2"_s.arg(AFilename, file.errorString())};
-    Result<TXMLDrawType> draw = ReadDrawXml(file.read(MaxDrawXmlBytes + 1));
+    const std::optional<QByteArray> bytes = ReadAtMost(file, MaxDrawXmlBytes);
+    if (!bytes)
+        return Failure{
+            u"The file %1 is no draw XML file: it is larger than %2 bytes"_s.arg(AFilename).arg(MaxDrawXmlBytes)};
+    Result<TXMLDrawType> draw = ReadDrawXml(*bytes);
     if (!draw)
         return Failure{u"The file %1 is no draw XML file: %2"_s.arg(AFilename, draw.error())};
     return draw;

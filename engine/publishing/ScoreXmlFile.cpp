@@ -1,5 +1,6 @@
 #include "engine/publishing/ScoreXmlFile.h"
 
+#include "platform/FileRead.h"
 #include "platform/XmlText.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -405,10 +406,11 @@ Result<TScoreXmlBody> LoadBODY(const QString& AFilename)
     QFile file(AFilename);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{u"The file %1 cannot be opened: %2"_s.arg(AFilename, file.errorString())};
-    // One byte more than allowed tells a file that is too large, whatever
-    // size it reports.
-    const QByteArray bytes = file.read(MaxScoreXmlBytes + 1);
-    Result<TScoreXmlBody> body = ReadScoreXml(bytes);
+    const std::optional<QByteArray> bytes = ReadAtMost(file, MaxScoreXmlBytes);
+    if (!bytes)
+        return Failure{
+            u"The file %1 is not a score file: it is larger than %2 bytes."_s.arg(AFilename).arg(MaxScoreXmlBytes)};
+    Result<TScoreXmlBody> body = ReadScoreXml(*bytes);
     if (!body)
         return Failure{u"The file %1 is not a score file: %2."_s.arg(AFilename, body.error())};
     return body;

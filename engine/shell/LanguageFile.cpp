@@ -1,6 +1,7 @@
 #include "engine/shell/LanguageFile.h"
 
 #include "domain/util/NameText.h"
+#include "platform/FileRead.h"
 #include "platform/TextEncoding.h"
 #include "storage/db/SettingsCatalogue.h"
 
@@ -92,12 +93,12 @@ Result<void> TQovMenu::Load()
     QFile file(FLangfile);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.read(MaxLanguageFileBytes + 1);
-    if (bytes.size() > MaxLanguageFileBytes)
+    const std::optional<QByteArray> bytes = ReadAtMost(file, MaxLanguageFileBytes);
+    if (!bytes)
         return Failure{QStringLiteral("The language file %1 is larger than %2 bytes; it is not a language file.")
                            .arg(FLangfile)
                            .arg(MaxLanguageFileBytes)};
-    const QStringList lines = LanguageFileLines(bytes);
+    const QStringList lines = LanguageFileLines(*bytes);
     if (lines.size() <= 1) {
         FMenuobjects.clear();
         return {};

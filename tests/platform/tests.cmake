@@ -2,6 +2,7 @@ qov_add_test(test_platform qov_platform core SHARDS 1 SOURCES
     DbLayerTest.cpp
     DbRowStoreTest.cpp
     DelphiFormatTest.cpp
+    FileReadTest.cpp
     JetSqlTest.cpp
     OnDemandLibraryTest.cpp
     PdfDocumentInfoTest.cpp

@@ -104,6 +104,16 @@ QString FixturePath(const QString& name)
     return QDir(QStringLiteral(TOLVANE_FIXTURES_DIR)).filePath(name);
 }
 
+void ExpectFixtureText(const QString& AText, const QString& AFixture)
+{
+    const QString path = FixturePath(AFixture);
+    if (qEnvironmentVariableIsSet("TOLVANE_UPDATE_EXPECTED")) {
+        WriteFileBytes(path, AText.toUtf8());
+        return;
+    }
+    EXPECT_EQ(AText.toStdString(), QString::fromUtf8(FileBytes(path)).toStdString()) << AFixture.toStdString();
+}
+
 QByteArray FileBytes(const QString& AFile)
 {
     QFile file(AFile);

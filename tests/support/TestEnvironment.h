@@ -64,6 +64,10 @@ QStringList LoadedLibraries(const QStringList& ANames);
 // The path of a small data file under tests/fixtures.
 QString FixturePath(const QString& name);
 
+// AText against the text kept in the file AFixture under tests/fixtures; with
+// TOLVANE_UPDATE_EXPECTED set the text is kept anew instead.
+void ExpectFixtureText(const QString& AText, const QString& AFixture);
+
 // The bytes of the file; a failed check where it cannot be read.
 QByteArray FileBytes(const QString& AFile);
 

@@ -10,8 +10,8 @@
 #include "storage/db/ProgramFolders.h"
 #include "storage/knockout/QovTournaments.h"
 #include "ui/widgets/QovDialog.h"
+#include "ui/widgets/WorkingWindow.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 namespace qov {
@@ -75,14 +75,16 @@ void TDrawExchangeCommands::ExportSelectedDraw(const TQovTournaments* ATournamen
 
 void TDrawExchangeCommands::ExportDrawFile(int ATournamentId, const QString& AFilename)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Result<void> written = ExportDrawToFile(FConnection, ATournamentId, AFilename);
-    QApplication::restoreOverrideCursor();
-    if (!written) {
+    const Result<TDrawExport> written = [&] {
+        const WorkingWindowShown working(u"PROCESSING DATA..."_s);
+        return ExportDrawToFile(FConnection, ATournamentId, AFilename);
+    }();
+    if (!written)
         ShowFailure(written.error());
-        return;
-    }
-    ShowInfo(u"Export done !"_s);
+    else if (written.value() == TDrawExport::TeamDrawRefused)
+        ShowInfo(u"Export of team draws are not supportet at the moment !"_s);
+    else
+        ShowInfo(u"Export done !"_s);
 }
 
 std::optional<int> TDrawExchangeCommands::ImportDraw()
@@ -92,9 +94,10 @@ std::optional<int> TDrawExchangeCommands::ImportDraw()
     if (!dialog.Open())
         return std::nullopt;
     KeepExchangeFolder(dialog);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Result<int> imported = ImportDrawFile(FConnection, dialog.Filename());
-    QApplication::restoreOverrideCursor();
+    const Result<int> imported = [&] {
+        const WorkingWindowShown working(u"IMPORTING DATA..."_s);
+        return ImportDrawFile(FConnection, dialog.Filename());
+    }();
     if (!imported) {
         ShowFailure(imported.error());
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include "engine/knockout/DrawFiles.h"
 #include "engine/knockout/DrawSheet.h"
 #include "engine/publishing/QovFTP.h"
+#include "platform/FileRead.h"
 #include "platform/TextEncoding.h"
 #include "storage/db/ProgramFolders.h"
 #include "ui/knockout/DrawSheetControl.h"
@@ -34,10 +35,10 @@ Result<QString> ReadImportText(const QString& AFilename)
     QFile file(AFilename);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{u"The file %1 cannot be opened: %2"_s.arg(AFilename, file.errorString())};
-    const QByteArray bytes = file.read(kMaxTextImportBytes + 1);
-    if (bytes.size() > kMaxTextImportBytes)
+    const std::optional<QByteArray> bytes = ReadAtMost(file, kMaxTextImportBytes);
+    if (!bytes)
         return Failure{u"The file %1 is larger than %2 bytes."_s.arg(AFilename).arg(kMaxTextImportBytes)};
-    return DecodeText(bytes, AnsiEncoding);
+    return DecodeText(*bytes, AnsiEncoding);
 }
 
 }  // namespace

@@ -178,14 +178,14 @@ QWidget* TfrmNewTournament::BuildRounds()
         auto* row = new QHBoxLayout(box);
         lR[round] = new QSpinBox(box);
         lR[round]->setObjectName(QStringLiteral("lR") + number);
-        lR[round]->setRange(1, 99);
+        lR[round]->setRange(MinRoundLegs, MaxRoundLegs);
         lR[round]->setSingleStep(2);
         lR[round]->setValue(DefaultLegs);
         chkS[round] = new QCheckBox(QStringLiteral("Sets"), box);
         chkS[round]->setObjectName(QStringLiteral("chkS") + number);
         sR[round] = new QSpinBox(box);
         sR[round]->setObjectName(QStringLiteral("sR") + number);
-        sR[round]->setRange(0, 99);
+        sR[round]->setRange(0, MaxRoundSets);
         sR[round]->setSingleStep(2);
         sR[round]->setEnabled(false);
         row->addWidget(new QLabel(QStringLiteral("Legs"), box));

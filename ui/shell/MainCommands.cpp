@@ -24,20 +24,18 @@
 #include "ui/shell/MainRoutines.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/widgets/MenuText.h"
+#include "ui/widgets/WorkingWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace qov {
 
@@ -264,33 +262,6 @@ void ShowAboutWindow(TfrmMDImain& AMainWindow)
     about.InitAbout(false);
     Dialogs().runDialog(about);
 }
-
-namespace {
-
-// The small working window of a transfer, centred on the screen: the text
-// labTxt over the progress indicator aProg (running until given a range),
-// with room of AExtraHeight below them; it frees itself when closed.
-QWidget* ShowWorkingWindow(const QString& AText, int AExtraHeight)
-{
-    auto* working = new QWidget(nullptr, Qt::Tool);
-    working->setAttribute(Qt::WA_DeleteOnClose);
-    working->setWindowTitle(QStringLiteral("Working....."));
-    working->setFixedSize(295, 66 + AExtraHeight);
-    auto* labTxt = new QLabel(AText, working);
-    labTxt->setObjectName(QStringLiteral("labTxt"));
-    labTxt->setTextFormat(Qt::PlainText);
-    labTxt->setGeometry(8, 8, 279, 20);
-    auto* aProg = new QProgressBar(working);
-    aProg->setObjectName(QStringLiteral("aProg"));
-    aProg->setRange(0, 0);
-    aProg->setGeometry(8, 36, 279, 20);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        working->move(screen->availableGeometry().center() - working->rect().center());
-    working->show();
-    return working;
-}
-
-}  // namespace
 
 void DownloadLatestVersion(TfrmMDImain& AMainWindow)
 {

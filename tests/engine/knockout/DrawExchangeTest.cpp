@@ -51,6 +51,45 @@ QStringList PlaceRows(DbConnection& AConnection, int ATournamentId)
     return rows;
 }
 
+// The file as text: its mark, the declarations of its tables and indexes,
+// and every row of every table in the order stored, each value with its
+// type (the time a format row was written, which the file's table gives it,
+// left out).
+QString FileText(const QString& AFile)
+{
+    DbConnection file;
+    file.SetConnectionString(QString(), AFile);
+    EXPECT_TRUE(file.OpenReadOnly());
+    QStringList lines{
+        u"application_id=%1 user_version=%2"_s.arg(file.ScalarValue(u"PRAGMA application_id"_s).toString(),
+                                                   file.ScalarValue(u"PRAGMA user_version"_s).toString())};
+    QStringList tables;
+    DbQuery master(&file);
+    EXPECT_TRUE(master.Open(u"SELECT type,name,sql FROM sqlite_master ORDER BY rowid"_s));
+    for (master.First(); !master.Eof(); master.Next()) {
+        lines << master.Value(0).toString() + u' ' + master.Value(1).toString() + u": "_s + master.Value(2).toString();
+        if (master.Value(0).toString() == u"table")
+            tables << master.Value(1).toString();
+    }
+    for (const QString& table : tables) {
+        DbQuery rows(&file);
+        EXPECT_TRUE(rows.Open(u"SELECT * FROM %1 ORDER BY rowid"_s.arg(table)));
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            QStringList values;
+            for (int column = 0; column < rows.FieldCount(); ++column) {
+                const QVariant value = rows.Value(column);
+                if (table == u"Tourformat" && rows.FieldName(column) == u"TheDate")
+                    values << u"(written)"_s;
+                else
+                    values << (value.isValid() ? u"%1:%2"_s.arg(QString::fromLatin1(value.typeName()), value.toString())
+                                               : u"NULL"_s);
+            }
+            lines << table + u": "_s + values.join(u'|');
+        }
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
 class DrawExchangeTest : public PlayedDrawTest {
 protected:
     // A new empty database beside the test's own.
@@ -95,8 +134,9 @@ protected:
     // Exports the draw and imports it into ATarget; the new id.
     int CarryOver(int ATournamentId, DbConnection& ATarget, const QString& AFile)
     {
-        const Result<void> exported = ExportDrawToFile(Db(), ATournamentId, AFile);
+        const Result<TDrawExport> exported = ExportDrawToFile(Db(), ATournamentId, AFile);
         EXPECT_TRUE(exported) << exported.error().toStdString();
+        EXPECT_EQ(exported.valueOr(TDrawExport::TeamDrawRefused), TDrawExport::Written);
         const Result<int> imported = ImportDrawFile(ATarget, AFile);
         EXPECT_TRUE(imported) << imported.error().toStdString();
         return imported.valueOr(0);
@@ -172,13 +212,14 @@ TEST_F(DrawExchangeTest, EveryDrawSizeRoundTripsThroughTheExchangeFile)
     }
 }
 
-// Every kind of entry by the draw list: pairs (also mixed youth and mixed
-// pairs), teams of four, triples and teams are carried with their players.
+// Every kind of entry by the draw list that the file carries: pairs (also
+// mixed pairs), teams of four, triples and teams are carried with their
+// players.
 TEST_F(DrawExchangeTest, EveryKindOfEntryRoundTrips)
 {
     const std::vector<int> players = AddPlayers(32);
-    const std::pair<int, const char16_t*> kinds[] = {{1, u"Pairs"},        {2, u"Pairs"},   {3, u"Pairs"},
-                                                     {4, u"FourPersTeam"}, {5, u"Triples"}, {6, u"Teams"}};
+    const std::pair<int, const char16_t*> kinds[] = {
+        {1, u"Pairs"}, {3, u"Pairs"}, {4, u"FourPersTeam"}, {5, u"Triples"}, {6, u"Teams"}};
     for (const auto& [matchType, table] : kinds) {
         SCOPED_TRACE(matchType);
         const std::vector<int> entries = AddEntries(matchType, 8, players);
@@ -201,6 +242,49 @@ TEST_F(DrawExchangeTest, EveryKindOfEntryRoundTrips)
         const int members = matchType == 4 ? 4 : matchType == 5 ? 3 : matchType == 6 ? 0 : 2;
         EXPECT_EQ(Count(*target, u"Players"_s), 8 * members);
     }
+}
+
+// A draw of Mixed Youth is not exported: nothing is written, and an older
+// file of the name stays as it was.
+TEST_F(DrawExchangeTest, AMixedYouthDrawIsNotExported)
+{
+    const std::vector<int> pairs = AddEntries(1, 4, AddPlayers(16));
+    DrawSheet source;
+    const int id = PlayedDraw(0, {pairs[0], pairs[1], pairs[2], pairs[3], ByeId, ByeId, ByeId, ByeId}, source, 1);
+    Exec(u"UPDATE Tournament SET MatchType=2 WHERE Id=?"_s, {id});
+    const QString absent = TempPath(u"youth.dre"_s);
+    const Result<TDrawExport> refused = ExportDrawToFile(Db(), id, absent);
+    ASSERT_TRUE(refused) << refused.error().toStdString();
+    EXPECT_EQ(refused.value(), TDrawExport::TeamDrawRefused);
+    EXPECT_TRUE(QDir(TempPath(QString())).entryList({u"youth.dre*"_s}, QDir::Files).isEmpty());
+
+    const QString older = TempPath(u"older.dre"_s);
+    test::WriteFileBytes(older, QByteArray(5000, 'x'));
+    EXPECT_EQ(ExportDrawToFile(Db(), id, older).valueOr(TDrawExport::Written), TDrawExport::TeamDrawRefused);
+    EXPECT_EQ(test::FileBytes(older), QByteArray(5000, 'x'));
+}
+
+// The file of a pairs draw holds its tables and rows as the reference says,
+// value for value and type for type: defaults for what the database left
+// empty, flags as -1 and 0, team names trimmed, dates in the stored form.
+TEST_F(DrawExchangeTest, TheFileHoldsTheRowsOfTheReference)
+{
+    const std::vector<int> pairs = AddEntries(1, 4, AddPlayers(16));
+    DrawSheet source;
+    const int id = PlayedDraw(0, {pairs[0], pairs[1], pairs[2], pairs[3], ByeId, ByeId, ByeId, ByeId}, source, 1);
+    Exec(u"UPDATE Tournament SET TheDate='2026-05-02 00:00:00',Groups=NULL,Header=NULL WHERE Id=?"_s, {id});
+    Exec(u"UPDATE Draw SET TheDate='2026-05-02 19:30:00' WHERE TournamentId=?"_s, {id});
+    Exec(u"UPDATE Draw SET TheDate=NULL,Paid=1,Marker='x',Start=1 WHERE TournamentId=? AND Matchnum=1"_s, {id});
+    Exec(u"UPDATE Teams SET Name=' '||Name||' ',County=NULL WHERE Name='Kent'"_s);
+    Exec(
+        u"UPDATE Players SET BirthDate='1990-01-02 00:00:00',Suf=NULL,Paid=NULL WHERE Id=(SELECT MIN(Id) FROM Players)"_s);
+    Exec(u"UPDATE Players SET Paid=1,Playertype=NULL,Team=NULL WHERE Id=(SELECT Player2 FROM Pairs WHERE Id=?)"_s,
+         {pairs[3]});
+    Exec(u"UPDATE Pairs SET Paid=1,TeamName=NULL WHERE Id=?"_s, {pairs[1]});
+    const QString file = TempPath(u"pairs.dre"_s);
+    const Result<TDrawExport> exported = ExportDrawToFile(Db(), id, file);
+    ASSERT_TRUE(exported) << exported.error().toStdString();
+    test::ExpectFixtureText(FileText(file), u"draw_exchange/pairs-draw.txt"_s);
 }
 
 // The file is one database of the program with nothing beside it: the
@@ -356,6 +440,8 @@ TEST_F(DrawExchangeTest, ABadFileIsRefusedAndNothingIsWritten)
          u"Table Players, row 8: the player has neither a first nor a last name."_s},
         {"a result that is no number", spoil(u"UPDATE Draw SET Legswon='two' WHERE Id=1"_s),
          u"Table Draw, row 1: Legswon is \"two\", not a whole number."_s},
+        {"a round of best of 0 legs", spoil(u"UPDATE Tourformat SET BestOfLegs=0 WHERE Id=2"_s),
+         u"Table Tourformat, row 2: BestOfLegs is 0, not a number from 1 to 99."_s},
         {"a place given twice",
          spoil(u"INSERT INTO Draw SELECT Id+1000,TournamentId,MatchId,Matchnum,Playerpos,"
                "PlayerId,Legswon,BTime,Board,TheDate,Paid,Start,Marker,Seed FROM Draw WHERE Id=2"_s),
@@ -445,7 +531,7 @@ TEST_F(DrawExchangeTest, AnImportThatFailsHalfWayWritesNothing)
     DrawSheet source;
     const int id = PlayedDraw(0, players, source);
     const QString file = TempPath(u"draw.dre"_s);
-    const Result<void> exported = ExportDrawToFile(Db(), id, file);
+    const Result<TDrawExport> exported = ExportDrawToFile(Db(), id, file);
     ASSERT_TRUE(exported) << exported.error().toStdString();
     auto target = NewTarget();
     ASSERT_TRUE(target->Execute(
@@ -485,14 +571,14 @@ TEST_F(DrawExchangeTest, TheExportRefusesADrawItCannotCarry)
     DrawSheet source;
     const int id = PlayedDraw(0, players, source);
     const QString file = TempPath(u"draw.dre"_s);
-    const Result<void> exported = ExportDrawToFile(Db(), id, file);
+    const Result<TDrawExport> exported = ExportDrawToFile(Db(), id, file);
     ASSERT_TRUE(exported) << exported.error().toStdString();
     const QByteArray before = test::FileBytes(file);
 
     EXPECT_EQ(ExportDrawToFile(Db(), 0, file).error(), u"Tournament not found !"_s);
     EXPECT_EQ(ExportDrawToFile(Db(), id + 100, file).error(), u"Tournament not found !"_s);
     Exec(u"UPDATE Draw SET PlayerId=4242 WHERE TournamentId=? AND Matchnum=2 AND Playerpos=0"_s, {id});
-    const Result<void> refused = ExportDrawToFile(Db(), id, file);
+    const Result<TDrawExport> refused = ExportDrawToFile(Db(), id, file);
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().contains(u"PlayerId is 4242"_s)) << refused.error().toStdString();
     EXPECT_EQ(test::FileBytes(file), before);

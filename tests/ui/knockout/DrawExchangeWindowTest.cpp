@@ -5,6 +5,7 @@
 #include "storage/db/ProgramFolders.h"
 #include "tests/engine/knockout/PlayedDrawFixture.h"
 #include "tests/ui/knockout/DrawWindowFixture.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/widgets/QovDialog.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -50,6 +52,19 @@ protected:
 
     qint64 Tournaments() { return Number(u"SELECT COUNT(*) FROM Tournament"_s); }
 
+    // Triggers the command and gives the texts of the working windows on
+    // screen when the command next lets the events be handled.
+    static QStringList WorkingTextsDuring(QAction& ACommand)
+    {
+        QStringList seen{u"(events never handled)"_s};
+        QTimer look;
+        look.setSingleShot(true);
+        QObject::connect(&look, &QTimer::timeout, [&seen] { seen = test::WorkingWindowTexts(); });
+        look.start(0);
+        ACommand.trigger();
+        return seen;
+    }
+
     // The name of a player as a text file writes it.
     QString Name(int APlayer)
     {
@@ -71,7 +86,8 @@ TEST_F(DrawExchangeWindowTest, TheDrawIsExportedAndImportedThroughTheToolButtons
     QDir().mkpath(TempPath(u"carried"_s));
     const QString file = TempPath(u"carried/kent.dre"_s);
     Script().Files({file});
-    Window->Command(u"cmdExportDraw"_s)->trigger();
+    EXPECT_EQ(WorkingTextsDuring(*Window->Command(u"cmdExportDraw"_s)), QStringList{u"PROCESSING DATA..."_s});
+    EXPECT_TRUE(test::WorkingWindowTexts().isEmpty());
     const std::vector<FileRequest> exports = Script().Requests<FileRequest>();
     ASSERT_EQ(exports.size(), 1U);
     EXPECT_TRUE(exports[0].save);
@@ -82,7 +98,8 @@ TEST_F(DrawExchangeWindowTest, TheDrawIsExportedAndImportedThroughTheToolButtons
 
     Script().ClearShown();
     Script().Files({file});
-    Window->Command(u"cmdImport"_s)->trigger();
+    EXPECT_EQ(WorkingTextsDuring(*Window->Command(u"cmdImport"_s)), QStringList{u"IMPORTING DATA..."_s});
+    EXPECT_TRUE(test::WorkingWindowTexts().isEmpty());
     const std::vector<FileRequest> imports = Script().Requests<FileRequest>();
     ASSERT_EQ(imports.size(), 1U);
     EXPECT_FALSE(imports[0].save);
@@ -110,6 +127,18 @@ TEST_F(DrawExchangeWindowTest, TheSelectedDrawIsExportedFromTheList)
     EXPECT_EQ(requests[0].fileName, u"KentOpen0"_s + QString::number(Id) + u"00"_s);
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_TRUE(Script().MessageTexts().contains(u"Export done !"_s));
+}
+
+// A draw of Mixed Youth is not exported, and the operator is told so.
+TEST_F(DrawExchangeWindowTest, AMixedYouthDrawIsNotExported)
+{
+    Exec(u"UPDATE Tournament SET MatchType=2 WHERE Id=?"_s, {Id});
+    const QString file = TempPath(u"youth.dre"_s);
+    Script().Files({file});
+    Window->Command(u"cmdExportDraw"_s)->trigger();
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Export of team draws are not supportet at the moment !"_s});
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(test::WorkingWindowTexts().isEmpty());
 }
 
 // A bad file is refused with the place named; no tournament is added.

@@ -96,16 +96,7 @@ inline ::testing::AssertionResult InOrder(const QString& AText, const QStringLis
 // anew instead.
 inline void ExpectStoredText(const QString& AText, const QString& AExpected)
 {
-    const QString path = FixturePath(QStringLiteral("print/") + AExpected);
-    if (qEnvironmentVariableIsSet("TOLVANE_UPDATE_EXPECTED")) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(AText.toUtf8());
-        return;
-    }
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(AText.toStdString(), QString::fromUtf8(in.readAll()).toStdString()) << AExpected.toStdString();
+    ExpectFixtureText(AText, QStringLiteral("print/") + AExpected);
 }
 
 // The text of the file against the expected text kept as AExpected.

@@ -34,6 +34,7 @@
 
 #include "tests/support/DesktopSink.h"
 #include "tests/ui/shell/MainWindowFixture.h"
+#include "tests/ui/support/TopLevelWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -653,17 +654,6 @@ protected:
     }
 
     static QStringList ZipsIn(const QString& AFolder) { return QDir(AFolder).entryList({QStringLiteral("*.zip")}); }
-
-    // The texts of the working windows on screen.
-    static QStringList WorkingTexts()
-    {
-        QStringList texts;
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (const QWidget* window : windows)
-            if (window->isVisible() && window->windowTitle() == QStringLiteral("Working....."))
-                texts << window->findChild<QLabel*>(QStringLiteral("labTxt"))->text();
-        return texts;
-    }
 };
 
 TEST_F(MainUploadCommandsTest, UploadsCarryTheInstallationsIdentityAndLeaveNoArchiveBehind)
@@ -673,10 +663,10 @@ TEST_F(MainUploadCommandsTest, UploadsCarryTheInstallationsIdentityAndLeaveNoArc
     UploadTo(server.Port());
     // The working window shows while the transfer runs and goes with it.
     Trigger(QStringLiteral("mnuUpload"));
-    EXPECT_EQ(WorkingTexts(), QStringList{QStringLiteral("UPLOADING.....")});
+    EXPECT_EQ(test::WorkingWindowTexts(), QStringList{QStringLiteral("UPLOADING.....")});
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Script().MessageTexts().isEmpty(); }, 30000));
     EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Upload done !")});
-    EXPECT_TRUE(WorkingTexts().isEmpty());
+    EXPECT_TRUE(test::WorkingWindowTexts().isEmpty());
     ASSERT_EQ(server.Archives.size(), 1);
     const auto [databaseNote, databaseEntries] = NoteOf(server.Archives.at(0));
     EXPECT_EQ(databaseNote, QStringLiteral("smith - 4711"));
@@ -715,7 +705,7 @@ TEST_F(MainUploadCommandsTest, ADeadUploadOrMailServerIsReportedAndTheArchiveSti
         EXPECT_FALSE(shown.front().contains(QStringLiteral("successfully"))) << command;
         EXPECT_EQ(Script().Shown().front().kind, QStringLiteral("message"));
         EXPECT_TRUE(ZipsIn(DatabaseFolder()).isEmpty()) << command;
-        EXPECT_TRUE(WorkingTexts().isEmpty()) << command;
+        EXPECT_TRUE(test::WorkingWindowTexts().isEmpty()) << command;
     }
 }
 

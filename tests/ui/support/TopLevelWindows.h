@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -30,6 +32,16 @@ T* FindTopLevelWindow()
         if (auto* found = qobject_cast<T*>(window))
             return found;
     return nullptr;
+}
+
+// The texts of the working windows ("Working.....") on screen.
+inline QStringList WorkingWindowTexts()
+{
+    QStringList texts;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowTitle() == QStringLiteral("Working....."))
+            texts << window->findChild<QLabel*>(QStringLiteral("labTxt"))->text();
+    return texts;
 }
 
 }  // namespace qov::test
