@@ -1,5 +1,7 @@
 #include "domain/knockout/WdfCupDraw.h"
 
+#include "domain/util/SheetCells.h"
+
 #include <algorithm>
 #include <numeric>
 #include <set>
@@ -381,7 +383,7 @@ std::vector<QStringList> ReadWdfCsvRows(const QString& AText)
     bool any = false;
     auto endRow = [&] {
         if (any || !field.isEmpty() || !row.isEmpty()) {
-            row << field;
+            row << FormulaUnguardedText(field);
             rows.push_back(row);
         }
         row.clear();
@@ -403,7 +405,7 @@ std::vector<QStringList> ReadWdfCsvRows(const QString& AText)
             quoted = true;
             any = true;
         } else if (c == u',') {
-            row << field;
+            row << FormulaUnguardedText(field);
             field.clear();
             any = true;
         } else if (c == u'\n' || c == u'\r') {

@@ -123,7 +123,8 @@ TWdfDrawOutcome MakeWdfDraw(const TWdfDrawSettings& ASettings, const QStringList
 
 // The cells of a CSV file written from the draw grid (the header row first):
 // fields split at commas outside double quotes, "" inside quotes for one
-// quote; empty lines skipped.
+// quote; empty lines skipped. The apostrophe that the file's writer put
+// before a formula (FormulaGuardedText) is dropped again.
 std::vector<QStringList> ReadWdfCsvRows(const QString& AText);
 
 }  // namespace qov

@@ -26,6 +26,8 @@ void UploadFileFtp(const QString& AFilename, std::function<void(const Result<voi
     RunExchangeJob(
         [request = request.value()]() -> Result<void> {
             const NetReply reply = FtpUpload(request);
+            if (reply.TlsRefused)
+                return Failure{reply.Error + u' ' + QString::fromUtf16(FtpsOffHint)};
             if (!reply.Ok)
                 return Failure{reply.Error};
             return {};

@@ -94,7 +94,8 @@ std::vector<TMainMenuItem> BuildMainMenu()
              false, 1),
 
         Menu("mFacebook", "Facebook", hidden),
-        Item("mnuLogonFace", "Log on to Facebook", "", "Logon to Facebook, post data and\r\nscreenshots straight from Qov"),
+        Item("mnuLogonFace", "Log on to Facebook", "",
+             "Logon to Facebook, post data and\r\nscreenshots straight from Tolvane"),
         Item("mnuLogoffFace", "Logoff Facebook", "", "Disconnect from Facebook"),
 
         Menu("mnuDwnM", "&Downloads"),
@@ -120,7 +121,7 @@ std::vector<TMainMenuItem> BuildMainMenu()
 
         Menu("Settingd1", "&Settings"),
         Separator("N8", "Configuration"),
-        Item("Preference1", "Options", "", "All configurable settings in Qov"),
+        Item("Preference1", "Options", "", "All configurable settings in Tolvane"),
         Menu("mnuTrans", "Language"),
         Item("mnuSaveLang", "Save menus to language file", "", "Save the hints and captions to a file for translating"),
         Item("mnuLoadLang", "Load and set language from file"),

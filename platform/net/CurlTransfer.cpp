@@ -81,6 +81,20 @@ QByteArray ftpPath(const QString& AFolder, const QString& AName)
     return path + QUrl::toPercentEncoding(AName);
 }
 
+// Runs the transfer; a server that offers no TLS where it is required is
+// told in words of its own, not in the library's.
+NetReply performed(CurlHandle& ACurl, const QString& AHost)
+{
+    NetReply reply;
+    reply.Ok = ACurl.Perform(&reply.Error);
+    reply.Status = ACurl.ResponseCode();
+    if (!reply.Ok && ACurl.LastCode() == CURLE_USE_SSL_FAILED) {
+        reply.TlsRefused = true;
+        reply.Error = QStringLiteral("The server %1 offers no secure connection (TLS).").arg(AHost);
+    }
+    return reply;
+}
+
 }  // namespace
 
 NetReply FtpUpload(const FtpUploadRequest& ARequest)
@@ -118,10 +132,7 @@ NetReply FtpUpload(const FtpUploadRequest& ARequest)
         curl.AddPostQuote("RNFR " + storedName.toUtf8());
         curl.AddPostQuote("RNTO " + name.toUtf8());
     }
-    NetReply reply;
-    reply.Ok = curl.Perform(&reply.Error);
-    reply.Status = curl.ResponseCode();
-    return reply;
+    return performed(curl, ARequest.Host);
 }
 
 NetReply SmtpSend(const SmtpRequest& ARequest)
@@ -152,10 +163,7 @@ NetReply SmtpSend(const SmtpRequest& ARequest)
     ReadSource source{nullptr, &ARequest.Message, 0};
     curl.Set(CURLOPT_READFUNCTION, &readSource);
     curl.Set(CURLOPT_READDATA, &source);
-    NetReply reply;
-    reply.Ok = curl.Perform(&reply.Error);
-    reply.Status = curl.ResponseCode();
-    return reply;
+    return performed(curl, ARequest.Host);
 }
 
 }  // namespace qov

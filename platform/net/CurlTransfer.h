@@ -24,6 +24,8 @@ struct NetReply {
     long Status = 0;
     // What went wrong, for the operator or the log; empty when Ok.
     QString Error;
+    // TLS was required and the server offered none: nothing was sent.
+    bool TlsRefused = false;
 };
 
 struct FtpUploadRequest {

@@ -3,6 +3,7 @@
 #include "platform/net/CurlHandle.h"
 #include "platform/net/NetWorker.h"
 
+#include <QLocale>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -155,7 +156,12 @@ HttpResponse Perform(const QString& AUrl, const HttpOptions& AOptions,
         if (connect == 0)
             response.Failure = HttpFailure::Connect;
     }
-    if (!response.Complete())
+    if (response.Failure == HttpFailure::TooLarge)
+        // The library would tell of a write that failed, as if a disk were full.
+        response.Error =
+            QStringLiteral("The download was stopped: it is larger than %1, the most it may be.")
+                .arg(QLocale::c().formattedDataSize(AOptions.MaxBytes, 0, QLocale::DataSizeTraditionalFormat));
+    else if (!response.Complete())
         response.Error = error.isEmpty() ? QStringLiteral("The transfer was stopped") : error;
     return response;
 }

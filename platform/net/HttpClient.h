@@ -34,7 +34,8 @@ struct HttpOptions {
     // Basic authentication when a user is given.
     QString User;
     QString Password;
-    // A body that grows past this is cut off and the request fails.
+    // A body that grows past this is cut off and the request fails, its
+    // error naming the limit.
     qint64 MaxBytes = HttpPageLimit;
     // Called while the transfer runs (also while it waits for data); false
     // aborts it.

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTimer>
 
 namespace qov::test {
@@ -97,6 +99,25 @@ void EndApplicationExit()
     // ends; the exit posted before it ends it at once.
     QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+}
+
+CaseRun RunCaseAlone(const QString& ACase, const QList<std::pair<QString, QString>>& AVariables)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : AVariables)
+        environment.insert(name, value);
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + ACase});
+    CaseRun result;
+    const bool finished = run.waitForFinished(120000);
+    result.Output = QString::fromLocal8Bit(run.readAll());
+    result.Passed = finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0
+                    && result.Output.contains(QStringLiteral("[  PASSED  ] 1 test."));
+    return result;
 }
 
 QString FixturePath(const QString& name)

@@ -4,12 +4,15 @@
 #include "tests/support/TestPrinters.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QtGlobal>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 // Base fixture of every test: a fresh temporary folder, a settings file inside
 // it and the scripted dialog layer. Dialogs() in the test is the answerer.
@@ -60,6 +63,16 @@ private:
 // Those of ANames (parts of a file name, "libQt6Multimedia") that name a
 // shared library loaded into this process.
 QStringList LoadedLibraries(const QStringList& ANames);
+
+// One case of this test program run in a process of its own, for what a
+// process sets once as it starts (its environment, the libraries it loads).
+struct CaseRun {
+    bool Passed = false;
+    QString Output;
+};
+// Runs the case ACase ("Suite.Case") alone, whatever shard this process is,
+// with AVariables (name, value) added to the environment.
+CaseRun RunCaseAlone(const QString& ACase, const QList<std::pair<QString, QString>>& AVariables);
 
 // The path of a small data file under tests/fixtures.
 QString FixturePath(const QString& name);

@@ -76,7 +76,7 @@ TfrmNewTournament::TfrmNewTournament(QWidget* AOwner) : QDialog(AOwner)
     ConfigPanels(DefaultSizeIndex);
     SetMaxSeedsOfSize(DefaultSizeIndex);
     spSeeds->setValue(0);
-    txtTourname->setText(QStringLiteral("Qov Open %1").arg(QDate::currentDate().year()));
+    txtTourname->setText(QStringLiteral("Tolvane Open %1").arg(QDate::currentDate().year()));
     txtDesc->setText(QStringLiteral("Singles ") + TodayText());
     {
         const QSignalBlocker blockByes(cmdByes);

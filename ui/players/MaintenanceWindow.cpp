@@ -1,6 +1,7 @@
 #include "ui/players/MaintenanceWindow.h"
 
 #include "domain/util/MessageBoxes.h"
+#include "engine/files/GridWorkbook.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/records/PlayerLists.h"
@@ -130,8 +131,7 @@ TfrmMaintenance::TfrmMaintenance(DbConnection& AConnection, QWidget* AMainWindow
     tbMain->addAction(u"Close"_s, this, [this] { ChildFrame(*this).close(); });
     actRefresh = tbMain->addAction(u"Refresh"_s, this, &TfrmMaintenance::FillGrid);
     actRefresh->setObjectName(u"actRefresh"_s);
-    actExcel = tbMain->addAction(u"Excel"_s, this,
-                                 [this] { ExportGridToExcel(*strGrid, windowTitle(), u"QovExport"_s); });
+    actExcel = tbMain->addAction(u"Excel"_s, this, &TfrmMaintenance::SendToExcel);
     actExcel->setObjectName(u"actExcel"_s);
     actAddTf = tbMain->addAction(u"Add tour filter"_s, this, [this] {
         ShowTourfilterDialog(FConnection, this);
@@ -274,6 +274,18 @@ void TfrmMaintenance::FillGrid()
     stBar->SetPanelText(0, u"%1 players"_s.arg(players.size()));
     actExcel->setEnabled(!players.empty() && !players.front().FirstName.isEmpty());
     UpdateFiltered();
+}
+
+void TfrmMaintenance::SendToExcel()
+{
+    TSheetTable sheet = strGrid->SheetTable(windowTitle());
+    // A player without a tour filter shows the filter box's first item, which
+    // names no filter: the workbook leaves that cell empty.
+    if (const qsizetype col = sheet.Headers.indexOf(strGrid->Cells(gcTourfilter, 0)); col >= 0)
+        for (QStringList& row : sheet.Rows)
+            if (row.value(col) == kSelectFilter)
+                row[col].clear();
+    ExportSheetToExcel(sheet, u"QovExport"_s);
 }
 
 bool TfrmMaintenance::strGridCanEditCell(int ACol, int ARow) const

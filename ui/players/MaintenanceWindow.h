@@ -37,6 +37,9 @@ public:
 
     // Fills the grid by the filters.
     void FillGrid();
+    // "Excel": the grid as a new workbook "QovExport<N>.xlsx" in the export
+    // folder, a player without a tour filter with an empty cell.
+    void SendToExcel();
     // Writes the value of cell ACol of grid row ARow (as it stands) to its
     // player.
     void strGridEditCellDone(int ACol, int ARow);

@@ -4,6 +4,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovItemList.h"
 #include "domain/util/QovUtil.h"
+#include "engine/publishing/ScoreReplayPlan.h"
 #include "engine/publishing/ScoreXmlFile.h"
 #include "engine/scoring/MatchLogLists.h"
 #include "engine/scoring/StoredMatchReads.h"
@@ -465,17 +466,25 @@ int TfrmEdit::SaveToDatabase()
         ShowError(u"Save aborted. One or more leg is not completed !"_s);
         return 0;
     }
-    if (FMatchId <= 0 || AskYesNo(u"Save"_s, u"Cancel"_s, u"Save the match to database ?"_s) != mrYes)
+    if (FMatchId <= 0)
         return 0;
     const TEditorFormat format = CurrentFormat();
+    const TScoreXmlBody body = EditorGridToScoreXml(FRows, format);
+    // A visit the score window would refuse is told by its leg and visit:
+    // the file the save goes through is the editor's own business.
+    if (const QString fault = ScoreReplayFault(body); !fault.isEmpty()) {
+        ShowError(u"Save aborted. %1."_s.arg(fault));
+        return 0;
+    }
+    if (AskYesNo(u"Save"_s, u"Cancel"_s, u"Save the match to database ?"_s) != mrYes)
+        return 0;
     TQovSetupGame setup;
     if (const Result<void> read = StoredMatchSetup(FMatchId, setup, FConnection); !read) {
         ShowError(read.error());
         return 0;
     }
     const QString file = QDir(GetExportFolder(false)).filePath(u"tmp.xml"_s);
-    if (const Result<void> saved = SaveScoreXml(EditorGridToScoreXml(FRows, format), file, TScoreXmlFields::EditorGrid);
-        !saved) {
+    if (const Result<void> saved = SaveScoreXml(body, file, TScoreXmlFields::EditorGrid); !saved) {
         ShowError(saved.error());
         return 0;
     }

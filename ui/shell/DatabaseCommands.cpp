@@ -109,7 +109,7 @@ void OpenDatabaseFromMenu(TfrmMDImain& AMainWindow, const QString& ACaption)
 
 void NewDatabaseCommand(TfrmMDImain& AMainWindow)
 {
-    ShowInfo(QStringLiteral("IF ANSWERING YES TO SET THE NEW DATABASE AS ACTIVE, ALL OPEN WINDOWS IN QOV WILL BE "
+    ShowInfo(QStringLiteral("IF ANSWERING YES TO SET THE NEW DATABASE AS ACTIVE, ALL OPEN WINDOWS IN TOLVANE WILL BE "
                             "CLOSED !"));
     if (AskYesNo(QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Create a new blank database ?")) != mrYes)
         return;

@@ -186,7 +186,7 @@ void TfrmListView::Print()
 void TfrmListView::SendToExcel()
 {
     if (strGrid->rowCount() > 0)
-        ExportGridToExcel(*strGrid, QStringLiteral("Qov Excel Export"), QStringLiteral("ListView"));
+        ExportGridToExcel(*strGrid, QStringLiteral("Tolvane Excel Export"), QStringLiteral("ListView"));
 }
 
 void TfrmListView::strGridClickCell(int ARow, int ACol)

@@ -33,7 +33,9 @@ namespace {
 int GetScreenDpi()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->logicalDotsPerInchX()) : -1;
+    // High-dpi scaling keeps the logical dpi at 96 and puts the screen's
+    // scale into the device pixel ratio: the screen's real dpi is both.
+    return screen ? qRound(screen->logicalDotsPerInchX() * screen->devicePixelRatio()) : -1;
 }
 
 void WarnLargeFonts(int ADpi)

@@ -1,5 +1,7 @@
 #include "domain/downloads/DownloadList.h"
 
+#include "tests/support/TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 using namespace qov;
@@ -35,6 +37,52 @@ TEST(DownloadListTest, PlainAndDatedLinesGiveTheirFields)
     EXPECT_EQ(entry.Division, u"Premier"_s);
     EXPECT_EQ(entry.Year, 2026);
     EXPECT_EQ(DownloadArchivePath(5, entry), u"/bicc/D2/kent.zip"_s);
+}
+
+// The user guide tells a league how to serve its own lists: every list
+// file and archive folder, and an example line of each kind that reads as
+// the guide says.
+TEST(DownloadListTest, TheUserGuideShowsTheListsAndALineOfEachKind)
+{
+    const QString guide = QString::fromUtf8(test::FileBytes(test::FixturePath(u"../../docs/user-guide.md"_s)));
+    ASSERT_FALSE(guide.isEmpty());
+    for (int category = 1; category <= DownloadCategoryCount; ++category)
+        EXPECT_TRUE(guide.contains(u'`' + DownloadListFile(category) + u'`')) << category;
+    TDownloadEntry entry;
+    entry.File = u"x.zip"_s;
+    for (int number = 1; number <= 7; ++number) {
+        entry.Number = number;
+        const QString folder = DownloadArchivePath(5, entry).value().chopped(entry.File.size());
+        EXPECT_TRUE(guide.contains(u"%1 `%2`"_s.arg(number).arg(folder))) << folder.toStdString();
+    }
+    for (const int category : {1, 6})
+        EXPECT_TRUE(
+            guide.contains(u'`' + DownloadArchivePath(category, entry).value().chopped(entry.File.size()) + u'`'));
+
+    // The example lines are the guide's fenced blocks, in their order.
+    QStringList examples;
+    const QStringList lines = guide.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].trimmed() == u"```"_s && i + 2 < lines.size() && lines[i + 2].trimmed() == u"```"_s) {
+            examples << lines[i + 1].trimmed();
+            i += 2;
+        }
+    ASSERT_EQ(examples.size(), 2);
+    const Result<std::vector<TDownloadEntry>> plain = ParseDownloadList(examples[0], 1);
+    ASSERT_TRUE(plain.ok()) << plain.error().toStdString();
+    ASSERT_EQ(plain.value().size(), 1u);
+    EXPECT_EQ(plain.value()[0].File, u"kentopen2026.zip"_s);
+    EXPECT_EQ(plain.value()[0].Title, u"Kent Open 2026"_s);
+    EXPECT_EQ(plain.value()[0].Year, 2026);
+    EXPECT_EQ(plain.value()[0].Number, 1);
+    const Result<std::vector<TDownloadEntry>> dated = ParseDownloadList(examples[1], 5);
+    ASSERT_TRUE(dated.ok()) << dated.error().toStdString();
+    ASSERT_EQ(dated.value().size(), 1u);
+    EXPECT_EQ(dated.value()[0].Date, QDate(2026, 3, 7));
+    EXPECT_EQ(dated.value()[0].File, u"kentvessex.zip"_s);
+    EXPECT_EQ(dated.value()[0].Division, u"Premier Division"_s);
+    EXPECT_EQ(dated.value()[0].Year, 2026);
+    EXPECT_EQ(DownloadArchivePath(5, dated.value()[0]), u"/bicc/PD/kentvessex.zip"_s);
 }
 
 // A file name with a direction override or another invisible character

@@ -1,4 +1,5 @@
 #include "domain/knockout/WdfCupDraw.h"
+#include "domain/util/GridText.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +260,21 @@ TEST(WdfCupDrawTest, CsvRowsReadBackWithQuotes)
     EXPECT_EQ(rows[1], (QStringList{QStringLiteral("1"), QStringLiteral("Wales, A"), QStringLiteral("3")}));
     EXPECT_EQ(rows[2].at(1), QStringLiteral("Say \"hi\""));
     EXPECT_EQ(rows[3], (QStringList{QStringLiteral("3"), QStringLiteral("bye"), QString()}));
+}
+
+// The draw saved as CSV guards a cell that a spreadsheet would run as a
+// formula with an apostrophe; opening the file again gives the cell as it
+// was.
+TEST(WdfCupDrawTest, CsvRowsWrittenByTheGridReadBackAsTheyWere)
+{
+    const std::vector<QStringList> rows = {
+        {QStringLiteral("No"), QStringLiteral("Team"), QStringLiteral("Opponent")},
+        {QStringLiteral("1"), QStringLiteral("-"), QStringLiteral("=HYPERLINK(\"x\",\"y\")")},
+        {QStringLiteral("2"), QStringLiteral("+44 Club"), QStringLiteral("@home, away")},
+        {QStringLiteral("3"), QStringLiteral("'=A1"), QStringLiteral("O'Neill")},
+        {QStringLiteral("-4"), QStringLiteral("Team-A"), QStringLiteral("'")},
+    };
+    EXPECT_EQ(ReadWdfCsvRows(GridFileText(rows, TGridFileFormat::Csv)), rows);
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ TEST_F(FtpPublishingTest, RequiredTlsAgainstAServerWithoutItFailsBeforeThePasswo
     ftp.Secure = true;
     const NetReply reply = FtpUpload(ftp.UploadRequest(QStringLiteral("score.html"), true).value());
     EXPECT_FALSE(reply.Ok);
-    EXPECT_FALSE(reply.Error.isEmpty());
+    EXPECT_TRUE(reply.TlsRefused);
+    EXPECT_EQ(reply.Error, QStringLiteral("The server 127.0.0.1 offers no secure connection (TLS)."));
     const QList<QByteArray> commands = server.Commands.Items();
     EXPECT_TRUE(commands.contains("AUTH TLS"));
     for (const QByteArray& command : commands) {
@@ -205,6 +206,13 @@ TEST_F(FtpPublishingTest, TheUploadRoutineRequiresTlsUntilTheOperatorTurnsItOff)
         UploadFileFtp(LocalFile("page"), [&](const Result<void>& AResult) { outcome = AResult; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
         EXPECT_EQ(outcome->ok(), c.expectPlainLogin);
+        // The refusal says why and where the operator turns FTPS off.
+        if (!c.expectPlainLogin) {
+            EXPECT_EQ(outcome->error(),
+                      QStringLiteral("The server 127.0.0.1 offers no secure connection (TLS). To upload without it, "
+                                     "turn off \"Use FTPS\" in the tournament window (Tournaments, Ctrl+T): page "
+                                     "\"Tournaments\", tab \"Draw sheet settings\"."));
+        }
         const QList<QByteArray> commands = server.Commands.Items();
         EXPECT_EQ(commands.contains("AUTH TLS"), !c.expectPlainLogin);
         EXPECT_EQ(commands.contains("PASS ftp-secret"), c.expectPlainLogin);

@@ -3,9 +3,13 @@
 
 #include "tests/support/TestEnvironment.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
+#include <map>
+
 using namespace qov;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -45,6 +49,81 @@ TEST(MainMenuTest, TheEarlierOfTwoItemsWithOneShortcutReceivesTheKey)
                 << item.Name.toStdString();
         }
     }
+}
+
+// The program is Tolvane wherever a caption or hint names it; "Qov" stays
+// only as the name of the file formats (a Qov database, the Qov XML import
+// format).
+TEST(MainMenuTest, TheMenusNameTheProgramTolvane)
+{
+    const QRegularExpression program(QStringLiteral("\\bQov\\b(?! (databases?|XML|import|export|draw|pairs)\\b)"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    for (const TMainMenuItem& item : MainMenuItems())
+        for (const QString& text : {item.Caption, item.Hint})
+            EXPECT_FALSE(program.match(text).hasMatch()) << item.Name.toStdString() << ": " << text.toStdString();
+    const std::pair<const char*, const char*> named[] = {
+        {"Preference1", "All configurable settings in Tolvane"},
+        {"mnuLogonFace", "Logon to Facebook, post data and\r\nscreenshots straight from Tolvane"},
+        {"mnuQovDbs", "Create a string of empty Qov databases from\r\na text file"},
+    };
+    for (const auto& [name, hint] : named) {
+        const TMainMenuItem* item = FindMainMenuItem(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ(item->Hint, QString::fromLatin1(hint)) << name;
+    }
+}
+
+// Every menu path the user guide names ("File > Pentathlon", with its
+// shortcut where one is given) is an item of that menu of the bar, or of
+// its submenu ("Tools > Speed register: singles").
+TEST(MainMenuTest, EveryMenuPathOfTheUserGuideIsThere)
+{
+    const std::vector<TMainMenuItem>& items = MainMenuItems();
+    const auto plain = [](QString AText) { return AText.remove(u'&'); };
+    // The items of each menu of the bar by caption, submenus included, with
+    // their shortcuts.
+    std::map<QString, std::map<QString, QString>> menus;
+    QString bar;
+    int depth = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TMainMenuItem& item = items[i];
+        if (item.Entry == TMainMenuEntry::Menu && depth == 0 && !OpensSubmenu(items, i)) {
+            bar = plain(item.Caption);
+            menus[bar];
+            continue;
+        }
+        if (item.Entry == TMainMenuEntry::Menu)
+            ++depth;
+        if (item.Entry == TMainMenuEntry::EndMenu)
+            --depth;
+        if (item.Entry == TMainMenuEntry::Item || item.Entry == TMainMenuEntry::Menu)
+            menus[bar][plain(item.Caption)] = item.Shortcut;
+    }
+    QStringList names;
+    for (const auto& [caption, entries] : menus)
+        names << QRegularExpression::escape(caption);
+    const QRegularExpression path(
+        u"\\b(%1) > (\"[^\"]+\"|[^*),;:]+)(?:: [^)]*)?(?:\\*\\* \\(|, )?(Ctrl\\+[A-Za-z+]+)?"_s.arg(names.join(u'|')));
+    const QString guide = QString::fromUtf8(test::FileBytes(test::FixturePath(u"../../docs/user-guide.md"_s)));
+    ASSERT_FALSE(guide.isEmpty());
+    int paths = 0;
+    for (QRegularExpressionMatchIterator found = path.globalMatch(guide); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        QString item = match.captured(2).trimmed();
+        if (item.size() > 1 && item.startsWith(u'"') && item.endsWith(u'"'))
+            item = item.mid(1, item.size() - 2);
+        const std::map<QString, QString>& menu = menus[match.captured(1)];
+        const auto entry = menu.find(item);
+        ++paths;
+        if (entry == menu.end()) {
+            ADD_FAILURE() << "no item " << match.captured(0).toStdString();
+            continue;
+        }
+        if (match.hasCaptured(3)) {
+            EXPECT_EQ(entry->second, match.captured(3)) << match.captured(0).toStdString();
+        }
+    }
+    EXPECT_GT(paths, 10);
 }
 
 TEST(MainMenuTest, EveryPendingCommandIsAnItemOfTheMenus)

@@ -162,14 +162,29 @@ TEST(HttpClientFailures, AnEndlessAnswerStopsAtTheLimitOfItsKind)
     FakeHttpServer server;
     server.Serve(QStringLiteral("/endless"), {200, QByteArray(64 * 1024, 'e'), FakeHttpServer::Delivery::Endless});
     const QString url = server.BaseUrl() + QStringLiteral("/endless");
-    for (const qint64 limit : {HttpSmallTextLimit, HttpPageLimit}) {
+    // The error names the limit, not the library's failed write, which
+    // reads like a full disk.
+    const std::pair<qint64, const char*> limits[] = {{HttpSmallTextLimit, "64 kB"}, {HttpPageLimit, "4 MB"}};
+    for (const auto& [limit, named] : limits) {
         SCOPED_TRACE(limit);
         HttpOptions options;
         options.MaxBytes = limit;
         const HttpResponse response = HttpGet(url, options);
         EXPECT_EQ(response.Failure, HttpFailure::TooLarge);
         EXPECT_LE(response.Body.size(), limit);
+        EXPECT_EQ(response.Error, QStringLiteral("The download was stopped: it is larger than %1, the most it may be.")
+                                      .arg(QLatin1StringView(named)));
     }
+    // A download into a file likewise, and the file is left as it was.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("db.zip"));
+    HttpOptions options;
+    options.MaxBytes = qint64(128) << 10;
+    const HttpResponse download = HttpDownloadFile(url, file, options);
+    EXPECT_EQ(download.Failure, HttpFailure::TooLarge);
+    EXPECT_EQ(download.Error,
+              QStringLiteral("The download was stopped: it is larger than 128 kB, the most it may be."));
+    EXPECT_FALSE(QFile::exists(file));
     // A request that names no kind gets the limit of a page.
     const HttpResponse plain = HttpGet(url);
     EXPECT_EQ(plain.Failure, HttpFailure::TooLarge);

@@ -75,7 +75,7 @@ TEST_F(NewTournamentDialogTest, ANewDialogOffersThirtyTwoPlaces)
     EXPECT_EQ(Spin(QStringLiteral("spBye"))->maximum(), 15);
     EXPECT_EQ(Spin(QStringLiteral("spSeeds"))->maximum(), 32);
     EXPECT_EQ(Child<QPushButton>(QStringLiteral("txtNumPlayers"))->text(), QStringLiteral("32"));
-    EXPECT_TRUE(Child<QLineEdit>(QStringLiteral("txtTourname"))->text().startsWith(QStringLiteral("Qov Open ")));
+    EXPECT_TRUE(Child<QLineEdit>(QStringLiteral("txtTourname"))->text().startsWith(QStringLiteral("Tolvane Open ")));
     EXPECT_TRUE(Child<QLineEdit>(QStringLiteral("txtDesc"))->text().startsWith(QStringLiteral("Singles ")));
     EXPECT_EQ(Spin(QStringLiteral("spStartfrom"))->value(), 501);
 

@@ -1,19 +1,24 @@
 #include "platform/WindowMessages.h"
+#include "storage/db/ProgramFolders.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/support/WorkbookReader.h"
 #include "tests/ui/support/MessageLog.h"
 #include "ui/players/FlagsWindow.h"
 #include "ui/players/MaintenanceWindow.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
 
-#include <QCheckBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -109,6 +114,33 @@ TEST_F(MaintenanceFlagsTest, TheGridIsFilteredByTypeTeamNamedFilterAndCode)
     grid.actFilteredExecute();
     EXPECT_EQ(Column(TfrmMaintenance::gcFirst), (QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dan"_s}));
     EXPECT_FALSE(grid.chkFiltered->isChecked());
+}
+
+// The grid shows the filter box's "<select filter>" for a player without a
+// tour filter; the workbook holds no such text, only the named filters.
+TEST_F(MaintenanceFlagsTest, TheWorkbookLeavesAnEmptyTourFilterEmpty)
+{
+    const QString program = TempPath(u"program"_s);
+    ASSERT_TRUE(QDir().mkpath(program));
+    SetProgramFolder(program + u'/');
+    TfrmMaintenance& grid = OpenGrid();
+    Choose(grid.cmbPlayertype, u"<show all>"_s);
+    Script().Choose(1);  // "Open file in Excel?" No
+    grid.actExcel->trigger();
+    const test::ReadBook book = test::ReadWorkbook(program + u"/export/QovExport1.xlsx"_s, TempPath(u"book"_s));
+    SetProgramFolder(QString());
+    ASSERT_EQ(book.Sheets.size(), 1);
+    const auto& cells = book.Cells[0];
+    const auto header = std::find_if(cells.begin(), cells.end(), [](const auto& ACell) {
+        return ACell.first.mid(1) == u"1"_s && ACell.second == u"Tour filter"_s;
+    });
+    ASSERT_NE(header, cells.end());
+    const QChar column = header->first.front();
+    QStringList filters;
+    for (const auto& [cell, value] : cells)
+        if (cell.front() == column && cell != header->first && !value.isEmpty())
+            filters << value;
+    EXPECT_EQ(filters, QStringList{u"League night"_s});
 }
 
 TEST_F(MaintenanceFlagsTest, EachCorrectionIsWrittenAtOnceAndFollowsItsRowWhenSorted)

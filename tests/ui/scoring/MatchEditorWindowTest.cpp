@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace qov;
 using namespace Qt::StringLiterals;
 
@@ -125,6 +127,30 @@ TEST_F(MatchEditorWindowTest, ALegWonThreeDartsLaterIsStoredAsANewMatchDiffering
     EXPECT_TRUE(QFile::exists(GetExportFolder(true) + u"tmp.xml"_s));
 }
 
+// A click on a filled Shot cell asks the darts of that checkout again; the
+// leg's darts follow the answer.
+TEST_F(MatchEditorWindowTest, AClickOnAFilledShotCellAsksTheCheckoutDartsAgain)
+{
+    PlayMatch();
+    Editor = OpenMatchEditor(Match, nullptr, Db());
+    Type(kFirstVisit + 2, 1, u"100"_s);
+    Type(kFirstVisit + 2, 2, u"60"_s);
+    Editor->AddColumn();
+    Script().Darts(3);
+    Type(kFirstVisit + 3, 1, u"41"_s);
+    ASSERT_EQ(Editor->strE->Cells(3, 1), u"12"_s);
+
+    Script().ClearShown();
+    Script().Darts(2);
+    Q_EMIT Editor->strE->CellClicked(4, 1);
+    EXPECT_EQ(Editor->strE->Cells(3, 1), u"11"_s);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Darts in this leg: 11"_s});
+    // An empty Shot cell asks nothing.
+    Script().ClearShown();
+    Q_EMIT Editor->strE->CellClicked(4, 2);
+    EXPECT_TRUE(Script().Shown().empty());
+}
+
 TEST_F(MatchEditorWindowTest, EveryRefusedEditIsToldAndNothingIsStored)
 {
     PlayMatch();
@@ -171,22 +197,51 @@ TEST_F(MatchEditorWindowTest, EveryRefusedEditIsToldAndNothingIsStored)
     EXPECT_TRUE(Script().AllAnswersUsed());
 }
 
-// A checkout its darts cannot have made (141 as the last dart of seven) is
-// refused by the save as the score window refuses it, naming the leg and
-// the visit; no match is stored.
-TEST_F(MatchEditorWindowTest, TheSaveRefusesACheckoutItsDartsCannotHaveMade)
+// A checkout the score window would refuse is refused by the save before
+// it asks anything, naming the leg and the visit only (the temporary file
+// the save goes through is no business of the operator's); no match is
+// stored.
+TEST_F(MatchEditorWindowTest, TheSaveRefusesAnImpossibleCheckoutByItsLegAndVisit)
 {
     PlayMatch();
-    Exec(u"UPDATE Savedlegs SET FDartsUsed=7 WHERE FMatchId=? AND FLegnum=1 AND FScoreside=0"_s, {Match});
-    Editor = OpenMatchEditor(Match, nullptr, Db());
-    const qint64 matches = Matches();
-    Script().ClearShown();
-    Script().Choose(0);  // "Save"
-    EXPECT_EQ(Editor->SaveToDatabase(), 0);
-    const QString told = Script().MessageTexts().join(u'|');
-    EXPECT_TRUE(told.endsWith(u"LEG 1 LEFT SCORE 3 (141) is a checkout of at least 3 darts, not 1."_s))
-        << told.toStdString();
-    EXPECT_EQ(Matches(), matches);
+    const auto open = [&] {
+        delete Editor.data();
+        Editor = OpenMatchEditor(Match, nullptr, Db());
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Edit;
+        QString Told;
+    };
+    const Case cases[] = {
+        // An earlier visit typed anew makes the last one (162) the checkout:
+        // the typing checks the visit typed only.
+        {"no legal outshot",
+         [&] {
+             open();
+             Type(kFirstVisit + 1, 1, u"100"_s);
+             Type(kFirstVisit + 2, 1, u"162"_s);
+             Type(kFirstVisit + 1, 1, u"159"_s);
+         },
+         u"Save aborted. LEG 1 LEFT SCORE 3 (162) is not a legal outshot."_s},
+        // 141 as the last dart of seven.
+        {"darts the checkout cannot have taken",
+         [&] {
+             Exec(u"UPDATE Savedlegs SET FDartsUsed=7 WHERE FMatchId=? AND FLegnum=1 AND FScoreside=0"_s, {Match});
+             open();
+         },
+         u"Save aborted. LEG 1 LEFT SCORE 3 (141) is a checkout of at least 3 darts, not 1."_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Edit();
+        const qint64 matches = Matches();
+        Script().ClearShown();
+        EXPECT_EQ(Editor->SaveToDatabase(), 0);
+        EXPECT_EQ(Script().MessageTexts(), QStringList{c.Told});
+        EXPECT_TRUE(Script().Requests<ChoiceRequest>().empty()) << "nothing is asked";
+        EXPECT_EQ(Matches(), matches);
+    }
 }
 
 TEST_F(MatchEditorWindowTest, LegsAreAppendedInsertedAndRemoved)

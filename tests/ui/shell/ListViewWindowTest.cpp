@@ -132,7 +132,7 @@ TEST_F(ListViewWindowTest, TheWorkbookHoldsNumbersAsNumbersAndResultsAsText)
     const test::ReadBook book = test::ReadWorkbook(QDir(program).filePath(QStringLiteral("export/ListView1.xlsx")),
                                                    TempPath(QStringLiteral("book")));
     SetProgramFolder(QString());
-    ASSERT_EQ(book.Sheets.size(), 1);
+    ASSERT_EQ(book.Sheets, QStringList{QStringLiteral("Tolvane Excel Export")});
     const auto& cells = book.Cells[0];
     const auto& styles = book.Styles[0];
     EXPECT_EQ(cells.at(QStringLiteral("C2")), QStringLiteral("Smith"));

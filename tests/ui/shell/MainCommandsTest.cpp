@@ -457,10 +457,11 @@ TEST_F(MainCommandsTest, NewDatabaseIsNamedByTheDialogAndOpened)
     const QString made = TempPath(QStringLiteral("made.qov"));
     Script().Choose(0).Files({made});
     Trigger(QStringLiteral("mnuCreateDb"));
-    EXPECT_EQ(Script().MessageTexts(),
-              (QStringList{QStringLiteral("IF ANSWERING YES TO SET THE NEW DATABASE AS ACTIVE, ALL OPEN WINDOWS IN QOV "
-                                          "WILL BE CLOSED !"),
-                           QStringLiteral("Database %1 succesfully loaded").arg(made)}));
+    EXPECT_EQ(
+        Script().MessageTexts(),
+        (QStringList{QStringLiteral("IF ANSWERING YES TO SET THE NEW DATABASE AS ACTIVE, ALL OPEN WINDOWS IN TOLVANE "
+                                    "WILL BE CLOSED !"),
+                     QStringLiteral("Database %1 succesfully loaded").arg(made)}));
     EXPECT_EQ(OpenFile(), made);
     EXPECT_TRUE(FDatamodule->adoConn.TableNames()
                     .value_or(QStringList())

@@ -122,6 +122,35 @@ TEST_F(MainWindowTest, FirstShowChecksTheScreensDotsPerInch)
     EXPECT_TRUE(Script().Shown().empty());
 }
 
+// A screen of 144 dots per inch: Qt keeps its logical dpi at 96 and scales
+// it by 1.5. QT_FONT_DPI is read as the application starts, so the case runs
+// in a process of its own that the next case starts.
+constexpr char kLargeScreenVariable[] = "TOLVANE_TEST_LARGE_SCREEN";
+
+TEST_F(MainWindowTest, LargeScreenInAProcessOfItsOwn)
+{
+    if (!qEnvironmentVariableIsSet(kLargeScreenVariable))
+        GTEST_SKIP() << "runs in the process that the next case starts";
+    EXPECT_EQ(GetScreenDpi(), 144);
+    EXPECT_TRUE(Start().Started());
+    EXPECT_TRUE(Script().MessageTexts().contains(LargeFonts));
+    // Every first show warns again.
+    Stop();
+    Script().ClearShown();
+    EXPECT_TRUE(Start().Started());
+    EXPECT_EQ(Script().MessageTexts(), QStringList{LargeFonts});
+}
+
+TEST(LargeFonts, AScreenOfMoreThanNinetySixDotsPerInchIsWarnedOf)
+{
+    const qov::test::CaseRun run =
+        qov::test::RunCaseAlone(QStringLiteral("MainWindowTest.LargeScreenInAProcessOfItsOwn"),
+                                {{QString::fromLatin1(kLargeScreenVariable), QStringLiteral("1")},
+                                 {QStringLiteral("QT_FONT_DPI"), QStringLiteral("144")},
+                                 {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
+    EXPECT_TRUE(run.Passed) << run.Output.toStdString();
+}
+
 TEST_F(MainWindowTest, WindowThatDoesNotStartMaximisedHasTheNormalSize)
 {
     RegWriteBool(QStringLiteral("Layout"), QStringLiteral("ShowMaximized"), false);

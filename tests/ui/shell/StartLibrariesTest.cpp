@@ -6,8 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -42,20 +40,10 @@ TEST_F(StartLibrariesTest, StartInAProcessOfItsOwn)
 
 TEST(StartLibraries, WhatAStartDoesNotUseIsNotLoaded)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kAloneVariable), QStringLiteral("1"));
-    // The one case must run whatever shard this process is.
-    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    QProcess start;
-    start.setProcessEnvironment(environment);
-    start.setProcessChannelMode(QProcess::MergedChannels);
-    start.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=StartLibrariesTest.StartInAProcessOfItsOwn")});
-    ASSERT_TRUE(start.waitForFinished(120000));
-    const QString output = QString::fromLocal8Bit(start.readAll());
-    EXPECT_EQ(start.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test."))) << output.toStdString();
+    const qov::test::CaseRun run =
+        qov::test::RunCaseAlone(QStringLiteral("StartLibrariesTest.StartInAProcessOfItsOwn"),
+                                {{QString::fromLatin1(kAloneVariable), QStringLiteral("1")}});
+    EXPECT_TRUE(run.Passed) << run.Output.toStdString();
 }
 
 }  // namespace
