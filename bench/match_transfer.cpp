@@ -1,16 +1,19 @@
-// Matches imported from another database file: 100 singles matches of 20
-// legs each (with their statistics, checkouts and throws at doubles) between
-// 40 players, copied in one import (one transaction) into a database whose
-// register holds half of those players. Goal: under 2 s for the 100. The
-// plain side writes the same rows through bare engine statements in one
-// transaction: each player looked up (and added when missing) once, each row
-// read and inserted with a prepared statement.
+// Matches imported from another database file: 100 and 400 singles matches
+// of 20 legs each (with their statistics, checkouts and throws at doubles)
+// between 40 players, copied in one import (one transaction) into a database
+// whose register holds half of those players, so that the growth with the
+// number of matches shows. Goal: under 2 s for the 100, and the time linear
+// in the matches. The plain side writes the same rows through bare engine
+// statements in one transaction: each player looked up (and added when
+// missing) once, each row read and inserted with a prepared statement; at
+// set-up both imports are run once and must store the same rows.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/PlainCopy.h"
 #include "bench/support/PlainSql.h"
 #include "bench/support/StatementCount.h"
 #include "engine/files/MatchTransfer.h"
+#include "platform/DbQuery.h"
 #include "storage/db/DatabaseFile.h"
 
 #include <QTemporaryDir>
@@ -19,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -27,12 +31,11 @@ using namespace qov::bench;
 
 namespace {
 
-constexpr int kTransferMatches = 100;
 constexpr int kTransferLegs = 20;
 constexpr int kTransferPlayers = 40;
 
-// The file the matches are imported from, made once: kTransferMatches
-// matches between kTransferPlayers registered players.
+// The file the matches are imported from, made once for each number of
+// matches: that many matches between kTransferPlayers registered players.
 struct TransferSource {
     MatchFile File;
     QString FileName;
@@ -41,7 +44,9 @@ struct TransferSource {
 
 const TransferSource* SourceFile(benchmark::State& AState)
 {
-    static std::unique_ptr<TransferSource> source;
+    const int matches = int(AState.range(0));
+    static std::map<int, std::unique_ptr<TransferSource>> sources;
+    std::unique_ptr<TransferSource>& source = sources[matches];
     if (!source) {
         source = std::make_unique<TransferSource>();
         if (!source->File.FillOtherMatches(AState, 0))
@@ -50,14 +55,22 @@ const TransferSource* SourceFile(benchmark::State& AState)
             source->File.Db().Execute(
                 QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (?,?,?,?)"),
                 {player, QStringLiteral("Player %1").arg(player), QStringLiteral("Player"), QString::number(player)});
-        for (int match = 0; match < kTransferMatches; ++match)
+        for (int match = 0; match < matches; ++match)
             source->Matches.push_back(source->File.PlayedMatch(kTransferLegs, 1 + match % kTransferPlayers,
                                                                1 + (match + 7) % kTransferPlayers));
-        // Score sheets the import takes: 15 visits of 33 each, 6 left.
-        QString gridtext;
+        // Score sheets the import takes, of legs the left side wins: 15
+        // visits of 33 each, 6 left, and 14 of them with a checkout of 39.
+        QString lost;
         for (int visit = 1; visit <= kVisitsPerSide; ++visit)
-            gridtext += QStringLiteral("33;%1;").arg(501 - 33 * visit);
-        source->File.Db().Execute(QStringLiteral("UPDATE Savedlegs SET Gridtext=?"), {gridtext});
+            lost += QStringLiteral("33;%1;").arg(501 - 33 * visit);
+        const QString won = lost.section(u';', 0, 2 * kVisitsPerSide - 3) + QStringLiteral(";39;0;");
+        source->File.Db().Execute(QStringLiteral("UPDATE Savedlegs SET Gridtext=?,FPointsleft=0,FLegStartPoints=501"
+                                                 " WHERE FScoreside=0"),
+                                  {won});
+        source->File.Db().Execute(QStringLiteral("UPDATE Savedlegs SET Gridtext=?,FPointsleft=6,FLegStartPoints=501"
+                                                 " WHERE FScoreside=1"),
+                                  {lost});
+        source->File.Db().Execute(QStringLiteral("UPDATE Matchlog SET LegSetL=?,LegSetR=0"), {kTransferLegs});
         source->FileName = source->File.Db().FileName();
         source->File.Db().Close();
     }
@@ -110,61 +123,23 @@ struct TransferRounds {
         both.Add(SourceCount);
         both.Add(TargetCount);
         both.Report(AState);
-        AState.counters["matches"] = kTransferMatches;
+        AState.counters["matches"] = double(AState.range(0));
     }
 };
 
-// Runs AImport(source, receiving file, rounds) each round on a new
-// receiving file; AImport gives false when it skipped the benchmark.
-template <class Import>
-void RunTransfer(benchmark::State& AState, Import AImport)
+// Imports the matches of ASource into ATarget through the program's
+// layers; the failure, empty when every match landed.
+QString ImportThroughLayers(const TransferSource& ASource, DbConnection& ATarget, bench::StatementCount& ASourceCount)
 {
-    const TransferSource* source = SourceFile(AState);
-    if (!source)
-        return;
-    TransferRounds rounds;
-    for (auto _ : AState) {
-        const QString file = rounds.NextTarget(AState);
-        if (file.isEmpty() || !AImport(*source, file, rounds))
-            return;
-    }
-    rounds.Report(AState);
-}
-
-bool ImportThroughLayers(benchmark::State& AState, const TransferSource& ASource, const QString& AFile,
-                         TransferRounds& ARounds)
-{
-    AState.PauseTiming();
-    DbConnection target;
-    target.SetConnectionString(QStringLiteral("Data Source=") + AFile + u';');
-    target.Open();
-    ARounds.TargetCount.Watch(target);
-    AState.ResumeTiming();
-
-    Result<std::unique_ptr<ReadOnlyDatabase>> opened = OpenMatchSource(ASource.FileName, AFile);
-    if (!opened) {
-        ARounds.TargetCount.Stop();
-        AState.SkipWithError(opened.error().toStdString().c_str());
-        return false;
-    }
-    ARounds.SourceCount.Watch(opened.value()->Connection());
+    Result<std::unique_ptr<ReadOnlyDatabase>> opened = OpenMatchSource(ASource.FileName, ATarget.FileName());
+    if (!opened)
+        return opened.error();
+    ASourceCount.Watch(opened.value()->Connection());
     const Result<TImportedMatches> copied =
-        ImportMatchesFromDatabase(ASource.Matches, false, opened.value()->Connection(), target);
-    ARounds.SourceCount.Stop();
-    ARounds.TargetCount.Stop();
-    const QString failure = copied ? copied.value().Failure : copied.error();
-    if (!failure.isEmpty())
-        AState.SkipWithError(failure.toStdString().c_str());
-    return failure.isEmpty();
+        ImportMatchesFromDatabase(ASource.Matches, false, opened.value()->Connection(), ATarget);
+    ASourceCount.Stop();
+    return copied ? copied.value().Failure : copied.error();
 }
-
-void BM_ImportMatchesFromDatabase(benchmark::State& AState)
-{
-    RunTransfer(AState, [&AState](const TransferSource& ASource, const QString& AFile, TransferRounds& ARounds) {
-        return ImportThroughLayers(AState, ASource, AFile, ARounds);
-    });
-}
-BENCHMARK(BM_ImportMatchesFromDatabase)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // Copies the rows of AMatch: each cell as read, then ABind sets the ids the
 // receiving file gives.
@@ -182,23 +157,26 @@ void CopyRows(PlainCopy& ACopy, int AMatch, Bind ABind)
     sqlite3_reset(ACopy.Read);
 }
 
-void ImportPlain(const TransferSource& ASource, const QString& AFile, TransferRounds& ARounds)
+void ImportPlain(const TransferSource& ASource, const QString& AFile, bench::StatementCount& ASourceCount,
+                 bench::StatementCount& ATargetCount)
 {
     sqlite3* from = nullptr;
     sqlite3* to = nullptr;
     sqlite3_open_v2(ASource.FileName.toUtf8().constData(), &from, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_open_v2(AFile.toUtf8().constData(), &to, SQLITE_OPEN_READWRITE, nullptr);
-    ARounds.SourceCount.Watch(from);
-    ARounds.TargetCount.Watch(to);
+    ASourceCount.Watch(from);
+    ATargetCount.Watch(to);
     sqlite3_exec(to, "BEGIN", nullptr, nullptr, nullptr);
     PlainCopy matchlog = PrepareCopy(from, to, "Matchlog", "Id");
     PlainCopy legs = PrepareCopy(from, to, "Savedlegs", "FMatchId");
     PlainCopy checkouts = PrepareCopy(from, to, "DartsOut", "MatchId");
     PlainCopy hits = PrepareCopy(from, to, "Hits", "MatchId");
     PlainCopy stats = PrepareCopy(from, to, "SingleStats", "MatchId");
-    sqlite3_stmt* sourcePlayer = Prepare(from, "SELECT Firstname,Lastname FROM Players WHERE Id=?");
+    sqlite3_stmt* sourcePlayer = Prepare(from, "SELECT Firstname,Lastname,Playertype FROM Players WHERE Id=?");
     sqlite3_stmt* findPlayer = Prepare(to, "SELECT Id FROM Players WHERE Name=? COLLATE NOCASE ORDER BY Id");
-    sqlite3_stmt* addPlayer = Prepare(to, "INSERT INTO Players (Name,Firstname,Lastname) VALUES (?,?,?)");
+    // A new player takes the next entry number of his player type.
+    sqlite3_stmt* addPlayer = Prepare(to, "INSERT INTO Players (Name,Firstname,Lastname,Playertype,Entry) SELECT"
+                                          " ?1,?2,?3,?4,IFNULL(MAX(Entry),0)+1 FROM Players WHERE Playertype=?4");
     // Old player id to new, each looked up once.
     std::map<int, int> players;
     const auto player = [&](int AOld) {
@@ -208,6 +186,7 @@ void ImportPlain(const TransferSource& ASource, const QString& AFile, TransferRo
         sqlite3_step(sourcePlayer);
         const std::string first = reinterpret_cast<const char*>(sqlite3_column_text(sourcePlayer, 0));
         const std::string last = reinterpret_cast<const char*>(sqlite3_column_text(sourcePlayer, 1));
+        const int playertype = sqlite3_column_int(sourcePlayer, 2);
         sqlite3_reset(sourcePlayer);
         const std::string name = first + ' ' + last;
         sqlite3_bind_text(findPlayer, 1, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -217,6 +196,7 @@ void ImportPlain(const TransferSource& ASource, const QString& AFile, TransferRo
             sqlite3_bind_text(addPlayer, 1, name.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(addPlayer, 2, first.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(addPlayer, 3, last.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(addPlayer, 4, playertype);
             sqlite3_step(addPlayer);
             sqlite3_reset(addPlayer);
             id = int(sqlite3_last_insert_rowid(to));
@@ -282,19 +262,122 @@ void ImportPlain(const TransferSource& ASource, const QString& AFile, TransferRo
     }
     for (sqlite3_stmt* statement : {sourcePlayer, findPlayer, addPlayer})
         sqlite3_finalize(statement);
-    ARounds.SourceCount.Stop();
-    ARounds.TargetCount.Stop();
+    ASourceCount.Stop();
+    ATargetCount.Stop();
     sqlite3_close(from);
     sqlite3_close(to);
 }
 
+// Every row of the tables an import writes, in the order written.
+QStringList StoredRows(const QString& AFile)
+{
+    QStringList rows;
+    DbConnection file;
+    file.SetConnectionString(QStringLiteral("Data Source=") + AFile + u';');
+    if (!file.Open())
+        return rows;
+    for (const char* table : {"Matchlog", "Savedlegs", "DartsOut", "Hits", "SingleStats", "Players", "Teams"}) {
+        DbQuery query(&file);
+        query.Open(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1StringView(table)));
+        for (query.First(); !query.Eof(); query.Next()) {
+            QString row = QLatin1StringView(table);
+            for (int column = 0; column < query.FieldCount(); ++column)
+                row += u'|' + query.Value(column).toString();
+            rows << row;
+        }
+    }
+    return rows;
+}
+
+// Both imports of the matches, once for each number of matches, store the
+// same rows; otherwise the benchmark is skipped saying where they differ.
+bool BothStoreTheSame(benchmark::State& AState, const TransferSource& ASource)
+{
+    static std::map<int, QString> differences;
+    const auto checked = differences.find(int(AState.range(0)));
+    QString difference = checked == differences.end() ? QString() : checked->second;
+    if (checked == differences.end()) {
+        QTemporaryDir folder;
+        const QString ours = folder.filePath(QStringLiteral("ours.qov"));
+        const QString plain = folder.filePath(QStringLiteral("plain.qov"));
+        if (!MakeTarget(ours) || !MakeTarget(plain)) {
+            difference = QStringLiteral("no target file");
+        } else {
+            bench::StatementCount sourceCount;
+            bench::StatementCount targetCount;
+            {
+                DbConnection target;
+                target.SetConnectionString(QStringLiteral("Data Source=") + ours + u';');
+                difference = target.Open() ? ImportThroughLayers(ASource, target, sourceCount) : target.LastError();
+            }
+            ImportPlain(ASource, plain, sourceCount, targetCount);
+            const QStringList oursRows = StoredRows(ours);
+            const QStringList plainRows = StoredRows(plain);
+            for (qsizetype row = 0; difference.isEmpty() && row < std::max(oursRows.size(), plainRows.size()); ++row)
+                if (oursRows.value(row) != plainRows.value(row))
+                    difference = QStringLiteral("row %1 differs: %2 / %3")
+                                     .arg(row)
+                                     .arg(oursRows.value(row).left(300), plainRows.value(row).left(300));
+        }
+        differences.emplace(int(AState.range(0)), difference);
+    }
+    if (!difference.isEmpty())
+        AState.SkipWithError(difference.toStdString().c_str());
+    return difference.isEmpty();
+}
+
+// Runs AImport(source, receiving file, rounds) each round on a new
+// receiving file; AImport gives false when it skipped the benchmark.
+template <class Import>
+void RunTransfer(benchmark::State& AState, Import AImport)
+{
+    const TransferSource* source = SourceFile(AState);
+    if (!source || !BothStoreTheSame(AState, *source))
+        return;
+    TransferRounds rounds;
+    for (auto _ : AState) {
+        const QString file = rounds.NextTarget(AState);
+        if (file.isEmpty() || !AImport(*source, file, rounds))
+            return;
+    }
+    rounds.Report(AState);
+}
+
+void BM_ImportMatchesFromDatabase(benchmark::State& AState)
+{
+    RunTransfer(AState, [&AState](const TransferSource& ASource, const QString& AFile, TransferRounds& ARounds) {
+        AState.PauseTiming();
+        DbConnection target;
+        target.SetConnectionString(QStringLiteral("Data Source=") + AFile + u';');
+        target.Open();
+        ARounds.TargetCount.Watch(target);
+        AState.ResumeTiming();
+        const QString failure = ImportThroughLayers(ASource, target, ARounds.SourceCount);
+        ARounds.TargetCount.Stop();
+        if (!failure.isEmpty())
+            AState.SkipWithError(failure.toStdString().c_str());
+        return failure.isEmpty();
+    });
+}
+BENCHMARK(BM_ImportMatchesFromDatabase)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5);
+
 void BM_ImportMatchesFromDatabasePlain(benchmark::State& AState)
 {
     RunTransfer(AState, [](const TransferSource& ASource, const QString& AFile, TransferRounds& ARounds) {
-        ImportPlain(ASource, AFile, ARounds);
+        ImportPlain(ASource, AFile, ARounds.SourceCount, ARounds.TargetCount);
         return true;
     });
 }
-BENCHMARK(BM_ImportMatchesFromDatabasePlain)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(BM_ImportMatchesFromDatabasePlain)
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5);
 
 }  // namespace

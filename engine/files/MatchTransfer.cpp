@@ -340,8 +340,9 @@ public:
     // dates that are dates, texts that are texts and fit their columns,
     // the values a stored match always has, score-sheet texts of visits,
     // one leg row a side and visits in every leg, and one statistics row a
-    // player. The failure names the table, the row (from 1, in leg order)
-    // and the value.
+    // player; and rows that agree with each other as play writes them (see
+    // CheckLegs and ResultFitsLegs), checkouts of its legs only. The
+    // failure names the table, the row (from 1, in leg order) and the value.
     Result<void> Check(const TMatchTransferRows& ARows, int AMatchId);
 
 private:
@@ -369,28 +370,111 @@ const ExchangeColumns& MatchRowCheck::Columns(const TExchangeTable& ATable)
     return found->second.Columns;
 }
 
+// What a leg row tells of its leg, for the checks of the match as a whole.
+struct TLegRowFacts {
+    int Leg = 0;
+    int Side = 0;
+    int Start = 0;
+    int Left = 0;
+    // What the visits of the row's score sheet score together.
+    qint64 Scored = 0;
+    bool Won = false;
+    int PlayerId = 0;
+    int TeamId = 0;
+    int SetsWon = 0;
+};
+
+// The legs won by each side and, from the last leg's rows, the sets.
+struct TLegCount {
+    int Legs[2] = {0, 0};
+    int Sets[2] = {0, 0};
+    int Played = 0;
+};
+
+// Refuses leg rows that contradict each other: points left that the visits
+// do not leave, legs numbered from 1 without a gap, each with a row of both
+// sides, won by exactly one of them, and no player or entry on both sides of
+// the match (a match of two sides names its
+// entry in FTeamId and its player in FPlayerId). The legs and sets won.
+TLegCount CheckLegs(const TExchangeTable& ALegs, const ExchangeColumns& AColumns,
+                    const std::vector<TLegRowFacts>& AFacts, bool ABySides, ExchangeFault& AFault)
+{
+    TLegCount count;
+    std::set<int> ids[2][2];
+    std::size_t index = 0;
+    ForEachRow(ALegs, AColumns, AFault, [&](const ExchangeRow& ARow) {
+        const std::size_t at = index++;
+        const TLegRowFacts& row = AFacts[at];
+        if (row.Start - row.Scored != row.Left) {
+            ARow.Refuse(u"FPointsleft is %1, but leg %2 starts from %3 and its visits score %4."_s.arg(row.Left)
+                            .arg(row.Leg)
+                            .arg(row.Start)
+                            .arg(row.Scored));
+            return;
+        }
+        const TLegRowFacts* before = at > 0 ? &AFacts[at - 1] : nullptr;
+        const TLegRowFacts* after = at + 1 < AFacts.size() ? &AFacts[at + 1] : nullptr;
+        const bool sameLegBefore = before && before->Leg == row.Leg;
+        const bool sameLegAfter = after && after->Leg == row.Leg;
+        const int previousLeg = before ? before->Leg : 0;
+        if (!sameLegBefore && row.Leg != previousLeg + 1) {
+            ARow.Refuse(
+                u"leg %1 follows leg %2; the legs of a match are numbered from 1 without a gap."_s.arg(row.Leg).arg(
+                    previousLeg));
+            return;
+        }
+        if (!sameLegBefore && !sameLegAfter) {
+            ARow.Refuse(u"leg %1 has no row of side %2."_s.arg(row.Leg).arg(1 - row.Side));
+            return;
+        }
+        if (sameLegBefore) {
+            if (before->Won && row.Won)
+                ARow.Refuse(u"leg %1 is won by both sides."_s.arg(row.Leg));
+            else if (!before->Won && !row.Won)
+                ARow.Refuse(u"leg %1 is won by neither side."_s.arg(row.Leg));
+        }
+        const std::pair<int, const char16_t*> named[] = {{row.PlayerId, u"player"}, {row.TeamId, u"entry"}};
+        for (int kind = 0; kind < (ABySides ? 2 : 1); ++kind) {
+            const auto& [id, what] = named[kind];
+            if (ids[kind][1 - row.Side].contains(id)) {
+                ARow.Refuse(u"the %1 %2 plays on both sides of the match."_s.arg(QString::fromUtf16(what)).arg(id));
+                return;
+            }
+            ids[kind][row.Side].insert(id);
+        }
+        if (row.Won)
+            ++count.Legs[row.Side];
+        count.Sets[row.Side] = row.SetsWon;
+        count.Played = row.Leg;
+    });
+    return count;
+}
+
+// Whether the stored result of a match agrees with its legs: the legs won,
+// or the sets won after the last leg (no side can win more sets than legs).
+// A Super League match adds the legs or sets of the other matches of its
+// evening to its result, so there the legs give only the least it holds.
+bool ResultFitsLegs(int ALeft, int ARight, const TLegCount& ACount, bool AWithOtherMatches)
+{
+    const auto fits = [&](const int(&AWon)[2]) {
+        return AWithOtherMatches ? ALeft >= AWon[0] && ARight >= AWon[1] : ALeft == AWon[0] && ARight == AWon[1];
+    };
+    const bool setsHold = ACount.Sets[0] <= ACount.Legs[0] && ACount.Sets[1] <= ACount.Legs[1];
+    return fits(ACount.Legs) || (setsHold && fits(ACount.Sets));
+}
+
 Result<void> MatchRowCheck::Check(const TMatchTransferRows& ARows, int AMatchId)
 {
     ExchangeFault fault;
-    // The match row every stored match has: a date, its kind, format and
-    // result.
-    ForEachRow(ARows.Matchlog, Columns(ARows.Matchlog), fault, [](const ExchangeRow& ARow) {
-        ARow.Text(u"Title"_s);
-        if (ARow.DateText(u"TheDate"_s).isEmpty())
-            ARow.Refuse(u"TheDate is missing."_s);
-        ARow.Int(u"MatchType"_s, 0, kMaxMatchType, std::nullopt);
-        ARow.Int(u"Gametype"_s, 0, kMaxGametype, std::nullopt);
-        ARow.Int(u"Playertype"_s, 0, kMaxPlayertype, std::nullopt);
-        ARow.Int(u"LegFormat"_s, 0, MaxLegPoints, std::nullopt);
-        ARow.Int(u"LegSetL"_s, 0, kMaxMatchLegs, std::nullopt);
-        ARow.Int(u"LegSetR"_s, 0, kMaxMatchLegs, std::nullopt);
-    });
     // A finished leg is one row a side, its points left and darts given;
     // the rows come in order of leg and side, so a second row of a side
     // follows the first. The legs whose rows hold visits, by number.
     std::pair<int, int> previous{0, -1};
     std::vector<bool> played(kMaxMatchLegs + 1, false);
-    ForEachRow(ARows.Savedlegs, Columns(ARows.Savedlegs), fault, [&previous, &played](const ExchangeRow& ARow) {
+    std::vector<TLegRowFacts> facts;
+    facts.reserve(ARows.Savedlegs.Rows.size());
+    const ExchangeColumns& legColumns = Columns(ARows.Savedlegs);
+    ForEachRow(ARows.Savedlegs, legColumns, fault, [&previous, &played, &facts](const ExchangeRow& ARow) {
         const int leg = ARow.Int(u"FLegnum"_s, 1, kMaxMatchLegs, std::nullopt);
         const int side = ARow.Int(u"FScoreside"_s, 0, 1, std::nullopt);
         if (const std::pair row{leg, side}; row != previous)
@@ -401,34 +485,78 @@ Result<void> MatchRowCheck::Check(const TMatchTransferRows& ARows, int AMatchId)
         ARow.Int(u"FGametype"_s, 0, kMaxGametype);
         ARow.Int(u"FRowcount"_s, 0, MaxLegVisits);
         ARow.Int(u"FCurrentpos"_s, 0, MaxLegVisits);
-        for (const QString& points : {u"FPointsleft"_s, u"FLegStartPoints"_s})
-            ARow.Int(points, 0, MaxLegPoints, std::nullopt);
+        const int left = ARow.Int(u"FPointsleft"_s, 0, MaxLegPoints, std::nullopt);
+        const int start = ARow.Int(u"FLegStartPoints"_s, 1, MaxLegPoints, std::nullopt);
         ARow.Int(u"FGameFormat"_s, 0, MaxLegPoints);
-        ARow.Int(u"FDartsUsed"_s, 0, 3 * MaxLegVisits, std::nullopt);
+        const int darts = ARow.Int(u"FDartsUsed"_s, 0, 3 * MaxLegVisits, std::nullopt);
+        if (left == 0 && darts == 0)
+            ARow.Refuse(u"FDartsUsed is 0 in the row that wins leg %1."_s.arg(leg));
         ARow.Text(u"FPlayerName"_s);
         ARow.Text(u"FCountry"_s);
-        const QString text = ARow.Text(u"Gridtext"_s);
+        constexpr int kAnyId = std::numeric_limits<int>::max();
+        TLegRowFacts& fact = facts.emplace_back(
+            TLegRowFacts{leg, side, start, left, 0, left == 0, ARow.Int(u"FPlayerId"_s, -kAnyId, kAnyId),
+                         ARow.Int(u"FTeamId"_s, -kAnyId, kAnyId), ARow.Int(u"FSetsWon"_s, 0, kMaxMatchLegs)});
+        QString text = ARow.Text(u"Gridtext"_s);
         if (text.size() > kMaxGridtextLength) {
             ARow.Refuse(u"Gridtext is longer than %1 characters."_s.arg(kMaxGridtextLength));
         } else if (const QString error = SheetTextError(text); !error.isEmpty()) {
             ARow.Refuse(u"Gridtext: "_s + error);
         } else if (const int visits = TQovScoresplitter::CountRows(text); visits > MaxLegVisits) {
             ARow.Refuse(u"Gridtext holds %1 visits; a leg has at most %2."_s.arg(visits).arg(MaxLegVisits));
-        } else if (visits > 0) {
-            played[std::size_t(leg)] = true;
+        } else {
+            played[std::size_t(leg)] = played[std::size_t(leg)] || visits > 0;
+            // The visits as the copy stores the text: without empty cells.
+            for (const int visit : TQovScoresplitter::VisitScores(text.remove(u";;"_s)))
+                fact.Scored += visit;
         }
     });
     // Someone threw in every leg: its winner at least.
-    ForEachRow(ARows.Savedlegs, Columns(ARows.Savedlegs), fault, [&played](const ExchangeRow& ARow) {
+    ForEachRow(ARows.Savedlegs, legColumns, fault, [&played](const ExchangeRow& ARow) {
         if (const int leg = ARow.Int(u"FLegnum"_s, 1, kMaxMatchLegs, std::nullopt); !played[std::size_t(leg)])
             ARow.Refuse(u"leg %1 holds no visits."_s.arg(leg));
     });
-    ForEachRow(ARows.DartsOut, Columns(ARows.DartsOut), fault, [](const ExchangeRow& ARow) {
-        ARow.Int(u"Legnum"_s, 0, kMaxMatchLegs);
+    TQovImpmatchData kind;
+    if (!facts.empty()) {
+        const RowColumns columns(ARows.Savedlegs);
+        const QVariantList& first = ARows.Savedlegs.Rows.front();
+        kind.FillData(columns.Value(first, u"FMatchType"_s).toInt(), columns.Value(first, u"FGametype"_s).toInt());
+    }
+    const TLegCount legs =
+        fault.Found() ? TLegCount{}
+                      : CheckLegs(ARows.Savedlegs, legColumns, facts, kind.Team() || kind.SuperLeaguePairs(), fault);
+    // The match row every stored match has: a date, its kind, format and a
+    // result its legs give.
+    ForEachRow(ARows.Matchlog, Columns(ARows.Matchlog), fault, [&legs](const ExchangeRow& ARow) {
+        ARow.Text(u"Title"_s);
+        if (ARow.DateText(u"TheDate"_s).isEmpty())
+            ARow.Refuse(u"TheDate is missing."_s);
+        ARow.Int(u"MatchType"_s, 0, kMaxMatchType, std::nullopt);
+        const int gametype = ARow.Int(u"Gametype"_s, 0, kMaxGametype, std::nullopt);
+        ARow.Int(u"Playertype"_s, 0, kMaxPlayertype, std::nullopt);
+        ARow.Int(u"LegFormat"_s, 1, MaxLegPoints, std::nullopt);
+        const int resultLeft = ARow.Int(u"LegSetL"_s, 0, kMaxMatchLegs, std::nullopt);
+        const int resultRight = ARow.Int(u"LegSetR"_s, 0, kMaxMatchLegs, std::nullopt);
+        if (!ResultFitsLegs(resultLeft, resultRight, legs, gametype == int(TGameType::gtSuperLeague)))
+            ARow.Refuse(
+                u"LegSetL and LegSetR give %1-%2, but the legs give %3-%4 in legs and %5-%6 in sets."_s.arg(resultLeft)
+                    .arg(resultRight)
+                    .arg(legs.Legs[0])
+                    .arg(legs.Legs[1])
+                    .arg(legs.Sets[0])
+                    .arg(legs.Sets[1]));
+    });
+    // A checkout ends a stored leg; throws at doubles are counted in a
+    // stored leg or the one the match stopped in.
+    ForEachRow(ARows.DartsOut, Columns(ARows.DartsOut), fault, [&legs](const ExchangeRow& ARow) {
+        if (const int leg = ARow.Int(u"Legnum"_s, 0, kMaxMatchLegs); leg < 1 || leg > legs.Played)
+            ARow.Refuse(u"Legnum is %1: a checkout of a leg the match does not hold."_s.arg(leg));
         ARow.DateText(u"TheDate"_s);
     });
-    ForEachRow(ARows.Hits, Columns(ARows.Hits), fault,
-               [](const ExchangeRow& ARow) { ARow.Int(u"Legnum"_s, 0, kMaxMatchLegs); });
+    ForEachRow(ARows.Hits, Columns(ARows.Hits), fault, [&legs](const ExchangeRow& ARow) {
+        if (const int leg = ARow.Int(u"Legnum"_s, 0, kMaxMatchLegs); leg < 1 || leg > legs.Played + 1)
+            ARow.Refuse(u"Legnum is %1: throws at doubles in a leg the match does not hold."_s.arg(leg));
+    });
     std::set<int> players;
     ForEachRow(ARows.SingleStats, Columns(ARows.SingleStats), fault, [&players](const ExchangeRow& ARow) {
         const int player = ARow.Int(u"PlayerId"_s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -593,46 +721,56 @@ Result<int> MatchCopier::Copy(int AMatchId, bool AUpdateDraw)
 // Copies the matches AMatchIds of ASource in their order in one transaction
 // of ATarget: on any failure nothing is written. With ANameFailedMatch the
 // failure of a match names it by its title. The new ids in the same order.
+//
+// The matches go in without a savepoint each, which would copy every page a
+// match changes once more: a match that is refused rolls the whole import
+// back, and the matches before it are copied again, alone, so that they land
+// and it leaves nothing behind.
 Result<TImportedMatches> CopyMatches(DbConnection& ASource, DbConnection& ATarget, const std::vector<int>& AMatchIds,
                                      bool AUpdateDraw, bool ANameFailedMatch)
 {
-    MatchCopier copier(ASource, ATarget);
     if (const Result<void> ready = CheckConnection(&ATarget); !ready)
         return Failure{ready.error()};
     TImportedMatches imported;
     if (AMatchIds.empty())
         return imported;
-    if (const Result<void> tables = copier.CheckSource(); !tables)
+    if (const Result<void> tables = MatchCopier(ASource, ATarget).CheckSource(); !tables)
         return Failure{tables.error()};
-    DbTransaction transaction(ATarget);
-    if (!transaction.Active())
-        return TransactionNotBegun(ATarget);
-    imported.Ids.reserve(AMatchIds.size());
-    for (const int match : AMatchIds) {
-        // Each match within a savepoint of its own: a refused match leaves
-        // nothing behind, and the ones before it still land.
-        DbTransaction one(ATarget);
-        if (!one.Active())
+    std::size_t count = AMatchIds.size();
+    while (true) {
+        MatchCopier copier(ASource, ATarget);
+        DbTransaction transaction(ATarget);
+        if (!transaction.Active())
             return TransactionNotBegun(ATarget);
-        const Result<int> copy = copier.Copy(match, AUpdateDraw);
-        if (copy && one.Commit()) {
+        imported.Ids.clear();
+        imported.Ids.reserve(count);
+        for (std::size_t match = 0; match < count; ++match) {
+            const Result<int> copy = copier.Copy(AMatchIds[match], AUpdateDraw);
+            if (!copy) {
+                imported.Failure = ANameFailedMatch && !copy.error().isEmpty()
+                                       ? u"The match \"%1\" was not imported:\r\n%2"_s.arg(copier.Title(), copy.error())
+                                       : copy.error();
+                break;
+            }
             imported.Ids.push_back(copy.value());
+        }
+        if (imported.Ids.size() < count) {
+            transaction.Rollback();
+            count = imported.Ids.size();
+            imported.Ids.clear();
+            if (count == 0)
+                return imported;
             continue;
         }
-        const QString why = copy ? ATarget.LastError() : copy.error();
-        imported.Failure = ANameFailedMatch && !why.isEmpty()
-                               ? u"The match \"%1\" was not imported:\r\n%2"_s.arg(copier.Title(), why)
-                               : why;
-        break;
+        // A refusal the database made itself (a full disk) may have ended
+        // the whole transaction: then nothing landed, and the match says why.
+        if (!transaction.Commit()) {
+            if (!imported.Failure.isEmpty())
+                return Failure{imported.Failure};
+            return WriteFailed(ATarget.LastError());
+        }
+        return imported;
     }
-    // A refusal the database made itself (a full disk) may have ended the
-    // whole transaction: then nothing landed, and the match says why.
-    if (!transaction.Commit()) {
-        if (!imported.Failure.isEmpty())
-            return Failure{imported.Failure};
-        return WriteFailed(ATarget.LastError());
-    }
-    return imported;
 }
 
 }  // namespace

@@ -67,11 +67,14 @@ bool OpenMatchRow(qov::DbQuery& AQuery, int AMatchId)
 qov::Result<int> InsertMatchRow(const TQovMatchlog& AMatch, bool APentpoints, bool APlayAllLegs, bool ATotalLegs,
                                 int ACueId, qov::DbConnection& AConnection)
 {
+    // Every match has a date: one without its own is dated now, as the
+    // column's default would date it.
+    const QDateTime date = AMatch.Date.isValid() ? AMatch.Date : QDateTime::currentDateTime();
     if (!AConnection.Execute(
             QStringLiteral("INSERT INTO Matchlog (Title,TheDate,LegFormat,MatchType,Playertype,Gametype,"
                            "LegSetR,LegSetL,Pentpoints,PlayAllLegs,Totallegs,CueId)"
                            " VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {AMatch.MatchTitle, AMatch.Date, AMatch.StartFrom, AMatch.MatchType, AMatch.Playertype, AMatch.Gametype,
+            {AMatch.MatchTitle, date, AMatch.StartFrom, AMatch.MatchType, AMatch.Playertype, AMatch.Gametype,
              AMatch.ResultRight, AMatch.ResultLeft, APentpoints, APlayAllLegs, ATotalLegs, ACueId}))
         return qov::WriteFailed(AConnection.LastError());
     return int(AConnection.LastInsertId());
@@ -176,7 +179,9 @@ qov::Result<void> TQovMatchlog::Save(int AMatchId)
         return qov::WriteFailed(query.LastError());
     query.EditOrAppend();
     query.SetValue(QStringLiteral("Title"), MatchTitle);
-    query.SetValue(QStringLiteral("TheDate"), Date);
+    // A match keeps its date unless it is given another one.
+    if (Date.isValid())
+        query.SetValue(QStringLiteral("TheDate"), Date);
     query.SetValue(QStringLiteral("LegFormat"), StartFrom);
     query.SetValue(QStringLiteral("MatchType"), MatchType);
     query.SetValue(QStringLiteral("Playertype"), Playertype);

@@ -54,6 +54,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     publishing/LiveViewerTest.cpp
     publishing/ScoreXmlImportTest.cpp
     publishing/ScoreXmlRoundTripTest.cpp
+    publishing/StoredMatchImportTest.cpp
     reports/MatchSheetReportTest.cpp
     reports/ReportSurfacesTest.cpp
     roundrobin/AllGroupsOrderOfPlayTest.cpp

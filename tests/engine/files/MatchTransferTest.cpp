@@ -215,12 +215,12 @@ protected:
             for (const bool left : {true, false}) {
                 const bool won = left == leg.HomeWins;
                 const int member = left ? home + leg.Home : away + leg.Away;
-                Exec(
-                    u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FTeamId,FPlayerId,FPlayerName,FGametype,"
-                    "FMatchType,FSetsWon,FPointsleft,FDartsUsed,FTotalInLeg,Gridtext) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"_s,
-                    {Match, leg.Leg, left ? 0 : 1, left ? 4 : 5, member, u"P%1"_s.arg(member), AGametype, pairs ? 1 : 0,
-                     left ? homeWon : awayWon, won ? 0 : 141, 9, won ? 501 : 360,
-                     won ? u"180;321;180;141;141;0;"_s : u"120;381;120;261;120;141;"_s});
+                Exec(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FTeamId,FPlayerId,FPlayerName,FGametype,"
+                     "FMatchType,FSetsWon,FPointsleft,FDartsUsed,FTotalInLeg,Gridtext,FLegStartPoints)"
+                     " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,501)"_s,
+                     {Match, leg.Leg, left ? 0 : 1, left ? 4 : 5, member, u"P%1"_s.arg(member), AGametype,
+                      pairs ? 1 : 0, left ? homeWon : awayWon, won ? 0 : 141, 9, won ? 501 : 360,
+                      won ? u"180;321;180;141;141;0;"_s : u"120;381;120;261;120;141;"_s});
                 if (won)
                     Exec(u"INSERT INTO DartsOut (MatchId,PlayerId,Darts,Outshot,Legnum) VALUES (?,?,9,141,?)"_s,
                          {Match, member, leg.Leg});
@@ -573,8 +573,8 @@ TEST_F(MatchTransferTest, AFailedImportWritesNothingAndSaysWhy)
         DbConnection connection;
         connection.SetConnectionString(u"Data Source="_s + good + u';');
         ASSERT_TRUE(connection.Open());
-        ASSERT_TRUE(
-            connection.Execute(u"UPDATE Savedlegs SET Gridtext=replace(hex(zeroblob(500)),'00','1000000;1000000;')"_s));
+        ASSERT_TRUE(connection.Execute(
+            u"UPDATE Savedlegs SET Gridtext=replace(hex(zeroblob(497)),'00','0;1000000;')||Gridtext"_s));
     }
     auto source = OpenMatchSource(good, target->FileName());
     ASSERT_TRUE(source);
@@ -730,6 +730,99 @@ TEST_F(MatchTransferTest, AMatchBeyondWhatAStoredMatchHoldsIsRefusedNamingTheRow
     }
 }
 
+// A match whose rows contradict each other is refused before anything is
+// written, naming the table, the row and what contradicts. The match: Al
+// (left) wins legs 1 and 3, Bo leg 2; rows 1 to 6 are the legs' left and
+// right rows in turn.
+TEST_F(MatchTransferTest, AMatchWhoseRowsContradictEachOtherIsRefusedNamingTheRow)
+{
+    PlaySingles();
+    auto target = NewFile(u"target.qov"_s);
+    const QString good = ExportedMatch();
+    const QString won = u"Gridtext='180;321;180;141;141;0;',FPointsleft=0,FDartsUsed=9"_s;
+    const struct {
+        const char* Name;
+        QStringList Spoil;
+        QString Expected;
+    } spoiled[] = {
+        {"the same player on both sides",
+         {u"UPDATE Savedlegs SET FPlayerId=1"_s},
+         u"Table Savedlegs, row 2: the player 1 plays on both sides of the match."_s},
+        {"the players change sides",
+         {u"UPDATE Savedlegs SET FPlayerId=3-FPlayerId WHERE FLegnum=2"_s},
+         u"Table Savedlegs, row 3: the player 2 plays on both sides of the match."_s},
+        {"a leg won by both sides",
+         {u"UPDATE Savedlegs SET %1 WHERE FLegnum=1"_s.arg(won)},
+         u"Table Savedlegs, row 2: leg 1 is won by both sides."_s},
+        {"a leg won by neither side",
+         {u"UPDATE Savedlegs SET Gridtext='180;321;180;141;',FPointsleft=141 WHERE FLegnum=1 AND FScoreside=0"_s},
+         u"Table Savedlegs, row 2: leg 1 is won by neither side."_s},
+        {"a leg with one side's row",
+         {u"DELETE FROM Savedlegs WHERE FLegnum=3 AND FScoreside=1"_s},
+         u"Table Savedlegs, row 5: leg 3 has no row of side 1."_s},
+        {"a leg won in no darts",
+         {u"UPDATE Savedlegs SET FDartsUsed=0 WHERE FLegnum=2 AND FScoreside=1"_s},
+         u"Table Savedlegs, row 4: FDartsUsed is 0 in the row that wins leg 2."_s},
+        {"a leg from 0 points",
+         {u"UPDATE Savedlegs SET FLegStartPoints=0 WHERE FLegnum=3 AND FScoreside=0"_s},
+         u"Table Savedlegs, row 5: FLegStartPoints is 0, not a number from 1 to 1000000."_s},
+        {"a match from 0 points",
+         {u"UPDATE Matchlog SET LegFormat=0"_s},
+         u"Table Matchlog, row 1: LegFormat is 0, not a number from 1 to 1000000."_s},
+        {"points left the visits do not leave",
+         {u"UPDATE Savedlegs SET FPointsleft=100 WHERE FLegnum=1 AND FScoreside=0"_s},
+         u"Table Savedlegs, row 1: FPointsleft is 100, but leg 1 starts from 501 and its visits score 501."_s},
+        {"a result the legs do not give",
+         {u"UPDATE Matchlog SET LegSetL=3,LegSetR=0"_s},
+         u"Table Matchlog, row 1: LegSetL and LegSetR give 3-0, but the legs give 2-1 in legs and 0-0 in sets."_s},
+        {"sets the legs do not give",
+         {u"UPDATE Matchlog SET LegSetL=3,LegSetR=0"_s, u"UPDATE Savedlegs SET FSetsWon=3-3*FScoreside"_s},
+         u"Table Matchlog, row 1: LegSetL and LegSetR give 3-0, but the legs give 2-1 in legs and 3-0 in sets."_s},
+        {"a gap in the legs",
+         {u"UPDATE Savedlegs SET FLegnum=7 WHERE FLegnum=3"_s},
+         u"Table Savedlegs, row 5: leg 7 follows leg 2; the legs of a match are numbered from 1 without a gap."_s},
+        {"no leg 1",
+         {u"UPDATE Savedlegs SET FLegnum=FLegnum+1"_s, u"UPDATE DartsOut SET Legnum=Legnum+1"_s},
+         u"Table Savedlegs, row 1: leg 2 follows leg 0;"_s},
+        {"a checkout of a leg beyond the match",
+         {u"UPDATE DartsOut SET Legnum=4 WHERE Legnum=3"_s},
+         u"Table DartsOut, row 3: Legnum is 4: a checkout of a leg the match does not hold."_s},
+        {"a checkout of leg 0",
+         {u"UPDATE DartsOut SET Legnum=0 WHERE Legnum=2"_s},
+         u"Table DartsOut, row 2: Legnum is 0: a checkout of a leg the match does not hold."_s},
+        {"throws at doubles of a leg beyond the match",
+         {u"UPDATE Hits SET Legnum=7 WHERE PlayerId=2"_s},
+         u"Table Hits, row 2: Legnum is 7: throws at doubles in a leg the match does not hold."_s},
+    };
+    for (const auto& c : spoiled) {
+        SCOPED_TRACE(c.Name);
+        ExpectRefused(SpoiledCopy(good, c.Name, c.Spoil), *target, c.Expected);
+    }
+}
+
+// A match of two sides with an entry on both sides is refused.
+TEST_F(MatchTransferTest, AMatchWithAnEntryOnBothSidesIsRefused)
+{
+    PlaySides();
+    auto target = NewFile(u"target.qov"_s);
+    const QString good = ExportedMatch();
+    ExpectRefused(SpoiledCopy(good, "one entry", {u"UPDATE Savedlegs SET FTeamId=4 WHERE FLegnum=5"_s}), *target,
+                  u"Table Savedlegs, row 10: the entry 4 plays on both sides of the match."_s);
+}
+
+// A match stored without a date of its own is dated when it is stored, and
+// so it can be carried to another file.
+TEST_F(MatchTransferTest, AMatchStoredWithoutADateIsDatedAndImports)
+{
+    PlaySingles();
+    Match = CreateMatchlogEntry(u"Undated"_s, 0, 501, QDateTime(), 0, 0, false, Db()).valueOr(0);
+    ASSERT_GT(Match, 0);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog WHERE Id=? AND TheDate IS NOT NULL"_s, {Match}), 1);
+    auto target = NewFile(u"target.qov"_s);
+    const int copied = CarryOver(*target, TempPath(u"undated.qov"_s));
+    EXPECT_EQ(MatchDump(*target, copied), MatchDump(Db(), Match));
+}
+
 // The match import cleans and bounds names as every other import does: the
 // title, the names on the legs, players and teams come in without direction
 // overrides and non-characters, and a team name beyond its column refuses
@@ -833,7 +926,7 @@ TEST_F(MatchTransferTest, AFailedExportLeavesNoFile)
 {
     PlaySingles();
     const QString file = TempPath(u"export.qov"_s);
-    Exec(u"UPDATE Savedlegs SET FPlayerId=99 WHERE FLegnum=2"_s);
+    Exec(u"UPDATE Savedlegs SET FPlayerId=99 WHERE FLegnum=2 AND FScoreside=1"_s);
     const Result<void> refused = ExportMatchToDatabase(Db(), Match, file);
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().contains(u"names the side 99"_s)) << refused.error().toStdString();
@@ -906,8 +999,8 @@ TEST_F(MatchTransferTest, TheDrawUpdateEntersTheFirstOpenMatchOfBothPlayersInOne
 // A score-sheet text with empty cells is stored without them, and every
 // copied leg row counts its rows from the visits of its text: the recorder's
 // rows (which count the sheet's empty rows too) and a side stored with a row
-// too many come over with their visits; a side without a visit keeps its
-// count.
+// too many come over with their visits; a side without a visit (a loser
+// who never threw, his points left as he started) keeps its count.
 TEST_F(MatchTransferTest, EveryCopiedLegCountsItsRowsFromTheVisitsOfItsText)
 {
     PlaySingles();
@@ -921,11 +1014,12 @@ TEST_F(MatchTransferTest, EveryCopiedLegCountsItsRowsFromTheVisitsOfItsText)
     } cases[] = {
         {1, 0, u"180;321;;;180;141;141;0;"_s, 9, u"180;321;180;141;141;0;"_s, 3},
         {1, 1, u"60;441;60;381;"_s, 3, u"60;441;60;381;"_s, 2},
-        {2, 1, QString(), 1, QString(), 1},
+        {2, 0, QString(), 1, QString(), 1},
     };
     for (const auto& c : cases)
         Exec(u"UPDATE Savedlegs SET Gridtext=?,FRowcount=? WHERE FLegnum=? AND FScoreside=?"_s,
              {c.Stored, c.StoredRows, c.Leg, c.Side});
+    Exec(u"UPDATE Savedlegs SET FPointsleft=FLegStartPoints WHERE IFNULL(Gridtext,'')=''"_s);
     ASSERT_EQ(Number(u"SELECT COUNT(*) FROM Savedlegs WHERE FLegnum=3 AND FRowcount<>3"_s), 2)
         << "the recorder's rows count more rows than visits";
     auto target = NewFile(u"target.qov"_s);

@@ -37,11 +37,15 @@ protected:
         };
         for (const QString& sql : rows)
             ASSERT_TRUE(source->Execute(sql)) << source->LastError().toStdString();
+        // One leg each, won by the side the result names.
+        const QString won = u"'180;321;180;141;141;0;',0,9,501"_s;
+        const QString lost = u"'60;441;60;381;',381,6,120"_s;
         for (int match = 1; match <= 4; ++match)
-            ASSERT_TRUE(source->Execute(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FDartsUsed,"
-                                        "FTotalInLeg,Gridtext,FMatchType,FGametype) VALUES"
-                                        " (?,1,0,1,9,501,'180;321;',0,0),(?,1,1,2,6,120,'60;441;',0,0)"_s,
-                                        {match, match}))
+            ASSERT_TRUE(source->Execute(
+                u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,Gridtext,"
+                "FPointsleft,FDartsUsed,FTotalInLeg,FLegStartPoints,FMatchType,FGametype) VALUES"
+                " (?,1,0,1,%1,501,0,0),(?,1,1,2,%2,501,0,0)"_s.arg(match == 2 ? lost : won, match == 2 ? won : lost),
+                {match, match}))
                 << source->LastError().toStdString();
         // The Savedlegs rows of match 2 name a player the file does not hold.
         ASSERT_TRUE(source->Execute(u"UPDATE Savedlegs SET FPlayerId=9 WHERE FMatchId=2 AND FScoreside=1"_s));
