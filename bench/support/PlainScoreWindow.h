@@ -327,8 +327,23 @@ public:
                            "UPDATE SingleStats SET Darts=IFNULL(Darts,0)+3,Points=IFNULL(Points,0)+? "
                            "WHERE MatchId=? AND PlayerId=?",
                            -1, &FCredit, nullptr);
-        sqlite3_prepare_v2(FDb, "UPDATE Restore SET ScoreL=?,ScoreR=?,PointsL=?,PointsR=?,Side=? WHERE MatchId=?", -1,
-                           &FBackup, nullptr);
+        sqlite3_prepare_v2(FDb,
+                           "UPDATE Restore SET MatchId=?1,Matchdate=strftime('%Y-%m-%d %H:%M:%S','now','localtime'),"
+                           "ScoreL=?2,ScoreR=?3,Side=?4,PointsL=?5,PointsR=?6,PlayerId=?7,Darts=0,Dartsl=?8,Dartsr=?9,"
+                           "Legshot=?10,Rowcountpos=?11,Setactive=0,SetLegsWon=0,Legswon=?12,ScoresEntered=?13,"
+                           "Legnum=?14,TonTonpMaxL=?15,TonTonpMaxR=?16,MaxL=?17,MaxR=?18,TotalInLeg=?19,"
+                           "PairPlayerL=0,PairPlayerR=0,TeamPlayer12L=0,TeamPlayer34L=0,TeamPlayer12R=0,"
+                           "TeamPlayer34R=0,TeamPlayer5=0,StartPoints=501,Pointsleft=?20,BestOfLegSets=0,"
+                           "DartsUsed=?21,GameMatchFormat=0,MyTurnStartTie=?22,Playertype=0,TeamId=0,PlayAllLegs=0,"
+                           "SideIds=?23,SideValues=?24,Title=?25 WHERE MatchId=?1",
+                           -1, &FBackup, nullptr);
+        // The match's title does not change in this window: read once.
+        sqlite3_stmt* title = nullptr;
+        sqlite3_prepare_v2(FDb, "SELECT Title FROM Matchlog WHERE Id=?", -1, &title, nullptr);
+        sqlite3_bind_int(title, 1, FMatchId);
+        if (sqlite3_step(title) == SQLITE_ROW)
+            FTitle = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(title, 0)));
+        sqlite3_finalize(title);
     }
     ~PlainScoreWindow() override
     {
@@ -339,6 +354,12 @@ public:
     PlainScoreWindow& operator=(const PlainScoreWindow&) = delete;
 
     int Turn() const { return FTurn; }
+    // A visit typed into the box and entered, as the Return key does.
+    void Enter(int AScore)
+    {
+        FInput->setText(QString::number(AScore));
+        Enter();
+    }
     int PointsToThrow() const { return FPoints[size_t(FTurn)]; }
 
 protected:
@@ -403,11 +424,17 @@ private:
         size_t s = size_t(side);
         if (score > FPoints[s])
             return;
-        Write(side, score);
         FPoints[s] -= score;
         FDarts[s] += 3;
         FScored[s] += score;
+        FTons[s] += score >= 100 && score < 140;
+        FTonPlus[s] += score >= 140 && score < 180;
+        FMaximums[s] += score == 180;
         if (FPoints[s] == 0) {
+            const int legDarts = 3 * int(FSheets[side]->Rows.size() + 1);
+            if (FBestLeg[s] == 0 || legDarts < FBestLeg[s])
+                FBestLeg[s] = legDarts;
+            FHighestOut[s] = std::max(FHighestOut[s], score);
             ++FStrip->Legs[s];
             for (int other = 0; other < 2; ++other) {
                 FPoints[size_t(other)] = 501;
@@ -429,11 +456,13 @@ private:
             ++FColumns[side]->Values[1];
         FColumns[side]->update();
         FTurn = 1 - side;
+        Write(side, score);
         ShowTurn();
         FInput->clear();
     }
 
-    // The statistics row of the thrower and the match's backup row.
+    // The statistics row of the thrower and the match's backup row, after
+    // ASide's visit of AScore.
     void Write(int ASide, int AScore)
     {
         sqlite3_exec(FDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -442,14 +471,56 @@ private:
         sqlite3_bind_int(FCredit, 3, 11 + ASide);
         sqlite3_step(FCredit);
         sqlite3_reset(FCredit);
-        sqlite3_bind_int(FBackup, 1, FScored[0] + (ASide == 0 ? AScore : 0));
-        sqlite3_bind_int(FBackup, 2, FScored[1] + (ASide == 1 ? AScore : 0));
-        sqlite3_bind_int(FBackup, 3, FPoints[0] - (ASide == 0 ? AScore : 0));
-        sqlite3_bind_int(FBackup, 4, FPoints[1] - (ASide == 1 ? AScore : 0));
-        sqlite3_bind_int(FBackup, 5, 1 - ASide);
-        sqlite3_bind_int(FBackup, 6, FMatchId);
-        sqlite3_step(FBackup);
-        sqlite3_reset(FBackup);
+        const auto words = [](int AHigh, int ALow) { return (AHigh & 0xFFFF) << 16 | (ALow & 0xFFFF); };
+        const auto bytes = [](int A1, int A2, int A3, int A4) {
+            return int(unsigned(A1 & 0xFF) << 24 | unsigned(A2 & 0xFF) << 16 | unsigned(A3 & 0xFF) << 8
+                       | unsigned(A4 & 0xFF));
+        };
+        std::array<QByteArray, 2> visits;
+        for (size_t s = 0; s < 2; ++s)
+            for (const auto& [score, left] : FSheets[s]->Rows)
+                visits[s] += QByteArray::number(score) + ';' + QByteArray::number(left) + ';';
+        QByteArray ids = "11;0;0;0;0;0;0;0;0;12;0;0;0;0;0;0;0;0";
+        // A sheet has five rows, or as many as the leg's visits.
+        std::array<int, 2> rows{};
+        QByteArray values;
+        for (size_t s = 0; s < 2; ++s) {
+            rows[s] = std::max(5, int(FSheets[s]->Rows.size()));
+            for (const int value :
+                 {FBestLeg[s], FHighestOut[s], rows[s], int(FSheets[s]->Rows.size()), FStrip->Legs[s], 0, FDarts[s] / 3,
+                  FTons[s], FTonPlus[s], 501 - FPoints[s], FPoints[s], 3 * int(FSheets[s]->Rows.size())})
+                values += QByteArray::number(value) + ';';
+        }
+        values.chop(1);
+        sqlite3_stmt* b = FBackup;
+        sqlite3_bind_int(b, 1, FMatchId);
+        sqlite3_bind_text(b, 2, visits[0].constData(), int(visits[0].size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(b, 3, visits[1].constData(), int(visits[1].size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(b, 4, FTurn == 0 ? -1 : 0);
+        sqlite3_bind_int(b, 5, FScored[0]);
+        sqlite3_bind_int(b, 6, FScored[1]);
+        sqlite3_bind_int(b, 7, words(11, 12));
+        sqlite3_bind_int(b, 8, FDarts[0]);
+        sqlite3_bind_int(b, 9, FDarts[1]);
+        sqlite3_bind_int(b, 10, bytes(FBestLeg[0], FHighestOut[0], FBestLeg[1], FHighestOut[1]));
+        sqlite3_bind_int(b, 11, bytes(rows[0], int(FSheets[0]->Rows.size()), rows[1], int(FSheets[1]->Rows.size())));
+        sqlite3_bind_int(b, 12, words(FStrip->Legs[0], FStrip->Legs[1]));
+        sqlite3_bind_int(b, 13, words(FDarts[0] / 3, FDarts[1] / 3));
+        sqlite3_bind_int(b, 14, FStrip->Legs[0] + FStrip->Legs[1]);
+        sqlite3_bind_int(b, 15, words(FTons[0], FTonPlus[0]));
+        sqlite3_bind_int(b, 16, words(FTons[1], FTonPlus[1]));
+        sqlite3_bind_int(b, 17, FMaximums[0]);
+        sqlite3_bind_int(b, 18, FMaximums[1]);
+        sqlite3_bind_int(b, 19, words(501 - FPoints[0], 501 - FPoints[1]));
+        sqlite3_bind_int(b, 20, words(FPoints[0], FPoints[1]));
+        sqlite3_bind_int(b, 21, words(3 * int(FSheets[0]->Rows.size()), 3 * int(FSheets[1]->Rows.size())));
+        // The left side started the match.
+        sqlite3_bind_int(b, 22, bytes(0, 1, 0, 0));
+        sqlite3_bind_text(b, 23, ids.constData(), int(ids.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(b, 24, values.constData(), int(values.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(b, 25, FTitle.constData(), int(FTitle.size()), SQLITE_STATIC);
+        sqlite3_step(b);
+        sqlite3_reset(b);
         sqlite3_exec(FDb, "COMMIT", nullptr, nullptr, nullptr);
     }
 
@@ -482,6 +553,12 @@ private:
     std::array<int, 2> FPoints{};
     std::array<int, 2> FDarts{};
     std::array<int, 2> FScored{};
+    std::array<int, 2> FTons{};
+    std::array<int, 2> FTonPlus{};
+    std::array<int, 2> FMaximums{};
+    std::array<int, 2> FBestLeg{};
+    std::array<int, 2> FHighestOut{};
+    QByteArray FTitle;
     int FTurn = 0;
 };
 

@@ -25,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -35,11 +36,15 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <string>
 #include <thread>
 #include <utility>
 
 using namespace qov;
+using qov::bench::MatchFile;
+using qov::bench::OpenClassicWindow;
 using qov::bench::PaintCounter;
+using qov::bench::PlainScoreWindow;
 using qov::bench::TurnReader;
 using qov::bench::TypeIntoClassicWindow;
 using qov::bench::TypeIntoPlainWindow;
@@ -292,6 +297,65 @@ void TypeVisits(benchmark::State& AState, QWidget& AWindow, const TurnReader& AT
     AState.counters["damaged_px"] = perVisit(double(area));
 }
 
+// The match's backup row in AFile: every column but the match and the time
+// of the write, as its type and text.
+std::map<std::string, std::string> BackupRow(MatchFile& AFile, int AMatchId)
+{
+    std::map<std::string, std::string> row;
+    sqlite3* db = AFile.Db().handle()->db;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM Restore WHERE MatchId=?", -1, &select, nullptr);
+    sqlite3_bind_int(select, 1, AMatchId);
+    if (sqlite3_step(select) == SQLITE_ROW)
+        for (int column = 0; column < sqlite3_column_count(select); ++column) {
+            const std::string name = sqlite3_column_name(select, column);
+            const unsigned char* text = sqlite3_column_text(select, column);
+            if (name != "MatchId" && name != "Matchdate")
+                row[name] = std::to_string(sqlite3_column_type(select, column)) + ':'
+                            + (text ? reinterpret_cast<const char*>(text) : "");
+        }
+    sqlite3_finalize(select);
+    return row;
+}
+
+// The same visits entered in both windows, a leg won among them, leave the
+// same backup row: false, with the columns that differ, when they do not.
+bool SameBackupRows()
+{
+    const auto visits = [](const std::function<std::pair<int, int>()>& ATurn, const std::function<void(int)>& AEnter) {
+        const int opening[] = {100, 100, 140, 140, 180, 180};
+        for (int visit = 0; visit < 16; ++visit) {
+            const int left = ATurn().second;
+            AEnter(visit < 6 ? opening[visit] : left <= 60 ? left : 60);
+        }
+    };
+    std::map<std::string, std::string> ours;
+    {
+        MatchFile file;
+        OpenClassicWindow window(file);
+        visits([&window] { return std::pair(int(window.Frm->Side()), window.PointsToThrow()); },
+               [&window](int AScore) { window.Enter(AScore); });
+        ours = BackupRow(file, window.Frm->strScore1->Sheet().MatchID());
+    }
+    std::map<std::string, std::string> plain;
+    {
+        MatchFile file;
+        const int match = file.PlayedMatch();
+        PlainScoreWindow window(file.Db().handle()->db, match);
+        visits([&window] { return std::pair(window.Turn(), window.PointsToThrow()); },
+               [&window](int AScore) { window.Enter(AScore); });
+        plain = BackupRow(file, match);
+    }
+    bool same = !ours.empty() && ours.size() == plain.size();
+    for (const auto& [column, value] : ours)
+        if (plain[column] != value) {
+            std::fprintf(stderr, "backup column %s: ours %s, plain %s\n", column.c_str(), value.c_str(),
+                         plain[column].c_str());
+            same = false;
+        }
+    return same;
+}
+
 void BM_TypedVisitX11(benchmark::State& AState)
 {
     TypeIntoClassicWindow(AState, TypeVisits);
@@ -317,6 +381,10 @@ int main(int argc, char** argv)
     VisitApplication application(argc, argv);
     // A blinking cursor would damage the window between the visits.
     QApplication::setCursorFlashTime(0);
+    if (!SameBackupRows()) {
+        std::fputs("the plain window does not write the backup row the classic window writes\n", stderr);
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -3,6 +3,7 @@
 #include "domain/util/FreeRoutines.h"
 #include "domain/util/QovUtil.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowWriter.h"
 #include "platform/DelphiFormat.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
@@ -38,11 +39,14 @@ template <class Side> auto SideValueFields(Side& ASide)
 template <class Fields>
 QString SideFieldsText(const TQovRestoreData& ALeft, const TQovRestoreData& ARight, Fields AFields)
 {
-    QStringList values;
+    QString text;
     for (const TQovRestoreData* side : {&ALeft, &ARight})
-        for (const int* value : AFields(*side))
-            values << QString::number(*value);
-    return values.join(u';');
+        for (const int* value : AFields(*side)) {
+            if (!text.isEmpty())
+                text += u';';
+            text += QString::number(*value);
+        }
+    return text;
 }
 
 // Reads what SideFieldsText wrote; false (nothing changed) for a row that has
@@ -87,64 +91,30 @@ TQovWordBytes::TQovWordBytes(qint64 AValue) : FValue(quint32(AValue & 0xFFFFFFFF
 
 qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection, bool AFirst) const
 {
-    const TQovRestoreData& l = Leftside;
-    const TQovRestoreData& r = Rightside;
-    const std::pair<QLatin1StringView, QVariant> columns[] = {
-        {restoreCol::MatchId, MatchId},
-        {restoreCol::Matchdate, QDateTime::currentDateTime()},
-        {restoreCol::ScoreL, l.Scorestext},
-        {restoreCol::ScoreR, r.Scorestext},
-        {restoreCol::Side, Side},
-        {restoreCol::PointsL, l.Points},
-        {restoreCol::PointsR, r.Points},
-        {restoreCol::PlayerId, qov::PackWords(l.PlayerId, r.PlayerId)},
-        {restoreCol::Darts, 0},
-        {restoreCol::Dartsl, l.Darts},
-        {restoreCol::Dartsr, r.Darts},
-        {restoreCol::Legshot, qov::PackBytes(l.Bestleg, l.Highestout, r.Bestleg, r.Highestout)},
-        {restoreCol::Rowcountpos, qov::PackBytes(l.Rowcount, l.Currentpos, r.Rowcount, r.Currentpos)},
-        {restoreCol::Setactive, Setsmatch},
-        {restoreCol::SetLegsWon, qov::PackWords(l.Sets, r.Sets)},
-        {restoreCol::Legswon, qov::PackWords(l.Legs, r.Legs)},
-        {restoreCol::ScoresEntered, qov::PackWords(l.Scores, r.Scores)},
-        {restoreCol::Legnum, Legnum},
-        {restoreCol::TonTonpMaxL, qov::PackWords(l.Tons, l.Tonplus)},
-        {restoreCol::TonTonpMaxR, qov::PackWords(r.Tons, r.Tonplus)},
-        {restoreCol::MaxL, l.Maximums},
-        {restoreCol::MaxR, r.Maximums},
-        {restoreCol::TotalInLeg, qov::PackWords(l.Totalinleg, r.Totalinleg)},
-        {restoreCol::PairPlayerL, qov::PackWords(l.Pairplayer1, l.Pairplayer2)},
-        {restoreCol::PairPlayerR, qov::PackWords(r.Pairplayer1, r.Pairplayer2)},
-        {restoreCol::TeamPlayer12L, qov::PackWords(l.Teamplayer1, l.Teamplayer2)},
-        {restoreCol::TeamPlayer34L, qov::PackWords(l.Teamplayer3, l.Teamplayer4)},
-        {restoreCol::TeamPlayer12R, qov::PackWords(r.Teamplayer1, r.Teamplayer2)},
-        {restoreCol::TeamPlayer34R, qov::PackWords(r.Teamplayer3, r.Teamplayer4)},
-        {restoreCol::TeamPlayer5, qov::PackWords(l.Teamplayer5, r.Teamplayer5)},
-        {restoreCol::StartPoints, Startfrom},
-        {restoreCol::Pointsleft, qov::PackWords(l.Pointsleft, r.Pointsleft)},
-        {restoreCol::BestOfLegSets, qov::PackWords(BestOfLegs, BestOfSets)},
-        {restoreCol::DartsUsed, qov::PackWords(l.Dartsused, r.Dartsused)},
-        {restoreCol::GameMatchFormat, qov::PackWords(Gametype, Matchtype)},
-        {restoreCol::MyTurnStartTie, qov::PackBytes(Myturn ? 1 : 0, Startedmatch ? 1 : 0, Tiebreak ? 1 : 0, 0)},
-        {restoreCol::Playertype, Playertype},
-        {restoreCol::TeamId, qov::PackWords(l.TeamId, r.TeamId)},
-        {restoreCol::PlayAllLegs, PlayallLegs},
-        // The ids and the counters of both sides, each kept whole: the packed
-        // columns keep only 16 bits of an id or a counter and 8 of a row count.
-        {restoreCol::SideIds, SideFieldsText(l, r, kIds)},
-        {restoreCol::SideValues, SideFieldsText(l, r, kValues)},
+    // The columns in the order BindRow binds them. A backup without a title
+    // of its own takes the match's title from the match log in the same
+    // statement: the match log's title changes when the players of a running
+    // match do.
+    static const QLatin1StringView kColumns[] = {
+        restoreCol::MatchId,       restoreCol::Matchdate,     restoreCol::ScoreL,          restoreCol::ScoreR,
+        restoreCol::Side,          restoreCol::PointsL,       restoreCol::PointsR,         restoreCol::PlayerId,
+        restoreCol::Darts,         restoreCol::Dartsl,        restoreCol::Dartsr,          restoreCol::Legshot,
+        restoreCol::Rowcountpos,   restoreCol::Setactive,     restoreCol::SetLegsWon,      restoreCol::Legswon,
+        restoreCol::ScoresEntered, restoreCol::Legnum,        restoreCol::TonTonpMaxL,     restoreCol::TonTonpMaxR,
+        restoreCol::MaxL,          restoreCol::MaxR,          restoreCol::TotalInLeg,      restoreCol::PairPlayerL,
+        restoreCol::PairPlayerR,   restoreCol::TeamPlayer12L, restoreCol::TeamPlayer34L,   restoreCol::TeamPlayer12R,
+        restoreCol::TeamPlayer34R, restoreCol::TeamPlayer5,   restoreCol::StartPoints,     restoreCol::Pointsleft,
+        restoreCol::BestOfLegSets, restoreCol::DartsUsed,     restoreCol::GameMatchFormat, restoreCol::MyTurnStartTie,
+        restoreCol::Playertype,    restoreCol::TeamId,        restoreCol::PlayAllLegs,     restoreCol::SideIds,
+        restoreCol::SideValues,
     };
-    // A backup without a title of its own takes the match's title from the
-    // match log in the same statement. One statement while the row is there
-    // (every visit after the first); the row is added only when the update
-    // found none.
     static const QString kTitle = QStringLiteral("COALESCE(?,(SELECT Title FROM Matchlog WHERE Id=?))");
-    static const auto [kUpdate, kInsert] = [&columns] {
+    static const auto [kUpdate, kInsert] = [] {
         QStringList names;
         QStringList assignments;
-        for (const auto& column : columns) {
-            names << QString(column.first);
-            assignments << QString(column.first) + QStringLiteral("=?");
+        for (const QLatin1StringView column : kColumns) {
+            names << QString(column);
+            assignments << QString(column) + QStringLiteral("=?");
         }
         const QStringList marks(names.size(), QStringLiteral("?"));
         return std::pair<QString, QString>{
@@ -153,19 +123,75 @@ qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection
             QStringLiteral("INSERT INTO Restore (") + names.join(u',') + QStringLiteral(",Title) VALUES (")
                 + marks.join(u',') + u',' + kTitle + u')'};
     }();
-    qov::DbParams params;
-    for (const auto& column : columns)
-        params.positional << column.second;
-    params.positional << Title << MatchId;
+    const TQovRestoreData& l = Leftside;
+    const TQovRestoreData& r = Rightside;
+    const QString matchdate = qov::DbDateTimeText(QDateTime::currentDateTime());
+    // Binds the columns, the title and the match of the title; returns the
+    // next position.
+    const auto bindRow = [&](qov::DbRowWriter& AWriter) {
+        int at = 1;
+        const auto value = [&](const auto& AValue) { AWriter.Bind(at++, AValue); };
+        const auto flag = [&](bool AValue) { AWriter.BindFlag(at++, AValue); };
+        value(MatchId);
+        value(matchdate);
+        value(l.Scorestext);
+        value(r.Scorestext);
+        flag(Side);
+        value(l.Points);
+        value(r.Points);
+        value(qov::PackWords(l.PlayerId, r.PlayerId));
+        value(0);
+        value(l.Darts);
+        value(r.Darts);
+        value(qov::PackBytes(l.Bestleg, l.Highestout, r.Bestleg, r.Highestout));
+        value(qov::PackBytes(l.Rowcount, l.Currentpos, r.Rowcount, r.Currentpos));
+        flag(Setsmatch);
+        value(qov::PackWords(l.Sets, r.Sets));
+        value(qov::PackWords(l.Legs, r.Legs));
+        value(qov::PackWords(l.Scores, r.Scores));
+        value(Legnum);
+        value(qov::PackWords(l.Tons, l.Tonplus));
+        value(qov::PackWords(r.Tons, r.Tonplus));
+        value(l.Maximums);
+        value(r.Maximums);
+        value(qov::PackWords(l.Totalinleg, r.Totalinleg));
+        value(qov::PackWords(l.Pairplayer1, l.Pairplayer2));
+        value(qov::PackWords(r.Pairplayer1, r.Pairplayer2));
+        value(qov::PackWords(l.Teamplayer1, l.Teamplayer2));
+        value(qov::PackWords(l.Teamplayer3, l.Teamplayer4));
+        value(qov::PackWords(r.Teamplayer1, r.Teamplayer2));
+        value(qov::PackWords(r.Teamplayer3, r.Teamplayer4));
+        value(qov::PackWords(l.Teamplayer5, r.Teamplayer5));
+        value(Startfrom);
+        value(qov::PackWords(l.Pointsleft, r.Pointsleft));
+        value(qov::PackWords(BestOfLegs, BestOfSets));
+        value(qov::PackWords(l.Dartsused, r.Dartsused));
+        value(qov::PackWords(Gametype, Matchtype));
+        value(qov::PackBytes(Myturn ? 1 : 0, Startedmatch ? 1 : 0, Tiebreak ? 1 : 0, 0));
+        value(Playertype);
+        value(qov::PackWords(l.TeamId, r.TeamId));
+        flag(PlayallLegs);
+        // The ids and the counters of both sides, each kept whole: the packed
+        // columns keep only 16 bits of an id or a counter and 8 of a row count.
+        value(SideFieldsText(l, r, kIds));
+        value(SideFieldsText(l, r, kValues));
+        value(Title);
+        value(MatchId);
+        return at;
+    };
+    // One statement while the row is there (every visit after the first);
+    // the row is added only when the update found none.
     if (!AFirst) {
-        qov::DbParams update = params;
-        update.positional << AMatchId;
-        if (!AConnection.Execute(kUpdate, update))
+        qov::DbRowWriter update(AConnection, kUpdate);
+        update.Bind(bindRow(update), AMatchId);
+        if (!update.Execute())
             return qov::WriteFailed(AConnection.LastError());
         if (AConnection.RowsAffected() > 0)
             return {};
     }
-    if (!AConnection.Execute(kInsert, params))
+    qov::DbRowWriter insert(AConnection, kInsert);
+    bindRow(insert);
+    if (!insert.Execute())
         return qov::WriteFailed(AConnection.LastError());
     return {};
 }

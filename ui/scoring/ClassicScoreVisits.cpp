@@ -103,7 +103,7 @@ void TfrmMain::CorrectScore(TScoreGrid& ASheet, int ARow)
         Sett_pil(Side(), false);
         RefreshMatchFigures();
     } else {
-        ShowShotTip(&ASheet == strScore1 ? *panShotL : *panShotR, ASheet.Sheet());
+        ShowShotTip(&ASheet == strScore1 ? *panShotL : *panShotR, ASheet.Sheet(), Setting::ShowOutshotTip.Read());
     }
     TellUndoState();
     FCaller->Play();

@@ -348,8 +348,9 @@ void TfrmMain::Sett_pil(bool ASide, bool AKeepArrows)
     }
     const ScoreSheet& left = strScore1->Sheet();
     const ScoreSheet& right = strScore2->Sheet();
-    ShowShotTip(*panShotL, left);
-    ShowShotTip(*panShotR, right);
+    const bool tips = Setting::ShowOutshotTip.Read();
+    ShowShotTip(*panShotL, left, tips);
+    ShowShotTip(*panShotR, right, tips);
     const bool leftMarked = TagOf(Arrow1) == 1;
     SetFrameColour(0, leftMarked ? cBorder : FWindowColour);
     SetFrameColour(1, leftMarked ? FWindowColour : cBorder);
@@ -413,10 +414,9 @@ void TfrmMain::SetTieBreak(bool AOn)
     SendMessage(MainWindow(), msg::mainwindow::TieBreakChecked, 0, AOn ? 1 : 0);
 }
 
-void TfrmMain::ShowShotTip(QLabel& AShot, const ScoreSheet& ASheet)
+void TfrmMain::ShowShotTip(QLabel& AShot, const ScoreSheet& ASheet, bool ATips)
 {
-    const bool tips = Setting::ShowOutshotTip.Read();
-    const QString tip = tips ? CheckoutSuggestion(ASheet.PointsLeft()) : QString();
+    const QString tip = ATips ? CheckoutSuggestion(ASheet.PointsLeft()) : QString();
     AShot.setText(tip);
     AShot.setVisible(!tip.isEmpty());
 }

@@ -170,8 +170,8 @@ private:
     // "Swap sides" before the first visit: the two sides change places.
     void cmdSwitchClick();
     // The checkout suggestion of the sheet's points left in its strip, when
-    // the setting shows them.
-    void ShowShotTip(QLabel& AShot, const ScoreSheet& ASheet);
+    // ATips (the setting that shows them, read by the caller).
+    void ShowShotTip(QLabel& AShot, const ScoreSheet& ASheet, bool ATips);
     // The sheets' tie-break question was answered; the button shows it.
     void ShowTieBreak(bool AOn, const QString& ACaption);
     // The tie-break button: both sheets and the main window's check follow.

@@ -1,6 +1,7 @@
 #include "storage/records/QovRestore.h"
 
 #include "domain/util/QovUtil.h"
+#include "storage/records/QovMatchlog.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 
 #include <functional>
@@ -83,6 +84,11 @@ protected:
     bool Save(const TQovRestore& AState) { return AState.Save(AState.MatchId, Db()).ok(); }
     bool Load(TQovRestore& AState, int AMatchId) { return AState.Load(AMatchId, Db()).valueOr(false); }
 
+    // Every column of the match's row holds the fields of AState in the
+    // stored layout: numbers as integers, flags as -1 or 0, the whole ids and
+    // counters as their text.
+    void ExpectStoredLayout(const TQovRestore& AState, const QString& ATitle);
+
     qint64 Column(const char16_t* AColumn, int AMatchId)
     {
         return Number(QStringLiteral("SELECT ") + QString::fromUtf16(AColumn)
@@ -101,10 +107,10 @@ TEST_F(QovRestoreTest, StateSavedAfterAVisitReadsBackTheSame)
     ExpectSameState(saved, loaded);
 }
 
-TEST_F(QovRestoreTest, EveryColumnHoldsItsFieldsInTheStoredLayout)
+void QovRestoreTest::ExpectStoredLayout(const TQovRestore& AState, const QString& ATitle)
 {
-    const TQovRestore state = RunningMatch(7);
-    ASSERT_TRUE(Save(state));
+    const TQovRestore& state = AState;
+    const int match = state.MatchId;
     const TQovRestoreData& l = state.Leftside;
     const TQovRestoreData& r = state.Rightside;
     const auto words = [](qint64 AHigh, qint64 ALow) { return AHigh * 65536 + ALow; };
@@ -145,14 +151,88 @@ TEST_F(QovRestoreTest, EveryColumnHoldsItsFieldsInTheStoredLayout)
         {u"MyTurnStartTie", bytes(0, 1, 1, 0)},
         {u"Playertype", state.Playertype},
         {u"TeamId", words(l.TeamId, r.TeamId)},
-        {u"PlayAllLegs", -1},
-        {u"Side", -1},
+        {u"PlayAllLegs", state.PlayallLegs ? -1 : 0},
+        {u"Side", state.Side ? -1 : 0},
     };
-    for (const auto& [column, stored] : columns)
-        EXPECT_EQ(Column(column, 7), stored) << QString::fromUtf16(column).toStdString();
-    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT ScoreL FROM Restore WHERE MatchId=7")).toString(), l.Scorestext);
-    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT ScoreR FROM Restore WHERE MatchId=7")).toString(), r.Scorestext);
-    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT Title FROM Restore WHERE MatchId=7")).toString(), state.Title);
+    const auto stored = [&](const QString& AExpression) {
+        return Db().ScalarValue(
+            QStringLiteral("SELECT ") + AExpression + QStringLiteral(" FROM Restore WHERE MatchId=?"), {match});
+    };
+    for (const auto& [column, value] : columns) {
+        const QString name = QString::fromUtf16(column);
+        EXPECT_EQ(stored(name).toLongLong(), value) << name.toStdString();
+        EXPECT_EQ(stored(QStringLiteral("typeof(%1)").arg(name)).toString(), u"integer") << name.toStdString();
+    }
+    const std::pair<const char16_t*, QString> texts[] = {
+        {u"ScoreL", l.Scorestext},
+        {u"ScoreR", r.Scorestext},
+        {u"Title", ATitle},
+        {u"SideIds", QStringLiteral("%1;%2;%3;%4;%5;%6;%7;%8;%9")
+                             .arg(l.PlayerId)
+                             .arg(l.Pairplayer1)
+                             .arg(l.Pairplayer2)
+                             .arg(l.Teamplayer1)
+                             .arg(l.Teamplayer2)
+                             .arg(l.Teamplayer3)
+                             .arg(l.Teamplayer4)
+                             .arg(l.Teamplayer5)
+                             .arg(l.TeamId)
+                         + QStringLiteral(";%1;%2;%3;%4;%5;%6;%7;%8;%9")
+                               .arg(r.PlayerId)
+                               .arg(r.Pairplayer1)
+                               .arg(r.Pairplayer2)
+                               .arg(r.Teamplayer1)
+                               .arg(r.Teamplayer2)
+                               .arg(r.Teamplayer3)
+                               .arg(r.Teamplayer4)
+                               .arg(r.Teamplayer5)
+                               .arg(r.TeamId)},
+    };
+    for (const auto& [column, value] : texts) {
+        const QString name = QString::fromUtf16(column);
+        EXPECT_EQ(stored(name).toString(), value) << name.toStdString();
+        EXPECT_EQ(stored(QStringLiteral("typeof(%1)").arg(name)).toString(), u"text") << name.toStdString();
+    }
+    QStringList values;
+    for (const TQovRestoreData* side : {&l, &r})
+        for (const int value :
+             {side->Bestleg, side->Highestout, side->Rowcount, side->Currentpos, side->Legs, side->Sets, side->Scores,
+              side->Tons, side->Tonplus, side->Totalinleg, side->Pointsleft, side->Dartsused})
+            values << QString::number(value);
+    EXPECT_EQ(stored(QStringLiteral("SideValues")).toString(), values.join(u';'));
+    EXPECT_EQ(stored(QStringLiteral("typeof(Matchdate)")).toString(), u"text");
+    const QDateTime written = qov::DbDateTimeFromText(stored(QStringLiteral("Matchdate")).toString());
+    EXPECT_LE(std::abs(written.secsTo(QDateTime::currentDateTime())), 5);
+}
+
+TEST_F(QovRestoreTest, EveryColumnHoldsItsFieldsInTheStoredLayout)
+{
+    const TQovRestore state = RunningMatch(7);
+    ASSERT_TRUE(Save(state));
+    ExpectStoredLayout(state, state.Title);
+}
+
+TEST_F(QovRestoreTest, AfterSeveralVisitsTheRowHoldsTheLastStateInEveryColumn)
+{
+    const Result<int> logged =
+        CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 0, false, Db());
+    ASSERT_TRUE(logged);
+    const int match = logged.value();
+    TQovRestore state = RunningMatch(match);
+    state.Title.clear();
+    ASSERT_TRUE(state.Save(match, Db(), true).ok());
+    for (const int score : {26, 140, 81}) {
+        state.Leftside.Scorestext += QStringLiteral("%1;%2;").arg(score).arg(state.Leftside.Pointsleft - score);
+        state.Leftside.Points += score;
+        state.Leftside.Pointsleft -= score;
+        state.Leftside.Dartsused += 3;
+        state.Rightside.Tons += 1;
+        state.Side = !state.Side;
+        state.PlayallLegs = !state.PlayallLegs;
+        ASSERT_TRUE(Save(state));
+    }
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Restore")), 1);
+    ExpectStoredLayout(state, QStringLiteral("Ann v Bob"));
 }
 
 TEST_F(QovRestoreTest, EveryVisitRewritesTheOneRowOfTheMatch)
