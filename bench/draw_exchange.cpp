@@ -200,9 +200,43 @@ bool ExportPlain(sqlite3* ASource, int ATournament, const TFileSchema& ASchema, 
     return sqlite3_close(file) == SQLITE_OK && written;
 }
 
+// Every row of every table of a file, table by table as declared and in
+// the order stored, each value with its type (the time a format row was
+// written, which the file's table gives it, left out).
+std::vector<std::string> FileRows(const QString& AFile)
+{
+    std::vector<std::string> rows;
+    sqlite3* db = OpenPlain(AFile, SQLITE_OPEN_READONLY);
+    if (!db)
+        return rows;
+    std::vector<std::string> tables;
+    sqlite3_stmt* names = Prepare(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
+    while (sqlite3_step(names) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
+    sqlite3_finalize(names);
+    for (const std::string& table : tables) {
+        sqlite3_stmt* read = Prepare(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid");
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            std::string row = table;
+            for (int column = 0; column < sqlite3_column_count(read); ++column) {
+                if (table == "Tourformat" && sqlite3_stricmp(sqlite3_column_name(read, column), "TheDate") == 0)
+                    continue;
+                row += '|' + std::to_string(sqlite3_column_type(read, column)) + ':';
+                if (const unsigned char* text = sqlite3_column_text(read, column))
+                    row += reinterpret_cast<const char*>(text);
+            }
+            rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(read);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
 // The export's reads and writes as bare statements: the tournament's rows,
 // every team and the draw's players read, and a new file of the program's
-// tables written with them.
+// tables written with them. At set-up the bare file must hold the rows of
+// the program's, value for value and type for type.
 void BM_ExportDrawFilePlain(benchmark::State& AState)
 {
     TPlayedTournament played;
@@ -219,6 +253,14 @@ void BM_ExportDrawFilePlain(benchmark::State& AState)
         return;
     }
     const QString file = played.Dir.filePath(QStringLiteral("plain.dre"));
+    StatementCount setUpCount;
+    const bool made = ExportPlain(source, played.Id, schema, file, setUpCount);
+    const std::vector<std::string> bare = FileRows(file);
+    if (!made || bare.empty() || bare != FileRows(reference)) {
+        sqlite3_close(source);
+        AState.SkipWithError("the bare file differs from the program's");
+        return;
+    }
     StatementCount count;
     StatementCount fileCount;
     count.Watch(source);

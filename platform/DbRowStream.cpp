@@ -104,6 +104,35 @@ QVariant DbRowStream::Value(int index) const
     return column < 0 ? QVariant() : ColumnValue(FStatement, column);
 }
 
+DbRowStream::CellView DbRowStream::View(int index) const
+{
+    const int column = Column(index);
+    CellView cell;
+    if (column < 0)
+        return cell;
+    sqlite3_value* value = sqlite3_column_value(FStatement, column);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        cell.kind = CellView::Kind::Integer;
+        cell.integer = sqlite3_value_int64(value);
+        break;
+    case SQLITE_FLOAT:
+        cell.kind = CellView::Kind::Real;
+        break;
+    case SQLITE_TEXT:
+        cell.kind = CellView::Kind::Text;
+        cell.text =
+            QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+        break;
+    case SQLITE_BLOB:
+        cell.kind = CellView::Kind::Blob;
+        break;
+    default:
+        break;
+    }
+    return cell;
+}
+
 const QStringList& DbRowStream::ColumnNames() const
 {
     return d->names;

@@ -3,6 +3,7 @@
 #include "platform/DbConnection.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -44,6 +45,16 @@ public:
     // real as double, a text, bytes, or an invalid value for a null or a
     // column the result does not have.
     QVariant Value(int index) const;
+    // The value read in place, valid until the next step: its kind and, by
+    // the kind, the whole number or the UTF-8 bytes of the text (a null for
+    // a column the result does not have).
+    struct CellView {
+        enum class Kind { Null, Integer, Real, Text, Blob };
+        Kind kind = Kind::Null;
+        qint64 integer = 0;
+        QByteArrayView text;
+    };
+    CellView View(int index) const;
     // The names of the result's columns, as DbQuery::FieldName gives them:
     // known once Next has been called, also for a result without rows.
     const QStringList& ColumnNames() const;

@@ -6,11 +6,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace qov {
@@ -19,9 +22,10 @@ namespace qov {
 // formats, its draw rows and the entries they refer to, carried to another
 // database. The file is a database of the program whose tables keep the
 // program's column declarations and the ids of the database the draw came
-// from. Here the file's content is plain data: ExchangeTablesOf gives the
-// rows a file is written with, and ReadDrawExchange checks the rows of a
-// file whole and refuses a bad one, naming the table and the row at fault.
+// from. Here the file's content is plain data: DrawExchangeCheck holds the
+// rules its rows keep, which the reader of a file and the export apply
+// alike, and ReadDrawExchange checks the rows of a file whole and refuses a
+// bad one, naming the table and the row at fault.
 
 struct TExchangeTournament {
     int Id = 0;
@@ -123,16 +127,73 @@ QString EntryTableOf(TDrawEntryKind AKind);
 int MemberPlacesOf(TDrawEntryKind AKind);
 int RequiredMembersOf(TDrawEntryKind AKind);
 
+// The rules of the rows of a file: one tournament of 8 to 2048 places with a
+// known match type, its formats and draw rows, and every entry, player and
+// team they refer to; every value a whole number where one is stored, and no
+// text longer than its column. The tables are read one after another, each
+// row checked as it comes (also against the tables read before) and handed
+// on as the file keeps it; the first fault is kept as "Table <name>, row
+// <n>: <what>" (rows counted from 1), and nothing is read after it. The
+// tournament comes first and the draw's teams, players and entries in that
+// order; draw rows read before the table of their entries have their entries
+// checked by Finish, which names the fault a reading in the order
+// Tournament, Tourformat, Teams, Players, entries, Draw meets first.
+class DrawExchangeCheck {
+public:
+    explicit DrawExchangeCheck(TExchangeTextLimit ATextLimit);
+
+    // A table the file lacks: refused.
+    void Missing(const QString& ATable);
+
+    TExchangeTournament ReadTournament(ExchangeTableRows& ARows);
+    void ReadFormats(ExchangeTableRows& ARows, const std::function<void(const TExchangeFormat&)>& ATake);
+    void ReadDraw(ExchangeTableRows& ARows, const std::function<void(const TExchangeDrawRow&)>& ATake);
+    void ReadTeams(ExchangeTableRows& ARows, const std::function<void(const TExchangeTeam&)>& ATake);
+    void ReadPlayers(ExchangeTableRows& ARows, const std::function<void(const TExchangePlayer&)>& ATake);
+    // The pairs, triples or teams of four of the tournament's match type.
+    void ReadEntries(ExchangeTableRows& ARows, const std::function<void(const TExchangeEntry&)>& ATake);
+
+    // Whether a fault has been found so far.
+    bool Failed() const { return FFault.Found() || FDrawFault.Found(); }
+    // After the last table: the first fault of the file, if any.
+    const ExchangeFault& Finish();
+    // The first fault found so far, by Finish once it has been called.
+    const ExchangeFault& Fault() const { return FFault; }
+
+private:
+    bool Begin(ExchangeTableRows& ARows, std::initializer_list<QString> AKeys, ExchangeFault& AFault);
+    template <class TRead>
+    void Rows(ExchangeTableRows& ARows, std::initializer_list<QString> AKeys, ExchangeFault& AFault, TRead ARead);
+    void RequireTournament(const ExchangeRow& ARow) const;
+    int UniqueId(const ExchangeRow& ARow, QSet<int>& AIds) const;
+    int TeamReference(const ExchangeRow& ARow, const QString& AColumn) const;
+    // The ids of a table's rows, and whether the table has been read.
+    struct TReadIds {
+        QSet<int> Ids;
+        bool Read = false;
+    };
+    // The teams, players or entries that the draw's kind places in the draw.
+    const TReadIds& EntriesOfKind() const;
+
+    TExchangeTextLimit FTextLimit;
+    ExchangeFault FFault;
+    TExchangeTournament FTournament;
+    TReadIds FTeams;
+    TReadIds FPlayers;
+    TReadIds FEntries;
+    // Draw rows read before their entries: the first fault of the draw
+    // itself (the row it was found in, and whether before the row's entry
+    // was due to be checked), and each row's entry, to be checked by Finish.
+    bool FDrawBeforeEntries = false;
+    QString FDrawName;
+    ExchangeFault FDrawFault;
+    std::size_t FDrawFaultRow = 0;
+    bool FDrawFaultBeforeEntry = false;
+    std::vector<std::pair<std::size_t, int>> FDrawEntries;
+};
+
 // Checks every row of a file's tables and gives its draw, or refuses the file
-// at its first fault with "Table <name>, row <n>: <what>" (rows counted from
-// 1). The file must hold one tournament of 8 to 2048 places with a known
-// match type, its formats and draw rows, and every entry, player and team
-// they refer to; every value a whole number where one is stored, and no text
-// longer than its column.
+// at its first fault.
 Result<TDrawExchange> ReadDrawExchange(const TExchangeTables& ATables, const TExchangeTextLimit& ATextLimit);
-// The tournament of a file's tables alone, checked as ReadDrawExchange
-// checks it.
-Result<TExchangeTournament> ReadExchangeTournament(const TExchangeTables& ATables,
-                                                   const TExchangeTextLimit& ATextLimit);
 
 }  // namespace qov

@@ -39,60 +39,111 @@ QString StoredDateText(const QString& AText)
     return moment.isValid() ? moment.toString(kStoredDateTime) : QString();
 }
 
-void ExchangeRow::Refuse(const QString& AWhat) const
+namespace {
+
+// A value of a table row: a whole number read in place, as the engine gives
+// it; every other kind through the value.
+TExchangeCell CellOf(const QVariant& AValue)
 {
-    FFault.Set(u"Table %1, row %2: %3"_s.arg(FTable.Name).arg(FRow + 1).arg(AWhat));
+    TExchangeCell cell;
+    if (AValue.typeId() == QMetaType::LongLong) {
+        cell.Type = TExchangeCell::Kind::Whole;
+        cell.Whole = *static_cast<const qlonglong*>(AValue.constData());
+    } else if (!AValue.isNull()) {
+        cell.Type = TExchangeCell::Kind::Other;
+        cell.Value = &AValue;
+    }
+    return cell;
 }
 
-const QVariant& ExchangeRow::Cell(const QString& AColumn, ExchangeColumns::Column& AFound) const
+// A value as a text: a whole number in digits.
+QString TextOf(const TExchangeCell& ACell)
 {
-    static const QVariant none;
-    AFound = FColumns.Find(AColumn, FAsked++);
+    switch (ACell.Type) {
+    case TExchangeCell::Kind::Null:
+        break;
+    case TExchangeCell::Kind::Whole:
+        return QString::number(ACell.Whole);
+    case TExchangeCell::Kind::Text:
+        return QString::fromUtf8(ACell.Utf8);
+    case TExchangeCell::Kind::Other:
+        return ACell.Value->toString();
+    }
+    return {};
+}
+
+}  // namespace
+
+TExchangeCell ExchangeTableReader::Cell(qsizetype AIndex) const
+{
     const QVariantList& values = FTable.Rows[FRow];
-    return AFound.Index >= 0 && AFound.Index < values.size() ? values[AFound.Index] : none;
+    return AIndex >= 0 && AIndex < values.size() ? CellOf(values[AIndex]) : TExchangeCell();
+}
+
+void ExchangeRow::Refuse(const QString& AWhat) const
+{
+    FFault.Set(u"Table %1, row %2: %3"_s.arg(FTableName).arg(FRow + 1).arg(AWhat));
+}
+
+TExchangeCell ExchangeRow::Cell(const QString& AColumn, ExchangeColumns::Column& AFound) const
+{
+    AFound = FColumns.Find(AColumn, FAsked++);
+    if (AFound.Index < 0)
+        return {};
+    if (!FValues)
+        return FRows->Cell(AFound.Index);
+    return AFound.Index < FValues->size() ? CellOf((*FValues)[AFound.Index]) : TExchangeCell();
 }
 
 QVariant ExchangeRow::Value(const QString& AColumn) const
 {
     ExchangeColumns::Column column;
-    return Cell(AColumn, column);
+    const TExchangeCell cell = Cell(AColumn, column);
+    switch (cell.Type) {
+    case TExchangeCell::Kind::Null:
+        break;
+    case TExchangeCell::Kind::Whole:
+        return qlonglong(cell.Whole);
+    case TExchangeCell::Kind::Text:
+        return QString::fromUtf8(cell.Utf8);
+    case TExchangeCell::Kind::Other:
+        return *cell.Value;
+    }
+    return {};
 }
 
 int ExchangeRow::Int(const QString& AColumn, int AMin, int AMax, std::optional<int> ADefault) const
 {
     ExchangeColumns::Column column;
-    const QVariant& value = Cell(AColumn, column);
-    const int type = value.typeId();
-    if (type != QMetaType::LongLong && value.isNull()) {
+    const TExchangeCell cell = Cell(AColumn, column);
+    if (cell.Type == TExchangeCell::Kind::Null) {
         if (!ADefault)
             Refuse(u"%1 is missing."_s.arg(AColumn));
         return ADefault.value_or(0);
     }
-    bool whole = false;
-    qint64 number = 0;
-    switch (type) {
-    case QMetaType::LongLong:
-        // How the engine gives a whole number: read in place.
-        whole = true;
-        number = *static_cast<const qlonglong*>(value.constData());
-        break;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
-        number = value.toLongLong(&whole);
-        break;
-    case QMetaType::Double: {
-        const double real = value.toDouble();
-        whole = std::isfinite(real) && std::trunc(real) == real && std::abs(real) < 1e15;
-        number = whole ? static_cast<qint64>(real) : 0;
-        break;
-    }
-    default:
-        break;
+    bool whole = cell.Type == TExchangeCell::Kind::Whole;
+    qint64 number = cell.Whole;
+    if (cell.Type == TExchangeCell::Kind::Other) {
+        const QVariant& value = *cell.Value;
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            number = value.toLongLong(&whole);
+            break;
+        case QMetaType::Double: {
+            const double real = value.toDouble();
+            whole = std::isfinite(real) && std::trunc(real) == real && std::abs(real) < 1e15;
+            number = whole ? static_cast<qint64>(real) : 0;
+            break;
+        }
+        default:
+            break;
+        }
     }
     if (!whole) {
-        Refuse(u"%1 is \"%2\", not a whole number."_s.arg(AColumn, value.toString().left(40)));
+        Refuse(u"%1 is \"%2\", not a whole number."_s.arg(AColumn, TextOf(cell).left(40)));
         return AMin;
     }
     if (number < AMin || number > AMax) {
@@ -104,7 +155,8 @@ int ExchangeRow::Int(const QString& AColumn, int AMin, int AMax, std::optional<i
 
 bool ExchangeRow::Flag(const QString& AColumn, bool ADefault) const
 {
-    if (Value(AColumn).isNull())
+    ExchangeColumns::Column column;
+    if (Cell(AColumn, column).Type == TExchangeCell::Kind::Null)
         return ADefault;
     return Int(AColumn, -1, 1) != 0;
 }
@@ -112,14 +164,14 @@ bool ExchangeRow::Flag(const QString& AColumn, bool ADefault) const
 QString ExchangeRow::Text(const QString& AColumn) const
 {
     ExchangeColumns::Column column;
-    const QVariant& value = Cell(AColumn, column);
-    if (value.isNull())
+    const TExchangeCell cell = Cell(AColumn, column);
+    if (cell.Type == TExchangeCell::Kind::Null)
         return {};
-    if (value.typeId() == QMetaType::QByteArray) {
+    if (cell.Type == TExchangeCell::Kind::Other && cell.Value->typeId() == QMetaType::QByteArray) {
         Refuse(u"%1 holds bytes, not a text."_s.arg(AColumn));
         return {};
     }
-    const QString text = value.toString();
+    const QString text = TextOf(cell);
     const int limit = column.Limit;
     if (limit > 0 && text.size() > limit) {
         Refuse(u"%1 is longer than %2 characters."_s.arg(AColumn).arg(limit));
@@ -131,10 +183,10 @@ QString ExchangeRow::Text(const QString& AColumn) const
 QString ExchangeRow::DateText(const QString& AColumn) const
 {
     ExchangeColumns::Column column;
-    const QVariant& value = Cell(AColumn, column);
-    if (value.isNull())
+    const TExchangeCell cell = Cell(AColumn, column);
+    if (cell.Type == TExchangeCell::Kind::Null)
         return {};
-    const QString given = value.toString();
+    const QString given = TextOf(cell);
     if (given.trimmed().isEmpty())
         return {};
     const QString text = StoredDateText(given);

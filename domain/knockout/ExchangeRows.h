@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -53,18 +54,68 @@ private:
 // only checked, since a table has thousands of them.
 QString StoredDateText(const QString& AText);
 
+// A value of a row read in place: null, a whole number, a text as UTF-8
+// (read from a statement), or any other value.
+struct TExchangeCell {
+    enum class Kind : quint8 { Null, Whole, Text, Other };
+    Kind Type = Kind::Null;
+    qint64 Whole = 0;
+    QByteArrayView Utf8;
+    const QVariant* Value = nullptr;
+};
+
+// The rows of one table read one after another: the rows of a table read
+// whole, or those a statement steps through, each checked as it comes.
+class ExchangeTableRows {
+public:
+    virtual ~ExchangeTableRows() = default;
+    // The table's name as the file spells it.
+    virtual const QString& Name() const = 0;
+    // Steps to the next row, the first on the first call: false past the
+    // last.
+    virtual bool Next() = 0;
+    // The names of the columns, known once Next has been called.
+    virtual const QStringList& Columns() const = 0;
+    // The value of a column of the row Next stepped to, valid until the
+    // next call; a column the row lacks is null.
+    virtual TExchangeCell Cell(qsizetype AIndex) const = 0;
+    // The values of that row when they are held as a list (read in place);
+    // null when they are asked one by one.
+    virtual const QVariantList* Values() const { return nullptr; }
+};
+
+// The rows of a table read whole.
+class ExchangeTableReader final : public ExchangeTableRows {
+public:
+    explicit ExchangeTableReader(const TExchangeTable& ATable) : FTable(ATable) {}
+    const QString& Name() const override { return FTable.Name; }
+    bool Next() override { return ++FRow < FTable.Rows.size(); }
+    const QStringList& Columns() const override { return FTable.Columns; }
+    TExchangeCell Cell(qsizetype AIndex) const override;
+    const QVariantList* Values() const override { return &FTable.Rows[FRow]; }
+
+private:
+    const TExchangeTable& FTable;
+    // The row Next stepped to; before the first at first.
+    std::size_t FRow = std::size_t(-1);
+};
+
 // The columns of a table by name in any letter case, with the declared
 // length of each (0: none), looked up once for all its rows.
 class ExchangeColumns {
 public:
     ExchangeColumns(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit)
+        : ExchangeColumns(ATable.Name, ATable.Columns, ALimit)
     {
-        for (qsizetype i = 0; i < ATable.Columns.size(); ++i) {
-            const QString key = ATable.Columns[i].toLower();
+    }
+    ExchangeColumns(const QString& ATable, const QStringList& AColumns, const TExchangeTextLimit& ALimit)
+    {
+        for (qsizetype i = 0; i < AColumns.size(); ++i) {
+            const QString key = AColumns[i].toLower();
             if (FIndex.contains(key))
                 continue;
             FIndex.insert(key, i);
-            FLimit.insert(key, ALimit ? ALimit(ATable.Name, ATable.Columns[i]) : 0);
+            FLimit.insert(key, ALimit ? ALimit(ATable, AColumns[i]) : 0);
         }
     }
 
@@ -105,7 +156,14 @@ private:
 class ExchangeRow {
 public:
     ExchangeRow(const TExchangeTable& ATable, std::size_t ARow, const ExchangeColumns& AColumns, ExchangeFault& AFault)
-        : FTable(ATable), FRow(ARow), FColumns(AColumns), FFault(AFault)
+        : FTableName(ATable.Name), FValues(&ATable.Rows[ARow]), FRow(ARow), FColumns(AColumns), FFault(AFault)
+    {
+    }
+    // The row ARows stands on, the ARow-th of its table (from 0).
+    ExchangeRow(const ExchangeTableRows& ARows, std::size_t ARow, const ExchangeColumns& AColumns,
+                ExchangeFault& AFault)
+        : FTableName(ARows.Name()), FValues(ARows.Values()), FRows(&ARows), FRow(ARow), FColumns(AColumns),
+          FFault(AFault)
     {
     }
 
@@ -132,9 +190,12 @@ public:
 private:
     // The value of a column (a null one when the table lacks it) and the
     // column it was found in.
-    const QVariant& Cell(const QString& AColumn, ExchangeColumns::Column& AFound) const;
+    TExchangeCell Cell(const QString& AColumn, ExchangeColumns::Column& AFound) const;
 
-    const TExchangeTable& FTable;
+    const QString& FTableName;
+    // The row's values when they are held as a list, else asked of FRows.
+    const QVariantList* FValues = nullptr;
+    const ExchangeTableRows* FRows = nullptr;
     std::size_t FRow;
     const ExchangeColumns& FColumns;
     ExchangeFault& FFault;

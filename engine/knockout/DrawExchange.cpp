@@ -323,16 +323,17 @@ Result<TDrawExport> ExportDrawToFile(DbConnection& AConnection, int ATournamentI
 {
     if (ATournamentId <= 0)
         return Failure{u"Tournament not found !"_s};
-    const Result<TExchangeTables> rows = ReadTournamentExchangeRows(AConnection, ATournamentId);
-    if (!rows)
-        return Failure{rows.error()};
-    if (const Result<TExchangeTournament> tournament = ReadExchangeTournament(rows.value(), ExchangeTextLimit);
-        tournament && tournament.value().MatchType == tmMixedYouth)
+    DrawExchangeCheck check(ExchangeTextLimit);
+    const Result<TExchangeTournament> tournament = ReadExchangeTournamentRow(AConnection, ATournamentId, check);
+    if (!tournament)
+        return Failure{tournament.error()};
+    if (!check.Fault().Found() && tournament.value().MatchType == tmMixedYouth)
         return TDrawExport::TeamDrawRefused;
-    const Result<TDrawExchange> draw = ReadDrawExchange(rows.value(), ExchangeTextLimit);
-    if (!draw)
-        return Failure{u"The draw cannot be exported to a file:\r\n"_s + draw.error()};
-    if (const Result<void> written = WriteExchangeFile(AFilename, draw.value()); !written)
+    const Result<void> written =
+        check.Fault().Found() ? Result<void>() : WriteExchangeFile(AConnection, tournament.value(), check, AFilename);
+    if (check.Fault().Found())
+        return Failure{u"The draw cannot be exported to a file:\r\n"_s + check.Fault().Text()};
+    if (!written)
         return Failure{written.error()};
     return TDrawExport::Written;
 }

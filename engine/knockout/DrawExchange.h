@@ -19,10 +19,12 @@ enum class TDrawExport {
     TeamDrawRefused,
 };
 
-// Writes the exchange file of tournament ATournamentId. The draw is checked
-// as an import checks a file first, so that every file written can be read
-// back. "Tournament not found !" for a tournament that is not stored; an
-// older file of that name is left as it was on any failure or refusal.
+// Writes the exchange file of tournament ATournamentId. Each row is checked
+// by the rules an import checks a file with as it is read from the open
+// database and written as it comes, so that every file written can be read
+// back; a draw whose rows break them is refused with the fault the import
+// would name. "Tournament not found !" for a tournament that is not stored;
+// an older file of that name is left as it was on any failure or refusal.
 Result<TDrawExport> ExportDrawToFile(DbConnection& AConnection, int ATournamentId, const QString& AFilename);
 
 // Imports an exchange file into the open database as a new tournament with

@@ -13,7 +13,7 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
+#include <utility>
 
 namespace qov {
 
@@ -80,19 +80,60 @@ Result<void> CreateFileTables(TQovDatabase& ADatabase)
     return {};
 }
 
-// Runs AInsert once a row of ARows, its values bound by ABind.
-template <class TRow, class TBind>
-Result<void> InsertEach(DbConnection& AConnection, const QString& AInsert, const std::vector<TRow>& ARows, TBind ABind)
-{
-    DbRowWriter insert(AConnection, AInsert);
-    int number = 0;
-    for (const TRow& row : ARows) {
-        ABind(insert, row, ++number);
-        if (!insert.Execute())
-            return WriteFailed(AConnection.LastError());
+// The rows a statement selects, read one after another as a table of a
+// file straight from the engine.
+class StatementRows final : public ExchangeTableRows {
+public:
+    StatementRows(DbConnection& AConnection, QString AName, const QString& ASql, const DbParams& AParams)
+        : FName(std::move(AName)), FRows(AConnection, ASql, AParams)
+    {
     }
-    return {};
-}
+    const QString& Name() const override { return FName; }
+    bool Next() override
+    {
+        const bool row = FRows.Next();
+        FCount += row ? 1 : 0;
+        return row;
+    }
+    const QStringList& Columns() const override { return FRows.ColumnNames(); }
+    // Whole numbers, nulls and texts are read in place; a real number or
+    // bytes through their value.
+    TExchangeCell Cell(qsizetype AIndex) const override
+    {
+        const DbRowStream::CellView view = FRows.View(int(AIndex));
+        TExchangeCell cell;
+        switch (view.kind) {
+        case DbRowStream::CellView::Kind::Null:
+            break;
+        case DbRowStream::CellView::Kind::Integer:
+            cell.Type = TExchangeCell::Kind::Whole;
+            cell.Whole = view.integer;
+            break;
+        case DbRowStream::CellView::Kind::Text:
+            cell.Type = TExchangeCell::Kind::Text;
+            cell.Utf8 = view.text;
+            break;
+        case DbRowStream::CellView::Kind::Real:
+        case DbRowStream::CellView::Kind::Blob:
+            FValue = FRows.Value(int(AIndex));
+            cell.Type = TExchangeCell::Kind::Other;
+            cell.Value = &FValue;
+            break;
+        }
+        return cell;
+    }
+
+    // The engine's text of a failed read; empty otherwise.
+    const QString& Error() const { return FRows.Error(); }
+    // How many rows have been read.
+    int Count() const { return FCount; }
+
+private:
+    QString FName;
+    DbRowStream FRows;
+    int FCount = 0;
+    mutable QVariant FValue;
+};
 
 // A date as the file keeps it: the stored text, NULL for none.
 QVariant FileDate(const QDateTime& AMoment)
@@ -100,67 +141,108 @@ QVariant FileDate(const QDateTime& AMoment)
     return AMoment.isValid() ? QVariant(AMoment) : QVariant();
 }
 
-// The draw's rows, table by table (Tournament, Tourformat, Draw, Teams and,
-// by the draw's kind, Players and the entries' table), each value bound by
-// its type; the rows of the formats and the draw numbered from 1.
-Result<void> InsertDrawRows(DbConnection& AConnection, const TDrawExchange& ADraw)
+template <class TRow>
+using TCheckRead = void (DrawExchangeCheck::*)(ExchangeTableRows&, const std::function<void(const TRow&)>&);
+
+// The rows that ASelect reads from the open database, checked by ARead of
+// ACheck and written into the file with AInsert, each row's values bound by
+// ABind (with its number from 1) as it comes; nothing is written after a
+// fault.
+template <class TRow, class TBind>
+Result<void> CopyRows(DbConnection& ASource, DbConnection& AFile, DrawExchangeCheck& ACheck, TCheckRead<TRow> ARead,
+                      const QString& ATable, const QString& ASelect, const DbParams& AParams, const QString& AInsert,
+                      TBind ABind)
 {
-    const TExchangeTournament& t = ADraw.Tournament;
-    const std::vector<TExchangeTournament> tournament{t};
-    const auto tournamentRow = [](DbRowWriter& AInsert, const TExchangeTournament& A, int) {
-        AInsert.Bind(1, A.Id).Bind(2, A.Name).Bind(3, A.Description).Bind(4, A.Playertype).Bind(5, A.MatchType);
-        AInsert.Bind(6, A.Drawtype).Bind(7, FileDate(A.TheDate)).Bind(8, A.Groups).Bind(9, A.Sessions);
-        AInsert.Bind(10, A.Header).Bind(11, A.Footer).Bind(12, A.Seeds).Bind(13, A.Startfrom);
-    };
-    const auto formatRow = [&t](DbRowWriter& AInsert, const TExchangeFormat& A, int ANumber) {
-        AInsert.Bind(1, ANumber).Bind(2, t.Id).Bind(3, A.FormatFrom).Bind(4, A.FormatTo).Bind(5, A.Startfrom);
-        AInsert.Bind(6, A.BestOfLegs).Bind(7, A.BestOfSets);
-    };
-    const auto drawRow = [&t](DbRowWriter& AInsert, const TExchangeDrawRow& A, int ANumber) {
-        AInsert.Bind(1, ANumber).Bind(2, t.Id).Bind(3, 0).Bind(4, A.Matchnum).BindFlag(5, A.Upper);
-        AInsert.Bind(6, A.PlayerId).Bind(7, A.Legswon).Bind(8, A.BTime).Bind(9, A.Board);
-        AInsert.Bind(10, A.TheDate.isEmpty() ? QString() : A.TheDate).BindFlag(11, A.Paid).Bind(12, A.Start);
-        AInsert.Bind(13, A.Marker).Bind(14, A.Seed);
-    };
-    const auto teamRow = [](DbRowWriter& AInsert, const TExchangeTeam& A, int) {
-        AInsert.Bind(1, A.Id).Bind(2, A.Name).Bind(3, A.ShortName).Bind(4, A.County).Bind(5, A.Division);
-        AInsert.Bind(6, A.FlagId);
-    };
-    const auto playerRow = [](DbRowWriter& AInsert, const TExchangePlayer& A, int) {
-        AInsert.Bind(1, A.Id).Bind(2, A.Name).Bind(3, A.Firstname).Bind(4, A.Lastname).Bind(5, A.Team);
-        AInsert.Bind(6, FileDate(A.BirthDate.isValid() ? QDateTime(A.BirthDate, QTime(0, 0)) : QDateTime()));
-        AInsert.Bind(7, A.Playertype).Bind(8, A.Player).Bind(9, A.Soundfile).Bind(10, A.Suf).BindFlag(11, A.Paid);
-    };
-    Result<void> written =
-        InsertEach(AConnection,
-                   u"INSERT INTO Tournament (Id,Name,Description,Playertype,MatchType,Drawtype,TheDate,Groups,Sessions,"
-                   "Header,Footer,Seeds,Startfrom) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"_s,
-                   tournament, tournamentRow);
-    if (written)
-        written = InsertEach(AConnection,
-                             u"INSERT INTO Tourformat (Id,TournamentId,FormatFrom,FormatTo,Startfrom,BestOfLegs,"
-                             "BestOfSets) VALUES (?,?,?,?,?,?,?)"_s,
-                             ADraw.Formats, formatRow);
-    if (written)
-        written =
-            InsertEach(AConnection,
-                       u"INSERT INTO Draw (Id,TournamentId,MatchId,Matchnum,Playerpos,PlayerId,Legswon,BTime,Board,"
-                       "TheDate,Paid,Start,Marker,Seed) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_s,
-                       ADraw.Draw, drawRow);
-    if (written)
-        written =
-            InsertEach(AConnection, u"INSERT INTO Teams (Id,Name,ShortName,County,iDiv,Flagid) VALUES (?,?,?,?,?,?)"_s,
-                       ADraw.Teams, teamRow);
-    const TDrawEntryKind kind = ADraw.Kind();
-    if (!written || kind == TDrawEntryKind::CountyTeam)
-        return written;
-    written = InsertEach(AConnection,
-                         u"INSERT INTO Players (Id,Name,Firstname,Lastname,Team,BirthDate,Playertype,Player,Soundfile,"
-                         "Suf,Paid) VALUES (?,?,?,?,?,?,?,?,?,?,?)"_s,
-                         ADraw.Players, playerRow);
+    StatementRows rows(ASource, ATable, ASelect, AParams);
+    DbRowWriter insert(AFile, AInsert);
+    bool written = true;
+    int number = 0;
+    (ACheck.*ARead)(rows, [&](const TRow& ARow) {
+        if (!written || ACheck.Failed())
+            return;
+        ABind(insert, ARow, ++number);
+        written = insert.Execute();
+    });
+    if (!rows.Error().isEmpty())
+        return Failure{rows.Error()};
+    if (!written)
+        return WriteFailed(AFile.LastError());
+    return {};
+}
+
+// The tournament's rows copied into the file table by table (Tournament,
+// Tourformat, Draw, Teams and, by the draw's kind, Players and the entries'
+// table), each value bound by its type; the rows of the formats and the
+// draw numbered from 1.
+Result<void> CopyDrawRows(DbConnection& ASource, DbConnection& AFile, const TExchangeTournament& ATournament,
+                          DrawExchangeCheck& ACheck)
+{
+    const TExchangeTournament& t = ATournament;
+    {
+        DbRowWriter insert(AFile,
+                           u"INSERT INTO Tournament (Id,Name,Description,Playertype,MatchType,Drawtype,TheDate,"
+                           "Groups,Sessions,Header,Footer,Seeds,Startfrom) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"_s);
+        insert.Bind(1, t.Id).Bind(2, t.Name).Bind(3, t.Description).Bind(4, t.Playertype).Bind(5, t.MatchType);
+        insert.Bind(6, t.Drawtype).Bind(7, FileDate(t.TheDate)).Bind(8, t.Groups).Bind(9, t.Sessions);
+        insert.Bind(10, t.Header).Bind(11, t.Footer).Bind(12, t.Seeds).Bind(13, t.Startfrom);
+        if (!insert.Execute())
+            return WriteFailed(AFile.LastError());
+    }
+    const DbParams tournament{t.Id};
+    Result<void> copied = CopyRows<TExchangeFormat>(
+        ASource, AFile, ACheck, &DrawExchangeCheck::ReadFormats, u"Tourformat"_s,
+        u"SELECT * FROM Tourformat WHERE TournamentId=? ORDER BY Id"_s, tournament,
+        u"INSERT INTO Tourformat (Id,TournamentId,FormatFrom,FormatTo,Startfrom,BestOfLegs,BestOfSets) "
+        "VALUES (?,?,?,?,?,?,?)"_s,
+        [&t](DbRowWriter& AInsert, const TExchangeFormat& A, int ANumber) {
+            AInsert.Bind(1, ANumber).Bind(2, t.Id).Bind(3, A.FormatFrom).Bind(4, A.FormatTo).Bind(5, A.Startfrom);
+            AInsert.Bind(6, A.BestOfLegs).Bind(7, A.BestOfSets);
+        });
+    if (copied)
+        copied = CopyRows<TExchangeDrawRow>(
+            ASource, AFile, ACheck, &DrawExchangeCheck::ReadDraw, u"Draw"_s,
+            u"SELECT * FROM Draw WHERE TournamentId=? ORDER BY Matchnum,Playerpos"_s, tournament,
+            u"INSERT INTO Draw (Id,TournamentId,MatchId,Matchnum,Playerpos,PlayerId,Legswon,BTime,Board,TheDate,Paid,"
+            "Start,Marker,Seed) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_s,
+            [&t](DbRowWriter& AInsert, const TExchangeDrawRow& A, int ANumber) {
+                AInsert.Bind(1, ANumber).Bind(2, t.Id).Bind(3, 0).Bind(4, A.Matchnum).BindFlag(5, A.Upper);
+                AInsert.Bind(6, A.PlayerId).Bind(7, A.Legswon).Bind(8, A.BTime).Bind(9, A.Board);
+                AInsert.Bind(10, A.TheDate.isEmpty() ? QString() : A.TheDate).BindFlag(11, A.Paid).Bind(12, A.Start);
+                AInsert.Bind(13, A.Marker).Bind(14, A.Seed);
+            });
+    if (copied)
+        copied = CopyRows<TExchangeTeam>(
+            ASource, AFile, ACheck, &DrawExchangeCheck::ReadTeams, u"Teams"_s, u"SELECT * FROM Teams ORDER BY Id"_s, {},
+            u"INSERT INTO Teams (Id,Name,ShortName,County,iDiv,Flagid) VALUES (?,?,?,?,?,?)"_s,
+            [](DbRowWriter& AInsert, const TExchangeTeam& A, int) {
+                AInsert.Bind(1, A.Id).Bind(2, A.Name).Bind(3, A.ShortName).Bind(4, A.County).Bind(5, A.Division);
+                AInsert.Bind(6, A.FlagId);
+            });
+    const TDrawEntryKind kind = EntryKindOf(t.MatchType);
+    if (!copied || kind == TDrawEntryKind::CountyTeam)
+        return copied;
+    DbParams entries;
+    entries.bind(u"Bye"_s, ByeId).bind(u"Tournament"_s, t.Id);
     const int places = MemberPlacesOf(kind);
-    if (!written || places == 0)
-        return written;
+    const QString table = EntryTableOf(kind);
+    QString players = DrawEntriesIn(u"Players"_s, u"*"_s) + u" ORDER BY Id"_s;
+    if (places > 0) {
+        QStringList members;
+        for (int place = 1; place <= places; ++place)
+            members << DrawEntriesIn(table, u"Player%1"_s.arg(place));
+        players = u"SELECT * FROM Players WHERE Id IN (%1) ORDER BY Id"_s.arg(members.join(u" UNION "_s));
+    }
+    copied = CopyRows<TExchangePlayer>(
+        ASource, AFile, ACheck, &DrawExchangeCheck::ReadPlayers, u"Players"_s, players, entries,
+        u"INSERT INTO Players (Id,Name,Firstname,Lastname,Team,BirthDate,Playertype,Player,Soundfile,Suf,Paid) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?)"_s,
+        [](DbRowWriter& AInsert, const TExchangePlayer& A, int) {
+            AInsert.Bind(1, A.Id).Bind(2, A.Name).Bind(3, A.Firstname).Bind(4, A.Lastname).Bind(5, A.Team);
+            AInsert.Bind(6, FileDate(A.BirthDate.isValid() ? QDateTime(A.BirthDate, QTime(0, 0)) : QDateTime()));
+            AInsert.Bind(7, A.Playertype).Bind(8, A.Player).Bind(9, A.Soundfile).Bind(10, A.Suf).BindFlag(11, A.Paid);
+        });
+    if (!copied || places == 0)
+        return copied;
     QStringList columns{u"Id"_s};
     for (int place = 1; place <= places; ++place)
         columns << u"Player%1"_s.arg(place);
@@ -170,23 +252,25 @@ Result<void> InsertDrawRows(DbConnection& AConnection, const TDrawExchange& ADra
     if (paid)
         columns << u"Paid"_s;
     const QString marks = QStringList(columns.size(), u"?"_s).join(u',');
-    return InsertEach(AConnection,
-                      u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(EntryTableOf(kind), columns.join(u','), marks),
-                      ADraw.Entries, [paid](DbRowWriter& AInsert, const TExchangeEntry& A, int) {
-                          int at = 1;
-                          AInsert.Bind(at++, A.Id);
-                          for (int member : A.Members)
-                              AInsert.Bind(at++, member);
-                          AInsert.Bind(at, A.Playertype).Bind(at + 1, A.TeamName).Bind(at + 2, A.DisplayName);
-                          AInsert.Bind(at + 3, A.TeamId);
-                          if (paid)
-                              AInsert.BindFlag(at + 4, A.Paid);
-                      });
+    return CopyRows<TExchangeEntry>(
+        ASource, AFile, ACheck, &DrawExchangeCheck::ReadEntries, table,
+        DrawEntriesIn(table, u"*"_s) + u" ORDER BY Id"_s, entries,
+        u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, columns.join(u','), marks),
+        [paid](DbRowWriter& AInsert, const TExchangeEntry& A, int) {
+            int at = 1;
+            AInsert.Bind(at++, A.Id);
+            for (int member : A.Members)
+                AInsert.Bind(at++, member);
+            AInsert.Bind(at, A.Playertype).Bind(at + 1, A.TeamName).Bind(at + 2, A.DisplayName);
+            AInsert.Bind(at + 3, A.TeamId);
+            if (paid)
+                AInsert.BindFlag(at + 4, A.Paid);
+        });
 }
 
 // Makes the file AFilename (which must not exist) with the tables and the
-// draw's rows.
-Result<void> BuildFile(const QString& AFilename, const TDrawExchange& ADraw)
+// rows that AInsertRows writes into it.
+Result<void> BuildFile(const QString& AFilename, const std::function<Result<void>(DbConnection&)>& AInsertRows)
 {
     // One file without a log beside it, so that it can be carried and read
     // where nothing may be written; its mark, tables and rows go in with one
@@ -204,7 +288,7 @@ Result<void> BuildFile(const QString& AFilename, const TDrawExchange& ADraw)
         database.DeferIndexes();
         if (Result<void> made = database.DeclareTogether([&database] { return CreateFileTables(database); }); !made)
             return made;
-        if (Result<void> inserted = InsertDrawRows(connection, ADraw); !inserted)
+        if (Result<void> inserted = AInsertRows(connection); !inserted)
             return inserted;
         if (Result<void> indexed = database.CreateDeferredIndexes(); !indexed)
             return indexed;
@@ -237,65 +321,32 @@ Result<TExchangeTable> SelectTable(DbConnection& AConnection, const QString& ANa
     return table;
 }
 
-Result<TExchangeTables> ReadTournamentExchangeRows(DbConnection& AConnection, int ATournamentId)
+Result<TExchangeTournament> ReadExchangeTournamentRow(DbConnection& AConnection, int ATournamentId,
+                                                      DrawExchangeCheck& ACheck)
 {
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
-    const DbParams tournament{ATournamentId};
-    TExchangeTables tables;
-    const std::pair<QString, QString> own[] = {
-        {u"Tournament"_s, u"SELECT * FROM Tournament WHERE Id=?"_s},
-        {u"Tourformat"_s, u"SELECT * FROM Tourformat WHERE TournamentId=? ORDER BY Id"_s},
-        {u"Draw"_s, u"SELECT * FROM Draw WHERE TournamentId=? ORDER BY Matchnum,Playerpos"_s},
-    };
-    for (const auto& [name, sql] : own) {
-        Result<TExchangeTable> table = SelectTable(AConnection, name, sql, tournament);
-        if (!table)
-            return Failure{table.error()};
-        tables.push_back(table.take());
-    }
-    if (tables.front().Rows.empty())
+    StatementRows rows(AConnection, u"Tournament"_s, u"SELECT * FROM Tournament WHERE Id=?"_s, {ATournamentId});
+    TExchangeTournament tournament = ACheck.ReadTournament(rows);
+    if (!rows.Error().isEmpty())
+        return Failure{rows.Error()};
+    if (rows.Count() == 0)
         return Failure{u"Tournament not found !"_s};
-    Result<TExchangeTable> teams = SelectTable(AConnection, u"Teams"_s, u"SELECT * FROM Teams ORDER BY Id"_s);
-    if (!teams)
-        return Failure{teams.error()};
-    tables.push_back(teams.take());
-
-    const TExchangeTable& row = tables.front();
-    const auto matchType = std::find_if(row.Columns.begin(), row.Columns.end(), [](const QString& AColumn) {
-        return AColumn.compare(u"MatchType"_s, Qt::CaseInsensitive) == 0;
-    });
-    const TDrawEntryKind kind = EntryKindOf(
-        matchType == row.Columns.end() ? 0 : row.Rows.front()[std::distance(row.Columns.begin(), matchType)].toInt());
-    DbParams entries;
-    entries.bind(u"Bye"_s, ByeId).bind(u"Tournament"_s, ATournamentId);
-    QString players;
-    if (kind == TDrawEntryKind::Single) {
-        players = DrawEntriesIn(u"Players"_s, u"*"_s) + u" ORDER BY Id"_s;
-    } else if (MemberPlacesOf(kind) > 0) {
-        const QString table = EntryTableOf(kind);
-        Result<TExchangeTable> rows =
-            SelectTable(AConnection, table, DrawEntriesIn(table, u"*"_s) + u" ORDER BY Id"_s, entries);
-        if (!rows)
-            return Failure{rows.error()};
-        tables.push_back(rows.take());
-        QStringList members;
-        for (int place = 1; place <= MemberPlacesOf(kind); ++place)
-            members << DrawEntriesIn(table, u"Player%1"_s.arg(place));
-        players = u"SELECT * FROM Players WHERE Id IN (%1) ORDER BY Id"_s.arg(members.join(u" UNION "_s));
-    }
-    if (!players.isEmpty()) {
-        Result<TExchangeTable> rows = SelectTable(AConnection, u"Players"_s, players, entries);
-        if (!rows)
-            return Failure{rows.error()};
-        tables.push_back(rows.take());
-    }
-    return tables;
+    return tournament;
 }
 
-Result<void> WriteExchangeFile(const QString& AFilename, const TDrawExchange& ADraw)
+Result<void> WriteExchangeFile(DbConnection& AConnection, const TExchangeTournament& ATournament,
+                               DrawExchangeCheck& ACheck, const QString& AFilename)
 {
-    return WriteFileWhole(AFilename, [&ADraw](const QString& ABuilding) { return BuildFile(ABuilding, ADraw); });
+    return WriteFileWhole(AFilename, [&](const QString& ABuilding) {
+        return BuildFile(ABuilding, [&](DbConnection& AFile) -> Result<void> {
+            if (Result<void> copied = CopyDrawRows(AConnection, AFile, ATournament, ACheck); !copied)
+                return copied;
+            if (const ExchangeFault& fault = ACheck.Finish(); fault.Found())
+                return Failure{fault.Text()};
+            return {};
+        });
+    });
 }
 
 Result<TExchangeTables> ReadExchangeFile(const QString& AFilename)

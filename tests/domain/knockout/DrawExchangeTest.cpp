@@ -345,3 +345,93 @@ TEST(DrawExchangeTest, MissingColumnsTakeTheirDefaults)
     EXPECT_EQ(read.value().Draw[0].Seed, 0);
     EXPECT_EQ(read.value().Draw[0].Start, 0);
 }
+
+namespace {
+
+// Reads a pairs draw's tables as the export does, the draw before its
+// teams, players and pairs: the fault found, and how many draw rows and
+// other rows were handed on.
+struct TExportOrderRead {
+    QString Fault;
+    std::size_t DrawRows = 0;
+    std::size_t OtherRows = 0;
+};
+
+TExportOrderRead ReadInExportOrder(TExchangeTables& ATables)
+{
+    TExportOrderRead result;
+    DrawExchangeCheck check(Limit);
+    const auto other = [&result](const auto&) { ++result.OtherRows; };
+    ExchangeTableReader tournament(TableOf(ATables, u"Tournament"_s));
+    check.ReadTournament(tournament);
+    ExchangeTableReader formats(TableOf(ATables, u"Tourformat"_s));
+    check.ReadFormats(formats, other);
+    ExchangeTableReader draw(TableOf(ATables, u"Draw"_s));
+    check.ReadDraw(draw, [&result](const TExchangeDrawRow&) { ++result.DrawRows; });
+    ExchangeTableReader teams(TableOf(ATables, u"Teams"_s));
+    check.ReadTeams(teams, other);
+    ExchangeTableReader players(TableOf(ATables, u"Players"_s));
+    check.ReadPlayers(players, other);
+    ExchangeTableReader pairs(TableOf(ATables, u"Pairs"_s));
+    check.ReadEntries(pairs, other);
+    result.Fault = check.Finish().Text();
+    return result;
+}
+
+}  // namespace
+
+// The export reads the draw before its teams, players and entries (the order
+// the file is written in) and checks each draw row's entry at the end: the
+// fault it names is the one the reader of the file meets first.
+TEST(DrawExchangeTest, ReadingTheDrawBeforeItsEntriesNamesTheFaultTheReaderMeetsFirst)
+{
+    struct Change {
+        QString table;
+        std::size_t row;
+        QString column;
+        QVariant value;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Change> changes;
+    };
+    const Change missingEntry{u"Draw"_s, 1, u"PlayerId"_s, 23};
+    const Case cases[] = {
+        {"entry not in the file", {missingEntry}},
+        {"entry not in the file, then a bad result", {missingEntry, {u"Draw"_s, 2, u"Legswon"_s, u"three"_s}}},
+        {"a bad result, then an entry not in the file", {{u"Draw"_s, 0, u"Legswon"_s, u"three"_s}, missingEntry}},
+        {"a box beyond the draw and an entry not in the file in one row",
+         {{u"Draw"_s, 1, u"Matchnum"_s, 7}, missingEntry}},
+        {"an entry not in the file and a bad result in one row", {missingEntry, {u"Draw"_s, 1, u"Legswon"_s, 2.5}}},
+        {"a bad draw row and a player without a name",
+         {{u"Draw"_s, 0, u"Legswon"_s, 2.5},
+          {u"Players"_s, 2, u"Firstname"_s, u" "_s},
+          {u"Players"_s, 2, u"Lastname"_s, QVariant()}}},
+        {"an entry not in the file and a pair of one player", {missingEntry, {u"Pairs"_s, 0, u"Player2"_s, 0}}},
+        {"a draw row of another tournament", {{u"Draw"_s, 3, u"TournamentId"_s, 8}}},
+        {"a draw row of another tournament and a team without a name",
+         {{u"Draw"_s, 0, u"TournamentId"_s, 8}, {u"Teams"_s, 1, u"Name"_s, u""_s}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TExchangeTables tables = ExchangeTablesOf(PairsDraw());
+        for (const Change& change : c.changes)
+            Set(tables, change.table, change.row, change.column, change.value);
+        const Result<TDrawExchange> read = ReadDrawExchange(tables, Limit);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(ReadInExportOrder(tables).Fault, read.error());
+    }
+
+    // A draw table without its columns is met after a team without a name.
+    TExchangeTables tables = ExchangeTablesOf(PairsDraw());
+    TableOf(tables, u"Draw"_s).Columns = {u"Id"_s};
+    TableOf(tables, u"Draw"_s).Rows.clear();
+    Set(tables, u"Teams"_s, 1, u"Name"_s, u""_s);
+    EXPECT_EQ(ReadInExportOrder(tables).Fault, u"Table Teams, row 2: the team has no name."_s);
+
+    TExchangeTables sound = ExchangeTablesOf(PairsDraw());
+    const TExportOrderRead exported = ReadInExportOrder(sound);
+    EXPECT_EQ(exported.Fault, QString());
+    EXPECT_EQ(exported.DrawRows, 4U);
+    EXPECT_EQ(exported.OtherRows, 2U + 2U + 4U + 2U);
+}

@@ -584,3 +584,51 @@ TEST_F(DrawExchangeTest, TheExportRefusesADrawItCannotCarry)
     EXPECT_EQ(test::FileBytes(file), before);
     EXPECT_EQ(QDir(TempPath(QString())).entryList({u"draw.dre*"_s}, QDir::Files), QStringList{u"draw.dre"_s});
 }
+
+// Rows of the open database that a file may not hold are refused as the
+// reader of the file refuses them, naming the table and the row (of several
+// faults the one met first in the order Tournament, Tourformat, Teams,
+// Players, Draw), and no file is written: an older one stays as it was.
+TEST_F(DrawExchangeTest, TheExportRefusesTheRowsAFileMayNotHold)
+{
+    const std::vector<int> players = AddPlayers(8);
+    DrawSheet source;
+    const int id = PlayedDraw(0, players, source);
+    const QString file = TempPath(u"draw.dre"_s);
+    ASSERT_TRUE(ExportDrawToFile(Db(), id, file));
+    const QByteArray before = test::FileBytes(file);
+    const QString firstPlace = u" WHERE TournamentId=%1 AND Matchnum=0 AND Playerpos=-1"_s.arg(id);
+    const QString lastPlayer = u" WHERE Id=(SELECT MAX(Id) FROM Players)"_s;
+    const std::pair<QStringList, QString> cases[] = {
+        {{u"UPDATE Tournament SET Drawtype=9 WHERE Id=%1"_s.arg(id)},
+         u"Table Tournament, row 1: Drawtype is 9, not a number from 0 to 8."_s},
+        {{u"UPDATE Tourformat SET BestOfLegs=0 WHERE TournamentId=%1"_s.arg(id)},
+         u"Table Tourformat, row 1: BestOfLegs is 0, not a number from 1 to 99."_s},
+        {{u"UPDATE Draw SET Legswon='two'"_s + firstPlace},
+         u"Table Draw, row 1: Legswon is \"two\", not a whole number."_s},
+        {{u"UPDATE Draw SET TheDate='yesterday'"_s + firstPlace},
+         u"Table Draw, row 1: TheDate is \"yesterday\", not a date."_s},
+        {{u"UPDATE Teams SET Name=' ' WHERE Name='Kent'"_s}, u"the team has no name."_s},
+        {{u"UPDATE Players SET Firstname=' ',Lastname=NULL"_s + lastPlayer},
+         u"Table Players, row 8: the player has neither a first nor a last name."_s},
+        {{u"UPDATE Draw SET Legswon='two'"_s + firstPlace,
+          u"UPDATE Players SET Firstname=' ',Lastname=NULL"_s + lastPlayer},
+         u"Table Players, row 8: the player has neither a first nor a last name."_s},
+        {{u"UPDATE Players SET Id=4242"_s + lastPlayer, u"UPDATE Draw SET Legswon=-1"_s + firstPlace},
+         u"Table Draw, row 1: Legswon is -1, not a number from 0 to 100000."_s},
+    };
+    for (const auto& [spoil, expected] : cases) {
+        SCOPED_TRACE(spoil.join(u"; "_s).toStdString());
+        DbTransaction undo(Db());
+        for (const QString& statement : spoil)
+            Exec(statement);
+        const Result<TDrawExport> refused = ExportDrawToFile(Db(), id, file);
+        ASSERT_FALSE(refused);
+        EXPECT_TRUE(refused.error().startsWith(u"The draw cannot be exported to a file:\r\nTable "_s))
+            << refused.error().toStdString();
+        EXPECT_TRUE(refused.error().endsWith(expected)) << refused.error().toStdString();
+        EXPECT_EQ(test::FileBytes(file), before);
+        EXPECT_EQ(QDir(TempPath(QString())).entryList({u"draw.dre*"_s}, QDir::Files), QStringList{u"draw.dre"_s});
+    }
+    ASSERT_TRUE(ExportDrawToFile(Db(), id, file));
+}
