@@ -12,20 +12,36 @@ struct DbRowWriter::Private {
     QString sql;
     QString error;
 
-    sqlite3_stmt* statement() const { return taken.empty() ? nullptr : taken.mapped().statement; }
+    // The statement on the connection as it is open now. One taken before
+    // the connection was closed (and perhaps opened again) is let go, which
+    // lets the closed file go too; a statement missing is taken (anew) while
+    // the connection is open.
+    sqlite3_stmt* statement()
+    {
+        if (!taken.empty()) {
+            if (sqlite3_db_handle(taken.mapped().statement) == handle->db)
+                return taken.mapped().statement;
+            sqlite3_finalize(taken.mapped().statement);
+            taken = {};
+        }
+        if (!handle->db) {
+            error = QStringLiteral("Connection not connected !");
+            return nullptr;
+        }
+        taken = handle->takeBound(sql, {});
+        if (taken.empty()) {
+            error = handle->error;
+            return nullptr;
+        }
+        return taken.mapped().statement;
+    }
 };
 
 DbRowWriter::DbRowWriter(DbConnection& connection, const QString& sql) : d(std::make_unique<Private>())
 {
     d->sql = sql;
     d->handle = connection.handle();
-    if (!connection.Connected()) {
-        d->error = QStringLiteral("Connection not connected !");
-        return;
-    }
-    d->taken = d->handle->takeBound(sql, {});
-    if (d->taken.empty())
-        d->error = d->handle->error;
+    d->statement();
 }
 
 DbRowWriter::~DbRowWriter()

@@ -14,8 +14,11 @@ namespace qov {
 // the text for a run): for a run of rows written with the same statement.
 // The values are bound by the 1-based position of their "?" and stay bound
 // from run to run until bound again. Other statements (the same text among
-// them) may run on the connection while the writer lives; the writer lives
-// no longer than the connection is open.
+// them) may run on the connection while the writer lives, and a writer kept
+// for long (a running match's) may see its connection closed and opened
+// again: the statement is then prepared anew on the open file, without the
+// values bound before. A statement refused is prepared again at its next
+// use.
 class DbRowWriter {
 public:
     DbRowWriter(DbConnection& connection, const QString& sql);

@@ -4,8 +4,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -34,16 +34,20 @@ Decimal ToDecimal(double AValue)
     result.Negative = std::signbit(AValue);
     if (AValue == 0.0)
         return result;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(AValue));
-    const QByteArray text(buffer);
-    const qsizetype e = text.indexOf('e');
-    QByteArray digits = text.left(e);
-    digits.remove(1, 1);  // the decimal point
-    result.Exponent = text.mid(e + 1).toInt() + 1;
-    while (digits.endsWith('0'))
-        digits.chop(1);
-    result.Digits = digits;
+    // "d.ddddddddddddddddde+XX", as printf's "%.17e" writes it.
+    char text[40];
+    char* end = std::to_chars(text, text + sizeof text, std::fabs(AValue), std::chars_format::scientific, 17).ptr;
+    const char* e = std::find(text, end, 'e');
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    result.Exponent = exponent + 1;
+    char digits[18];
+    digits[0] = text[0];
+    const qsizetype count = std::copy(static_cast<const char*>(text) + 2, e, digits + 1) - digits;
+    qsizetype kept = count;
+    while (kept > 0 && digits[kept - 1] == '0')
+        --kept;
+    result.Digits = QByteArray(digits, kept);
     return result;
 }
 

@@ -88,11 +88,12 @@ Result<void> AddScoreToStats(ScoreSheet& ASheet, int APlayerId, int AScore, int 
     return CreditStats(ASheet.MatchID(), {APlayerId, AScore, ADarts, ALegsPlayed, ALegsWon, ABestShot}, AConnection);
 }
 
-Result<void> CreditStats(int AMatchId, const TStatsCredit& ACredit, DbConnection& AConnection)
+Result<void> CreditStats(int AMatchId, const TStatsCredit& ACredit, DbConnection& AConnection,
+                         TStatsCreditUpdate* AUpdate)
 {
     TQovStats stats = CreditCounters(AMatchId, ACredit, 1);
     stats.SetBestShot(ACredit.BestShot);
-    return stats.Edit(AMatchId, ACredit.PlayerId, AConnection, false);
+    return stats.Edit(AMatchId, ACredit.PlayerId, AConnection, false, AUpdate);
 }
 
 Result<void> CreditStatsTotals(int AMatchId, const std::vector<TStatsCredit>& ACredits, DbConnection& AConnection)

@@ -13,6 +13,7 @@ namespace qov {
 class ScoreSheet;
 
 class DbConnection;
+class TStatsCreditUpdate;
 
 // The statistics rows that the score windows write while a match is played:
 // the running SingleStats row of each player, one DartsOut row per won leg and
@@ -44,7 +45,9 @@ struct TStatsCredit {
 // Adds the credit to the player's row of the match (created when missing),
 // the best shot kept as the larger of stored and new. The sheet's own
 // counters are left alone. Nothing is written for a player id of 0 or less.
-Result<void> CreditStats(int AMatchId, const TStatsCredit& ACredit, DbConnection& AConnection);
+// AUpdate is the update kept for the running match, when there is one.
+Result<void> CreditStats(int AMatchId, const TStatsCredit& ACredit, DbConnection& AConnection,
+                         TStatsCreditUpdate* AUpdate = nullptr);
 // Writes the credits of a whole match entered at once, which has no
 // statistics rows yet: their sum per player (the score bands counted credit
 // by credit, the largest best shot) as one new row of each player, in the

@@ -146,10 +146,10 @@ TQovRestore BackupState(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool
 }
 
 Result<void> BackupMatch(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows,
-                         DbConnection& AConnection, bool AFirst)
+                         DbConnection& AConnection, bool AFirst, TRestoreUpdate* AUpdate)
 {
     const TQovRestore state = BackupState(ASheet, AOther, ALeftThrows);
-    return state.Save(state.MatchId, AConnection, AFirst);
+    return state.Save(state.MatchId, AConnection, AFirst, AUpdate);
 }
 
 Result<bool> RestoreMatch(int AMatchId, ScoreSheet& ALeft, ScoreSheet& ARight, DbConnection& AConnection)

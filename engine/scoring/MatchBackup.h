@@ -7,6 +7,7 @@ namespace qov {
 class DbConnection;
 class ScoreSheet;
 class TQovRestore;
+class TRestoreUpdate;
 
 // The crash backup of a running match: after every visit, correction, undo
 // and leg the complete state of both sheets goes into the match's one Restore
@@ -18,9 +19,10 @@ class TQovRestore;
 // the stored backup takes the match log's.
 TQovRestore BackupState(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows);
 // Writes the state into the match's Restore row (appended when missing) with
-// the match's title; AFirst tells that the match has no row yet.
+// the match's title; AFirst tells that the match has no row yet. AUpdate is
+// the update kept for the running match, when there is one.
 Result<void> BackupMatch(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows,
-                         DbConnection& AConnection, bool AFirst = false);
+                         DbConnection& AConnection, bool AFirst = false, TRestoreUpdate* AUpdate = nullptr);
 // Puts the match's backed-up state into both sheets: visits of the running
 // leg, points left, darts, totals, legs and sets won in the set and in the
 // whole match, the players and the format. Each side keeps the start score of

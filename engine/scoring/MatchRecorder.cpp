@@ -12,8 +12,10 @@
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovMatchlog.h"
+#include "storage/records/QovRestore.h"
 #include "storage/records/QovSavedlegs.h"
 #include "storage/records/TeamOrders.h"
+#include "storage/stats/QovStats.h"
 
 namespace qov {
 
@@ -94,6 +96,7 @@ Result<void> TMatchRecorder::StartMatch()
     FUndoRight.clear();
     SetTurn(FLeft.StartedMatch() ? 0 : 1);
     FTeamOrder = {};
+    PrepareVisitWrites();
     return TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection);
 }
 
@@ -113,6 +116,7 @@ Result<bool> TMatchRecorder::Restore(int AMatchId)
     FUndoRight.clear();
     SetTurn(TurnFromSheets(FLeft, FRight));
     FTeamOrder = {};
+    PrepareVisitWrites();
     if (const Result<void> ordered = TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection); !ordered)
         return Failure{ordered.error()};
     if (FStrip) {
@@ -213,7 +217,8 @@ void TMatchRecorder::Credit(const TStatsCredit& ACredit)
         }
         bestBefore = stored.value();
     }
-    if (const Result<void> credited = CreditStats(match, ACredit, FConnection); !credited) {
+    PrepareVisitWrites();
+    if (const Result<void> credited = CreditStats(match, ACredit, FConnection, FCreditUpdate.get()); !credited) {
         Fail(credited.error());
         return;
     }
@@ -278,16 +283,29 @@ Result<void> TMatchRecorder::WriteHeldRows(const TNewMatchRow& ANewRow)
     return Finish();
 }
 
+void TMatchRecorder::PrepareVisitWrites()
+{
+    if (!FCreditUpdate)
+        FCreditUpdate = std::make_unique<TStatsCreditUpdate>(FConnection);
+    if (!FBackupUpdate)
+        FBackupUpdate = std::make_unique<TRestoreUpdate>(FConnection);
+}
+
 void TMatchRecorder::Backup(bool AFirst)
 {
     if (FHolding || !Write())
         return;
     // Only a running match can be resumed: a finished one loses its backup,
     // which an undo of its winning visit writes again.
-    const Result<void> done = MatchOver() ? DeleteBackup(FLeft.MatchID(), FConnection)
-                                          : BackupMatch(FLeft, FRight, FSide == 0, FConnection, AFirst);
-    if (!done)
-        Fail(done.error());
+    if (MatchOver()) {
+        if (const Result<void> deleted = DeleteBackup(FLeft.MatchID(), FConnection); !deleted)
+            Fail(deleted.error());
+        return;
+    }
+    PrepareVisitWrites();
+    if (const Result<void> saved = BackupMatch(FLeft, FRight, FSide == 0, FConnection, AFirst, FBackupUpdate.get());
+        !saved)
+        Fail(saved.error());
 }
 
 // --- Operations ---------------------------------------------------------------------

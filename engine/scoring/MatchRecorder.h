@@ -20,6 +20,8 @@ class DbConnection;
 class DbTransaction;
 class ScoreSheet;
 class TQovTopPanelData;
+class TRestoreUpdate;
+class TStatsCreditUpdate;
 struct TSavedLegState;
 
 // What a score window does with the visits of a running X01 match, without
@@ -186,6 +188,9 @@ private:
     void Credit(const TStatsCredit& ACredit);
     // AFirst: the match has no backup yet.
     void Backup(bool AFirst = false);
+    // The statements written with every visit (the credit and the backup),
+    // prepared when the match starts.
+    void PrepareVisitWrites();
 
     void VisitEntered(ScoreSheet& ASheet, int AScore);
     void BeforeLegEnd(ScoreSheet& ASheet);
@@ -242,6 +247,11 @@ private:
     QDateTime FLegDate;
 
     std::unique_ptr<DbTransaction> FTransaction;
+    // The updates of the statistics rows and of the backup row, prepared once
+    // when the match starts (or with their first use) and kept for every
+    // visit after it.
+    std::unique_ptr<TStatsCreditUpdate> FCreditUpdate;
+    std::unique_ptr<TRestoreUpdate> FBackupUpdate;
     // The running operation writes into the caller's transaction (held
     // writes).
     bool FJoined = false;

@@ -11,6 +11,9 @@
 #include <QStringList>
 
 #include <array>
+#include <charconv>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace qov {
@@ -39,14 +42,17 @@ template <class Side> auto SideValueFields(Side& ASide)
 template <class Fields>
 QString SideFieldsText(const TQovRestoreData& ALeft, const TQovRestoreData& ARight, Fields AFields)
 {
-    QString text;
+    // Written after every visit: the digits go straight into one buffer, a
+    // value of at most 11 characters and its separator each.
+    std::array<char, 2 * std::tuple_size_v<decltype(AFields(ALeft))> * 12> text;
+    char* at = text.data();
     for (const TQovRestoreData* side : {&ALeft, &ARight})
         for (const int* value : AFields(*side)) {
-            if (!text.isEmpty())
-                text += u';';
-            text += QString::number(*value);
+            if (at != text.data())
+                *at++ = ';';
+            at = std::to_chars(at, text.data() + text.size(), *value).ptr;
         }
-    return text;
+    return QString::fromLatin1(text.data(), at - text.data());
 }
 
 // Reads what SideFieldsText wrote; false (nothing changed) for a row that has
@@ -85,16 +91,12 @@ bool OpenRow(qov::DbQuery& AQuery, int AMatchId)
     return AQuery.Open(QStringLiteral("SELECT * FROM Restore WHERE MatchId=?"), {AMatchId});
 }
 
-}  // namespace
-
-TQovWordBytes::TQovWordBytes(qint64 AValue) : FValue(quint32(AValue & 0xFFFFFFFF)) { }
-
-qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection, bool AFirst) const
+// The update and the insert of a backup row: the columns in the order Save
+// binds them. A backup without a title of its own takes the match's title
+// from the match log in the same statement: the match log's title changes
+// when the players of a running match do.
+const std::pair<QString, QString>& RestoreWrites()
 {
-    // The columns in the order BindRow binds them. A backup without a title
-    // of its own takes the match's title from the match log in the same
-    // statement: the match log's title changes when the players of a running
-    // match do.
     static const QLatin1StringView kColumns[] = {
         restoreCol::MatchId,       restoreCol::Matchdate,     restoreCol::ScoreL,          restoreCol::ScoreR,
         restoreCol::Side,          restoreCol::PointsL,       restoreCol::PointsR,         restoreCol::PlayerId,
@@ -109,7 +111,7 @@ qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection
         restoreCol::SideValues,
     };
     static const QString kTitle = QStringLiteral("COALESCE(?,(SELECT Title FROM Matchlog WHERE Id=?))");
-    static const auto [kUpdate, kInsert] = [] {
+    static const std::pair<QString, QString> kWrites = [] {
         QStringList names;
         QStringList assignments;
         for (const QLatin1StringView column : kColumns) {
@@ -123,6 +125,24 @@ qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection
             QStringLiteral("INSERT INTO Restore (") + names.join(u',') + QStringLiteral(",Title) VALUES (")
                 + marks.join(u',') + u',' + kTitle + u')'};
     }();
+    return kWrites;
+}
+
+}  // namespace
+
+TRestoreUpdate::TRestoreUpdate(qov::DbConnection& AConnection)
+    : FConnection(AConnection), FWriter(std::make_unique<qov::DbRowWriter>(AConnection, RestoreWrites().first))
+{
+}
+
+TRestoreUpdate::~TRestoreUpdate() = default;
+
+TQovWordBytes::TQovWordBytes(qint64 AValue) : FValue(quint32(AValue & 0xFFFFFFFF)) {}
+
+qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection, bool AFirst,
+                                    TRestoreUpdate* AUpdate) const
+{
+    const std::pair<QString, QString>& writes = RestoreWrites();
     const TQovRestoreData& l = Leftside;
     const TQovRestoreData& r = Rightside;
     const QString matchdate = qov::DbDateTimeText(QDateTime::currentDateTime());
@@ -182,14 +202,17 @@ qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection
     // One statement while the row is there (every visit after the first);
     // the row is added only when the update found none.
     if (!AFirst) {
-        qov::DbRowWriter update(AConnection, kUpdate);
+        std::optional<qov::DbRowWriter> once;
+        qov::DbRowWriter& update = AUpdate && &AUpdate->FConnection == &AConnection
+                                       ? *AUpdate->FWriter
+                                       : once.emplace(AConnection, writes.first);
         update.Bind(bindRow(update), AMatchId);
         if (!update.Execute())
             return qov::WriteFailed(AConnection.LastError());
         if (AConnection.RowsAffected() > 0)
             return {};
     }
-    qov::DbRowWriter insert(AConnection, kInsert);
+    qov::DbRowWriter insert(AConnection, writes.second);
     bindRow(insert);
     if (!insert.Execute())
         return qov::WriteFailed(AConnection.LastError());

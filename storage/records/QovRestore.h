@@ -6,10 +6,29 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 namespace qov {
 
 class DbConnection;
+class DbRowWriter;
 struct TQovListItem;
+
+// The update of a backup row, prepared once and kept for the saves of a
+// running match (one after every visit), so that the other statements of a
+// visit never make it prepared again. It lives no longer than its connection.
+class TRestoreUpdate {
+public:
+    explicit TRestoreUpdate(DbConnection& AConnection);
+    ~TRestoreUpdate();
+    TRestoreUpdate(const TRestoreUpdate&) = delete;
+    TRestoreUpdate& operator=(const TRestoreUpdate&) = delete;
+
+private:
+    friend class TQovRestore;
+    DbConnection& FConnection;
+    std::unique_ptr<DbRowWriter> FWriter;
+};
 
 // One 32-bit value of a Restore row split into its parts, read without sign:
 // two 16-bit words (left high) or four bytes (Byteleft1 highest).
@@ -85,8 +104,9 @@ public:
 
     // Writes the match's row (appended when missing) with the current date
     // and time. AFirst tells that the match has no row yet: it is added at
-    // once.
-    qov::Result<void> Save(int AMatchId, qov::DbConnection& AConnection, bool AFirst = false) const;
+    // once. AUpdate, the kept update of AConnection, serves when given.
+    qov::Result<void> Save(int AMatchId, qov::DbConnection& AConnection, bool AFirst = false,
+                           TRestoreUpdate* AUpdate = nullptr) const;
     // Fills the object from the match's row; a row in the older form (darts
     // of both sides packed into Darts) is rewritten in the current form.
     // Without a row the object is left as it was. True when a row was read;

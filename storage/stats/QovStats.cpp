@@ -3,6 +3,7 @@
 #include "domain/stats/ScoreSplitter.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowWriter.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/QovUtilDatabase.h"
@@ -26,7 +27,31 @@ const QString InsertRow = QStringLiteral(
     "INSERT INTO SingleStats (MatchId,PlayerId,Darts,Points,LegsPlayed,Legswon,Tons,Tonplus,Maxs,BestShot) "
     "VALUES(:MatchId,:PlayerId,:Darts,:Points,:LegsPlayed,:Legswon,:Tons,:Tonplus,:Maxs,:BestShot)");
 
+// The update that adds the parameters of TQovStats::RowParams to a row: the
+// stored best shot replaced by the object's (ASetBestShot) or the larger of
+// the two kept. Its parameters in order: the counters, the best shot, the
+// match and the player.
+const QString& CreditUpdate(bool ASetBestShot)
+{
+    static const auto update = [](const QString& ABestShot) -> QString {
+        return QStringLiteral("UPDATE SingleStats SET Darts=IFNULL(Darts,0)+:Darts,Points=IFNULL(Points,0)+:Points,"
+                              "LegsPlayed=IFNULL(LegsPlayed,0)+:LegsPlayed,Legswon=IFNULL(Legswon,0)+:Legswon,"
+                              "Tons=IFNULL(Tons,0)+:Tons,Tonplus=IFNULL(Tonplus,0)+:Tonplus,Maxs=IFNULL(Maxs,0)+:Maxs,")
+               + ABestShot + QStringLiteral(" WHERE MatchId=:MatchId AND PlayerId=:PlayerId");
+    };
+    static const QString set = update(QStringLiteral("BestShot=:BestShot"));
+    static const QString larger = update(QStringLiteral("BestShot=MAX(IFNULL(BestShot,0),:BestShot)"));
+    return ASetBestShot ? set : larger;
+}
+
 }  // namespace
+
+TStatsCreditUpdate::TStatsCreditUpdate(qov::DbConnection& AConnection)
+    : FConnection(AConnection), FWriter(std::make_unique<qov::DbRowWriter>(AConnection, CreditUpdate(false)))
+{
+}
+
+TStatsCreditUpdate::~TStatsCreditUpdate() = default;
 
 TQovStats::TQovStats()
 {
@@ -94,7 +119,8 @@ qov::Result<void> TQovStats::Loadsinglestats(int AMatchid, int APlayerid, qov::D
     return Collect(AMatchid, APlayerid, TEntryKind::Singles, 0, APlayerid, AConnection);
 }
 
-qov::Result<void> TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot)
+qov::Result<void> TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot,
+                                  TStatsCreditUpdate* AUpdate)
 {
     if (APlayerid <= 0)
         return {};
@@ -112,20 +138,20 @@ qov::Result<void> TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection
         if (!transaction->Active())
             return qov::WriteFailed(connection.LastError());
     }
-    const QString bestShot = ASaveBestshot ? QStringLiteral("BestShot=:BestShot")
-                                           : QStringLiteral("BestShot=MAX(IFNULL(BestShot,0),:BestShot)");
-    const qov::DbParams params = RowParams(AMatchid, APlayerid);
-    if (!connection.Execute(QStringLiteral("UPDATE SingleStats SET Darts=IFNULL(Darts,0)+:Darts,"
-                                           "Points=IFNULL(Points,0)+:Points,"
-                                           "LegsPlayed=IFNULL(LegsPlayed,0)+:LegsPlayed,"
-                                           "Legswon=IFNULL(Legswon,0)+:Legswon,Tons=IFNULL(Tons,0)+:Tons,"
-                                           "Tonplus=IFNULL(Tonplus,0)+:Tonplus,Maxs=IFNULL(Maxs,0)+:Maxs,")
-                                + bestShot + QStringLiteral(" WHERE MatchId=:MatchId AND PlayerId=:PlayerId"),
-                            params))
+    bool updated = false;
+    if (AUpdate && !ASaveBestshot && &AUpdate->FConnection == &connection) {
+        qov::DbRowWriter& update = *AUpdate->FWriter;
+        int at = 1;
+        for (const int value :
+             {FDarts, FPoints, FLegsplayed, FLegsWon, FTons, FTonPlus, FMax, FBestShot, AMatchid, APlayerid})
+            update.Bind(at++, value);
+        updated = update.Execute();
+    } else {
+        updated = connection.Execute(CreditUpdate(ASaveBestshot), RowParams(AMatchid, APlayerid));
+    }
+    if (!updated)
         return qov::WriteFailed(connection.LastError());
-    if (connection.RowsAffected() == 0
-        && !connection.Execute(InsertRow,
-                               params))
+    if (connection.RowsAffected() == 0 && !connection.Execute(InsertRow, RowParams(AMatchid, APlayerid)))
         return qov::WriteFailed(connection.LastError());
     if (transaction && !transaction->Commit())
         return qov::WriteFailed(connection.LastError());

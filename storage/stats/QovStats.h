@@ -8,12 +8,31 @@
 #include <QUtf8StringView>
 
 #include <initializer_list>
+#include <memory>
 
 namespace qov {
 
 class DbConnection;
+class DbRowWriter;
 class TQovMatchdata;
 class TQovScoresplitter;
+
+// The update that adds a credit to a statistics row (the larger best shot
+// kept), prepared once and kept for the visits of a running match, so that
+// the other statements of a visit never make it prepared again. It lives no
+// longer than its connection.
+class TStatsCreditUpdate {
+public:
+    explicit TStatsCreditUpdate(DbConnection& AConnection);
+    ~TStatsCreditUpdate();
+    TStatsCreditUpdate(const TStatsCreditUpdate&) = delete;
+    TStatsCreditUpdate& operator=(const TStatsCreditUpdate&) = delete;
+
+private:
+    friend class TQovStats;
+    DbConnection& FConnection;
+    std::unique_ptr<DbRowWriter> FWriter;
+};
 
 // The statistics row of one player in one match (table SingleStats): darts,
 // points, legs played and won, the score bands and the best checkout.
@@ -41,7 +60,10 @@ public:
     // when missing). BestShot becomes the object's value with ASaveBestshot,
     // else the larger of the stored and the object's. Edit and Save write
     // nothing for a player id of 0 or less: nobody's row is no row.
-    Result<void> Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot);
+    // AUpdate, the kept update of AConnection, serves when given (for the
+    // larger best shot).
+    Result<void> Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot,
+                      TStatsCreditUpdate* AUpdate = nullptr);
     // Adds the object's counters as the new row of the match and player, who
     // has none yet in the match; nothing for a player id of 0 or less.
     Result<void> Insert(int AMatchid, int APlayerid, qov::DbConnection& AConnection);

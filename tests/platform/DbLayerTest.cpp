@@ -747,6 +747,34 @@ TEST_F(DbLayerTest, AWriterTellsWhyARowWasNotWritten)
     EXPECT_FALSE(closed.LastError().isEmpty());
 }
 
+// A writer kept while its connection is closed and opened on another file
+// writes into the file open now, never into the one let go; with the
+// connection closed it refuses.
+TEST_F(DbLayerTest, AKeptWriterFollowsItsConnectionToTheFileOpenNow)
+{
+    const QString other = TempPath(QStringLiteral("other.qov"));
+    ASSERT_TRUE(DbConnection::CreateFile(other));
+    DbRowWriter writer(FConnection, QStringLiteral("INSERT INTO Players (Name) VALUES (?)"));
+    ASSERT_TRUE(writer.Bind(1, QStringLiteral("First")).Execute());
+
+    FConnection.Close();
+    EXPECT_FALSE(writer.Bind(1, QStringLiteral("Closed")).Execute());
+    EXPECT_FALSE(FConnection.LastError().isEmpty());
+
+    FConnection.SetConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + other);
+    ASSERT_TRUE(FConnection.Open()) << FConnection.LastError().toStdString();
+    ASSERT_TRUE(FConnection.Execute(QStringLiteral("CREATE TABLE Players (ID INTEGER PRIMARY KEY, Name TEXT)")));
+    ASSERT_TRUE(writer.Bind(1, QStringLiteral("Second")).Execute()) << FConnection.LastError().toStdString();
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT group_concat(Name) FROM Players")).toString(),
+              QStringLiteral("Second"));
+    FConnection.Close();
+
+    FConnection.SetConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + FFile);
+    ASSERT_TRUE(FConnection.Open()) << FConnection.LastError().toStdString();
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT group_concat(Name) FROM Players")).toString(),
+              QStringLiteral("First"));
+}
+
 TEST_F(DbLayerTest, EveryLegalFileNameOpensTheFileItNames)
 {
     // Folder and file names that a connection text cannot carry: the file is

@@ -82,9 +82,17 @@ void TScoreWindowCaller::Play()
         FSoundPlayer = std::make_unique<TQtSoundPlayer>();
     FInput.clear();
     FInput.repaint();
+    // A disabled box that has the focus would pass it on to the next
+    // control: it gives the focus up to none while the call plays and takes
+    // it back after.
+    const bool focused = FInput.window()->focusWidget() == &FInput;
+    if (focused)
+        FInput.clearFocus();
     FInput.setEnabled(false);
     PlaySoundList(*FSoundPlayer, call, false);
     FInput.setEnabled(true);
+    if (focused)
+        FInput.setFocus();
 }
 
 }  // namespace qov

@@ -59,35 +59,75 @@ bool TVisitInputHook::eventFilter(QObject* AWatched, QEvent* AEvent)
 
 bool TVisitInputHook::EnterVisit()
 {
-    // The box stays disabled while its visit is entered: an Enter meanwhile
-    // does nothing.
+    // An Enter while a visit is entered does nothing.
     const QString text = FBox->text();
-    if (text.isEmpty() || !FBox->isEnabled())
+    if (text.isEmpty() || !FBox->isEnabled() || FEntering)
         return false;
     QPointer<QLineEdit> box = FBox;
-    // A disabled box would pass the focus on to the next control, which
-    // would be drawn focused and then lose the focus again: the box gives it
-    // up to no other control while its visit is entered.
-    box->clearFocus();
-    box->setEnabled(false);
+    // Without a question or a sound the box keeps the focus and stays
+    // enabled (the guard keeps the keys away); the computer opponent's visits
+    // follow without it.
+    FEntering = true;
+    FSetAside = false;
+    box->installEventFilter(&FGuard);
+    const bool autoplay = FAutoplayEnabled && FAutoplayEnabled();
+    if (autoplay)
+        SetBoxAside();
     const Result<TVisitEntry> entry = ReadVisitInput(text);
     if (!entry) {
         ShowError(entry.error());
-        if (box) {
-            box->setEnabled(true);
-            box->setVisible(true);
-            FocusUnlessPanel();
-        }
+    } else if (FEnter) {
+        FEnter(entry.value().Value, entry.value().PointsLeft);
+    }
+    // A window closed meanwhile took the box and the hook with it.
+    if (!box)
+        return entry.ok();
+    FEntering = false;
+    box->removeEventFilter(&FGuard);
+    if (FSetAside)
+        box->setEnabled(true);
+    if (!entry) {
+        box->setVisible(true);
+        FocusUnlessPanel();
         return false;
     }
-    if (FEnter)
-        FEnter(entry.value().Value, entry.value().PointsLeft);
-    if (box) {
-        box->setEnabled(true);
-        if (!FAutoplayEnabled || !FAutoplayEnabled())
-            FocusUnlessPanel();
-    }
+    if (!FAutoplayEnabled || !FAutoplayEnabled())
+        FocusUnlessPanel();
+    else if (box->hasFocus())
+        box->clearFocus();
     return true;
+}
+
+void TVisitInputHook::SetBoxAside()
+{
+    if (FSetAside || !FBox)
+        return;
+    FSetAside = true;
+    // A disabled box would pass the focus on to the next control, which
+    // would be drawn focused and then lose the focus again: the box gives it
+    // up to no other control.
+    FBox->clearFocus();
+    FBox->setEnabled(false);
+}
+
+bool TVisitInputHook::TEntryGuard::eventFilter(QObject*, QEvent* AEvent)
+{
+    switch (AEvent->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    case QEvent::FocusOut:
+        // A question, a panel or a sound took the focus.
+        FHook.SetBoxAside();
+        return false;
+    default:
+        return false;
+    }
 }
 
 void TVisitInputHook::FocusUnlessPanel()

@@ -12,9 +12,12 @@ namespace qov {
 
 // Puts the score-input rules (domain/scoring/VisitInput.h) on a window's
 // input box: every character key of the box goes through them, and a
-// consumed key never reaches the box. After a visit the box takes the focus
-// again (unless the computer opponent throws or the panel is open); after a
-// text that is no number the operator is told and the text stays.
+// consumed key never reaches the box. While a visit is entered no key or
+// click reaches the box, and once a question or panel takes the focus from
+// it the box stays disabled and without the focus until the visit is in.
+// After a visit the box takes the focus again (unless the computer opponent
+// throws or the panel is open); after a text that is no number the operator
+// is told and the text stays.
 class TVisitInputHook : public QObject {
 public:
     // AEnter is the window's visit entry; AAutoplayEnabled tells whether the
@@ -33,8 +36,29 @@ private:
     bool EnterVisit();
     // The box takes the focus unless the panel is open.
     void FocusUnlessPanel();
+    // The box gives up the focus to no other control and is disabled, as
+    // for a visit that asks or plays something.
+    void SetBoxAside();
+
+    // Keeps the input away from the box while a visit is entered: installed
+    // on the box for that time, in front of every other filter.
+    class TEntryGuard : public QObject {
+    public:
+        explicit TEntryGuard(TVisitInputHook& AHook) : FHook(AHook) {}
+
+    protected:
+        bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+    private:
+        TVisitInputHook& FHook;
+    };
 
     QPointer<QLineEdit> FBox;
+    TEntryGuard FGuard{*this};
+    // A visit is being entered.
+    bool FEntering = false;
+    // The box was disabled while the visit was entered.
+    bool FSetAside = false;
     std::function<void(int, bool)> FEnter;
     std::function<bool()> FAutoplayEnabled;
     QPointer<QWidget> FPanel;

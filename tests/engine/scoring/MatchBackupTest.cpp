@@ -1,8 +1,14 @@
 #include "engine/scoring/MatchBackup.h"
 
 #include "engine/scoring/Starters.h"
+#include "platform/DbEngine.h"
 #include "storage/records/QovMatchlog.h"
 #include "tests/engine/play/RecorderFixture.h"
+
+#include <sqlite3.h>
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -89,6 +95,47 @@ TEST_F(MatchBackup, AMatchInterruptedMidLegComesBackExactly)
     for (TMatchRecorder* recorder : {Recorder.get(), resumed.Recorder.get()})
         ASSERT_TRUE(recorder->EnterScore(45).value());
     ExpectSameSheets(resumed);
+}
+
+// The credit and the backup after each visit run the updates prepared once
+// for the match, however many other statements the connection runs between
+// the visits.
+TEST_F(MatchBackup, EveryVisitOfAMatchIsWrittenByUpdatesPreparedOnce)
+{
+    Format(TMatchType::mtSingles, 3);
+    Left.SetPlayerId(11);
+    Right.SetPlayerId(22);
+    // Of each update run: the runs of its statement before it, by the
+    // engine's own count.
+    std::map<QByteArray, std::vector<int>> earlierRuns;
+    sqlite3* db = Db().handle()->db;
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void* ARuns, void* AStatement, void*) {
+            auto* statement = static_cast<sqlite3_stmt*>(AStatement);
+            const QByteArray sql(sqlite3_sql(statement));
+            for (const char* table : {"UPDATE Restore ", "UPDATE SingleStats "})
+                if (sql.startsWith(table))
+                    (*static_cast<std::map<QByteArray, std::vector<int>>*>(ARuns))[table].push_back(
+                        sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_RUN, 0));
+            return 0;
+        },
+        &earlierRuns);
+    constexpr int kVisits = 6;
+    for (int visit = 0; visit < kVisits; ++visit) {
+        Throw(60, visit % 2 == 0 ? 11 : 22);
+        // The statements of other tasks between two visits.
+        for (int other = 0; other < 70; ++other)
+            Number(QStringLiteral("SELECT ?+") + QString::number(other), {visit});
+    }
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    ASSERT_EQ(earlierRuns.size(), 2u);
+    for (const auto& [table, runs] : earlierRuns) {
+        ASSERT_EQ(runs.size(), std::size_t(kVisits)) << table.constData();
+        for (int visit = 1; visit < kVisits; ++visit)
+            EXPECT_EQ(runs[std::size_t(visit)], runs[0] + visit) << table.constData() << " visit " << visit;
+    }
+    CheckRows("six visits");
 }
 
 TEST_F(MatchBackup, ResumingAfterALegEndGivesTheNextStarterTheTurn)

@@ -282,6 +282,60 @@ TEST_F(AutoplayWindows, TheInputHookIgnoresEnterWhileAVisitIsEntered)
     EXPECT_TRUE(input.isEnabled());
 }
 
+// While a visit is entered no key reaches the box, nor the window's own
+// filter on it (installed after the hook, as the score windows install
+// theirs), whether the box still has the focus or a question has taken it:
+// the box is then disabled and without the focus until the visit is in.
+TEST_F(AutoplayWindows, NoKeyReachesTheBoxWhileAVisitIsEntered)
+{
+    struct KeyCounter : QObject {
+        int Keys = 0;
+        bool eventFilter(QObject*, QEvent* AEvent) override
+        {
+            Keys += AEvent->type() == QEvent::KeyPress || AEvent->type() == QEvent::KeyRelease;
+            return false;
+        }
+    };
+    QWidget window;
+    auto* input = new QLineEdit(&window);
+    QLineEdit question;
+    QStringList during;
+    int entered = 0;
+    const auto typeInto = [&](const QString& AStep) {
+        QTest::keyClicks(input, QStringLiteral("7-"));
+        QTest::keyClick(input, Qt::Key_Backspace);
+        QTest::keyClick(input, Qt::Key_Return);
+        during << AStep + u':' + input->text() + u':' + QString::number(int(input->isEnabled()))
+                      + QString::number(int(input->hasFocus()));
+    };
+    new TVisitInputHook(
+        input,
+        [&](int, bool) {
+            ++entered;
+            typeInto(QStringLiteral("asks nothing"));
+            // A question takes the focus.
+            question.show();
+            question.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+            typeInto(QStringLiteral("asks"));
+            question.hide();
+        },
+        [] { return false; });
+    KeyCounter windowKeys;
+    input->installEventFilter(&windowKeys);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    input->setFocus();
+    input->setText(QStringLiteral("60"));
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(during, (QStringList{QStringLiteral("asks nothing:60:11"), QStringLiteral("asks:60:00")}));
+    EXPECT_EQ(windowKeys.Keys, 2) << "the press and release of the Return that entered the visit";
+    EXPECT_TRUE(input->isEnabled());
+    EXPECT_EQ(window.focusWidget(), input);
+}
+
 // A box that has the focus sends its focus-out event while it is destroyed,
 // when it is no line edit any more; the hook must not take it for one then
 // (UBSan checks every cast of the sanitizer build).

@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 using namespace qov;
 using namespace Qt::StringLiterals;
 
@@ -291,6 +293,42 @@ TEST_F(SimpleWindowTest, TheCallerFollowsThePreferencesMessage)
     EXPECT_FALSE(Frm->Caller().bYouRequire);
     Type(Frm->txtInput, u"100"_s);
     EXPECT_EQ(played, QStringList{u"an_60"_s});
+    SetProgramFolder(QString());
+}
+
+// While the caller speaks the input box is disabled and no other control
+// has the focus; after the call the box has it again.
+TEST_F(SimpleWindowTest, NoOtherControlTakesTheFocusWhileTheCallerSpeaks)
+{
+    class FocusRecorder final : public TSoundPlayer {
+    public:
+        explicit FocusRecorder(std::function<void()> APlayed) : FPlayed(std::move(APlayed)) {}
+        void Play(const QString&, bool) override { FPlayed(); }
+
+    private:
+        std::function<void()> FPlayed;
+    };
+    const QString program = TempPath(u"program"_s) + u'/';
+    QDir().mkpath(program + u"qovsound"_s);
+    SetProgramFolder(program);
+    for (const QString& name : {u"an_100"_s, u"an_60"_s, u"an_26"_s}) {
+        QFile file(SoundFile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Open(3);
+    QStringList during;
+    Frm->Caller().SetSoundPlayer(std::make_unique<FocusRecorder>([&] {
+        QWidget* focus = Frm->focusWidget();
+        during << QString::fromLatin1(focus ? focus->metaObject()->className() : "none") + u':'
+                      + QString::number(int(Frm->txtInput->isEnabled()));
+    }));
+    SendMessage(Frm, msg::scorewindow::SoundOn, 0, 1);
+    Frm->txtInput->setFocus();
+    for (const QString& visit : {u"60"_s, u"26"_s}) {
+        Type(Frm->txtInput, visit);
+        EXPECT_EQ(Frm->focusWidget(), Frm->txtInput) << visit.toStdString();
+    }
+    EXPECT_EQ(during, (QStringList{u"none:0"_s, u"none:0"_s}));
     SetProgramFolder(QString());
 }
 
