@@ -104,6 +104,13 @@ QVariant DbRowStream::Value(int index) const
     return column < 0 ? QVariant() : ColumnValue(FStatement, column);
 }
 
+void DbRowStream::AppendRow(DbRowStore& rows) const
+{
+    DbCell* cell = rows.AppendRow();
+    for (int index = 0; index < FColumnCount && index < rows.Width(); ++index)
+        StoreColumn(rows, *cell++, FStatement, FColumns[index]);
+}
+
 const QStringList& DbRowStream::ColumnNames() const
 {
     return d->names;

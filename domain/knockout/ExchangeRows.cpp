@@ -41,15 +41,42 @@ QString StoredDateText(const QString& AText)
 
 void ExchangeRow::Refuse(const QString& AWhat) const
 {
-    FFault.Set(u"Table %1, row %2: %3"_s.arg(FTable.Name).arg(FRow + 1).arg(AWhat));
+    FFault.Set(u"Table %1, row %2: %3"_s.arg(FTable).arg(FRow + 1).arg(AWhat));
 }
 
 const QVariant& ExchangeRow::Cell(const QString& AColumn, ExchangeColumns::Column& AFound) const
 {
-    static const QVariant none;
     AFound = FColumns.Find(AColumn, FAsked++);
-    const QVariantList& values = FTable.Rows[FRow];
-    return AFound.Index >= 0 && AFound.Index < values.size() ? values[AFound.Index] : none;
+    return Cell(AFound);
+}
+
+const QVariant& ExchangeRow::Cell(const ExchangeColumns::Column& AColumn) const
+{
+    static const QVariant none;
+    if (FStore) {
+        const DbCell* cell = StoredCell(AColumn);
+        if (!cell)
+            return none;
+        if (cell->kind == DbCell::Kind::Other)
+            return FStore->Other(*cell);
+        FNumber = FStore->Value(*cell);
+        return FNumber;
+    }
+    return AColumn.Index >= 0 && AColumn.Index < FValues->size() ? (*FValues)[AColumn.Index] : none;
+}
+
+const DbCell* ExchangeRow::StoredCell(const ExchangeColumns::Column& AColumn) const
+{
+    return FStore && AColumn.Index >= 0 && AColumn.Index < FStore->Width() ? &FCells[AColumn.Index] : nullptr;
+}
+
+int ExchangeRow::Bounded(const QString& AColumn, qint64 ANumber, int AMin, int AMax) const
+{
+    if (ANumber < AMin || ANumber > AMax) {
+        Refuse(u"%1 is %2, not a number from %3 to %4."_s.arg(AColumn).arg(ANumber).arg(AMin).arg(AMax));
+        return AMin;
+    }
+    return static_cast<int>(ANumber);
 }
 
 QVariant ExchangeRow::Value(const QString& AColumn) const
@@ -60,8 +87,11 @@ QVariant ExchangeRow::Value(const QString& AColumn) const
 
 int ExchangeRow::Int(const QString& AColumn, int AMin, int AMax, std::optional<int> ADefault) const
 {
-    ExchangeColumns::Column column;
-    const QVariant& value = Cell(AColumn, column);
+    const ExchangeColumns::Column column = FColumns.Find(AColumn, FAsked++);
+    // A whole number of a store is read in its cell.
+    if (const DbCell* cell = StoredCell(column); cell && cell->kind == DbCell::Kind::Integer)
+        return Bounded(AColumn, cell->integer, AMin, AMax);
+    const QVariant& value = Cell(column);
     const int type = value.typeId();
     if (type != QMetaType::LongLong && value.isNull()) {
         if (!ADefault)
@@ -95,11 +125,7 @@ int ExchangeRow::Int(const QString& AColumn, int AMin, int AMax, std::optional<i
         Refuse(u"%1 is \"%2\", not a whole number."_s.arg(AColumn, value.toString().left(40)));
         return AMin;
     }
-    if (number < AMin || number > AMax) {
-        Refuse(u"%1 is %2, not a number from %3 to %4."_s.arg(AColumn).arg(number).arg(AMin).arg(AMax));
-        return AMin;
-    }
-    return static_cast<int>(number);
+    return Bounded(AColumn, number, AMin, AMax);
 }
 
 bool ExchangeRow::Flag(const QString& AColumn, bool ADefault) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DbRowStore.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -24,6 +26,15 @@ struct TExchangeTable {
     QString Name;
     QStringList Columns;
     std::vector<QVariantList> Rows;
+};
+
+// The rows of one table kept by type as the engine gave them: whole numbers
+// and reals in place, texts and bytes as values of the store. Read by the
+// same checks as a TExchangeTable, without a QVariant made for a number.
+struct TExchangeStore {
+    QString Name;
+    QStringList Columns;
+    DbRowStore Rows;
 };
 
 // The tables of a file, by name.
@@ -58,13 +69,17 @@ QString StoredDateText(const QString& AText);
 class ExchangeColumns {
 public:
     ExchangeColumns(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit)
+        : ExchangeColumns(ATable.Name, ATable.Columns, ALimit)
     {
-        for (qsizetype i = 0; i < ATable.Columns.size(); ++i) {
-            const QString key = ATable.Columns[i].toLower();
+    }
+    ExchangeColumns(const QString& ATable, const QStringList& AColumns, const TExchangeTextLimit& ALimit)
+    {
+        for (qsizetype i = 0; i < AColumns.size(); ++i) {
+            const QString key = AColumns[i].toLower();
             if (FIndex.contains(key))
                 continue;
             FIndex.insert(key, i);
-            FLimit.insert(key, ALimit ? ALimit(ATable.Name, ATable.Columns[i]) : 0);
+            FLimit.insert(key, ALimit ? ALimit(ATable, AColumns[i]) : 0);
         }
     }
 
@@ -105,7 +120,12 @@ private:
 class ExchangeRow {
 public:
     ExchangeRow(const TExchangeTable& ATable, std::size_t ARow, const ExchangeColumns& AColumns, ExchangeFault& AFault)
-        : FTable(ATable), FRow(ARow), FColumns(AColumns), FFault(AFault)
+        : FTable(ATable.Name), FValues(&ATable.Rows[ARow]), FRow(ARow), FColumns(AColumns), FFault(AFault)
+    {
+    }
+    ExchangeRow(const TExchangeStore& ATable, std::size_t ARow, const ExchangeColumns& AColumns, ExchangeFault& AFault)
+        : FTable(ATable.Name), FStore(&ATable.Rows), FCells(ATable.Rows.Row(int(ARow))), FRow(ARow), FColumns(AColumns),
+          FFault(AFault)
     {
     }
 
@@ -133,8 +153,20 @@ private:
     // The value of a column (a null one when the table lacks it) and the
     // column it was found in.
     const QVariant& Cell(const QString& AColumn, ExchangeColumns::Column& AFound) const;
+    const QVariant& Cell(const ExchangeColumns::Column& AColumn) const;
+    // The cell of a column of a store's row; null for a row of variants and
+    // a column the table lacks.
+    const DbCell* StoredCell(const ExchangeColumns::Column& AColumn) const;
+    // ANumber when it lies from AMin to AMax; otherwise the row is refused.
+    int Bounded(const QString& AColumn, qint64 ANumber, int AMin, int AMax) const;
 
-    const TExchangeTable& FTable;
+    const QString& FTable;
+    // The row's values: a row of variants, or the cells of a row of a store.
+    const QVariantList* FValues = nullptr;
+    const DbRowStore* FStore = nullptr;
+    const DbCell* FCells = nullptr;
+    // A number of a store's cell as a variant, for the reads that take one.
+    mutable QVariant FNumber;
     std::size_t FRow;
     const ExchangeColumns& FColumns;
     ExchangeFault& FFault;
@@ -155,6 +187,13 @@ template <class TRead>
 void ForEachRow(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit, ExchangeFault& AFault, TRead ARead)
 {
     ForEachRow(ATable, ExchangeColumns(ATable, ALimit), AFault, ARead);
+}
+
+template <class TRead>
+void ForEachRow(const TExchangeStore& ATable, const ExchangeColumns& AColumns, ExchangeFault& AFault, TRead ARead)
+{
+    for (int row = 0; row < ATable.Rows.Count() && !AFault.Found(); ++row)
+        ARead(ExchangeRow(ATable, std::size_t(row), AColumns, AFault));
 }
 
 }  // namespace qov
