@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DbConnection.h"
+#include "platform/DbRowStore.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -112,6 +113,10 @@ bool BindValue(sqlite3_stmt* statement, int index, const QVariant& value);
 bool BindParams(sqlite3_stmt* statement, const DbParams& params, QString& error);
 // The value of a result column of the current step.
 QVariant ColumnValue(sqlite3_stmt* statement, int column);
+// A column of the statement's current row into a cell of rows, read from the
+// engine's value (no variant for a number, no second call into the engine for
+// the type); a text as a QString, a blob as ColumnValue gives it.
+void StoreColumn(DbRowStore& rows, DbCell& cell, sqlite3_stmt* statement, int column);
 // A value read as a whole number, as every reader of results reads it: a
 // real rounded (0 beyond the 64-bit range), a text or blob by its digits,
 // a null as 0.

@@ -272,11 +272,6 @@ qint64 WholeNumberOf(const QVariant& value)
     }
 }
 
-namespace {
-
-// A column of the statement's current row into a cell, read from the engine's
-// value (no variant for a number, no second call into the engine for the
-// type); blobs as ColumnValue gives them.
 void StoreColumn(DbRowStore& rows, DbCell& cell, sqlite3_stmt* statement, int column)
 {
     sqlite3_value* value = sqlite3_column_value(statement, column);
@@ -298,6 +293,8 @@ void StoreColumn(DbRowStore& rows, DbCell& cell, sqlite3_stmt* statement, int co
         break;
     }
 }
+
+namespace {
 
 ResultColumns shownColumns(sqlite3_stmt* statement)
 {

@@ -56,6 +56,7 @@ public:
     void AddColumn();
 
     const DbCell* Row(int row) const { return cell(row); }
+    DbCell* Row(int row) { return cell(row); }
     // The value a cell of this store holds as a variant: whole numbers as
     // qlonglong, reals as double, nulls as an invalid variant.
     QVariant Value(const DbCell& cell) const;

@@ -133,6 +133,13 @@ DbRowStream::CellView DbRowStream::View(int index) const
     return cell;
 }
 
+void DbRowStream::AppendRow(DbRowStore& rows) const
+{
+    DbCell* cell = rows.AppendRow();
+    for (int index = 0; index < FColumnCount && index < rows.Width(); ++index)
+        StoreColumn(rows, *cell++, FStatement, FColumns[index]);
+}
+
 const QStringList& DbRowStream::ColumnNames() const
 {
     return d->names;

@@ -14,6 +14,8 @@ struct sqlite3_stmt;
 
 namespace qov {
 
+class DbRowStore;
+
 // The rows of one statement read one after another straight from the engine,
 // nothing buffered: for a long result read once from its first row to its
 // last. The values are read as DbQuery reads them (by the index of the
@@ -55,6 +57,9 @@ public:
         QByteArrayView text;
     };
     CellView View(int index) const;
+    // The row the last Next stepped to appended to rows (made as wide as the
+    // result by the caller), each value by its type as DbQuery keeps it.
+    void AppendRow(DbRowStore& rows) const;
     // The names of the result's columns, as DbQuery::FieldName gives them:
     // known once Next has been called, also for a result without rows.
     const QStringList& ColumnNames() const;

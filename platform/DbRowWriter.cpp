@@ -97,6 +97,28 @@ DbRowWriter& DbRowWriter::Bind(int index, const QVariant& value)
     return *this;
 }
 
+DbRowWriter& DbRowWriter::Bind(int index, const DbRowStore& rows, const DbCell& cell)
+{
+    sqlite3_stmt* statement = d->statement();
+    if (!statement)
+        return *this;
+    switch (cell.kind) {
+    case DbCell::Kind::Integer:
+        sqlite3_bind_int64(statement, index, cell.integer);
+        break;
+    case DbCell::Kind::Real:
+        sqlite3_bind_double(statement, index, cell.real);
+        break;
+    case DbCell::Kind::Other:
+        BindValue(statement, index, rows.Other(cell));
+        break;
+    case DbCell::Kind::Null:
+        sqlite3_bind_null(statement, index);
+        break;
+    }
+    return *this;
+}
+
 bool DbRowWriter::Execute()
 {
     sqlite3_stmt* statement = d->statement();

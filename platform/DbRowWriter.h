@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DbConnection.h"
+#include "platform/DbRowStore.h"
 
 #include <QString>
 #include <QVariant>
@@ -33,6 +34,9 @@ public:
     // A null text binds as NULL.
     DbRowWriter& Bind(int index, const QString& value);
     DbRowWriter& Bind(int index, bool value) = delete;
+    // A value kept in rows (read there with DbRowStream::AppendRow) by its
+    // type, as Execute binds the value it holds.
+    DbRowWriter& Bind(int index, const DbRowStore& rows, const DbCell& cell);
     // Any value as Execute binds it (a flag as -1 or 0, a date as its text,
     // a null or invalid value as NULL).
     DbRowWriter& Bind(int index, const QVariant& value);

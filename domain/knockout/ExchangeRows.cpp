@@ -90,6 +90,28 @@ TExchangeCell ExchangeRow::Cell(const QString& AColumn, ExchangeColumns::Column&
     AFound = FColumns.Find(AColumn, FAsked++);
     if (AFound.Index < 0)
         return {};
+    if (FStore) {
+        if (AFound.Index >= FStore->Width())
+            return {};
+        const DbCell& stored = FCells[AFound.Index];
+        TExchangeCell cell;
+        switch (stored.kind) {
+        case DbCell::Kind::Null:
+            break;
+        case DbCell::Kind::Integer:
+            cell.Type = TExchangeCell::Kind::Whole;
+            cell.Whole = stored.integer;
+            break;
+        case DbCell::Kind::Real:
+            FReal = stored.real;
+            cell.Type = TExchangeCell::Kind::Other;
+            cell.Value = &FReal;
+            break;
+        case DbCell::Kind::Other:
+            return CellOf(FStore->Other(stored));
+        }
+        return cell;
+    }
     if (!FValues)
         return FRows->Cell(AFound.Index);
     return AFound.Index < FValues->size() ? CellOf((*FValues)[AFound.Index]) : TExchangeCell();

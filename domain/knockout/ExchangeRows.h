@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DbRowStore.h"
+
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
@@ -25,6 +27,15 @@ struct TExchangeTable {
     QString Name;
     QStringList Columns;
     std::vector<QVariantList> Rows;
+};
+
+// The rows of one table kept by type as the engine gave them: whole numbers
+// and reals in place, texts and bytes as values of the store. Read by the
+// same checks as a TExchangeTable, without a QVariant made for a number.
+struct TExchangeStore {
+    QString Name;
+    QStringList Columns;
+    DbRowStore Rows;
 };
 
 // The tables of a file, by name.
@@ -166,6 +177,11 @@ public:
           FFault(AFault)
     {
     }
+    ExchangeRow(const TExchangeStore& ATable, std::size_t ARow, const ExchangeColumns& AColumns, ExchangeFault& AFault)
+        : FTableName(ATable.Name), FStore(&ATable.Rows), FCells(ATable.Rows.Row(int(ARow))), FRow(ARow),
+          FColumns(AColumns), FFault(AFault)
+    {
+    }
 
     void Refuse(const QString& AWhat) const;
 
@@ -193,9 +209,14 @@ private:
     TExchangeCell Cell(const QString& AColumn, ExchangeColumns::Column& AFound) const;
 
     const QString& FTableName;
-    // The row's values when they are held as a list, else asked of FRows.
+    // The row's values when they are held as a list or in a store, else
+    // asked of FRows.
     const QVariantList* FValues = nullptr;
     const ExchangeTableRows* FRows = nullptr;
+    const DbRowStore* FStore = nullptr;
+    const DbCell* FCells = nullptr;
+    // A real of a store's cell as a variant, for the reads that take one.
+    mutable QVariant FReal;
     std::size_t FRow;
     const ExchangeColumns& FColumns;
     ExchangeFault& FFault;
@@ -216,6 +237,13 @@ template <class TRead>
 void ForEachRow(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit, ExchangeFault& AFault, TRead ARead)
 {
     ForEachRow(ATable, ExchangeColumns(ATable, ALimit), AFault, ARead);
+}
+
+template <class TRead>
+void ForEachRow(const TExchangeStore& ATable, const ExchangeColumns& AColumns, ExchangeFault& AFault, TRead ARead)
+{
+    for (int row = 0; row < ATable.Rows.Count() && !AFault.Found(); ++row)
+        ARead(ExchangeRow(ATable, std::size_t(row), AColumns, AFault));
 }
 
 }  // namespace qov

@@ -57,16 +57,30 @@ struct TSideIds {
     int TeamId = 0;
 };
 
-// The leg rows' values of a column, by the column's name.
+// The values of a table's rows, by the column's name or its place.
 class RowColumns {
 public:
-    explicit RowColumns(const TExchangeTable& ATable) : FTable(ATable) {}
-    // The value of AColumn in ARow; invalid when the table lacks it.
-    QVariant Value(const QVariantList& ARow, const QString& AColumn) const
+    explicit RowColumns(const TExchangeStore& ATable) : FTable(ATable) {}
+    // The value of AColumn in row ARow as the file holds it; invalid when the
+    // table lacks it.
+    QVariant Value(int ARow, const QString& AColumn) const { return Value(ARow, Column(AColumn)); }
+    QVariant Value(int ARow, int AColumn) const
     {
-        const int column = Column(AColumn);
-        return column < 0 ? QVariant() : ARow[column];
+        return AColumn < 0 ? QVariant() : FTable.Rows.Value(FTable.Rows.Row(ARow)[AColumn]);
     }
+    // The value as a whole number as QVariant::toInt gives it; a whole
+    // number of the engine is read in place.
+    int Int(int ARow, int AColumn) const
+    {
+        if (AColumn >= 0) {
+            const DbCell& cell = FTable.Rows.Row(ARow)[AColumn];
+            if (cell.kind == DbCell::Kind::Integer && cell.integer >= std::numeric_limits<int>::min()
+                && cell.integer <= std::numeric_limits<int>::max())
+                return int(cell.integer);
+        }
+        return Value(ARow, AColumn).toInt();
+    }
+    int Int(int ARow, const QString& AColumn) const { return Int(ARow, Column(AColumn)); }
     int Column(const QString& AColumn) const
     {
         if (const auto found = FColumns.find(AColumn); found != FColumns.end())
@@ -77,15 +91,20 @@ public:
     }
 
 private:
-    const TExchangeTable& FTable;
+    const TExchangeStore& FTable;
     mutable std::map<QString, int> FColumns;
 };
 
-// Sets AColumn of ARow when the table has it.
-void SetValue(const RowColumns& AColumns, QVariantList& ARow, const QString& AColumn, const QVariant& AValue)
+// Sets the column AColumn of row ARow when the table has it.
+void SetValue(TExchangeStore& ATable, int ARow, int AColumn, int AValue)
 {
-    if (const int column = AColumns.Column(AColumn); column >= 0)
-        ARow[column] = AValue;
+    if (AColumn >= 0)
+        ATable.Rows.SetInteger(ATable.Rows.Row(ARow)[AColumn], AValue);
+}
+void SetValue(TExchangeStore& ATable, int ARow, int AColumn, const QString& AValue)
+{
+    if (AColumn >= 0)
+        ATable.Rows.SetOther(ATable.Rows.Row(ARow)[AColumn], AValue);
 }
 
 Failure NotHeld(int AMatchId, const QString& AWhat, int AId)
@@ -97,14 +116,14 @@ Failure NotHeld(int AMatchId, const QString& AWhat, int AId)
 }
 
 // The ids of the last leg's left and right rows.
-std::pair<int, int> LastLegSides(const TExchangeTable& ALegs, const QString& AIdColumn)
+std::pair<int, int> LastLegSides(const TExchangeStore& ALegs, const QString& AIdColumn)
 {
     const RowColumns columns(ALegs);
+    const int idColumn = columns.Column(AIdColumn);
+    const int sideColumn = columns.Column(u"FScoreside"_s);
     std::pair<int, int> sides{0, 0};
-    for (const QVariantList& row : ALegs.Rows) {
-        const int id = columns.Value(row, AIdColumn).toInt();
-        (columns.Value(row, u"FScoreside"_s).toInt() == 0 ? sides.first : sides.second) = id;
-    }
+    for (int row = 0; row < ALegs.Rows.Count(); ++row)
+        (columns.Int(row, sideColumn) == 0 ? sides.first : sides.second) = columns.Int(row, idColumn);
     return sides;
 }
 
@@ -234,20 +253,21 @@ Result<TMappedSides> MapEntrySides(int AMatchId, TAskedSide ALeft, TAskedSide AR
 
 // The deciding-leg line of a team match with the new match, entries and
 // players; a line naming a player of neither side refuses the match.
-Result<void> MapDecidingLeg(TExchangeTable& ALines, const TParticipants& ASides, int AOldMatch, int ANewMatch)
+Result<void> MapDecidingLeg(TExchangeStore& ALines, const TParticipants& ASides, int AOldMatch, int ANewMatch)
 {
     const RowColumns columns(ALines);
-    for (QVariantList& row : ALines.Rows) {
-        SetValue(columns, row, u"MatchId"_s, ANewMatch);
-        SetValue(columns, row, u"TeamId1"_s, ASides.Left.NewId);
-        SetValue(columns, row, u"TeamId2"_s, ASides.Right.NewId);
-        for (const auto& [column, members] :
+    for (int row = 0; row < ALines.Rows.Count(); ++row) {
+        SetValue(ALines, row, columns.Column(u"MatchId"_s), ANewMatch);
+        SetValue(ALines, row, columns.Column(u"TeamId1"_s), ASides.Left.NewId);
+        SetValue(ALines, row, columns.Column(u"TeamId2"_s), ASides.Right.NewId);
+        for (const auto& [name, members] :
              {std::pair{u"Player1"_s, &ASides.LeftMembers}, std::pair{u"Player2"_s, &ASides.RightMembers}}) {
-            const int old = columns.Value(row, column).toInt();
+            const int column = columns.Column(name);
+            const int old = columns.Int(row, column);
             const auto found = members->find(old);
             if (found == members->end())
                 return NotHeld(AOldMatch, u"deciding-leg player"_s, old);
-            SetValue(columns, row, column, found->second);
+            SetValue(ALines, row, column, found->second);
         }
     }
     return {};
@@ -260,12 +280,16 @@ Result<void> MapDecidingLeg(TExchangeTable& ALines, const TParticipants& ASides,
 // side by its entry in FTeamId and the player or pair of the side who
 // threw in FPlayerId. A row of neither side, or of a member its side does
 // not hold, refuses the match.
-Result<void> MapLegs(TExchangeTable& ALegs, int AOldMatch, int ANewMatch, const TParticipants& ASides, bool ABySides)
+Result<void> MapLegs(TExchangeStore& ALegs, int AOldMatch, int ANewMatch, const TParticipants& ASides, bool ABySides)
 {
     const RowColumns columns(ALegs);
-    const QString sideColumn = ABySides ? u"FTeamId"_s : u"FPlayerId"_s;
-    for (QVariantList& row : ALegs.Rows) {
-        const int id = columns.Value(row, sideColumn).toInt();
+    const int playerColumn = columns.Column(u"FPlayerId"_s);
+    const int teamColumn = columns.Column(u"FTeamId"_s);
+    const int sideColumn = ABySides ? teamColumn : playerColumn;
+    const int nameColumns[] = {columns.Column(u"FPlayerName"_s), columns.Column(u"FCountry"_s)};
+    const int textColumn = columns.Column(u"Gridtext"_s);
+    for (int row = 0; row < ALegs.Rows.Count(); ++row) {
+        const int id = columns.Int(row, sideColumn);
         const bool left = id == ASides.Left.OldId;
         const TSideIds* side = left ? &ASides.Left : id == ASides.Right.OldId ? &ASides.Right : nullptr;
         if (!side)
@@ -273,61 +297,61 @@ Result<void> MapLegs(TExchangeTable& ALegs, int AOldMatch, int ANewMatch, const 
         int player = side->NewId;
         if (ABySides) {
             const std::map<int, int>& members = left ? ASides.LeftMembers : ASides.RightMembers;
-            const int old = columns.Value(row, u"FPlayerId"_s).toInt();
+            const int old = columns.Int(row, playerColumn);
             const auto found = members.find(old);
             if (found == members.end())
                 return NotHeld(AOldMatch, u"player of the side"_s, old);
             player = found->second;
         }
-        SetValue(columns, row, u"FMatchId"_s, ANewMatch);
-        for (const QString& name : {u"FPlayerName"_s, u"FCountry"_s})
-            if (const QVariant value = columns.Value(row, name); !value.isNull())
-                SetValue(columns, row, name, CleanedName(value.toString()));
-        SetValue(columns, row, u"FPlayerId"_s, player);
-        SetValue(columns, row, u"FTeamId"_s, side->TeamId);
-        QString text = columns.Value(row, u"Gridtext"_s).toString();
+        SetValue(ALegs, row, columns.Column(u"FMatchId"_s), ANewMatch);
+        for (const int column : nameColumns)
+            if (const QVariant value = columns.Value(row, column); !value.isNull())
+                SetValue(ALegs, row, column, CleanedName(value.toString()));
+        SetValue(ALegs, row, playerColumn, player);
+        SetValue(ALegs, row, teamColumn, side->TeamId);
+        QString text = columns.Value(row, textColumn).toString();
         if (text.contains(u";;"_s)) {
             text.remove(u";;"_s);
-            SetValue(columns, row, u"Gridtext"_s, text);
+            SetValue(ALegs, row, textColumn, text);
         }
         if (const int visits = TQovScoresplitter::CountRows(text); visits > 0)
-            SetValue(columns, row, u"FRowcount"_s, visits);
+            SetValue(ALegs, row, columns.Column(u"FRowcount"_s), visits);
     }
     return {};
 }
 
 // The rows of ARows whose player column holds an old id of AIds, with the
 // new id and the new match id; the others are left out.
-void MapPlayerRows(TExchangeTable& ARows, const QString& APlayerColumn, const std::map<int, int>& AIds, int ANewMatch)
+void MapPlayerRows(TExchangeStore& ARows, const QString& APlayerColumn, const std::map<int, int>& AIds, int ANewMatch)
 {
     const RowColumns columns(ARows);
-    std::vector<QVariantList> kept;
-    kept.reserve(ARows.Rows.size());
-    for (QVariantList& row : ARows.Rows) {
-        const auto found = AIds.find(columns.Value(row, APlayerColumn).toInt());
-        if (found == AIds.end() || found->second <= 0)
+    const int playerColumn = columns.Column(APlayerColumn);
+    const int matchColumn = columns.Column(u"MatchId"_s);
+    for (int row = ARows.Rows.Count() - 1; row >= 0; --row) {
+        const auto found = AIds.find(columns.Int(row, playerColumn));
+        if (found == AIds.end() || found->second <= 0) {
+            ARows.Rows.EraseRow(row);
             continue;
-        SetValue(columns, row, APlayerColumn, found->second);
-        SetValue(columns, row, u"MatchId"_s, ANewMatch);
-        kept.push_back(std::move(row));
+        }
+        SetValue(ARows, row, playerColumn, found->second);
+        SetValue(ARows, row, matchColumn, ANewMatch);
     }
-    ARows.Rows = std::move(kept);
 }
 
 // The match log of a match as its checked row holds it, the title cleaned.
-TQovMatchlog MatchlogOfRow(const TExchangeTable& AMatchlog)
+TQovMatchlog MatchlogOfRow(const TExchangeStore& AMatchlog)
 {
     const RowColumns columns(AMatchlog);
-    const QVariantList& row = AMatchlog.Rows.front();
+    constexpr int row = 0;
     TQovMatchlog matchlog;
     matchlog.MatchTitle = CleanedName(columns.Value(row, u"Title"_s).toString());
     matchlog.Date = DbDateTimeFromText(columns.Value(row, u"TheDate"_s).toString());
-    matchlog.MatchType = columns.Value(row, u"MatchType"_s).toInt();
-    matchlog.StartFrom = columns.Value(row, u"LegFormat"_s).toInt();
-    matchlog.Playertype = columns.Value(row, u"Playertype"_s).toInt();
-    matchlog.Gametype = columns.Value(row, u"Gametype"_s).toInt();
-    matchlog.ResultLeft = columns.Value(row, u"LegSetL"_s).toInt();
-    matchlog.ResultRight = columns.Value(row, u"LegSetR"_s).toInt();
+    matchlog.MatchType = columns.Int(row, u"MatchType"_s);
+    matchlog.StartFrom = columns.Int(row, u"LegFormat"_s);
+    matchlog.Playertype = columns.Int(row, u"Playertype"_s);
+    matchlog.Gametype = columns.Int(row, u"Gametype"_s);
+    matchlog.ResultLeft = columns.Int(row, u"LegSetL"_s);
+    matchlog.ResultRight = columns.Int(row, u"LegSetR"_s);
     return matchlog;
 }
 
@@ -346,7 +370,7 @@ public:
     Result<void> Check(const TMatchTransferRows& ARows, int AMatchId);
 
 private:
-    const ExchangeColumns& Columns(const TExchangeTable& ATable);
+    const ExchangeColumns& Columns(const TExchangeStore& ATable);
 
     struct TTableColumns {
         QStringList Names;
@@ -355,7 +379,7 @@ private:
     std::map<QString, TTableColumns> FTables;
 };
 
-const ExchangeColumns& MatchRowCheck::Columns(const TExchangeTable& ATable)
+const ExchangeColumns& MatchRowCheck::Columns(const TExchangeStore& ATable)
 {
     auto found = FTables.find(ATable.Name);
     if (found == FTables.end() || found->second.Names != ATable.Columns) {
@@ -364,8 +388,10 @@ const ExchangeColumns& MatchRowCheck::Columns(const TExchangeTable& ATable)
             const QByteArray column = AColumn.toLatin1();
             return MatchTextLength(QLatin1StringView(table), QLatin1StringView(column));
         };
-        found =
-            FTables.insert_or_assign(ATable.Name, TTableColumns{ATable.Columns, ExchangeColumns(ATable, limit)}).first;
+        found = FTables
+                    .insert_or_assign(
+                        ATable.Name, TTableColumns{ATable.Columns, ExchangeColumns(ATable.Name, ATable.Columns, limit)})
+                    .first;
     }
     return found->second.Columns;
 }
@@ -396,7 +422,7 @@ struct TLegCount {
 // sides, won by exactly one of them, and no player or entry on both sides of
 // the match (a match of two sides names its
 // entry in FTeamId and its player in FPlayerId). The legs and sets won.
-TLegCount CheckLegs(const TExchangeTable& ALegs, const ExchangeColumns& AColumns,
+TLegCount CheckLegs(const TExchangeStore& ALegs, const ExchangeColumns& AColumns,
                     const std::vector<TLegRowFacts>& AFacts, bool ABySides, ExchangeFault& AFault)
 {
     TLegCount count;
@@ -472,7 +498,7 @@ Result<void> MatchRowCheck::Check(const TMatchTransferRows& ARows, int AMatchId)
     std::pair<int, int> previous{0, -1};
     std::vector<bool> played(kMaxMatchLegs + 1, false);
     std::vector<TLegRowFacts> facts;
-    facts.reserve(ARows.Savedlegs.Rows.size());
+    facts.reserve(std::size_t(ARows.Savedlegs.Rows.Count()));
     const ExchangeColumns& legColumns = Columns(ARows.Savedlegs);
     ForEachRow(ARows.Savedlegs, legColumns, fault, [&previous, &played, &facts](const ExchangeRow& ARow) {
         const int leg = ARow.Int(u"FLegnum"_s, 1, kMaxMatchLegs, std::nullopt);
@@ -519,8 +545,7 @@ Result<void> MatchRowCheck::Check(const TMatchTransferRows& ARows, int AMatchId)
     TQovImpmatchData kind;
     if (!facts.empty()) {
         const RowColumns columns(ARows.Savedlegs);
-        const QVariantList& first = ARows.Savedlegs.Rows.front();
-        kind.FillData(columns.Value(first, u"FMatchType"_s).toInt(), columns.Value(first, u"FGametype"_s).toInt());
+        kind.FillData(columns.Int(0, u"FMatchType"_s), columns.Int(0, u"FGametype"_s));
     }
     const TLegCount legs =
         fault.Found() ? TLegCount{}
@@ -585,7 +610,7 @@ public:
     const QString& Title() const { return FTitle; }
 
 private:
-    Result<TParticipants> Participants(const TQovImpmatchData& AKind, const TExchangeTable& ALegs, int AMatchId);
+    Result<TParticipants> Participants(const TQovImpmatchData& AKind, const TExchangeStore& ALegs, int AMatchId);
 
     DbConnection& FSource;
     DbConnection& FTarget;
@@ -608,7 +633,7 @@ Result<void> MatchCopier::CheckSource()
 
 // The participants of the match, by the ids of its last leg, found or added
 // in the receiving file.
-Result<TParticipants> MatchCopier::Participants(const TQovImpmatchData& AKind, const TExchangeTable& ALegs,
+Result<TParticipants> MatchCopier::Participants(const TQovImpmatchData& AKind, const TExchangeStore& ALegs,
                                                 int AMatchId)
 {
     const bool bySides = AKind.Team() || AKind.SuperLeaguePairs();
@@ -652,18 +677,17 @@ Result<int> MatchCopier::Copy(int AMatchId, bool AUpdateDraw)
     if (!read)
         return Failure{read.error()};
     TMatchTransferRows rows = read.take();
-    if (!rows.Matchlog.Rows.empty())
-        FTitle = RowColumns(rows.Matchlog).Value(rows.Matchlog.Rows.front(), u"Title"_s).toString();
+    if (rows.Matchlog.Rows.Count() > 0)
+        FTitle = RowColumns(rows.Matchlog).Value(0, u"Title"_s).toString();
     if (const Result<void> checked = FCheck.Check(rows, AMatchId); !checked)
         return Failure{checked.error()};
-    if (rows.Matchlog.Rows.empty())
+    if (rows.Matchlog.Rows.Count() == 0)
         return Failure{u"The match %1 is not stored in its database file."_s.arg(AMatchId)};
     TQovMatchlog matchlog = MatchlogOfRow(rows.Matchlog);
     TQovImpmatchData kind;
-    if (!rows.Savedlegs.Rows.empty()) {
+    if (rows.Savedlegs.Rows.Count() > 0) {
         const RowColumns legs(rows.Savedlegs);
-        const QVariantList& first = rows.Savedlegs.Rows.front();
-        kind.FillData(legs.Value(first, u"FMatchType"_s).toInt(), legs.Value(first, u"FGametype"_s).toInt());
+        kind.FillData(legs.Int(0, u"FMatchType"_s), legs.Int(0, u"FGametype"_s));
         // Only singles, pairs, teams and triples name participants to carry.
         if (kind.MatchType() == 3 || kind.MatchType() < 0 || kind.MatchType() > 4)
             return Failure{u"The match %1 \"%2\" is of a kind that names no players; it cannot be copied to "
@@ -674,7 +698,7 @@ Result<int> MatchCopier::Copy(int AMatchId, bool AUpdateDraw)
     if (const Result<void> saved = SaveMatchlogCopy(matchlog, FTarget); !saved)
         return Failure{saved.error()};
     const int newMatch = matchlog.MatchId;
-    if (!rows.Savedlegs.Rows.empty()) {
+    if (rows.Savedlegs.Rows.Count() > 0) {
         const Result<TParticipants> mapped = Participants(kind, rows.Savedlegs, AMatchId);
         if (!mapped)
             return Failure{mapped.error()};
@@ -698,12 +722,12 @@ Result<int> MatchCopier::Copy(int AMatchId, bool AUpdateDraw)
         if (kind.IsSingles() && kind.MatchType() == 0)
             MapPlayerRows(rows.Hits, u"PlayerId"_s, sideIds, newMatch);
         else
-            rows.Hits.Rows.clear();
+            rows.Hits.Rows.Clear(0);
         if (kind.MatchType() != 2)
-            rows.TeamMatchLog.Rows.clear();
+            rows.TeamMatchLog.Rows.Clear(0);
         if (const Result<void> line = MapDecidingLeg(rows.TeamMatchLog, sides, AMatchId, newMatch); !line)
             return Failure{line.error()};
-        for (const TExchangeTable* table :
+        for (const TExchangeStore* table :
              {&rows.Savedlegs, &rows.SingleStats, &rows.DartsOut, &rows.Hits, &rows.TeamMatchLog})
             if (const Result<void> appended = FRows.Append(*table); !appended)
                 return Failure{appended.error()};

@@ -2,11 +2,11 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowStream.h"
 #include "platform/DbRowWriter.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
-#include "storage/knockout/DrawExchangeFile.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,6 +19,24 @@ namespace {
 
 const QLatin1StringView kMatchTables[] = {tables::Matchlog, tables::Savedlegs,   tables::DartsOut,
                                           tables::Hits,     tables::SingleStats, tables::TeamMatchLog};
+
+// The rows of a statement straight from the engine into a table of typed
+// values.
+Result<TExchangeStore> SelectStore(DbConnection& AConnection, const QString& AName, const QString& ASql,
+                                   const DbParams& AParams)
+{
+    DbRowStream rows(AConnection, ASql, AParams);
+    TExchangeStore table{AName, {}, {}};
+    while (rows.Next()) {
+        if (table.Rows.Count() == 0)
+            table.Rows.Clear(int(rows.ColumnNames().size()));
+        rows.AppendRow(table.Rows);
+    }
+    if (!rows.Error().isEmpty())
+        return Failure{rows.Error()};
+    table.Columns = rows.ColumnNames();
+    return table;
+}
 
 }  // namespace
 
@@ -38,7 +56,7 @@ Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int 
 {
     TMatchTransferRows rows;
     const struct {
-        TExchangeTable* Rows;
+        TExchangeStore* Rows;
         QLatin1StringView Table;
         const char* Sql;
     } reads[] = {
@@ -54,15 +72,16 @@ Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int 
         // Only a team match (its first leg row tells) has a deciding-leg line.
         if (read.Rows == &rows.TeamMatchLog) {
             const int kind = TransferColumn(rows.Savedlegs, u"FMatchType"_s);
-            if (kind < 0 || rows.Savedlegs.Rows.empty() || rows.Savedlegs.Rows.front()[kind].toInt() != 2)
+            if (kind < 0 || rows.Savedlegs.Rows.Count() == 0
+                || rows.Savedlegs.Rows.Value(rows.Savedlegs.Rows.Row(0)[kind]).toInt() != 2)
                 continue;
         }
         // One row beyond the bound tells that the table holds too many.
-        Result<TExchangeTable> table =
-            SelectTable(AConnection, read.Table, QLatin1StringView(read.Sql), {AMatchId, AMaxRows + 1});
+        Result<TExchangeStore> table =
+            SelectStore(AConnection, read.Table, QLatin1StringView(read.Sql), {AMatchId, AMaxRows + 1});
         if (!table)
             return Failure{table.error()};
-        if (table.value().Rows.size() > std::size_t(AMaxRows))
+        if (table.value().Rows.Count() > AMaxRows)
             return Failure{u"The match %1 has more than %2 rows in the table %3; it was not imported."_s.arg(AMatchId)
                                .arg(AMaxRows)
                                .arg(read.Table)};
@@ -71,7 +90,7 @@ Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int 
     return rows;
 }
 
-int TransferColumn(const TExchangeTable& ATable, const QString& AColumn)
+int TransferColumn(const TExchangeStore& ATable, const QString& AColumn)
 {
     for (int column = 0; column < ATable.Columns.size(); ++column)
         if (ATable.Columns[column].compare(AColumn, Qt::CaseInsensitive) == 0)
@@ -79,7 +98,7 @@ int TransferColumn(const TExchangeTable& ATable, const QString& AColumn)
     return -1;
 }
 
-Result<TTransferTarget::TTableColumns*> TTransferTarget::ColumnsOf(const TExchangeTable& ARows)
+Result<TTransferTarget::TTableColumns*> TTransferTarget::ColumnsOf(const TExchangeStore& ARows)
 {
     if (const auto found = FTables.find(ARows.Name);
         found != FTables.end() && found->second.SourceColumns == ARows.Columns)
@@ -101,9 +120,10 @@ Result<TTransferTarget::TTableColumns*> TTransferTarget::ColumnsOf(const TExchan
     return &(FTables[ARows.Name] = std::move(table));
 }
 
-Result<void> TTransferTarget::Append(const TExchangeTable& ARows)
+Result<void> TTransferTarget::Append(const TExchangeStore& ARows)
 {
-    if (ARows.Rows.empty())
+    const std::size_t rows = std::size_t(ARows.Rows.Count());
+    if (rows == 0)
         return {};
     const Result<TTableColumns*> found = ColumnsOf(ARows);
     if (!found)
@@ -114,9 +134,9 @@ Result<void> TTransferTarget::Append(const TExchangeTable& ARows)
     constexpr qsizetype kMaxBoundValues = 32766;
     const std::size_t perStatement = std::size_t(std::max<qsizetype>(1, kMaxBoundValues / table.Columns.size()));
     std::size_t first = 0;
-    while (first < ARows.Rows.size()) {
+    while (first < rows) {
         std::size_t batch = 1;
-        while (batch * 2 <= std::min(perStatement, ARows.Rows.size() - first))
+        while (batch * 2 <= std::min(perStatement, rows - first))
             batch *= 2;
         std::unique_ptr<DbRowWriter>& insert = table.Inserts[batch];
         if (!insert) {
@@ -127,9 +147,11 @@ Result<void> TTransferTarget::Append(const TExchangeTable& ARows)
                                                        QStringList(qsizetype(batch), rowMarks).join(u',')));
         }
         int mark = 1;
-        for (std::size_t row = first; row < first + batch; ++row)
+        for (std::size_t row = first; row < first + batch; ++row) {
+            const DbCell* cells = ARows.Rows.Row(int(row));
             for (int source : table.Sources)
-                insert->Bind(mark++, ARows.Rows[row][source]);
+                insert->Bind(mark++, ARows.Rows, cells[source]);
+        }
         if (!insert->Execute())
             return WriteFailed(FConnection.LastError());
         first += batch;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/knockout/DrawExchange.h"
+#include "domain/knockout/ExchangeRows.h"
 #include "domain/util/QovResult.h"
 #include "platform/DbRowWriter.h"
 
@@ -26,32 +26,33 @@ Result<QString> MissingMatchTable(DbConnection& AConnection);
 // The rows of match AMatchId in the file of AConnection: its match log row,
 // its saved legs (in order of leg and side), its checkouts, throws at
 // doubles, statistics rows and, for a team match (FMatchType 2 in its first
-// leg row), the deciding-leg line, each as the file's table holds them. A table with more than AMaxRows rows of
-// the match is refused saying so. The file is taken to hold every match
+// leg row), the deciding-leg line, each as the file's table holds them, its
+// values kept by type. A table with more than AMaxRows rows of the match is
+// refused saying so. The file is taken to hold every match
 // table (MissingMatchTable tells, once for all its matches).
 struct TMatchTransferRows {
-    TExchangeTable Matchlog;
-    TExchangeTable Savedlegs;
-    TExchangeTable DartsOut;
-    TExchangeTable Hits;
-    TExchangeTable SingleStats;
-    TExchangeTable TeamMatchLog;
+    TExchangeStore Matchlog;
+    TExchangeStore Savedlegs;
+    TExchangeStore DartsOut;
+    TExchangeStore Hits;
+    TExchangeStore SingleStats;
+    TExchangeStore TeamMatchLog;
 };
 Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int AMatchId, int AMaxRows);
 
 // The column of ATable named AColumn in any letter case; -1 when it has none.
-int TransferColumn(const TExchangeTable& ATable, const QString& AColumn);
+int TransferColumn(const TExchangeStore& ATable, const QString& AColumn);
 
 // The file that receives the rows of matches. Append writes every row of
 // ARows to its table: the columns both have, the auto-increment Id left to
 // the file. The columns of each table are read once, and the rows go in
 // batches of a few fixed sizes, each size's statement kept for the run with
-// its values bound straight from the read rows, so that the statements of
-// one match serve the next.
+// its values bound by type straight from the read rows, so that the
+// statements of one match serve the next.
 class TTransferTarget {
 public:
     explicit TTransferTarget(DbConnection& AConnection) : FConnection(AConnection) {}
-    Result<void> Append(const TExchangeTable& ARows);
+    Result<void> Append(const TExchangeStore& ARows);
 
 private:
     // What the rows of one table of the source write: the columns and where
@@ -63,7 +64,7 @@ private:
         // The kept statement of a batch, by its number of rows.
         std::map<std::size_t, std::unique_ptr<DbRowWriter>> Inserts;
     };
-    Result<TTableColumns*> ColumnsOf(const TExchangeTable& ARows);
+    Result<TTableColumns*> ColumnsOf(const TExchangeStore& ARows);
 
     DbConnection& FConnection;
     std::map<QString, TTableColumns> FTables;

@@ -1,5 +1,6 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowStore.h"
 #include "platform/DbRowStream.h"
 #include "platform/DbRowWriter.h"
 #include "platform/DbTransaction.h"
@@ -668,6 +669,38 @@ TEST_F(DbLayerTest, AStreamTellsWhyItsRowsEnded)
 // flag as -1 or 0, a null text as NULL, an empty text as one; a value stays
 // bound for the next run until bound again, and the connection tells of
 // each run.
+// A row read into a store and written from it keeps every value with the
+// engine's type: whole numbers, reals, texts (empty and beyond ASCII too),
+// bytes and nulls.
+TEST_F(DbLayerTest, ARowKeptInAStoreIsWrittenWithItsValuesAndTypes)
+{
+    ASSERT_TRUE(FConnection.Execute(QStringLiteral("CREATE TABLE Cells (A, B, C, D, E, F, G)")));
+    const QString insert = QStringLiteral("INSERT INTO Cells VALUES (?,?,?,?,?,?,?)");
+    ASSERT_TRUE(FConnection.Execute(insert, {3000000000LL, -2.5, QStringLiteral("Grüße"), QStringLiteral(""),
+                                             QByteArray("\0\xff", 2), QVariant(), 7}));
+    DbRowStore rows;
+    {
+        DbRowStream stream(FConnection, QStringLiteral("SELECT * FROM Cells"));
+        ASSERT_TRUE(stream.Next()) << stream.Error().toStdString();
+        rows.Clear(int(stream.ColumnNames().size()));
+        stream.AppendRow(rows);
+        EXPECT_FALSE(stream.Next());
+    }
+    ASSERT_EQ(rows.Count(), 1);
+    DbRowWriter writer(FConnection, insert);
+    for (int column = 0; column < rows.Width(); ++column)
+        writer.Bind(column + 1, rows, rows.Row(0)[column]);
+    ASSERT_TRUE(writer.Execute()) << FConnection.LastError().toStdString();
+    DbQuery stored(&FConnection);
+    ASSERT_TRUE(stored.Open(QStringLiteral("SELECT quote(A)||'|'||quote(B)||'|'||quote(C)||'|'||quote(D)||'|'||"
+                                           "quote(E)||'|'||quote(F)||'|'||quote(G) AS Row FROM Cells ORDER BY rowid")));
+    ASSERT_EQ(stored.RecordCount(), 2);
+    EXPECT_EQ(stored.AsString(0), QStringLiteral("3000000000|-2.5|'Grüße'|''|X'00FF'|NULL|7"));
+    const QString first = stored.AsString(0);
+    stored.Next();
+    EXPECT_EQ(stored.AsString(0), first);
+}
+
 TEST_F(DbLayerTest, AWriterStoresItsValuesAsBoundVariantsAre)
 {
     const QString insert = QStringLiteral("INSERT INTO Players (Name,Score,Active,Born) VALUES (?,?,?,?)");

@@ -52,4 +52,53 @@ TEST(ExchangeRows, RowsAskingInChangingOrdersReadTheirOwnColumns)
     EXPECT_EQ(tooLong.Text(), u"Table Pairs, row 5: Name is longer than 3 characters."_s);
 }
 
+// The checks read a store's typed cells as they read the same values in a
+// table of variants: the same values and the same faults, row by row.
+TEST(ExchangeRows, AStoreOfTypedCellsReadsAsATableOfVariants)
+{
+    const QVariant values[] = {
+        qlonglong(5),     qlonglong(11), qlonglong(1) << 40,       QVariant(),     4.0, 4.5, u"7"_s,
+        QByteArray("ab"), u"abcd"_s,     u"2024-01-02 03:04:05"_s, u"2024-01-02"_s};
+    TExchangeTable table{u"Legs"_s, {u"V"_s}, {}};
+    TExchangeStore store{u"Legs"_s, {u"V"_s}, {}};
+    store.Rows.Clear(1);
+    for (const QVariant& value : values) {
+        table.Rows.push_back({value});
+        store.Rows.AppendRow(QVector<QVariant>{value});
+    }
+    const TExchangeTextLimit limit = [](const QString&, const QString&) { return 3; };
+    // Every read of every row: the value read and the fault it found.
+    const auto reads = [&limit](const auto& ATable, std::size_t ARows) {
+        const ExchangeColumns columns(ATable.Name, ATable.Columns, limit);
+        std::vector<QStringList> read;
+        for (std::size_t index = 0; index < ARows; ++index) {
+            QStringList cells;
+            const auto each = [&](auto ARead) {
+                ExchangeFault fault;
+                const ExchangeRow row(ATable, index, columns, fault);
+                cells << ARead(row) << fault.Text();
+            };
+            each([](const ExchangeRow& ARow) { return QString::number(ARow.Int(u"V"_s, 0, 10, std::nullopt)); });
+            each([](const ExchangeRow& ARow) { return QString::number(ARow.Int(u"v"_s, 0, 10)); });
+            each([](const ExchangeRow& ARow) { return ARow.Text(u"V"_s); });
+            each([](const ExchangeRow& ARow) { return ARow.DateText(u"V"_s); });
+            each([](const ExchangeRow& ARow) { return ARow.Value(u"V"_s).toString(); });
+            read.push_back(cells);
+        }
+        return read;
+    };
+    const std::vector<QStringList> fromStore = reads(store, std::size(values));
+    EXPECT_EQ(fromStore, reads(table, std::size(values)));
+    ASSERT_EQ(fromStore.size(), std::size(values));
+    EXPECT_EQ(fromStore[0].mid(0, 2), (QStringList{u"5"_s, QString()}));
+    EXPECT_EQ(fromStore[1][1], u"Table Legs, row 2: V is 11, not a number from 0 to 10."_s);
+    EXPECT_EQ(fromStore[2][1], u"Table Legs, row 3: V is 1099511627776, not a number from 0 to 10."_s);
+    EXPECT_EQ(fromStore[3].mid(0, 4), (QStringList{u"0"_s, u"Table Legs, row 4: V is missing."_s, u"0"_s, QString()}));
+    EXPECT_EQ(fromStore[4].mid(0, 2), (QStringList{u"4"_s, QString()}));
+    EXPECT_EQ(fromStore[5][1], u"Table Legs, row 6: V is \"4.5\", not a whole number."_s);
+    EXPECT_EQ(fromStore[7][5], u"Table Legs, row 8: V holds bytes, not a text."_s);
+    EXPECT_EQ(fromStore[8][5], u"Table Legs, row 9: V is longer than 3 characters."_s);
+    EXPECT_EQ(fromStore[10][6], u"2024-01-02 00:00:00"_s);
+}
+
 }  // namespace
