@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -79,16 +80,24 @@ public:
     }
 
     bool Started() const { return FWindow.Started(); }
+    QSize WindowSize() const { return FWindow.size(); }
 
 private:
     qov::TdmDatamodule FDatamodule;
     qov::TfrmMDImain FWindow;
 };
 
+// The timed part of one start: a function of its own, so that callgrind
+// counts it alone (`--toggle-collect='*StartProgram*'`).
+[[gnu::noinline]] std::unique_ptr<StartedProgram> StartProgram()
+{
+    return std::make_unique<StartedProgram>();
+}
+
 // One start whose closing is not timed.
 void TimedStart(benchmark::State& AState)
 {
-    auto program = std::make_unique<StartedProgram>();
+    std::unique_ptr<StartedProgram> program = StartProgram();
     benchmark::DoNotOptimize(program->Started());
     AState.PauseTiming();
     program.reset();
@@ -122,51 +131,82 @@ void BM_FirstStart(benchmark::State& state)
 }
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond);
 
-// Plain starts: the window made by AMakeWindow (nullptr when it cannot be
-// made), then the program's own database file (copied from a first start)
-// opened with the bare engine with one read of a table, so that both sides read
-// the same schema from the same file, and the window shown, in process.
-void PlainStarts(benchmark::State& AState,
-                 const std::function<std::unique_ptr<QMainWindow>(const QString& ADatabase)>& AMakeWindow)
+using MakeWindow = std::function<std::unique_ptr<QMainWindow>(const QString& ADatabase)>;
+
+// One plain start, the timed part (a function of its own for callgrind's
+// `--toggle-collect='*StartPlainProgram*'`): the window made by AMakeWindow,
+// then the program's own database file opened with the bare engine with one
+// read of a table, so that both sides read the same schema from the same
+// file, and the window shown. False when the window could not be made or the
+// file did not open; ADb is open (or null) either way.
+[[gnu::noinline]] bool StartPlainProgram(const MakeWindow& AMakeWindow, const QString& ACopy,
+                                         std::unique_ptr<QMainWindow>& AWindow, sqlite3*& ADb)
+{
+    AWindow = AMakeWindow(ACopy);
+    if (!AWindow)
+        return false;
+    // Shown as the program shows its window on a start with the default
+    // settings: maximised.
+    AWindow->setWindowState(Qt::WindowMaximized);
+    // The file opened as the program keeps it (write-ahead log, normal
+    // syncs) with the bare engine.
+    sqlite3_stmt* count = nullptr;
+    const bool read =
+        sqlite3_open_v2(QFile::encodeName(ACopy).constData(), &ADb, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(ADb, "PRAGMA journal_mode=WAL;PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)
+               == SQLITE_OK
+        && (count = qov::bench::Prepare(ADb, "SELECT COUNT(*) FROM Players")) != nullptr
+        && sqlite3_step(count) == SQLITE_ROW;
+    sqlite3_finalize(count);
+    if (!read)
+        return false;
+    AWindow->show();
+    QApplication::processEvents();
+    return true;
+}
+
+// Plain starts (StartPlainProgram) on the program's own database file, copied
+// from a first start, in process.
+void PlainStarts(benchmark::State& AState, const MakeWindow& AMakeWindow)
 {
     QTemporaryDir folder;
     const QString copy = folder.filePath(QStringLiteral("plain.qov"));
+    QSize programSize;
     {
         StartupPlace place;
         // The program is closed before the copy, so that its file holds every
         // change the start made.
-        const bool started = StartedProgram().Started();
+        bool started = false;
+        {
+            const StartedProgram program;
+            started = program.Started();
+            programSize = program.WindowSize();
+        }
         if (!started || !QFile::copy(qov::GetDatabaseFilename(), copy)) {
             AState.SkipWithError("no database file");
             return;
         }
     }
-    const QByteArray file = copy.toUtf8();
-    for (auto _ : AState) {
-        std::unique_ptr<QMainWindow> window = AMakeWindow(copy);
-        if (!window) {
-            AState.SkipWithError("the window could not be made");
-            break;
-        }
-        window->resize(1024, 768);
-        // The file opened as the program keeps it (write-ahead log, normal
-        // syncs) with the bare engine.
+    // One start before the timed ones: its window is the size of the
+    // program's.
+    {
+        std::unique_ptr<QMainWindow> window;
         sqlite3* db = nullptr;
-        sqlite3_stmt* count = nullptr;
-        const bool read =
-            sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
-            && sqlite3_exec(db, "PRAGMA journal_mode=WAL;PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)
-                   == SQLITE_OK
-            && (count = qov::bench::Prepare(db, "SELECT COUNT(*) FROM Players")) != nullptr
-            && sqlite3_step(count) == SQLITE_ROW;
-        sqlite3_finalize(count);
-        if (!read) {
+        const bool started = StartPlainProgram(AMakeWindow, copy, window, db);
+        sqlite3_close(db);
+        if (!started || window->size() != programSize) {
+            AState.SkipWithError("the plain window is not shown as the program's");
+            return;
+        }
+    }
+    for (auto _ : AState) {
+        std::unique_ptr<QMainWindow> window;
+        sqlite3* db = nullptr;
+        if (!StartPlainProgram(AMakeWindow, copy, window, db)) {
             sqlite3_close(db);
-            AState.SkipWithError("the file did not open");
+            AState.SkipWithError(window ? "the file did not open" : "the window could not be made");
             break;
         }
-        window->show();
-        QApplication::processEvents();
         AState.PauseTiming();
         sqlite3_close(db);
         window.reset();

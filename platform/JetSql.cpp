@@ -10,6 +10,7 @@
 #include "platform/sql/JetTop.h"
 #include "platform/sql/SqlTokens.h"
 
+#include <QHash>
 
 namespace qov {
 
@@ -186,12 +187,27 @@ void translateWords(Tokens& tokens, JetStatement& statement)
 
 JetStatement TranslateJetStatement(const QString& sql)
 {
+    // Every connection prepares the program's texts again (another file
+    // opened, the side files, a second connection to a file): a text is
+    // translated once and its translation kept. The long texts made for one
+    // run of rows are not kept, and neither are more texts than the program
+    // has statements.
+    constexpr qsizetype kKeptTextLength = 4096;
+    constexpr qsizetype kKeptTexts = 1024;
+    thread_local QHash<QString, JetStatement> kept;
+    if (const auto found = kept.constFind(sql); found != kept.cend())
+        return *found;
     JetStatement statement;
     Tokens tokens = sql::Tokenize(sql);
     translateParameters(tokens, statement);
     translateWords(tokens, statement);
     sql::RewriteTop(tokens);
     statement.text = sql::JoinTokens(tokens).trimmed();
+    if (sql.size() <= kKeptTextLength) {
+        if (kept.size() >= kKeptTexts)
+            kept.clear();
+        kept.insert(sql, statement);
+    }
     return statement;
 }
 

@@ -57,7 +57,8 @@ int main(int argc, char** argv)
     const Connection connection(database);
     if (!window || !connection.Read)
         return 1;
-    window->resize(1024, 768);
+    // Maximised, as the program shows its window with the default settings.
+    window->setWindowState(Qt::WindowMaximized);
     window->show();
     QApplication::processEvents();
     return qov::bench::PrintStartFigures();

@@ -323,6 +323,37 @@ TEST_F(JetSqlTest, DateLiteralsAreBoundValuesMonthFirst)
                            QStringLiteral("2015-01-05 00:00:00")}));
 }
 
+// A text is translated once for every connection that prepares it: its
+// date literal and TOP give the same rows on another connection, after the
+// kept translations were dropped to make room, and in a text too long to keep.
+TEST_F(JetSqlTest, ATranslationKeptForItsTextServesEveryConnection)
+{
+    Exec(QStringLiteral("CREATE TABLE Matchlog (ID INTEGER PRIMARY KEY, TheDate TEXT)"));
+    Exec(QStringLiteral("INSERT INTO Matchlog (ID, TheDate) VALUES (1, '2015-07-13 10:00:00'), "
+                        "(2, '2015-07-14 10:00:00'), (3, '2015-07-15 10:00:00')"));
+    const QString sql = QStringLiteral("SELECT TOP 1 ID FROM Matchlog WHERE TheDate >= #7/14/2015# ORDER BY ID");
+    const QStringList second{QStringLiteral("2")};
+    DbConnection other;
+    other.SetConnectionString(FDb.ConnectionString());
+    ASSERT_TRUE(other.Open()) << other.LastError().toStdString();
+    const auto onOther = [&other](const QString& ASql) {
+        DbQuery query(&other);
+        EXPECT_TRUE(query.Open(ASql)) << query.LastError().toStdString();
+        QStringList values;
+        for (query.First(); !query.Eof(); query.Next())
+            values << query.Value(0).toString();
+        return values;
+    };
+
+    EXPECT_EQ(Column(sql), second);
+    EXPECT_EQ(onOther(sql), second);
+    for (int i = 0; i < 1100; ++i)
+        ASSERT_EQ(Column(QStringLiteral("SELECT %1 FROM Matchlog WHERE ID=1").arg(i)), QStringList{QString::number(i)});
+    EXPECT_EQ(onOther(sql), second);
+    EXPECT_EQ(Column(sql + QString(5000, u' ')), second);
+    EXPECT_EQ(onOther(sql + QString(5000, u' ')), second);
+}
+
 TEST_F(JetSqlTest, TopKeepsTheRowsThatTieWithTheLast)
 {
     Exec(QStringLiteral("CREATE TABLE Savedlegs (ID INTEGER PRIMARY KEY, FMatchId INTEGER, FLegnum INTEGER, "

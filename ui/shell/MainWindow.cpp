@@ -299,10 +299,11 @@ void TfrmMDImain::CreateMenus()
             // Set up before it joins its menu, which is then told of it once.
             auto* action = new QAction(caption, parent);
             action->setObjectName(item.Name);
-            action->setShortcut(keys[i]);
             // The menu's keys work from every window of the program, also
             // from those beside the main window, unless a modal dialog is up.
+            // The context is set first, so that the key is bound once.
             action->setShortcutContext(Qt::ApplicationShortcut);
+            action->setShortcut(keys[i]);
             action->setStatusTip(item.Hint);
             action->setVisible(!item.Hidden);
             action->setData(item.Tag);
