@@ -69,33 +69,46 @@ const QString& DbRowStream::Error() const
     return d->error;
 }
 
-int DbRowStream::AsInteger(int index) const
+namespace {
+
+// A real, text or blob as a whole number, as DbQuery reads it. Kept out of
+// the readers, so that the read of a whole number or a null makes no room for
+// a variant.
+[[gnu::noinline]] qint64 OtherWholeNumber(sqlite3_stmt* statement, int column)
 {
-    const qint64 value = AsInt64(index);
-    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() ? int(value) : 0;
+    return WholeNumberOf(ColumnValue(statement, column));
 }
 
-int DbRowStream::Column(int index) const
+// A column of the row as a whole number, read through the engine's value of
+// the column: one call into the statement a value.
+qint64 WholeNumberAt(sqlite3_stmt* statement, int column)
 {
-    return index >= 0 && index < FColumnCount ? FColumns[index] : -1;
-}
-
-// The values are read through the engine's value of the column: one call into
-// the connection a value.
-qint64 DbRowStream::AsInt64(int index) const
-{
-    const int column = Column(index);
-    if (column < 0)
-        return 0;
-    sqlite3_value* value = sqlite3_column_value(FStatement, column);
+    sqlite3_value* value = sqlite3_column_value(statement, column);
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
         return sqlite3_value_int64(value);
     case SQLITE_NULL:
         return 0;
     default:
-        return WholeNumberOf(ColumnValue(FStatement, column));
+        return OtherWholeNumber(statement, column);
     }
+}
+
+}  // namespace
+
+int DbRowStream::AsInteger(int index) const
+{
+    const int column = Column(index);
+    if (column < 0)
+        return 0;
+    const qint64 value = WholeNumberAt(FStatement, column);
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() ? int(value) : 0;
+}
+
+qint64 DbRowStream::AsInt64(int index) const
+{
+    const int column = Column(index);
+    return column < 0 ? 0 : WholeNumberAt(FStatement, column);
 }
 
 QVariant DbRowStream::Value(int index) const

@@ -66,7 +66,7 @@ public:
 
 private:
     // The engine's column of a column of the result; -1 for none.
-    int Column(int index) const;
+    int Column(int index) const { return index >= 0 && index < FColumnCount ? FColumns[index] : -1; }
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -303,30 +303,33 @@ std::vector<int> TQovScoresplitter::VisitScores(const QString& AText)
     return Visits(BeforeAt(QStringView(AText)));
 }
 
-void TQovScoresplitter::CountLeg(SplitKind AKind, QStringView AText, int ADartsInLeg, bool AWonLeg)
+void TQovScoresplitter::CountLeg(SplitKind AKind, QStringView AText, int ADartsInLeg, bool AWonLeg,
+                                 PartnerCounts APartners)
 {
-    CountText(AKind, AText, ADartsInLeg, AWonLeg);
+    CountText(AKind, AText, ADartsInLeg, AWonLeg, APartners);
 }
 
-void TQovScoresplitter::CountLeg(SplitKind AKind, QUtf8StringView AText, int ADartsInLeg, bool AWonLeg)
+void TQovScoresplitter::CountLeg(SplitKind AKind, QUtf8StringView AText, int ADartsInLeg, bool AWonLeg,
+                                 PartnerCounts APartners)
 {
-    CountText(AKind, AText, ADartsInLeg, AWonLeg);
+    CountText(AKind, AText, ADartsInLeg, AWonLeg, APartners);
 }
 
 template <class View>
-void TQovScoresplitter::CountText(SplitKind AKind, View AText, int ADartsInLeg, bool AWonLeg)
+void TQovScoresplitter::CountText(SplitKind AKind, View AText, int ADartsInLeg, bool AWonLeg, PartnerCounts APartners)
 {
     Clear();
     FVisits.clear();
+    const bool partners = APartners == PartnerCounts::Kept;
     int last = 0;
-    ForEachVisitText(BeforeAt(AText), [this, AKind, &last](View AVisit) {
+    ForEachVisitText(BeforeAt(AText), [this, AKind, partners, &last](View AVisit) {
         last = VisitOf(AVisit);
-        CountVisit(AKind, FRows++, last);
+        CountVisit(AKind, FRows++, last, partners);
     });
-    CountEnd(AKind, last, ADartsInLeg, AWonLeg, true);
+    CountEnd(AKind, last, ADartsInLeg, AWonLeg, true, partners);
 }
 
-void TQovScoresplitter::CountVisit(SplitKind AKind, int AVisitIndex, int AVisit)
+void TQovScoresplitter::CountVisit(SplitKind AKind, int AVisitIndex, int AVisit, bool APartners)
 {
     CountInto(FData, AVisit, FMaxvalue, AKind == SplitKind::Singles);
     FData.Points += AVisit;
@@ -334,6 +337,8 @@ void TQovScoresplitter::CountVisit(SplitKind AKind, int AVisitIndex, int AVisit)
         FData.Scorepoints += qov::TQovUtil::ScoreToPentathlonPoints(AVisit);
         return;
     }
+    if (!APartners)
+        return;
     TQovMatchdata& partner = Partner(AKind, AVisitIndex);
     CountInto(partner, AVisit, FMaxvalue, AKind == SplitKind::Singles);
     // Points and darts per partner are kept for pairs and triples only.
@@ -343,13 +348,14 @@ void TQovScoresplitter::CountVisit(SplitKind AKind, int AVisitIndex, int AVisit)
     }
 }
 
-void TQovScoresplitter::CountEnd(SplitKind AKind, int ALast, int ADartsInLeg, bool AWonLeg, bool ACount)
+void TQovScoresplitter::CountEnd(SplitKind AKind, int ALast, int ADartsInLeg, bool AWonLeg, bool ACount, bool APartners)
 {
     if (FRows == 0)
         return;
     FData.Outshot = ALast;
-    if (AKind != SplitKind::Pentathlon)
-        Partner(AKind, FRows - 1).Outshot = ALast;
+    if (AKind == SplitKind::Pentathlon || !APartners)
+        return;
+    Partner(AKind, FRows - 1).Outshot = ALast;
     // The finishing visit counts the darts really thrown.
     if ((AKind == SplitKind::Pairs || AKind == SplitKind::Triples) && ACount && AWonLeg) {
         const int darts = qov::TQovUtil::DartsInCheckout(ADartsInLeg);
@@ -365,11 +371,11 @@ void TQovScoresplitter::CountVisits(SplitKind AKind, int ADartsInLeg, bool AWonL
     if (ACount) {
         for (int i = 0; i < FRows; ++i) {
             const int visit = visits[static_cast<std::size_t>(i)];
-            CountVisit(AKind, i, visit);
+            CountVisit(AKind, i, visit, true);
             rest -= visit;
         }
     }
-    CountEnd(AKind, FRows > 0 ? visits.back() : 0, ADartsInLeg, AWonLeg, ACount);
+    CountEnd(AKind, FRows > 0 ? visits.back() : 0, ADartsInLeg, AWonLeg, ACount, true);
 
     if (AKind == SplitKind::Pentathlon && AStartfrom == 501 && rest == 0 && FRows >= 3 && FRows <= 7)
         FData.Bonuspoints += qov::TQovUtil::DartsToPentBonusPoints(3 * FRows, 501, true);

@@ -83,15 +83,23 @@ public:
     QString SplitPairsScore(int ADartsInLeg, bool AWonLeg, bool AFillTons, bool AClear);
     QString SplitTriplesscore(int ADartsInLeg, bool AWonLeg, bool AFillTons, bool AClear);
     QString SplitPentathlonScore(int AStartfrom, bool AClear);
+    // Whether a count keeps the figures of each partner (Player1 to Player3)
+    // as well as the side's (Data()); a side of one player has no use for
+    // them.
+    enum class PartnerCounts { Kept, Skipped };
     // The counters of a split of AText of the kind (as counted by
     // Splitscore, SplitPairsScore or SplitTriplesscore with AFillTons and
     // AClear) without making any text: the Score texts stay as they are.
     // For the many legs of a statistics run: one pass over the text, no
-    // list of its visits (VisitList is empty afterwards).
-    void CountLeg(SplitKind AKind, QStringView AText, int ADartsInLeg, bool AWonLeg);
+    // list of its visits (VisitList is empty afterwards). With
+    // PartnerCounts::Skipped only the side's counters are counted; the
+    // partners' stay cleared.
+    void CountLeg(SplitKind AKind, QStringView AText, int ADartsInLeg, bool AWonLeg,
+                  PartnerCounts APartners = PartnerCounts::Kept);
     // The same of a text in UTF-8 bytes, as the engine stores it, read in
     // place.
-    void CountLeg(SplitKind AKind, QUtf8StringView AText, int ADartsInLeg, bool AWonLeg);
+    void CountLeg(SplitKind AKind, QUtf8StringView AText, int ADartsInLeg, bool AWonLeg,
+                  PartnerCounts APartners = PartnerCounts::Kept);
     // The visits of the last split, each as its text, in order.
     QStringList VisitList() const;
 
@@ -109,12 +117,13 @@ private:
     // the checkout.
     void CountVisits(SplitKind AKind, int ADartsInLeg, bool AWonLeg, bool ACount, int AStartfrom);
     template <class View>
-    void CountText(SplitKind AKind, View AText, int ADartsInLeg, bool AWonLeg);
-    // Counts visit number AVisitIndex (from 0) of a split.
-    void CountVisit(SplitKind AKind, int AVisitIndex, int AVisit);
+    void CountText(SplitKind AKind, View AText, int ADartsInLeg, bool AWonLeg, PartnerCounts APartners);
+    // Counts visit number AVisitIndex (from 0) of a split, for its partner
+    // too with APartners.
+    void CountVisit(SplitKind AKind, int AVisitIndex, int AVisit, bool APartners);
     // The checkout of the FRows visits of a split, the last ALast, and the
-    // darts of its finishing visit.
-    void CountEnd(SplitKind AKind, int ALast, int ADartsInLeg, bool AWonLeg, bool ACount);
+    // darts of its finishing visit (for its partner too with APartners).
+    void CountEnd(SplitKind AKind, int ALast, int ADartsInLeg, bool AWonLeg, bool ACount, bool APartners);
     TQovMatchdata& Partner(SplitKind AKind, int AVisit);
 
     TQovMatchdata FData;

@@ -48,7 +48,6 @@ struct LegSide {
     int EntryId = 0;
     int Pointsleft = 0;
     int DartsUsed = 0;
-    int TotalInLeg = 0;
     int GameFormat = 0;
     int Outshot = 0;
     // The bands of this leg's visits.
@@ -195,7 +194,6 @@ std::vector<LegSide> SplitLegs(std::span<const TSavedlegStatsRow> ARows, TRebuil
         leg.EntryId = row.PlayerId;
         leg.Pointsleft = row.Pointsleft;
         leg.DartsUsed = row.DartsUsed;
-        leg.TotalInLeg = row.TotalInLeg;
         leg.GameFormat = row.GameFormat;
         leg.StoredTons = row.Tons;
         leg.StoredTonplus = row.Tonplus;

@@ -236,14 +236,13 @@ Result<std::vector<TSavedlegStatsRow>> ReadSavedlegStatsRows(DbConnection& AConn
 {
     return StreamRowsOf<TSavedlegStatsRow>(
         AConnection,
-        QStringLiteral("SELECT Id,FMatchId,FScoreside,FLegnum,FPlayerId,FPointsleft,FDartsUsed,FTotalInLeg,"
+        QStringLiteral("SELECT Id,FMatchId,FScoreside,FLegnum,FPlayerId,FPointsleft,FDartsUsed,"
                        "FGameFormat,FTons,FTonplus,FMaximums,Gridtext FROM Savedlegs WHERE FMatchId BETWEEN ? AND ? "
                        "ORDER BY FMatchId,FLegnum,FScoreside,Id"),
         {AFirstMatchId, ALastMatchId}, [](const DbRowStream& ARow) {
             return TSavedlegStatsRow{ARow.AsInt64(0),   ARow.AsInteger(1), ARow.AsInteger(2),  ARow.AsInteger(3),
                                      ARow.AsInteger(4), ARow.AsInteger(5), ARow.AsInteger(6),  ARow.AsInteger(7),
-                                     ARow.AsInteger(8), ARow.AsInteger(9), ARow.AsInteger(10), ARow.AsInteger(11),
-                                     ARow.AsUtf8(12)};
+                                     ARow.AsInteger(8), ARow.AsInteger(9), ARow.AsInteger(10), ARow.AsUtf8(11)};
         });
 }
 

@@ -180,7 +180,6 @@ struct TSavedlegStatsRow {
     int PlayerId = 0;
     int Pointsleft = 0;
     int DartsUsed = 0;
-    int TotalInLeg = 0;
     int GameFormat = 0;
     int Tons = 0;
     int Tonplus = 0;

@@ -230,10 +230,12 @@ namespace {
 template <class View>
 void SplitLegText(TQovScoresplitter& ASplitter, TQovStats::TEntryKind AKind, View AText, int ADartsUsed, bool AWon)
 {
-    // Only the counters are read: no texts are made.
+    // Only the counters are read: no texts are made, and a singles entry
+    // reads the side's counters (LegFigures).
     switch (AKind) {
     case TQovStats::TEntryKind::Singles:
-        ASplitter.CountLeg(TQovScoresplitter::SplitKind::Singles, AText, 0, false);
+        ASplitter.CountLeg(TQovScoresplitter::SplitKind::Singles, AText, 0, false,
+                           TQovScoresplitter::PartnerCounts::Skipped);
         ASplitter.Data().Darts = ADartsUsed;
         break;
     case TQovStats::TEntryKind::Pairs:

@@ -357,21 +357,19 @@ void TRoundRobin::Refresh()
             writing();
             labelsChanged = labelsChanged || all || named != !FShown.Player(r).isEmpty();
             SetRowLabel(r, named ? QString::number(r) : QString());
-            SetCells(0, r, FTable.Player(r));
-            SetCellColors(0, r, rowColor, QColor());
-            SetCellHint(0, r,
-                        named ? QStringLiteral("To delete ") + FTable.Player(r)
-                                    + QStringLiteral(" permanently from this RR,") + QStringLiteral("\r\n")
-                                    + QStringLiteral("click the players name and then press DEL on your keyboard")
-                              : QString());
+            SetCell(0, r,
+                    {.Text = FTable.Player(r),
+                     .Background = rowColor,
+                     .Hint = named ? QStringLiteral("To delete ") + FTable.Player(r)
+                                         + QStringLiteral(" permanently from this RR,") + QStringLiteral("\r\n")
+                                         + QStringLiteral("click the players name and then press DEL on your keyboard")
+                                   : QString()});
         }
         for (int c = 1; c <= places; ++c) {
             if (c == r) {
                 if (all) {
                     writing();
-                    SetCellAlignment(c, r, Qt::AlignCenter);
-                    SetCells(c, r, QString());
-                    SetCellColors(c, r, WinColor(DiagonalBackground), QColor());
+                    SetCell(c, r, {.Alignment = Qt::AlignCenter, .Background = WinColor(DiagonalBackground)});
                 }
                 continue;
             }
@@ -382,7 +380,6 @@ void TRoundRobin::Refresh()
                 && opp == FShown.Legs(r, c) && soFar == FShown.MatchSoFar(r, c))
                 continue;
             writing();
-            SetCellAlignment(c, r, Qt::AlignCenter);
             QString hint = named && !FTable.Player(c).isEmpty()
                                ? FTable.Player(r) + QStringLiteral("\r\n") + FTable.Player(c)
                                : QString();
@@ -390,22 +387,27 @@ void TRoundRobin::Refresh()
                 // A match not ended: its legs so far, no result, on a
                 // background of their own (the cell is too narrow for the
                 // brackets of the other views).
-                SetCells(c, r, QString::number(soFar->Legs1));
-                SetCellColors(c, r, WinColor(soFar->Playing ? InPlayBackground : NotFinishedBackground),
-                              WinColor(MatchSoFarColor(*soFar)));
-                SetCellBold(c, r, false);
-                SetCellHint(c, r, hint + QStringLiteral("\r\n") + MatchSoFarHint(*soFar));
+                SetCell(c, r,
+                        {.Text = QString::number(soFar->Legs1),
+                         .Alignment = Qt::AlignCenter,
+                         .Background = WinColor(soFar->Playing ? InPlayBackground : NotFinishedBackground),
+                         .Foreground = WinColor(MatchSoFarColor(*soFar)),
+                         .Hint = hint + QStringLiteral("\r\n") + MatchSoFarHint(*soFar)});
                 continue;
             }
-            SetCells(c, r, QString::number(own));
             QColor text = Qt::black;
             if (own == 0)
                 text = Qt::red;
             else if (own == winning)
                 text = TextNavy();
-            SetCellColors(c, r, rowColor, own > 0 || opp > 0 ? text : QColor());
-            SetCellBold(c, r, own > 0 || opp > 0);
-            SetCellHint(c, r, hint);
+            const bool played = own > 0 || opp > 0;
+            SetCell(c, r,
+                    {.Text = QString::number(own),
+                     .Alignment = Qt::AlignCenter,
+                     .Background = rowColor,
+                     .Foreground = played ? text : QColor(),
+                     .Bold = played,
+                     .Hint = hint});
         }
         const TGroupTable::TTotals& totals = FTable.Totals(r);
         if (!all && hasEntry == (FShown.GetPlayerId(r) > 0) && totals == FShown.Totals(r))
@@ -419,9 +421,6 @@ void TRoundRobin::Refresh()
             QString text;
             if (hasEntry)
                 text = t == tcLd && value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
-            SetCells(col, r, text);
-            SetCellAlignment(col, r, Qt::AlignCenter);
-            SetCellBold(col, r, t >= tcAg);
             QColor color;
             if (t == tcFor)
                 color = Qt::blue;
@@ -432,7 +431,12 @@ void TRoundRobin::Refresh()
             else if (t == tcPos)
                 color = TextNavy();
             const bool shaded = hasEntry && (t == tcLd || t == tcPos);
-            SetCellColors(col, r, shaded ? WinColor(TotalsBackground) : rowColor, color);
+            SetCell(col, r,
+                    {.Text = text,
+                     .Alignment = Qt::AlignCenter,
+                     .Background = shaded ? WinColor(TotalsBackground) : rowColor,
+                     .Foreground = color,
+                     .Bold = t >= tcAg});
         }
     }
     FShown = FTable;

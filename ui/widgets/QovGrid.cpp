@@ -207,22 +207,73 @@ void TQovGrid::SetObjects(int ACol, int ARow, int AValue)
         cell->setData(Qt::UserRole, AValue);
 }
 
+bool TQovGrid::IsNewDataCell(int ACol, int ARow) const
+{
+    return ARow >= FFixedRows && IsCell(ACol, ARow) && !item(ARow - FFixedRows, ACol);
+}
+
+// Every value is set while the cell is in no model, so that no view is told
+// of each one.
+void TQovGrid::AddNewCell(int ACol, int ARow, const TGridCell& ACell)
+{
+    auto* cell = new QTableWidgetItem(ACell.Text);
+    if (ACell.Object != 0)
+        cell->setData(Qt::UserRole, ACell.Object);
+    if (ACell.Alignment != Qt::Alignment())
+        cell->setTextAlignment(ACell.Alignment);
+    if (ACell.Background.isValid())
+        cell->setData(Qt::BackgroundRole, ACell.Background);
+    if (ACell.Foreground.isValid())
+        cell->setData(Qt::ForegroundRole, ACell.Foreground);
+    if (ACell.Bold)
+        cell->setFont(BoldFont());
+    if (!ACell.Hint.isEmpty())
+        cell->setToolTip(ACell.Hint);
+    setItem(ARow - FFixedRows, ACol, cell);
+}
+
+const QFont& TQovGrid::BoldFont()
+{
+    if (!FBold.bold() || !FBoldOf.isCopyOf(font())) {
+        FBoldOf = font();
+        FBold = FBoldOf;
+        FBold.setBold(true);
+    }
+    return FBold;
+}
+
 void TQovGrid::SetCell(int ACol, int ARow, const QString& AText, int AObject, Qt::Alignment AAlignment)
 {
-    if (ARow < FFixedRows || !IsCell(ACol, ARow) || item(ARow - FFixedRows, ACol)) {
-        SetCells(ACol, ARow, AText);
-        if (AObject != 0)
-            SetObjects(ACol, ARow, AObject);
-        if (AAlignment != Qt::Alignment())
-            SetCellAlignment(ACol, ARow, AAlignment);
+    if (IsNewDataCell(ACol, ARow)) {
+        AddNewCell(ACol, ARow, {AText, AObject, AAlignment});
         return;
     }
-    auto* cell = new QTableWidgetItem(AText);
+    SetCells(ACol, ARow, AText);
     if (AObject != 0)
-        cell->setData(Qt::UserRole, AObject);
+        SetObjects(ACol, ARow, AObject);
     if (AAlignment != Qt::Alignment())
-        cell->setTextAlignment(AAlignment);
-    setItem(ARow - FFixedRows, ACol, cell);
+        SetCellAlignment(ACol, ARow, AAlignment);
+}
+
+void TQovGrid::SetCell(int ACol, int ARow, const TGridCell& ACell)
+{
+    if (IsNewDataCell(ACol, ARow)) {
+        AddNewCell(ACol, ARow, ACell);
+        return;
+    }
+    QTableWidgetItem* cell = Item(ACol, ARow);
+    if (!cell)
+        return;
+    if (cell->text() != ACell.Text)
+        cell->setText(ACell.Text);
+    if (cell->data(Qt::UserRole).toInt() != ACell.Object)
+        cell->setData(Qt::UserRole, ACell.Object != 0 ? QVariant(ACell.Object) : QVariant());
+    if (cell->textAlignment() != int(ACell.Alignment))
+        cell->setTextAlignment(ACell.Alignment);
+    SetCellColors(ACol, ARow, ACell.Background, ACell.Foreground);
+    SetCellBold(ACol, ARow, ACell.Bold);
+    if (cell->toolTip() != ACell.Hint)
+        cell->setToolTip(ACell.Hint);
 }
 
 void TQovGrid::SetCellColors(int ACol, int ARow, const QColor& ABackground, const QColor& AText)
@@ -247,8 +298,12 @@ void TQovGrid::SetCellBold(int ACol, int ARow, bool ABold)
     QTableWidgetItem* cell = Item(ACol, ARow);
     if (!cell || cell->font().bold() == ABold)
         return;
+    if (ABold) {
+        cell->setFont(BoldFont());
+        return;
+    }
     QFont font = this->font();
-    font.setBold(ABold);
+    font.setBold(false);
     cell->setFont(font);
 }
 

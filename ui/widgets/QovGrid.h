@@ -4,11 +4,24 @@
 #include "engine/files/GridWorkbook.h"
 
 #include <QColor>
+#include <QFont>
 #include <QTableWidget>
 
 class QStyledItemDelegate;
 
 namespace qov {
+
+// Everything a cell of a grid shows, for TQovGrid::SetCell to write at once:
+// an invalid colour leaves the grid's own, an empty hint shows none.
+struct TGridCell {
+    QString Text{};
+    int Object = 0;
+    Qt::Alignment Alignment = {};
+    QColor Background{};
+    QColor Foreground{};
+    bool Bold = false;
+    QString Hint{};
+};
 
 // The program's one string grid. Cells are addressed as the classic grids
 // address them: (column, row), with the fixed header row, when the grid has
@@ -43,6 +56,9 @@ public:
     // made whole before it joins the grid, which over thousands of rows is
     // much faster than a call for each.
     void SetCell(int ACol, int ARow, const QString& AText, int AObject = 0, Qt::Alignment AAlignment = {});
+    // The same with the cell's colours, boldness and hint: the cell shows
+    // ACell and nothing of what it showed before.
+    void SetCell(int ACol, int ARow, const TGridCell& ACell);
     void SetObjects(int ACol, int ARow, int AValue);
     // An invalid colour leaves the grid's own.
     void SetCellColors(int ACol, int ARow, const QColor& ABackground, const QColor& AText);
@@ -125,8 +141,16 @@ private:
 
     QTableWidgetItem* Item(int ACol, int ARow);
     const QTableWidgetItem* Item(int ACol, int ARow) const;
+    // A data cell that is still empty, made whole before it joins the grid.
+    bool IsNewDataCell(int ACol, int ARow) const;
+    void AddNewCell(int ACol, int ARow, const TGridCell& ACell);
+    // The grid's font in bold, made once for all the cells that take it.
+    const QFont& BoldFont();
 
     TGridCells* FCells = nullptr;
+    // The grid's font that FBold was made from.
+    QFont FBoldOf;
+    QFont FBold;
     int FFixedRows = 1;
     bool FSortOnHeaderClick = false;
     int FSortColumn = -1;

@@ -233,6 +233,15 @@ TEST_F(ScoreSplitter, CountingALegCountsAsTheSplitWithoutMakingTexts)
         same(bytes.Player1(), split.Player1(), c.text);
         same(bytes.Player2(), split.Player2(), c.text);
         same(bytes.Player3(), split.Player3(), c.text);
+        // Counted without its partners, the side counts alike and no partner
+        // keeps anything of an earlier leg.
+        TQovScoresplitter side(150);
+        side.CountLeg(Kind::Triples, u"180;321;180;141;", 6, true);
+        side.CountLeg(c.kind, text, c.darts, c.won, TQovScoresplitter::PartnerCounts::Skipped);
+        EXPECT_EQ(side.Rows(), split.Rows()) << c.text;
+        same(side.Data(), split.Data(), c.text);
+        for (const TQovMatchdata* partner : {&side.Player1(), &side.Player2(), &side.Player3()})
+            same(*partner, TQovMatchdata(), c.text);
     }
 }
 

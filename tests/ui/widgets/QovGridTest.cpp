@@ -66,6 +66,53 @@ TEST_F(QovGridTest, AGridMadeAtItsSizeTellsItsHeaderOfAllHeadingsOnce)
     EXPECT_EQ(grid.Cells(1, 0), QString());
 }
 
+// A cell written whole joins the grid with everything it shows at once (the
+// view hears of it once); written again, it shows only what it is given.
+TEST_F(QovGridTest, AWholeCellShowsWhatItIsGivenAndNothingOfBefore)
+{
+    TQovGrid grid(3, 3, nullptr);
+    const QSignalSpy told(grid.model(), &QAbstractItemModel::dataChanged);
+    const TGridCell full{u"3"_s, 42, Qt::AlignCenter, QColor(Qt::yellow), QColor(Qt::red), true, u"A v B"_s};
+    grid.SetCell(1, 2, full);
+    EXPECT_EQ(told.count(), 1);
+    const QTableWidgetItem* cell = grid.item(1, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(), u"3"_s);
+    EXPECT_EQ(grid.Objects(1, 2), 42);
+    EXPECT_EQ(cell->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(cell->data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    EXPECT_EQ(cell->data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_TRUE(cell->font().bold());
+    EXPECT_EQ(cell->font().pointSize(), grid.font().pointSize());
+    EXPECT_EQ(cell->toolTip(), u"A v B"_s);
+
+    grid.SetCell(1, 2, {.Text = u"0"_s});
+    EXPECT_EQ(cell->text(), u"0"_s);
+    EXPECT_EQ(grid.Objects(1, 2), 0);
+    EXPECT_EQ(cell->textAlignment(), 0);
+    EXPECT_FALSE(cell->data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(cell->data(Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(cell->font().bold());
+    EXPECT_TRUE(cell->toolTip().isEmpty());
+    grid.SetCell(1, 2, full);
+    EXPECT_TRUE(cell->font().bold());
+    EXPECT_EQ(cell->toolTip(), u"A v B"_s);
+
+    // A bold cell takes the grid's font as it is when the cell is written.
+    QFont larger = grid.font();
+    larger.setPointSize(larger.pointSize() + 5);
+    grid.setFont(larger);
+    grid.SetCell(2, 1, full);
+    grid.SetCellBold(0, 1, true);
+    for (const QTableWidgetItem* bold : {grid.item(0, 2), grid.item(0, 0)}) {
+        EXPECT_TRUE(bold->font().bold());
+        EXPECT_EQ(bold->font().pointSize(), larger.pointSize());
+    }
+    // The header row takes the text.
+    grid.SetCell(0, 0, {.Text = u"Player"_s});
+    EXPECT_EQ(grid.Cells(0, 0), u"Player"_s);
+}
+
 TEST_F(QovGridTest, RowsMoveWithTheirCells)
 {
     TQovGrid grid;
