@@ -398,6 +398,11 @@ bool DbConnection::Execute(const QString& sql, const DbParams& params)
     return d->runToEnd(prepared->statement, sql);
 }
 
+bool DbConnection::Prepare(const QString& sql)
+{
+    return d->prepareBound(sql, {}) != nullptr;
+}
+
 bool DbConnection::InTransaction() const
 {
     return d->transactionDepth > 0;

@@ -93,6 +93,10 @@ public:
     // Executes one statement (values bound, never pasted). False on an error,
     // whose text LastError gives.
     bool Execute(const QString& sql, const DbParams& params = {});
+    // Prepares a statement that Execute, a query or a row writer runs later,
+    // so that its first run finds it prepared. False on an error, whose text
+    // LastError gives.
+    bool Prepare(const QString& sql);
     // Rows changed by the last Execute or Post.
     int RowsAffected() const;
     // A DbTransaction of this connection is open (its writes are atomic with

@@ -94,6 +94,17 @@ public:
         return match;
     }
 
+    // A logged match with no visits yet, as the classic window's benchmarks
+    // log theirs, with its backup row.
+    int NewMatch()
+    {
+        const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 0,
+                                              false, *FConnection)
+                              .value();
+        FConnection->Execute(QStringLiteral("INSERT INTO Restore (MatchId) VALUES(?)"), {match});
+        return match;
+    }
+
 private:
     QTemporaryDir FDir;
     std::unique_ptr<qov::DbConnection> FConnection;

@@ -6,7 +6,9 @@
 // API: the fonts, arrow pictures and checkout texts are made once, not in
 // every paint or visit. A visit typed with Return does what the window does
 // with it: the bare statements of the window's writes in one transaction
-// (the player's statistics row and the match's backup row), then the
+// (the player's statistics row; at a leg end the other player's, the
+// checkout, both sides' saved legs and the result; the match's backup row),
+// all prepared when the window opens, then the
 // sheet's new row, the thrower's average and darts, the checkout label, the
 // turn on the arrows and frames, and the box emptied; each widget that
 // changed asked to paint with update().
@@ -324,9 +326,32 @@ public:
         last->setFixedWidth(285);
         FStatus->addWidget(last);
         sqlite3_prepare_v2(FDb,
-                           "UPDATE SingleStats SET Darts=IFNULL(Darts,0)+3,Points=IFNULL(Points,0)+? "
-                           "WHERE MatchId=? AND PlayerId=?",
+                           "UPDATE SingleStats SET Darts=IFNULL(Darts,0)+?1,Points=IFNULL(Points,0)+?2,"
+                           "LegsPlayed=IFNULL(LegsPlayed,0)+?3,Legswon=IFNULL(Legswon,0)+?4,Tons=IFNULL(Tons,0)+?5,"
+                           "Tonplus=IFNULL(Tonplus,0)+?6,Maxs=IFNULL(Maxs,0)+?7,BestShot=MAX(IFNULL(BestShot,0),?8) "
+                           "WHERE MatchId=?9 AND PlayerId=?10",
                            -1, &FCredit, nullptr);
+        sqlite3_prepare_v2(
+            FDb,
+            "INSERT INTO SingleStats (Darts,Points,LegsPlayed,Legswon,Tons,Tonplus,Maxs,BestShot,MatchId,"
+            "PlayerId) VALUES(?,?,?,?,?,?,?,?,?,?)",
+            -1, &FNewStats, nullptr);
+        sqlite3_prepare_v2(
+            FDb,
+            "INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,PlayerType,MatchId,MatchType,"
+            "LegNum) VALUES(?1,?2,strftime('%Y-%m-%d %H:%M:%S','now','localtime'),?3,501,0,?4,0,?5)",
+            -1, &FCheckout, nullptr);
+        sqlite3_prepare_v2(
+            FDb,
+            "INSERT INTO Savedlegs (FRowcount,FTonColor,FShowTonColor,FTonValue,FTonPlusValue,FMaxValue,FAllowEdit,"
+            "FPlayerName,FCountry,Gridtext,FPlayerId,FIsSetActive,FBestOfLegs,FTieBreak,FBestOfSets,FTotalPoints,"
+            "FTotalDarts,FLegswon,FSetsWon,FDartsUsed,FTotalInLeg,FGameFormat,FGametype,FMatchType,FLegStartPoints,"
+            "FCurrentpos,FPointsleft,FHighestOutshot,FBestLeg,FTonplus,FMaximums,FTons,FGameShot,FSide,FScoreside,"
+            "FMatchId,FLegnum,FStartedMatch,FTeamId,GridtextLen) "
+            "VALUES(?1,16711680,-1,100,140,180,0,'Player',NULL,?2,?3,0,0,0,0,?4,?5,?6,0,?7,?8,501,0,0,501,?9,?10,?11,"
+            "?12,?13,?14,?15,?16,?17,?18,?19,?20,?21,0,1)",
+            -1, &FLeg, nullptr);
+        sqlite3_prepare_v2(FDb, "UPDATE Matchlog SET LegSetL=?,LegSetR=? WHERE Id=?", -1, &FResult, nullptr);
         sqlite3_prepare_v2(FDb,
                            "UPDATE Restore SET MatchId=?1,Matchdate=strftime('%Y-%m-%d %H:%M:%S','now','localtime'),"
                            "ScoreL=?2,ScoreR=?3,Side=?4,PointsL=?5,PointsR=?6,PlayerId=?7,Darts=0,Dartsl=?8,Dartsr=?9,"
@@ -347,8 +372,8 @@ public:
     }
     ~PlainScoreWindow() override
     {
-        sqlite3_finalize(FCredit);
-        sqlite3_finalize(FBackup);
+        for (sqlite3_stmt* statement : {FCredit, FNewStats, FCheckout, FLeg, FResult, FBackup})
+            sqlite3_finalize(statement);
     }
     PlainScoreWindow(const PlainScoreWindow&) = delete;
     PlainScoreWindow& operator=(const PlainScoreWindow&) = delete;
@@ -430,12 +455,16 @@ private:
         FTons[s] += score >= 100 && score < 140;
         FTonPlus[s] += score >= 140 && score < 180;
         FMaximums[s] += score == 180;
-        if (FPoints[s] == 0) {
+        FLegEnded = FPoints[s] == 0;
+        if (FLegEnded) {
             const int legDarts = 3 * int(FSheets[side]->Rows.size() + 1);
             if (FBestLeg[s] == 0 || legDarts < FBestLeg[s])
                 FBestLeg[s] = legDarts;
             FHighestOut[s] = std::max(FHighestOut[s], score);
             ++FStrip->Legs[s];
+            FSheets[side]->Rows.emplace_back(score, 0);
+            for (int other = 0; other < 2; ++other)
+                FLegRows[size_t(other)] = LegRow(other, other == side);
             for (int other = 0; other < 2; ++other) {
                 FPoints[size_t(other)] = 501;
                 FSheets[other]->Rows.clear();
@@ -461,16 +490,107 @@ private:
         FInput->clear();
     }
 
-    // The statistics row of the thrower and the match's backup row, after
-    // ASide's visit of AScore.
+    // A side's saved leg at the leg's end: the visits of its sheet as
+    // text, and the values of the insert's parameters but ?2 (the text) in
+    // their order.
+    struct LegValues {
+        QByteArray Grid;
+        std::array<int, 20> Values{};
+    };
+    LegValues LegRow(int ASide, bool AWinner) const
+    {
+        const size_t s = size_t(ASide);
+        const auto& rows = FSheets[ASide]->Rows;
+        LegValues leg;
+        for (const auto& [score, left] : rows)
+            leg.Grid += QByteArray::number(score) + ';' + QByteArray::number(left) + ';';
+        const int visits = int(rows.size());
+        leg.Values = {std::max(5, visits),
+                      11 + ASide,
+                      FScored[s],
+                      FDarts[s],
+                      FStrip->Legs[s],
+                      3 * visits,
+                      501 - FPoints[s],
+                      visits - (AWinner ? 1 : 0),
+                      FPoints[s],
+                      FHighestOut[s],
+                      FBestLeg[s],
+                      FTonPlus[s],
+                      FMaximums[s],
+                      FTons[s],
+                      AWinner ? -1 : 0,
+                      AWinner ? -1 : 0,
+                      ASide,
+                      FMatchId,
+                      FStrip->Legs[0] + FStrip->Legs[1],
+                      ASide == 0 ? -1 : 0};
+        return leg;
+    }
+
+    // Adds a visit or a leg to a player's statistics row, made with the
+    // first credit.
+    void Credit(int APlayerId, int ADarts, int APoints, bool ALegPlayed, bool ALegWon, int ABestShot)
+    {
+        const std::array<int, 10> values{ADarts,
+                                         APoints,
+                                         ALegPlayed ? 1 : 0,
+                                         ALegWon ? 1 : 0,
+                                         APoints >= 100 && APoints < 140,
+                                         APoints >= 140 && APoints < 180,
+                                         APoints == 180,
+                                         ABestShot,
+                                         FMatchId,
+                                         APlayerId};
+        for (int at = 0; at < 10; ++at)
+            sqlite3_bind_int(FCredit, at + 1, values[size_t(at)]);
+        sqlite3_step(FCredit);
+        sqlite3_reset(FCredit);
+        if (sqlite3_changes(FDb) > 0)
+            return;
+        for (int at = 0; at < 10; ++at)
+            sqlite3_bind_int(FNewStats, at + 1, values[size_t(at)]);
+        sqlite3_step(FNewStats);
+        sqlite3_reset(FNewStats);
+    }
+
+    // The rows of the leg ASide has just won with AScore: the loser's
+    // statistics, the checkout, both sides' saved legs and the result.
+    void WriteLegEnd(int ASide, int AScore)
+    {
+        Credit(12 - ASide, 0, 0, true, false, 0);
+        const int legs = FStrip->Legs[0] + FStrip->Legs[1];
+        sqlite3_bind_int(FCheckout, 1, AScore);
+        sqlite3_bind_int(FCheckout, 2, FLegRows[size_t(ASide)].Values[5]);
+        sqlite3_bind_int(FCheckout, 3, 11 + ASide);
+        sqlite3_bind_int(FCheckout, 4, FMatchId);
+        sqlite3_bind_int(FCheckout, 5, legs);
+        sqlite3_step(FCheckout);
+        sqlite3_reset(FCheckout);
+        for (const int side : {ASide, 1 - ASide}) {
+            const LegValues& leg = FLegRows[size_t(side)];
+            sqlite3_bind_int(FLeg, 1, leg.Values[0]);
+            sqlite3_bind_text(FLeg, 2, leg.Grid.constData(), int(leg.Grid.size()), SQLITE_STATIC);
+            for (size_t at = 1; at < leg.Values.size(); ++at)
+                sqlite3_bind_int(FLeg, int(at) + 2, leg.Values[at]);
+            sqlite3_step(FLeg);
+            sqlite3_reset(FLeg);
+        }
+        sqlite3_bind_int(FResult, 1, FStrip->Legs[0]);
+        sqlite3_bind_int(FResult, 2, FStrip->Legs[1]);
+        sqlite3_bind_int(FResult, 3, FMatchId);
+        sqlite3_step(FResult);
+        sqlite3_reset(FResult);
+    }
+
+    // The statistics row of the thrower, the rows of a leg it ended and the
+    // match's backup row, after ASide's visit of AScore.
     void Write(int ASide, int AScore)
     {
         sqlite3_exec(FDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_int(FCredit, 1, AScore);
-        sqlite3_bind_int(FCredit, 2, FMatchId);
-        sqlite3_bind_int(FCredit, 3, 11 + ASide);
-        sqlite3_step(FCredit);
-        sqlite3_reset(FCredit);
+        Credit(11 + ASide, 3, AScore, FLegEnded, FLegEnded, FLegEnded ? AScore : 0);
+        if (FLegEnded)
+            WriteLegEnd(ASide, AScore);
         const auto words = [](int AHigh, int ALow) { return (AHigh & 0xFFFF) << 16 | (ALow & 0xFFFF); };
         const auto bytes = [](int A1, int A2, int A3, int A4) {
             return int(unsigned(A1 & 0xFF) << 24 | unsigned(A2 & 0xFF) << 16 | unsigned(A3 & 0xFF) << 8
@@ -540,6 +660,10 @@ private:
     std::vector<QString> FCheckouts;
     QString FNoTip;
     sqlite3_stmt* FCredit = nullptr;
+    sqlite3_stmt* FNewStats = nullptr;
+    sqlite3_stmt* FCheckout = nullptr;
+    sqlite3_stmt* FLeg = nullptr;
+    sqlite3_stmt* FResult = nullptr;
     sqlite3_stmt* FBackup = nullptr;
     PlainStrip* FStrip = nullptr;
     std::array<PlainColumn*, 2> FColumns{};
@@ -560,6 +684,10 @@ private:
     std::array<int, 2> FHighestOut{};
     QByteArray FTitle;
     int FTurn = 0;
+    // The visit just entered ended a leg: the values of both sides' saved
+    // legs, taken before the sheets were emptied.
+    bool FLegEnded = false;
+    std::array<LegValues, 2> FLegRows;
 };
 
 }  // namespace qov::bench

@@ -1,7 +1,7 @@
 // The two windows of the typed-visit pairs, each opened on a file of its own
 // for visits typed into it: the classic score window with an unlimited
-// singles match, and the plain window with the same widgets on a match with
-// its statistics and backup rows. ATypeVisits types the visits; it is given
+// singles match, and the plain window with the same widgets on a match
+// logged the same way. ATypeVisits types the visits; it is given
 // the window and what tells the side to throw and its points left.
 
 #pragma once
@@ -34,7 +34,7 @@ inline void TypeIntoPlainWindow(benchmark::State& AState, VisitTyper ATypeVisits
     MatchFile file;
     if (!file.FillOtherMatches(AState, 1))
         return;
-    PlainScoreWindow window(file.Db().handle()->db, file.PlayedMatch());
+    PlainScoreWindow window(file.Db().handle()->db, file.NewMatch());
     window.resize(1280, 800);
     ShowPainted(window);
     ATypeVisits(AState, window, [&window] { return std::pair(window.Turn(), window.PointsToThrow()); });

@@ -36,9 +36,11 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 using namespace qov;
 using qov::bench::MatchFile;
@@ -297,62 +299,94 @@ void TypeVisits(benchmark::State& AState, QWidget& AWindow, const TurnReader& AT
     AState.counters["damaged_px"] = perVisit(double(area));
 }
 
-// The match's backup row in AFile: every column but the match and the time
-// of the write, as its type and text.
-std::map<std::string, std::string> BackupRow(MatchFile& AFile, int AMatchId)
+// The rows of the match AMatchId that ASelect gives (the match bound to its
+// one parameter), in the order of their ids: every column but the ids of the
+// row and the match and the times of the writes, as its type and text.
+using StoredRows = std::vector<std::map<std::string, std::string>>;
+StoredRows MatchRows(MatchFile& AFile, const char* ASelect, int AMatchId)
 {
-    std::map<std::string, std::string> row;
+    static const std::set<std::string> skipped{"Id", "MatchId", "FMatchId", "Matchdate", "TheDate"};
+    StoredRows rows;
     sqlite3* db = AFile.Db().handle()->db;
     sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM Restore WHERE MatchId=?", -1, &select, nullptr);
+    sqlite3_prepare_v2(db, ASelect, -1, &select, nullptr);
     sqlite3_bind_int(select, 1, AMatchId);
-    if (sqlite3_step(select) == SQLITE_ROW)
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        auto& row = rows.emplace_back();
         for (int column = 0; column < sqlite3_column_count(select); ++column) {
             const std::string name = sqlite3_column_name(select, column);
             const unsigned char* text = sqlite3_column_text(select, column);
-            if (name != "MatchId" && name != "Matchdate")
+            if (!skipped.count(name))
                 row[name] = std::to_string(sqlite3_column_type(select, column)) + ':'
                             + (text ? reinterpret_cast<const char*>(text) : "");
         }
+    }
     sqlite3_finalize(select);
-    return row;
+    return rows;
 }
 
-// The same visits entered in both windows, a leg won among them, leave the
-// same backup row: false, with the columns that differ, when they do not.
-bool SameBackupRows()
+// What a visit and a leg end store: the backup row, the players' statistics
+// rows, both sides of the saved legs, the checkouts and the result.
+constexpr std::pair<const char*, const char*> kStoredRows[] = {
+    {"backup", "SELECT * FROM Restore WHERE MatchId=? ORDER BY Id"},
+    {"statistics", "SELECT * FROM SingleStats WHERE MatchId=? ORDER BY PlayerId"},
+    {"saved leg", "SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY Id"},
+    {"checkout", "SELECT * FROM DartsOut WHERE MatchId=? ORDER BY Id"},
+    {"result", "SELECT LegSetL,LegSetR FROM Matchlog WHERE Id=?"},
+};
+
+std::vector<StoredRows> StoredMatchRows(MatchFile& AFile, int AMatchId)
+{
+    std::vector<StoredRows> stored;
+    for (const auto& [name, select] : kStoredRows)
+        stored.push_back(MatchRows(AFile, select, AMatchId));
+    return stored;
+}
+
+// The same visits entered in both windows, two legs won among them, leave the
+// same rows: false, with the columns that differ, when they do not.
+bool SameStoredRows()
 {
     const auto visits = [](const std::function<std::pair<int, int>()>& ATurn, const std::function<void(int)>& AEnter) {
         const int opening[] = {100, 100, 140, 140, 180, 180};
-        for (int visit = 0; visit < 16; ++visit) {
+        for (int visit = 0; visit < 30; ++visit) {
             const int left = ATurn().second;
             AEnter(visit < 6 ? opening[visit] : left <= 60 ? left : 60);
         }
     };
-    std::map<std::string, std::string> ours;
+    std::vector<StoredRows> ours;
     {
         MatchFile file;
         OpenClassicWindow window(file);
         visits([&window] { return std::pair(int(window.Frm->Side()), window.PointsToThrow()); },
                [&window](int AScore) { window.Enter(AScore); });
-        ours = BackupRow(file, window.Frm->strScore1->Sheet().MatchID());
+        ours = StoredMatchRows(file, window.Frm->strScore1->Sheet().MatchID());
     }
-    std::map<std::string, std::string> plain;
+    std::vector<StoredRows> plain;
     {
         MatchFile file;
-        const int match = file.PlayedMatch();
+        const int match = file.NewMatch();
         PlainScoreWindow window(file.Db().handle()->db, match);
         visits([&window] { return std::pair(window.Turn(), window.PointsToThrow()); },
                [&window](int AScore) { window.Enter(AScore); });
-        plain = BackupRow(file, match);
+        plain = StoredMatchRows(file, match);
     }
-    bool same = !ours.empty() && ours.size() == plain.size();
-    for (const auto& [column, value] : ours)
-        if (plain[column] != value) {
-            std::fprintf(stderr, "backup column %s: ours %s, plain %s\n", column.c_str(), value.c_str(),
-                         plain[column].c_str());
+    bool same = true;
+    for (std::size_t table = 0; table < ours.size(); ++table) {
+        const char* name = kStoredRows[table].first;
+        if (ours[table].empty() || ours[table].size() != plain[table].size()) {
+            std::fprintf(stderr, "%s rows: ours %zu, plain %zu\n", name, ours[table].size(), plain[table].size());
             same = false;
+            continue;
         }
+        for (std::size_t row = 0; row < ours[table].size(); ++row)
+            for (const auto& [column, value] : ours[table][row])
+                if (plain[table][row][column] != value) {
+                    std::fprintf(stderr, "%s row %zu column %s: ours %s, plain %s\n", name, row, column.c_str(),
+                                 value.c_str(), plain[table][row][column].c_str());
+                    same = false;
+                }
+    }
     return same;
 }
 
@@ -381,8 +415,8 @@ int main(int argc, char** argv)
     VisitApplication application(argc, argv);
     // A blinking cursor would damage the window between the visits.
     QApplication::setCursorFlashTime(0);
-    if (!SameBackupRows()) {
-        std::fputs("the plain window does not write the backup row the classic window writes\n", stderr);
+    if (!SameStoredRows()) {
+        std::fputs("the plain window does not store the rows the classic window stores\n", stderr);
         return 1;
     }
     benchmark::Initialize(&argc, argv);

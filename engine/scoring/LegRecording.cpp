@@ -7,6 +7,7 @@
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovMatchlog.h"
+#include "storage/records/QovSavedlegs.h"
 #include "storage/records/SavedlegRows.h"
 #include "storage/records/TeamOrders.h"
 #include "storage/roundrobin/FixtureRows.h"
@@ -214,6 +215,13 @@ TLegResult LoggedLegResult(const ScoreSheet& ALeft, const ScoreSheet& ARight, co
         logged.Right += extra.Rightvalue();
     }
     return logged;
+}
+
+void PrepareLegEndWrites(DbConnection& AConnection)
+{
+    PrepareLegEndRows(AConnection);
+    PrepareSavedlegInsert(AConnection);
+    TQovMatchlog::PrepareResultWrites(AConnection);
 }
 
 Result<TLegResult> RecordLegResult(const ScoreSheet& ALeft, const ScoreSheet& ARight, const TQovTopPanelData* AStrip,

@@ -101,6 +101,11 @@ TLegResult LegResultCounts(const ScoreSheet& ALeft, const ScoreSheet& ARight);
 // The counts as the match log keeps them: with the strip's extras in Super
 // League (when given).
 TLegResult LoggedLegResult(const ScoreSheet& ALeft, const ScoreSheet& ARight, const TQovTopPanelData* AStrip);
+// Prepares the statements that the end of a leg of a running match writes
+// with (its checkout, both saved legs, the result, a player's best shot), so
+// that the match's first leg end finds them prepared. A statement refused
+// now is prepared again at its first run, which reports the failure.
+void PrepareLegEndWrites(DbConnection& AConnection);
 // Writes the result into the match log and the knockout draw (with the
 // strip's extras in Super League) and, once the match is over, into the
 // round-robin points (without them; 0-0 while the match runs). Returns the

@@ -285,8 +285,10 @@ Result<void> TMatchRecorder::WriteHeldRows(const TNewMatchRow& ANewRow)
 
 void TMatchRecorder::PrepareVisitWrites()
 {
-    if (!FCreditUpdate)
+    if (!FCreditUpdate) {
         FCreditUpdate = std::make_unique<TStatsCreditUpdate>(FConnection);
+        PrepareLegEndWrites(FConnection);
+    }
     if (!FBackupUpdate)
         FBackupUpdate = std::make_unique<TRestoreUpdate>(FConnection);
 }

@@ -188,8 +188,8 @@ private:
     void Credit(const TStatsCredit& ACredit);
     // AFirst: the match has no backup yet.
     void Backup(bool AFirst = false);
-    // The statements written with every visit (the credit and the backup),
-    // prepared when the match starts.
+    // The statements written with every visit (the credit and the backup)
+    // and with a leg end, prepared when the match starts.
     void PrepareVisitWrites();
 
     void VisitEntered(ScoreSheet& ASheet, int AScore);

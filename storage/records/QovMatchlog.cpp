@@ -19,6 +19,13 @@ namespace {
 constexpr int kTeamMatch = 2;
 constexpr int kSixNations = 4;
 
+// Where a match stands besides the match log (TQovMatchlog::Places), and the
+// writes of its result.
+const QString SelectPlacesSql = QStringLiteral(
+    "SELECT EXISTS(SELECT 1 FROM Draw WHERE MatchId=?)+2*EXISTS(SELECT 1 FROM RoundRobinpoints WHERE MatchId=?)");
+const QString UpdateResultSql = QStringLiteral("UPDATE Matchlog SET LegSetL=?,LegSetR=? WHERE Id=?");
+const QString UpdateDrawLegsSql = QStringLiteral("UPDATE Draw SET Legswon=? WHERE MatchId=? AND PlayerId=?");
+
 // The list filters of TQovMatchlogData::Fill by number; 0 lists every match.
 const std::array<QString, 12> kListFilters = {
     QString(),
@@ -328,14 +335,16 @@ qov::Result<void> TQovMatchlog::Updateresult(int AMatchId, int ALegSetL, int ALe
     return {};
 }
 
+void TQovMatchlog::PrepareResultWrites(qov::DbConnection& AConnection)
+{
+    for (const QString* sql : {&SelectPlacesSql, &UpdateResultSql, &UpdateDrawLegsSql})
+        AConnection.Prepare(*sql);
+}
+
 qov::Result<TQovMatchlog::TPlaces> TQovMatchlog::Places(int AMatchId, qov::DbConnection& AConnection)
 {
     // One bit a place.
-    const qov::Result<QVariant> places =
-        qov::ReadScalar(AConnection,
-                        QStringLiteral("SELECT EXISTS(SELECT 1 FROM Draw WHERE MatchId=?)"
-                                       "+2*EXISTS(SELECT 1 FROM RoundRobinpoints WHERE MatchId=?)"),
-                        {AMatchId, AMatchId});
+    const qov::Result<QVariant> places = qov::ReadScalar(AConnection, SelectPlacesSql, {AMatchId, AMatchId});
     if (!places)
         return qov::Failure{places.error()};
     const int bits = places.value().toInt();
@@ -345,16 +354,14 @@ qov::Result<TQovMatchlog::TPlaces> TQovMatchlog::Places(int AMatchId, qov::DbCon
 qov::Result<void> TQovMatchlog::StoreResult(int AMatchId, int ALegSetL, int ALegSetR, int APlayerL, int APlayerR,
                                             bool AInDraw, qov::DbConnection& AConnection)
 {
-    if (!AConnection.Execute(QStringLiteral("UPDATE Matchlog SET LegSetL=?,LegSetR=? WHERE Id=?"),
-                             {ALegSetL, ALegSetR, AMatchId}))
+    if (!AConnection.Execute(UpdateResultSql, {ALegSetL, ALegSetR, AMatchId}))
         return qov::WriteFailed(AConnection.LastError());
     if (AConnection.RowsAffected() == 0)
         return qov::Failure{};
     if (!AInDraw)
         return {};
-    const QString draw = QStringLiteral("UPDATE Draw SET Legswon=? WHERE MatchId=? AND PlayerId=?");
-    if (!AConnection.Execute(draw, {ALegSetL, AMatchId, APlayerL})
-        || !AConnection.Execute(draw, {ALegSetR, AMatchId, APlayerR}))
+    if (!AConnection.Execute(UpdateDrawLegsSql, {ALegSetL, AMatchId, APlayerL})
+        || !AConnection.Execute(UpdateDrawLegsSql, {ALegSetR, AMatchId, APlayerR}))
         return qov::WriteFailed(AConnection.LastError());
     return {};
 }

@@ -99,6 +99,9 @@ public:
         bool RoundRobin = false;
     };
     static qov::Result<TPlaces> Places(int AMatchId, qov::DbConnection& AConnection);
+    // Prepares the statements of Places and StoreResult before their first
+    // run (a refusal is reported by that run).
+    static void PrepareResultWrites(qov::DbConnection& AConnection);
     // Updateresult within the caller's transaction, the draw written only
     // with AInDraw.
     static qov::Result<void> StoreResult(int AMatchId, int ALegSetL, int ALegSetR, int APlayerL, int APlayerR,

@@ -133,6 +133,8 @@ const std::pair<QString, QString>& RestoreWrites()
 TRestoreUpdate::TRestoreUpdate(qov::DbConnection& AConnection)
     : FConnection(AConnection), FWriter(std::make_unique<qov::DbRowWriter>(AConnection, RestoreWrites().first))
 {
+    // A match's first backup makes its row.
+    AConnection.Prepare(RestoreWrites().second);
 }
 
 TRestoreUpdate::~TRestoreUpdate() = default;

@@ -504,6 +504,11 @@ Result<bool> TQovSingleplayers::Open(int AMatchId, DbConnection& AConnection)
     return true;
 }
 
+void PrepareSavedlegInsert(DbConnection& AConnection)
+{
+    AConnection.Prepare(InsertSavedlegSql());
+}
+
 Result<void> InsertSavedlegRows(DbConnection& AConnection, std::span<const TSavedLegState* const> ARows)
 {
     if (ARows.empty())

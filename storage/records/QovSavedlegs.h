@@ -77,6 +77,9 @@ private:
 // sheet keeps them. A failure with the engine's text at the first row
 // refused.
 qov::Result<void> InsertSavedlegRows(qov::DbConnection& AConnection, std::span<const TSavedLegState* const> ARows);
+// Prepares the insert of InsertSavedlegRows before its first run (a refusal
+// is reported by that run).
+void PrepareSavedlegInsert(qov::DbConnection& AConnection);
 
 enum class TOpentype { otAll = 0, otFirstTwo = 1, otLastTwo = 2, otLegNum = 3, otSetNum = 4 };
 

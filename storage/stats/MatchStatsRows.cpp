@@ -9,6 +9,16 @@
 
 namespace qov {
 
+namespace {
+
+const QString InsertCheckoutSql = QStringLiteral(
+    "INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,PlayerType,MatchId,MatchType,LegNum) "
+    "VALUES(?,?,?,?,?,?,?,?,?)");
+const QString SelectBestShotSql =
+    QStringLiteral("SELECT BestShot FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id");
+
+}  // namespace
+
 Result<std::vector<TCheckoutRow>> ReadMatchCheckouts(DbConnection& AConnection, int AMatchId, int APlayerId,
                                                      TCheckoutOrder AOrder)
 {
@@ -68,8 +78,7 @@ Result<void> InsertCheckouts(DbConnection& AConnection, std::span<const TMatchCh
 {
     if (ARows.empty())
         return {};
-    DbRowWriter insert(AConnection, QStringLiteral("INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,"
-                                                   "PlayerType,MatchId,MatchType,LegNum) VALUES(?,?,?,?,?,?,?,?,?)"));
+    DbRowWriter insert(AConnection, InsertCheckoutSql);
     for (const TMatchCheckout& checkout : ARows) {
         const TCheckoutRow& row = checkout.Row;
         // A null date (a match without one) is written as no date.
@@ -156,10 +165,15 @@ Result<TSingleStatsCounters> ReadSingleStatsTotals(DbConnection& AConnection, in
 Result<int> ReadStoredBestShot(DbConnection& AConnection, int AMatchId, int APlayerId)
 {
     DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT BestShot FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id"),
-                    {AMatchId, APlayerId}))
+    if (!query.Open(SelectBestShotSql, {AMatchId, APlayerId}))
         return Failure{query.LastError()};
     return query.IsEmpty() ? 0 : query.AsInteger(0);
+}
+
+void PrepareLegEndRows(DbConnection& AConnection)
+{
+    AConnection.Prepare(InsertCheckoutSql);
+    AConnection.Prepare(SelectBestShotSql);
 }
 
 Result<std::vector<TStoredSingleStats>> ReadSingleStatsOfMatches(DbConnection& AConnection, int AFirstMatchId,

@@ -103,6 +103,11 @@ struct TSingleStatsCounters {
 Result<TSingleStatsCounters> ReadSingleStatsTotals(DbConnection& AConnection, int AMatchId, int APlayerId);
 // The best shot of the player's first row of the match; 0 without a row.
 Result<int> ReadStoredBestShot(DbConnection& AConnection, int AMatchId, int APlayerId);
+// Prepares what a leg end of a running match runs here (the insert of its
+// checkout, the read of a best shot) before the match's first leg ends. A
+// statement refused now is prepared again at its first run, which reports
+// the failure.
+void PrepareLegEndRows(DbConnection& AConnection);
 // The player's row of the match replaced by one holding the counters.
 Result<void> ReplaceSingleStatsRow(DbConnection& AConnection, int AMatchId, const TSingleStatsCounters& ARow);
 // A stored statistics row, and whether every counter holds a value.

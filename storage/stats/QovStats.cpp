@@ -49,6 +49,8 @@ const QString& CreditUpdate(bool ASetBestShot)
 TStatsCreditUpdate::TStatsCreditUpdate(qov::DbConnection& AConnection)
     : FConnection(AConnection), FWriter(std::make_unique<qov::DbRowWriter>(AConnection, CreditUpdate(false)))
 {
+    // A player's first credit of the match makes his row.
+    AConnection.Prepare(InsertRow);
 }
 
 TStatsCreditUpdate::~TStatsCreditUpdate() = default;

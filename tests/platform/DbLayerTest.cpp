@@ -1,4 +1,5 @@
 #include "platform/DbConnection.h"
+#include "platform/DbEngine.h"
 #include "platform/DbQuery.h"
 #include "platform/DbRowStore.h"
 #include "platform/DbRowStream.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <sqlite3.h>
 
 #include <utility>
 
@@ -417,6 +420,34 @@ TEST_F(DbLayerTest, ErrorsAreResultsNotCrashes)
     DbQuery unconnected(nullptr);
     EXPECT_FALSE(unconnected.Open(QStringLiteral("SELECT 1")));
     EXPECT_EQ(unconnected.LastError(), QStringLiteral("Connection not assigned !"));
+}
+
+// A statement prepared ahead is the one its later run uses; one the engine
+// refuses is refused ahead too, with the reason.
+TEST_F(DbLayerTest, AStatementPreparedAheadIsTheOneItsRunUses)
+{
+    sqlite3* db = FConnection.handle()->db;
+    const auto statements = [db] {
+        int count = 0;
+        for (sqlite3_stmt* statement = sqlite3_next_stmt(db, nullptr); statement;
+             statement = sqlite3_next_stmt(db, statement))
+            ++count;
+        return count;
+    };
+    const QString insert = QStringLiteral("INSERT INTO Players (Name,Score) VALUES(?,?)");
+    const int before = statements();
+    ASSERT_TRUE(FConnection.Prepare(insert)) << FConnection.LastError().toStdString();
+    EXPECT_EQ(statements(), before + 1);
+    ASSERT_TRUE(FConnection.Execute(insert, {QStringLiteral("Ann"), 3}));
+    EXPECT_EQ(statements(), before + 1) << "the run prepared the statement again";
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT Score FROM Players WHERE Name=?"), {QStringLiteral("Ann")})
+                  .toInt(),
+              3);
+
+    for (const QString& refused : {QStringLiteral("SELECT * FROM NoSuchTable"), QStringLiteral("SELECT 1; SELECT 2")}) {
+        EXPECT_FALSE(FConnection.Prepare(refused)) << refused.toStdString();
+        EXPECT_FALSE(FConnection.LastError().isEmpty());
+    }
 }
 
 TEST_F(DbLayerTest, AnOpenConnectionHoldsItsFile)

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -136,6 +137,46 @@ TEST_F(MatchBackup, EveryVisitOfAMatchIsWrittenByUpdatesPreparedOnce)
             EXPECT_EQ(runs[std::size_t(visit)], runs[0] + visit) << table.constData() << " visit " << visit;
     }
     CheckRows("six visits");
+}
+
+// The visits and the leg end of a match run statements prepared when the
+// match started: none is prepared while the operator enters them.
+TEST_F(MatchBackup, AMatchsVisitsAndLegEndRunStatementsPreparedAtItsStart)
+{
+    Format(TMatchType::mtSingles, 3);
+    Left.SetPlayerId(11);
+    Right.SetPlayerId(22);
+    sqlite3* db = Db().handle()->db;
+    struct Prepared {
+        std::set<sqlite3_stmt*> AtStart;
+        std::vector<QByteArray> Later;
+    } prepared;
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(db, nullptr); statement;
+         statement = sqlite3_next_stmt(db, statement))
+        prepared.AtStart.insert(statement);
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void* APrepared, void* AStatement, void*) {
+            auto& seen = *static_cast<Prepared*>(APrepared);
+            auto* statement = static_cast<sqlite3_stmt*>(AStatement);
+            const QByteArray sql(sqlite3_sql(statement));
+            // The transactions' own statements are no writes of the match.
+            const bool control = sql.startsWith("BEGIN") || sql.startsWith("COMMIT") || sql.startsWith("SAVEPOINT")
+                                 || sql.startsWith("RELEASE") || sql.startsWith("ROLLBACK");
+            if (!control && !seen.AtStart.count(statement))
+                seen.Later.push_back(sql);
+            return 0;
+        },
+        &prepared);
+    Throw(180, 11);
+    Throw(60, 22);
+    Throw(180, 11);
+    Throw(60, 22);
+    Checkout(141, 3);
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    EXPECT_EQ(Left.LegsWon(), 1);
+    for (const QByteArray& sql : prepared.Later)
+        ADD_FAILURE() << "prepared after the start: " << sql.constData();
 }
 
 TEST_F(MatchBackup, ResumingAfterALegEndGivesTheNextStarterTheTurn)
