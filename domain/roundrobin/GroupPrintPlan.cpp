@@ -165,13 +165,18 @@ private:
         const QRect names(Box(1).left(), FTop, Mm(FixtureNameMm), FRow);
         FOut.Text(names, AFixture.Left + QStringLiteral(" v ") + AFixture.Right, 8, false,
                   Qt::AlignLeft | Qt::AlignVCenter);
-        if (AFixture.LegsFor + AFixture.Legsagainst > 0 && ResultBox < Boxes())
+        if (AFixture.SoFar && ResultBox < Boxes())
+            FOut.Text(Centred(ResultBox), MatchSoFarLegs(*AFixture.SoFar), 8, false, Qt::AlignCenter);
+        else if (AFixture.LegsFor + AFixture.Legsagainst > 0 && ResultBox < Boxes())
             FOut.Text(Centred(ResultBox), QStringLiteral("%1-%2").arg(AFixture.LegsFor).arg(AFixture.Legsagainst), 8,
                       false, Qt::AlignCenter);
         if (RoundBox < Boxes()) {
             FOut.Text(Centred(RoundCaptionBox), QStringLiteral("Round"), 8, false, Qt::AlignCenter);
             FOut.Text(Centred(RoundBox), QString::number(AFixture.Round), 8, false, Qt::AlignCenter);
         }
+        if (AFixture.SoFar && RoundBox + 1 < Boxes())
+            FOut.Text(QRect(Box(RoundBox + 1).topLeft(), Box(Boxes() - 1).bottomRight()),
+                      MatchSoFarMark(*AFixture.SoFar), 8, false, Qt::AlignLeft | Qt::AlignVCenter);
         FTop += FRow;
     }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace qov {
@@ -104,6 +105,10 @@ struct TPrintedFixture {
     int LegsFor = 0;
     int Legsagainst = 0;
     int Round = 0;
+    // The match started for the fixture while it has not ended (Legs1 the
+    // left side's): printed with its legs so far and its mark, never as a
+    // result.
+    std::optional<TMatchSoFar> SoFar;
 };
 
 struct TPrintedStandings {
@@ -126,7 +131,8 @@ struct TPrintedStandings {
 // other columns at 4 mm a row, centred on the area's middle line, breaking
 // to a new page before a row that does not fit; under APrintOOP its order
 // of play follows in small print, one match a row, with the result once
-// legs were played and the cycle.
+// legs were played and the cycle; a match not ended shows its legs so far
+// in the result's place and its mark after the cycle.
 TGroupPrintPlan PlanRoundRobinMulti(const TPrintedStandings& AGroup, const TGroupPrintArea& AArea, bool APrintOOP);
 
 // Several standings grids, each from a new page whose header (like the

@@ -22,10 +22,26 @@ QString LegsSoFarText(int ALegs)
     return u'(' + QString::number(ALegs) + u')';
 }
 
+QString MatchSoFarMark(const TMatchSoFar& AMatch)
+{
+    return AMatch.Playing ? QStringLiteral("In play") : QStringLiteral("Not finished");
+}
+
 QString MatchSoFarHint(const TMatchSoFar& AMatch)
 {
-    return AMatch.Playing ? QStringLiteral("In play: legs won so far")
-                          : QStringLiteral("Not finished: resume the match (File > Resume match) to finish it");
+    return MatchSoFarMark(AMatch)
+           + (AMatch.Playing ? QStringLiteral(": legs won so far")
+                             : QStringLiteral(": resume the match (File > Resume match) to finish it"));
+}
+
+QString MatchSoFarLegs(const TMatchSoFar& AMatch)
+{
+    return LegsSoFarText(AMatch.Legs1) + u'-' + LegsSoFarText(AMatch.Legs2);
+}
+
+QString MatchSoFarLine(const TMatchSoFar& AMatch)
+{
+    return MatchSoFarLegs(AMatch) + u' ' + MatchSoFarMark(AMatch);
 }
 
 int MatchSoFarColor(const TMatchSoFar& AMatch)

@@ -47,9 +47,16 @@ struct TMatchSoFar {
 // One side's legs of a match not ended as every view of its fixture shows
 // them, "(2)", so that they never read as a result.
 QString LegsSoFarText(int ALegs);
-// What a view of the fixture says of it: "In play: legs won so far" or
-// "Not finished: resume the match (File > Resume match) to finish it".
+// The mark of such a match in every view of its fixture: "In play" or
+// "Not finished".
+QString MatchSoFarMark(const TMatchSoFar& AMatch);
+// What a view of the fixture says of it: its mark, then ": legs won so far"
+// or ": resume the match (File > Resume match) to finish it".
 QString MatchSoFarHint(const TMatchSoFar& AMatch);
+// Its legs so far in the place of a result: "(1)-(0)".
+QString MatchSoFarLegs(const TMatchSoFar& AMatch);
+// The match in one cell, its legs so far and its mark: "(1)-(0) In play".
+QString MatchSoFarLine(const TMatchSoFar& AMatch);
 // The colour of its legs (a Windows value): green in play, grey when not
 // finished.
 int MatchSoFarColor(const TMatchSoFar& AMatch);

@@ -85,15 +85,16 @@ TSheetTable OrderOfPlaySheet(const TRoundRobinOOP& AOrder)
     TCellRows cells{{QStringLiteral("Num"), QStringLiteral("Player"), QStringLiteral("Opponent"),
                      QStringLiteral("Result"), QStringLiteral("Round"), QStringLiteral("Fixture")}};
     for (int row = 1; row < AOrder.RowCount(); ++row) {
-        QString left;
-        QString right;
-        const TMatches* match = AOrder.Matchdata(row, left, right);
+        const TOrderRow* match = AOrder.ShownOrderRow(row);
         if (!match) {
             cells.push_back(QStringList{QString::number(row), QString(), QString(), QString(), QString(), QString()});
             continue;
         }
-        cells.push_back({QString::number(row), left, right,
-                         QStringLiteral("%1-%2").arg(match->Results.LegsFor).arg(match->Results.Legsagainst),
+        const QString result =
+            match->SoFar
+                ? MatchSoFarLine(*match->SoFar)
+                : QStringLiteral("%1-%2").arg(match->Left.Results.LegsFor).arg(match->Left.Results.Legsagainst);
+        cells.push_back({QString::number(row), match->LeftName, match->RightName, result,
                          QString::number(AOrder.Roundnum(row)), QString::number(AOrder.Fixturenum(row))});
     }
     return SheetOfCells(cells, AOrder.Title(), AOrder.font(), 1);

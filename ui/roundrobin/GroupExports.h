@@ -18,7 +18,8 @@ class TRoundRobinOOP;
 // "Num", then the standings grid's columns, one row for each of its rows.
 TSheetTable GroupTableSheet(const TRoundRobinMulti& AStandings);
 // "Num", "Player", "Opponent", "Result", "Round", "Fixture" for every row
-// the order-of-play grid shows.
+// the order-of-play grid shows; the result of a match not ended is its legs
+// so far with its mark ("(1)-(0) In play"), which counts for nobody.
 TSheetTable OrderOfPlaySheet(const TRoundRobinOOP& AOrder);
 // The group's stored fixtures by round, the entries numbered by id and
 // listed below with their names (ADrawtype: 0 players, 4 triples, 7 teams;

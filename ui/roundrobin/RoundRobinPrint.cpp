@@ -140,10 +140,13 @@ TPrintedStandings PrintedStandingsOf(const TRoundRobinMulti& AGrid, bool APrintO
         return group;
     for (int row = 1; row < order->RowCount(); ++row) {
         TPrintedFixture fixture;
-        if (const TMatches* left = order->Matchdata(row, fixture.Left, fixture.Right)) {
-            fixture.LegsFor = left->Results.LegsFor;
-            fixture.Legsagainst = left->Results.Legsagainst;
-            fixture.Round = left->Round;
+        if (const TOrderRow* shown = order->ShownOrderRow(row)) {
+            fixture.Left = shown->LeftName;
+            fixture.Right = shown->RightName;
+            fixture.LegsFor = shown->Left.Results.LegsFor;
+            fixture.Legsagainst = shown->Left.Results.Legsagainst;
+            fixture.Round = shown->Left.Round;
+            fixture.SoFar = shown->SoFar;
             group.OrderOfPlay.push_back(fixture);
         }
     }

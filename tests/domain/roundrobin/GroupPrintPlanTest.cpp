@@ -265,8 +265,8 @@ TPrintedStandings Standings(const QString& ATitle, int AEntries, int AFixtures)
                                           u"%1"_s.arg(20 + r)});
     }
     for (int m = 1; m <= AFixtures; ++m)
-        group.OrderOfPlay.push_back({u"Left %1"_s.arg(m), u"Right %1"_s.arg(m), m == 1 ? 2 : 0, m == 1 ? 1 : 0,
-                                     (m + 1) / 2});
+        group.OrderOfPlay.push_back(
+            {u"Left %1"_s.arg(m), u"Right %1"_s.arg(m), m == 1 ? 2 : 0, m == 1 ? 1 : 0, (m + 1) / 2, std::nullopt});
     return group;
 }
 

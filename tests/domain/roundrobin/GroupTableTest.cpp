@@ -261,6 +261,8 @@ TEST(GroupTableTest, AMatchNotEndedCountsForNobodyUntilItsResult)
     table.RemovePlayer(2);
     EXPECT_FALSE(table.MatchSoFar(1, 2));
     EXPECT_EQ(LegsSoFarText(2), u"(2)"_s);
+    EXPECT_EQ(MatchSoFarLine(TMatchSoFar{8, 2, 1, true}), u"(2)-(1) In play"_s);
+    EXPECT_EQ(MatchSoFarLine(TMatchSoFar{8, 0, 1, false}), u"(0)-(1) Not finished"_s);
 }
 
 TEST(GroupTableTest, ResultsOutsideTheGroupChangeNothing)

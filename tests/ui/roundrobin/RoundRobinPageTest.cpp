@@ -99,42 +99,6 @@ protected:
     }
 
     std::vector<int> Players;
-    // Makes a standings round robin of Ann, Bob and a third entry and
-    // starts the fixture of Ann and Bob from its order of play, the left
-    // entry throwing first.
-    struct StartedFixture {
-        int Id = 0;
-        TRoundRobinOOP* Order = nullptr;
-        int Row = 0;
-        int Left = 0;
-        TfrmMain* Frm = nullptr;
-        int Match = 0;
-    };
-    StartedFixture StartAnnAgainstBob()
-    {
-        StartedFixture started;
-        started.Id = Create(u"Standings"_s, 1, 4, true);
-        for (int i = 0; i < 3; ++i)
-            SendEntry(Players[std::size_t(i)]);
-        Page().SetOrderOfPlayAllGroups();
-        started.Order = Page().OrderOfPlayGrids()[0];
-        for (int r = 1; r <= started.Order->Order().Count() && started.Row == 0; ++r) {
-            const TOrderRow& match = started.Order->Order().Row(r);
-            if ((match.Left.PlayerId == Ann && match.Right.PlayerId == Bob)
-                || (match.Left.PlayerId == Bob && match.Right.PlayerId == Ann))
-                started.Row = r;
-        }
-        if (started.Row == 0)
-            return started;
-        started.Left = started.Order->Order().Row(started.Row).Left.PlayerId;
-        started.Order->SetCurrentCell(0, started.Row);
-        Script().Choose(0);
-        started.Order->StartSelectedMatch();
-        started.Frm = test::FindTopLevelWindow<TfrmMain>();
-        if (started.Frm)
-            started.Match = started.Frm->strScore1->Sheet().MatchID();
-        return started;
-    }
 };
 
 TEST_F(RoundRobinPageTest, ANewCrossTableRoundRobinTakesEntriesByMessageAndReloads)
@@ -399,7 +363,7 @@ TEST_F(RoundRobinPageTest, OrderOfPlayPressedAgainShowsTheStoredOrderOnce)
 // fixture's match: its result lands on that fixture, once.
 TEST_F(RoundRobinPageTest, AMatchStartedFromTheStandingsOrderOfPlayIsCountedOnce)
 {
-    auto [id, order, row, left, frm, match] = StartAnnAgainstBob();
+    auto [id, order, row, left, frm, match] = StartAnnAgainstBob(Players[2]);
     ASSERT_GT(row, 0);
     ASSERT_NE(frm, nullptr);
     ASSERT_GT(match, 0);
@@ -467,7 +431,7 @@ TEST_F(RoundRobinPageTest, AMatchNotEndedShowsItsLegsSoFarAndCountsOnlyOnceItEnd
     // windows.
     Window->setParent(nullptr);
     const auto reparent = qScopeGuard([this] { Window->setParent(MainWindow.get()); });
-    auto [id, order, row, left, frm, match] = StartAnnAgainstBob();
+    auto [id, order, row, left, frm, match] = StartAnnAgainstBob(Players[2]);
     ASSERT_GT(row, 0);
     ASSERT_NE(frm, nullptr);
     ASSERT_GT(match, 0);

@@ -28,13 +28,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
-#include <QLineEdit>
-#include <QPrinter>
 #include <QTest>
 #include <QToolButton>
 #include <QXmlStreamReader>
@@ -427,6 +428,55 @@ TEST_F(RoundRobinPrintTest, TheExcelButtonsWriteTheGroupsTablesAndOrdersOfPlay)
     for (const QStringList& row : byPlayer)
         fixtures += row.value(0) != u"Num"_s && !row.value(1).isEmpty() ? 1 : 0;
     EXPECT_EQ(fixtures, 6) << "every fixture once, under its home entry";
+}
+
+// A match started from the order of play of the standings layout and not
+// ended shows in the order-of-play workbook and in the printed order of
+// play as on screen: its legs so far in brackets in the result's place,
+// marked "In play" while its score window plays it and "Not finished" once
+// the window is closed; no standing, point or result counts it.
+TEST_F(RoundRobinPrintTest, AMatchNotEndedShowsItsLegsSoFarInTheWorkbookAndThePrintout)
+{
+    // The score window finds the tournament window among the top-level
+    // windows.
+    Window->setParent(nullptr);
+    const auto reparent = qScopeGuard([this] { Window->setParent(MainWindow.get()); });
+    const StartedFixture started = StartAnnAgainstBob(Players[2]);
+    ASSERT_GT(started.Row, 0);
+    ASSERT_NE(started.Frm, nullptr);
+    TfrmMain& frm = *started.Frm;
+    WinLeg(frm.txtInput, frm.strScore1->Sheet(), frm.strScore2->Sheet(), 0, [&frm] { return frm.Side() ? 1 : 0; });
+
+    const TOrderRow& fixture = started.Order->Order().Row(started.Row);
+    const auto exportedRow = [&] {
+        Script().Choose(1);
+        return ReadSheet(Page().ExportGroupOrderOfPlay(1)).value(started.Row);
+    };
+    const auto expectedRow = [&](const QString& AResult) {
+        return QStringList{QString::number(started.Row),
+                           fixture.LeftName,
+                           fixture.RightName,
+                           AResult,
+                           QString::number(fixture.Left.Round),
+                           QString::number(started.Order->Fixturenum(started.Row))};
+    };
+    EXPECT_EQ(exportedRow(), expectedRow(u"(1)-(0) In play"_s));
+
+    const TRoundRobinPrintJob job = StandingsPrintJob(Page().StandingsGrids(), 0, u"Standings"_s);
+    ASSERT_EQ(job.Standings.size(), 1u);
+    const QString file = PrintedPdf(job, u"standings-in-play.pdf"_s);
+    QOV_NEED_PDF_TOOLS();
+    test::ExpectStoredText(test::WithoutRunDetails(test::PdfText(file)), u"standings-in-play.txt"_s);
+
+    frm.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(exportedRow(), expectedRow(u"(1)-(0) Not finished"_s));
+    // pdftotext reads the "fi" of the page as its ligature.
+    const QString closed = test::PdfText(PrintedPdf(StandingsPrintJob(Page().StandingsGrids(), 0, u"Standings"_s),
+                                                    u"standings-not-finished.pdf"_s))
+                               .replace(QChar(0xFB01), u"fi"_s);
+    EXPECT_TRUE(test::InOrder(closed, {u"(1)-(0)"_s, u"Round"_s, u"Not finished"_s}));
+    EXPECT_FALSE(closed.contains(u"In play"_s));
 }
 
 TEST_F(RoundRobinPrintTest, Update180sTakesMaximumsAndCheckoutsFromTheStoredMatches)
