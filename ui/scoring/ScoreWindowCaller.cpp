@@ -5,6 +5,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/scoring/QtSoundPlayer.h"
+#include "ui/scoring/VisitInputHook.h"
 
 #include <QLineEdit>
 
@@ -82,13 +83,9 @@ void TScoreWindowCaller::Play()
         FSoundPlayer = std::make_unique<TQtSoundPlayer>();
     FInput.clear();
     FInput.repaint();
-    // A disabled box that has the focus would pass it on to the next
-    // control: it gives the focus up to none while the call plays and takes
-    // it back after.
-    const bool focused = FInput.window()->focusWidget() == &FInput;
-    if (focused)
-        FInput.clearFocus();
-    FInput.setEnabled(false);
+    // The box gives the focus up to no other control while the call plays
+    // and takes it back after.
+    const bool focused = DisableWithoutPassingFocus(FInput);
     PlaySoundList(*FSoundPlayer, call, false);
     FInput.setEnabled(true);
     if (focused)

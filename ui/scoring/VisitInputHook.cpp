@@ -57,6 +57,15 @@ bool TVisitInputHook::eventFilter(QObject* AWatched, QEvent* AEvent)
     return outcome.Key.isNull();
 }
 
+bool DisableWithoutPassingFocus(QLineEdit& ABox)
+{
+    const bool focused = ABox.window()->focusWidget() == &ABox;
+    if (focused)
+        ABox.clearFocus();
+    ABox.setEnabled(false);
+    return focused;
+}
+
 bool TVisitInputHook::EnterVisit()
 {
     // An Enter while a visit is entered does nothing.
@@ -103,11 +112,7 @@ void TVisitInputHook::SetBoxAside()
     if (FSetAside || !FBox)
         return;
     FSetAside = true;
-    // A disabled box would pass the focus on to the next control, which
-    // would be drawn focused and then lose the focus again: the box gives it
-    // up to no other control.
-    FBox->clearFocus();
-    FBox->setEnabled(false);
+    DisableWithoutPassingFocus(*FBox);
 }
 
 bool TVisitInputHook::TEntryGuard::eventFilter(QObject*, QEvent* AEvent)

@@ -10,6 +10,11 @@ class QWidget;
 
 namespace qov {
 
+// Disables ABox without passing its focus on to the next control, which
+// would be drawn focused and then lose the focus again; true when the box
+// had the focus of its window.
+bool DisableWithoutPassingFocus(QLineEdit& ABox);
+
 // Puts the score-input rules (domain/scoring/VisitInput.h) on a window's
 // input box: every character key of the box goes through them, and a
 // consumed key never reaches the box. While a visit is entered no key or
