@@ -158,11 +158,10 @@ void TfrmMain::CreateControls()
     numThrows->installEventFilter(this);
     panHitsond->hide();
 
+    // The window's keys come before the entry rules.
     new TVisitInputHook(
-        txtInput, [this](int AValue, bool APointsLeft) { EnterScore(AValue, APointsLeft); },
-        [] { return false; }, panHitsond);
-    // Installed after the entry filter, so the window's keys come first.
-    txtInput->installEventFilter(this);
+        txtInput, [this](int AValue, bool APointsLeft) { EnterScore(AValue, APointsLeft); }, [] { return false; },
+        panHitsond, this);
 
     stBar = new TQovStatusBar(this);
     stBar->AddPanel(90);

@@ -6,23 +6,34 @@
 
 namespace qov {
 
+using namespace std::chrono_literals;
+
 TQtSoundPlayer::TQtSoundPlayer() = default;
+
+TQtSoundPlayer::TQtSoundPlayer(std::unique_ptr<TSoundOutput> AOutput, const TSoundWaitLimits& ALimits)
+    : FOutput(std::move(AOutput)), FLimits(ALimits)
+{
+}
 
 TQtSoundPlayer::~TQtSoundPlayer() = default;
 
 void TQtSoundPlayer::Play(const QString& AFile, bool AWait)
 {
-    if (!FPlayer && !FMissing) {
+    if (!FOutput && !FMissing) {
         OnDemandLibrary& module = LibraryOnDemand(ProgramModuleFile(QStringLiteral("tolvane_sound")));
-        TSoundPlayer* (*newPlayer)() = nullptr;
-        FMissing = !module.Resolve("tolvane_new_sound_player", newPlayer);
+        TSoundOutput* (*newOutput)() = nullptr;
+        FMissing = !module.Resolve("tolvane_new_sound_output", newOutput);
         if (FMissing)
             qWarning().noquote() << "No sound is played:" << module.Error();
         else
-            FPlayer.reset(newPlayer());
+            FOutput.reset(newOutput());
     }
-    if (FPlayer)
-        FPlayer->Play(AFile, AWait);
+    if (!FOutput)
+        return;
+    if (AWait)
+        WaitForSound(*FOutput, AFile, WaveFileDuration(AFile).value_or(0ms), FLimits);
+    else
+        FOutput->Start(AFile, {}, {});
 }
 
 }  // namespace qov

@@ -149,8 +149,7 @@ void TfrmScore::CreateControls()
     CreateInputAndArrows();
     new TVisitInputHook(
         txtInput, [this](int AValue, bool APointsLeft) { EnterScore(AValue, APointsLeft); }, [] { return false; },
-        nullptr);
-    txtInput->installEventFilter(this);
+        nullptr, this);
     Arrow1->setProperty(TagProperty, 1);
 
     cmdTieOn = new QPushButton(u"Tie-break: On"_s, this);

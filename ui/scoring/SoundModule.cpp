@@ -1,10 +1,11 @@
 // The module "tolvane_sound": wave files played through Qt Multimedia, for
 // the program's sound player (QtSoundPlayer.h), which loads the module with
-// its first sound.
+// its first sound and bounds every wait for a sound itself.
 
-#include "engine/scoring/CallerSounds.h"
+#include "ui/scoring/SoundWait.h"
 
-#include <QEventLoop>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -14,49 +15,66 @@ namespace qov {
 
 namespace {
 
-// A sound that is waited for runs in a local event loop without user input,
-// so the window keeps painting; the last sound of a list plays on while the
-// window goes on.
-class TSoundEffectPlayer final : public TSoundPlayer {
+// One QSoundEffect at a time; a new sound takes the place of the one before.
+class TSoundEffectOutput final : public TSoundOutput {
 public:
-    void Play(const QString& AFile, bool AWait) override
+    ~TSoundEffectOutput() override { Stop(); }
+
+    void Start(const QString& AFile, std::function<void()> AStarted, std::function<void()> AEnded) override
     {
-        auto effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(AFile));
-        if (!AWait) {
-            effect->play();
-            FPlaying = std::move(effect);
+        Stop();
+        // Without a sound output (none there, or the audio service down)
+        // nothing can be played: no sound is made to wait for.
+        if (QMediaDevices::defaultAudioOutput().isNull()) {
+            if (AEnded)
+                AEnded();
             return;
         }
-        QEventLoop loop;
-        bool started = false;
-        QObject::connect(effect.get(), &QSoundEffect::playingChanged, &loop, [&] {
-            if (effect->isPlaying())
-                started = true;
-            else if (started)
-                loop.quit();
-        });
-        // A file the device cannot play ends the wait at once.
-        QObject::connect(effect.get(), &QSoundEffect::statusChanged, &loop, [&] {
+        FEffect = std::make_unique<QSoundEffect>();
+        QSoundEffect* effect = FEffect.get();
+        const auto ended = [AEnded] {
+            if (AEnded)
+                AEnded();
+        };
+        QObject::connect(effect, &QSoundEffect::playingChanged, effect,
+                         [effect, AStarted, ended, started = false]() mutable {
+                             if (effect->isPlaying()) {
+                                 started = true;
+                                 if (AStarted)
+                                     AStarted();
+                             } else if (started) {
+                                 ended();
+                             }
+                         });
+        // A file that cannot be read or played ends the sound at once.
+        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, ended] {
             if (effect->status() == QSoundEffect::Error)
-                loop.quit();
+                ended();
         });
+        effect->setSource(QUrl::fromLocalFile(AFile));
         effect->play();
-        if (effect->status() != QSoundEffect::Error)
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    // The effect is cut off from its calls before it goes: its destruction
+    // would say that it stopped.
+    void Stop() override
+    {
+        if (!FEffect)
+            return;
+        FEffect->disconnect();
+        FEffect.reset();
     }
 
 private:
-    // The sound that plays on without being waited for.
-    std::unique_ptr<QSoundEffect> FPlaying;
+    std::unique_ptr<QSoundEffect> FEffect;
 };
 
 }  // namespace
 
 }  // namespace qov
 
-// A new player, owned by the caller.
-extern "C" Q_DECL_EXPORT qov::TSoundPlayer* tolvane_new_sound_player()
+// A new sound device, owned by the caller.
+extern "C" Q_DECL_EXPORT qov::TSoundOutput* tolvane_new_sound_output()
 {
-    return new qov::TSoundEffectPlayer;
+    return new qov::TSoundEffectOutput;
 }

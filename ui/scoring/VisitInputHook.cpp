@@ -29,12 +29,17 @@ QChar KeyCharOf(const QKeyEvent& AEvent)
 }  // namespace
 
 TVisitInputHook::TVisitInputHook(QLineEdit* ABox, std::function<void(int, bool)> AEnter,
-                                 std::function<bool()> AAutoplayEnabled, QWidget* APanel)
+                                 std::function<bool()> AAutoplayEnabled, QWidget* APanel, QObject* AWindowFilter)
     : QObject(ABox), FBox(ABox), FEnter(std::move(AEnter)), FAutoplayEnabled(std::move(AAutoplayEnabled)),
       FPanel(APanel)
 {
-    if (ABox)
-        ABox->installEventFilter(this);
+    if (!ABox)
+        return;
+    // The filter installed last runs first.
+    ABox->installEventFilter(this);
+    if (AWindowFilter)
+        ABox->installEventFilter(AWindowFilter);
+    ABox->installEventFilter(&FGuard);
 }
 
 bool TVisitInputHook::eventFilter(QObject* AWatched, QEvent* AEvent)
@@ -78,7 +83,6 @@ bool TVisitInputHook::EnterVisit()
     // follow without it.
     FEntering = true;
     FSetAside = false;
-    box->installEventFilter(&FGuard);
     const bool autoplay = FAutoplayEnabled && FAutoplayEnabled();
     if (autoplay)
         SetBoxAside();
@@ -92,7 +96,6 @@ bool TVisitInputHook::EnterVisit()
     if (!box)
         return entry.ok();
     FEntering = false;
-    box->removeEventFilter(&FGuard);
     if (FSetAside)
         box->setEnabled(true);
     if (!entry) {
@@ -117,6 +120,8 @@ void TVisitInputHook::SetBoxAside()
 
 bool TVisitInputHook::TEntryGuard::eventFilter(QObject*, QEvent* AEvent)
 {
+    if (!FHook.FEntering)
+        return false;
     switch (AEvent->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

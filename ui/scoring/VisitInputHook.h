@@ -18,8 +18,9 @@ bool DisableWithoutPassingFocus(QLineEdit& ABox);
 // Puts the score-input rules (domain/scoring/VisitInput.h) on a window's
 // input box: every character key of the box goes through them, and a
 // consumed key never reaches the box. While a visit is entered no key or
-// click reaches the box, and once a question or panel takes the focus from
-// it the box stays disabled and without the focus until the visit is in.
+// click reaches the box nor the window's own filter on it, and once a
+// question or panel takes the focus from it the box stays disabled and
+// without the focus until the visit is in.
 // After a visit the box takes the focus again (unless the computer opponent
 // throws or the panel is open); after a text that is no number the operator
 // is told and the text stays.
@@ -27,9 +28,13 @@ class TVisitInputHook : public QObject {
 public:
     // AEnter is the window's visit entry; AAutoplayEnabled tells whether the
     // computer opponent throws; APanel (may be null) keeps the focus after an
-    // entry while it is visible.
+    // entry while it is visible. AWindowFilter (may be null), the window's
+    // own filter on the box, is installed here, so that it sees the keys
+    // before the rules and none while a visit is entered: the filters of
+    // the box are set once, here, and never while one of them runs.
     TVisitInputHook(QLineEdit* ABox, std::function<void(int AValue, bool APointsLeft)> AEnter,
-                    std::function<bool()> AAutoplayEnabled, QWidget* APanel = nullptr);
+                    std::function<bool()> AAutoplayEnabled, QWidget* APanel = nullptr,
+                    QObject* AWindowFilter = nullptr);
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
@@ -45,8 +50,8 @@ private:
     // for a visit that asks or plays something.
     void SetBoxAside();
 
-    // Keeps the input away from the box while a visit is entered: installed
-    // on the box for that time, in front of every other filter.
+    // Keeps the input away from the box while a visit is entered: the
+    // box's first filter, which lets everything through at other times.
     class TEntryGuard : public QObject {
     public:
         explicit TEntryGuard(TVisitInputHook& AHook) : FHook(AHook) {}

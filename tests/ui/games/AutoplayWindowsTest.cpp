@@ -264,6 +264,43 @@ TEST_F(AutoplayWindows, TheInputHookTellsARefusedTextAndGivesTheBoxTheFocusAgain
     EXPECT_EQ(entered, 3);
 }
 
+// A window's own filter on the input box: counts the key presses and
+// releases it sees.
+struct KeyCounter : QObject {
+    int Keys = 0;
+    bool eventFilter(QObject*, QEvent* AEvent) override
+    {
+        Keys += AEvent->type() == QEvent::KeyPress || AEvent->type() == QEvent::KeyRelease;
+        return false;
+    }
+};
+
+// A text the box refuses is told once for its one Return, whether the
+// panel is open or not, and the window's own filter on the box (given to the
+// hook, as the score windows give theirs) sees that Return once.
+TEST_F(AutoplayWindows, ARefusedTextIsToldOnceForItsKey)
+{
+    for (const bool panelShown : {false, true}) {
+        QWidget window;
+        auto* input = new QLineEdit(&window);
+        auto* panel = new QWidget(&window);
+        int entered = 0;
+        KeyCounter windowKeys;
+        new TVisitInputHook(
+            input, [&entered](int, bool) { ++entered; }, [] { return false; }, panel, &windowKeys);
+        window.show();
+        panel->setVisible(panelShown);
+        Script().ClearShown();
+        QTest::keyClicks(input, QStringLiteral("L"));
+        QTest::keyClick(input, Qt::Key_Return);
+        ASSERT_EQ(Script().Shown().size(), 1u) << panelShown;
+        EXPECT_EQ(Script().Shown().front().text, QStringLiteral(" is not a valid score !"));
+        EXPECT_EQ(windowKeys.Keys, 4) << "the L and the Return, pressed and released";
+        EXPECT_EQ(entered, 0);
+        EXPECT_EQ(input->text(), QStringLiteral("L"));
+    }
+}
+
 TEST_F(AutoplayWindows, TheInputHookIgnoresEnterWhileAVisitIsEntered)
 {
     QLineEdit input;
@@ -283,24 +320,17 @@ TEST_F(AutoplayWindows, TheInputHookIgnoresEnterWhileAVisitIsEntered)
 }
 
 // While a visit is entered no key reaches the box, nor the window's own
-// filter on it (installed after the hook, as the score windows install
-// theirs), whether the box still has the focus or a question has taken it:
+// filter on it (given to the hook, as the score windows give theirs),
+// whether the box still has the focus or a question has taken it:
 // the box is then disabled and without the focus until the visit is in.
 TEST_F(AutoplayWindows, NoKeyReachesTheBoxWhileAVisitIsEntered)
 {
-    struct KeyCounter : QObject {
-        int Keys = 0;
-        bool eventFilter(QObject*, QEvent* AEvent) override
-        {
-            Keys += AEvent->type() == QEvent::KeyPress || AEvent->type() == QEvent::KeyRelease;
-            return false;
-        }
-    };
     QWidget window;
     auto* input = new QLineEdit(&window);
     QLineEdit question;
     QStringList during;
     int entered = 0;
+    KeyCounter windowKeys;
     const auto typeInto = [&](const QString& AStep) {
         QTest::keyClicks(input, QStringLiteral("7-"));
         QTest::keyClick(input, Qt::Key_Backspace);
@@ -320,9 +350,7 @@ TEST_F(AutoplayWindows, NoKeyReachesTheBoxWhileAVisitIsEntered)
             typeInto(QStringLiteral("asks"));
             question.hide();
         },
-        [] { return false; });
-    KeyCounter windowKeys;
-    input->installEventFilter(&windowKeys);
+        [] { return false; }, nullptr, &windowKeys);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

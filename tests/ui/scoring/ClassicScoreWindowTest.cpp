@@ -1,4 +1,3 @@
-#include "ui/scoring/ClassicScoreWindow.h"
 #include "domain/paint/WinColor.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/scoring/LegRecording.h"
@@ -8,11 +7,14 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovRestore.h"
-#include "tests/ui/support/TopLevelWindows.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "tests/support/TestPrinters.h"
+#include "tests/ui/scoring/FakeSoundOutput.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/games/Autoplay.h"
+#include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/DataPanel.h"
+#include "ui/scoring/QtSoundPlayer.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowAutoplay.h"
 #include "ui/scoring/ScoreWindowShared.h"
@@ -42,6 +44,7 @@
 
 using namespace qov;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -571,6 +574,24 @@ TEST_F(ClassicWindowTest, UndoFromTheMainWindowAndANonNumberInTheInput)
     EXPECT_EQ(Right().PointsLeft(), 501);
 }
 
+// The first key of a new window that the box refuses: one message for it.
+TEST_F(ClassicWindowTest, ARefusedEntryIsToldOnce)
+{
+    Open(3);
+    Script().ClearShown();
+    QTest::keyClicks(Frm->txtInput, u"L"_s);
+    QTest::keyClick(Frm->txtInput, Qt::Key_Return);
+    ASSERT_EQ(Script().Shown().size(), 1u);
+    EXPECT_EQ(Script().Shown().front().text, u" is not a valid score !"_s);
+    EXPECT_EQ(Left().PointsLeft(), 501);
+    EXPECT_EQ(Frm->txtInput->text(), u"L"_s);
+    // The box keeps the focus and takes the next visit.
+    EXPECT_EQ(Frm->focusWidget(), Frm->txtInput);
+    Frm->txtInput->clear();
+    Type(u"60"_s);
+    EXPECT_EQ(Left().PointsLeft(), 441);
+}
+
 TEST_F(ClassicWindowTest, AFinishedMatchCannotBeResumedUntilItsWinningVisitIsUndone)
 {
     Open(1);
@@ -797,6 +818,41 @@ TEST_F(ClassicWindowTest, TheCallerAnnouncesEachVisitAndTheGameShot)
     played.clear();
     Checkout(u"141"_s, 3);
     EXPECT_EQ(played, (QStringList{u"gl_1+wait"_s, u"Player1"_s})) << "game shot, first leg, the left player";
+    SetProgramFolder(QString());
+}
+
+// A sound device that does not work (nothing starts, or nothing stops): each
+// call is cut at its limits, and the box takes every next visit.
+TEST_F(ClassicWindowTest, TheCallerOnASoundDeviceThatDoesNotWorkHoldsNoKey)
+{
+    const QString program = TempPath(u"program"_s) + u'/';
+    QDir().mkpath(program + u"qovsound"_s);
+    SetProgramFolder(program);
+    for (const QString& name : {u"an_100"_s, u"an_60"_s, u"an_140"_s, u"an_45"_s, u"180"_s, u"an_85"_s, u"Player1"_s,
+                                u"Player2"_s, u"yr_81"_s})
+        ASSERT_TRUE(WriteSilentWave(SoundFile(name), 30));
+    SetSoundOn(true);
+    for (const FakeSoundOutput::TBehaviour device :
+         {FakeSoundOutput::TBehaviour::NeverStarts, FakeSoundOutput::TBehaviour::NeverStops}) {
+        delete Frm.data();
+        Frm = new TfrmMain;
+        FakeSoundOutput::TLog log;
+        Frm->SetSoundPlayer(std::make_unique<TQtSoundPlayer>(std::make_unique<FakeSoundOutput>(device, log),
+                                                             TSoundWaitLimits{10ms, 10ms}));
+        Open(3);
+        for (const QString& visit : {u"100"_s, u"60"_s, u"140"_s, u"45"_s, u"180"_s, u"85"_s}) {
+            Type(visit);
+            EXPECT_TRUE(Frm->txtInput->isEnabled()) << visit.toStdString();
+            EXPECT_EQ(Frm->focusWidget(), Frm->txtInput) << visit.toStdString();
+        }
+        EXPECT_EQ(Left().PointsLeft(), 81);
+        EXPECT_EQ(Right().PointsLeft(), 311);
+        // Anna is on a finish: her name and her points required follow the
+        // score, each of the first two stopped at its limit.
+        EXPECT_EQ(
+            log.Calls.mid(log.Calls.size() - 5),
+            (QStringList{u"start an_85.wav"_s, u"stop"_s, u"start Player1.wav"_s, u"stop"_s, u"start yr_81.wav"_s}));
+    }
     SetProgramFolder(QString());
 }
 

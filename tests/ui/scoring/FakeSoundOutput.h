@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/scoring/SoundWait.h"
+
+#include <QFile>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QtEndian>
+
+#include <memory>
+
+// A sound device for the tests: it says a sound has started or ended as its
+// behaviour says, from the event loop (or at once), and logs what it is asked.
+class FakeSoundOutput final : public qov::TSoundOutput {
+public:
+    enum class TBehaviour { NeverStarts, NeverStops, PlaysThrough, EndsAtOnce, FailsToLoad };
+
+    struct TLog {
+        // "start <file name>" and "stop", in order.
+        QStringList Calls;
+    };
+
+    FakeSoundOutput(TBehaviour ABehaviour, TLog& ALog) : FBehaviour(ABehaviour), FLog(ALog) {}
+
+    void Start(const QString& AFile, std::function<void()> AStarted, std::function<void()> AEnded) override
+    {
+        FLog.Calls << QStringLiteral("start ") + AFile.section(u'/', -1);
+        FStarted = std::move(AStarted);
+        FEnded = std::move(AEnded);
+        switch (FBehaviour) {
+        case TBehaviour::NeverStarts:
+            break;
+        case TBehaviour::NeverStops:
+            Later([this] { Call(FStarted); });
+            break;
+        case TBehaviour::PlaysThrough:
+            Later([this] {
+                Call(FStarted);
+                Later([this] { Call(FEnded); });
+            });
+            break;
+        case TBehaviour::EndsAtOnce:
+            Call(FStarted);
+            Call(FEnded);
+            break;
+        case TBehaviour::FailsToLoad:
+            Later([this] { Call(FEnded); });
+            break;
+        }
+    }
+
+    void Stop() override
+    {
+        FLog.Calls << QStringLiteral("stop");
+        FStarted = nullptr;
+        FEnded = nullptr;
+    }
+
+private:
+    void Later(std::function<void()> ACall) { QTimer::singleShot(0, &FContext, std::move(ACall)); }
+    static void Call(const std::function<void()>& ACall)
+    {
+        if (ACall)
+            ACall();
+    }
+
+    TBehaviour FBehaviour;
+    TLog& FLog;
+    std::function<void()> FStarted;
+    std::function<void()> FEnded;
+    QObject FContext;
+};
+
+// Writes a wave file of AMilliseconds of silence (8-bit mono at 8000 Hz)
+// with an extra chunk before its format.
+inline bool WriteSilentWave(const QString& APath, int AMilliseconds)
+{
+    const auto le32 = [](quint32 AValue) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(AValue, bytes.data());
+        return bytes;
+    };
+    const auto le16 = [](quint16 AValue) {
+        QByteArray bytes(2, '\0');
+        qToLittleEndian(AValue, bytes.data());
+        return bytes;
+    };
+    const QByteArray samples(AMilliseconds * 8, char(0x80));
+    const QByteArray list = QByteArray("LIST") + le32(3) + "abc" + '\0';
+    const QByteArray format =
+        QByteArray("fmt ") + le32(16) + le16(1) + le16(1) + le32(8000) + le32(8000) + le16(1) + le16(8);
+    const QByteArray data = QByteArray("data") + le32(quint32(samples.size())) + samples;
+    const QByteArray body = QByteArray("WAVE") + list + format + data;
+    QFile file(APath);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray("RIFF") + le32(quint32(body.size())) + body) > 0;
+}
