@@ -122,6 +122,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     widgets/QovDialogTest.cpp
     widgets/QovGridTest.cpp
     widgets/QtDialogsTest.cpp
+    widgets/ScreenFitTest.cpp
     widgets/StatusBarTest.cpp
     widgets/TeamDialogTest.cpp
     widgets/WrapLayoutTest.cpp

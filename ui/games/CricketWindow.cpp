@@ -17,6 +17,7 @@
 #include "ui/scoring/TopPanelFlags.h"
 #include "ui/shell/MainRoutines.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QApplication>
@@ -448,8 +449,10 @@ TfrmCricket* OpenCricketWindow(const TQovSetupGame& ASetup, QMdiArea* AArea, DbC
     SendMessage(window, msg::cricketwindow::FirstThrower, 0, AskLeftSideStarts(false) ? 0 : 1);
     if (AArea)
         ChildFrame(*window).show();
-    else
+    else {
+        FitToScreen(*window);
         window->show();
+    }
     return window;
 }
 

@@ -8,6 +8,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -300,6 +301,7 @@ TfrmTime* OpenBoardsAndTimes(QWidget* AOwner, TDrawSheet& ASheet, DbConnection& 
     auto* window = new TfrmTime(AConnection, AOwner);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->SetUp(AOwner, ASheet.Sheet().Sessions(), &ASheet);
+    FitToScreen(*window);
     window->show();
     return window;
 }

@@ -18,6 +18,7 @@
 #include "ui/players/TourfilterDialog.h"
 #include "ui/shell/MainRoutines.h"
 #include "ui/widgets/PlayerSortMenu.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/TitleWidth.h"
 
 #include <QCheckBox>
@@ -713,6 +714,7 @@ void TfrmTourplayers::ShowBeside(const QWidget& ATournamentWindow)
     WidenForTitle(*this);
     resize(size().expandedTo(minimumSizeHint()));
     move(ATournamentWindow.mapToGlobal(QPoint(std::max(0, ATournamentWindow.width() - width()), 0)));
+    FitToScreen(*this);
     show();
 }
 

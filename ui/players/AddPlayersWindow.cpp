@@ -10,6 +10,7 @@
 #include "storage/records/QovTeam.h"
 #include "ui/players/EntryListRoutines.h"
 #include "ui/widgets/PickListControls.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QComboBox>
@@ -130,6 +131,7 @@ TfrmAddpl* OpenAddPlayers(QWidget* AOwner)
     auto* window = AOwner->findChild<TfrmAddpl*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window)
         window = new TfrmAddpl(AOwner);
+    FitToScreen(*window);
     window->show();
     window->raise();
     window->txtName->setFocus();

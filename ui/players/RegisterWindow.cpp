@@ -7,6 +7,7 @@
 #include "ui/widgets/PickListControls.h"
 #include "ui/widgets/PlayerSortMenu.h"
 #include "ui/widgets/QovUtilControls.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
@@ -833,6 +834,7 @@ TfrmRegPl* OpenPlayerRegister(QMdiArea* AArea, QObject* AHandle, int APlayertype
     } else {
         window->setWindowFlag(Qt::WindowStaysOnTopHint);
         window->Initvals(AHandle, APlayertype, AType, APlayers);
+        FitToScreen(*window);
         window->show();
     }
     return window;

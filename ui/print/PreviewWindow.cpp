@@ -9,6 +9,7 @@
 #include "ui/reports/QovCanvas.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QCloseEvent>
@@ -313,6 +314,7 @@ TfrmPreview* OpenOwnedPreviewWindow(QWidget& AOwner)
 {
     auto* window = new TfrmPreview(&AOwner);
     window->setWindowFlag(Qt::Window);
+    FitToScreen(*window);
     window->show();
     return window;
 }

@@ -34,6 +34,7 @@
 #include "ui/widgets/HLabel.h"
 #include "ui/widgets/OwnerDrawList.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -873,6 +874,7 @@ TfrmConfigMatch* ShowMatchSetup(DbConnection& AConnection, QMdiArea* AArea)
         child->setAttribute(Qt::WA_DeleteOnClose);
         child->show();
     } else {
+        FitToScreen(*wizard);
         wizard->show();
     }
     return wizard;

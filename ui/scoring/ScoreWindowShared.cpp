@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreGrid.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,6 +34,7 @@ void ShowScoreWindow(QWidget* AWindow, QMdiArea* AArea, Qt::WindowStates AState)
         child->setWindowState(AState);
         child->show();
     } else {
+        FitToScreen(*AWindow);
         AWindow->setWindowState(AState);
         AWindow->show();
     }

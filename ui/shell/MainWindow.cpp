@@ -47,6 +47,7 @@
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/MenuText.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/UmMenu.h"
 
@@ -143,6 +144,11 @@ bool TMdiClient::eventFilter(QObject* AObject, QEvent* AEvent)
             frame->addStretch();
         }
     }
+    // A form that cannot shrink to the visible part of the area scrolls
+    // inside its frame.
+    if (child && AEvent->type() == QEvent::Polish && isVisible())
+        if (QWidget* form = child->widget())
+            FitIntoRoom(*form, viewport()->size().shrunkBy(child->contentsMargins()));
     const bool handled = QMdiArea::eventFilter(AObject, AEvent);
     if (child && AEvent->type() == QEvent::Show && !child->property("qovPlaced").toBool()) {
         child->setProperty("qovPlaced", true);

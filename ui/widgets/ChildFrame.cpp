@@ -30,6 +30,7 @@ QWidget& ShowCentredChild(QWidget& AWindow, QMdiArea* AArea)
         AWindow.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         AWindow.setAttribute(Qt::WA_DeleteOnClose);
+        FitToScreen(AWindow);
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             AWindow.move(centred(AWindow.frameGeometry().size(), screen->availableGeometry()));
         AWindow.show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/ScreenFit.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -15,12 +17,14 @@ inline QWidget& ChildFrame(QWidget& AWindow)
 }
 
 // Shows a window as a child of the main window's area (on its own without
-// one); it is deleted when closed. Gives its frame. A window that was given
-// a size opens at that size, not at the smallest its layout allows.
+// one, fitted to its screen); it is deleted when closed. Gives its frame. A
+// window that was given a size opens at that size, not at the smallest its
+// layout allows.
 inline QWidget& ShowAsChild(QWidget& AWindow, QMdiArea* AArea)
 {
     if (!AArea) {
         AWindow.setAttribute(Qt::WA_DeleteOnClose);
+        FitToScreen(AWindow);
         AWindow.show();
         return AWindow;
     }

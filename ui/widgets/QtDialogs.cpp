@@ -1,6 +1,7 @@
 #include "ui/widgets/QtDialogs.h"
 
 #include "ui/print/PrintSupport.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/TitleWidth.h"
 
 #include <QApplication>
@@ -384,6 +385,7 @@ private:
 int QtDialogs::runDialog(QDialog& dialog)
 {
     WidenForTitle(dialog);
+    FitToScreen(dialog);
     const QPointer<QDialog> previous = FActive;
     FActive = &dialog;
     const int result = dialog.exec();

@@ -21,8 +21,8 @@ public:
     std::optional<int> chooseDarts(const DartsRequest& request) override;
     std::optional<int> chooseItem(const ItemChoiceRequest& request) override;
     FileChoice chooseFiles(const FileRequest& request) override;
-    // Runs the dialog modally as the active one, wide enough for its title;
-    // returns its exec() result.
+    // Runs the dialog modally as the active one, fitted to the screen it
+    // opens on and wide enough for its title; returns its exec() result.
     int runDialog(QDialog& dialog) override;
     // Whether the system knows at least one printer.
     bool printerInstalled() override;

@@ -87,7 +87,8 @@ protected:
 
 TEST_F(TourplayersRoundRobinTest, TheWindowOpensAlongTheRightEdgeOfTheTournamentWindow)
 {
-    Receiver.setGeometry(100, 80, 900, 600);
+    // Inside the screen, so that the window stays where it opens.
+    Receiver.setGeometry(40, 60, 700, 480);
     Receiver.show();
     const TfrmTourplayers& window = Open(0);
     const QPoint corner = Receiver.mapToGlobal(QPoint(Receiver.width() - window.width(), 0));

@@ -24,9 +24,12 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -216,6 +219,32 @@ TEST_F(MainWindowTest, AChildOpensInsideTheVisibleArea)
         }
         frame.close();
     }
+}
+
+// A form that cannot shrink to the visible part of the area scrolls inside
+// its frame, its tool bar in view; the frame lies whole in the area.
+TEST_F(MainWindowTest, AChildThatCannotShrinkToTheAreaScrollsInsideItsFrame)
+{
+    RegWriteBool(QStringLiteral("Layout"), QStringLiteral("ShowMaximized"), false);
+    TfrmMDImain& window = Start();
+    window.resize(800, 500);
+    QMdiArea& area = *window.MdiArea();
+    auto* form = new QWidget;
+    auto* rows = new QVBoxLayout(form);
+    auto* tools = new QToolBar(form);
+    tools->addAction(QStringLiteral("Print"));
+    rows->addWidget(tools);
+    auto* sheet = new QWidget(form);
+    sheet->setMinimumSize(1500, 1200);
+    rows->addWidget(sheet);
+    QWidget& frame = ShowAsChild(*form, &area);
+    QCoreApplication::sendPostedEvents(&frame, QEvent::MetaCall);
+    EXPECT_TRUE(area.viewport()->rect().contains(frame.geometry()));
+    auto* scrolled = form->findChild<QScrollArea*>();
+    ASSERT_NE(scrolled, nullptr);
+    EXPECT_TRUE(scrolled->isAncestorOf(sheet));
+    EXPECT_FALSE(scrolled->isAncestorOf(tools));
+    EXPECT_EQ(qobject_cast<QMdiSubWindow*>(form->parentWidget()), &frame);
 }
 
 // "Arrange" tiles the children side by side; where they need more room than
