@@ -17,6 +17,8 @@ inline constexpr QStringView PlayersOwnCheckouts = u"MatchType IN (0,2)";
 // The check-outs of DartsOut that name a pair (pairs and mixed pairs): they
 // reach the pair's players through the Pairs table.
 inline constexpr QStringView PairsCheckouts = u"MatchType IN (1,3)";
+// The check-outs of DartsOut of mixed-doubles matches: they name the pair.
+inline constexpr QStringView MixedPairsCheckouts = u"MatchType=3";
 // The fewest darts of player :Pid's check-outs in match :Mid: his own ones
 // only, so none in a pairs or triples match.
 inline constexpr QStringView PlayersMatchBestLeg =

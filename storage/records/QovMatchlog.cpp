@@ -69,14 +69,19 @@ bool OpenMatchRow(qov::DbQuery& AQuery, int AMatchId)
     return AQuery.Open(QStringLiteral("SELECT * FROM Matchlog WHERE Id=?"), {AMatchId});
 }
 
+// Every match has a date: one without its own is dated now, as the column's
+// default would date it.
+QDateTime StoredMatchDate(const TQovMatchlog& AMatch)
+{
+    return AMatch.Date.isValid() ? AMatch.Date : QDateTime::currentDateTime();
+}
+
 // Adds the row of the match AMatch with the flags and chain given; the new
 // id.
 qov::Result<int> InsertMatchRow(const TQovMatchlog& AMatch, bool APentpoints, bool APlayAllLegs, bool ATotalLegs,
                                 int ACueId, qov::DbConnection& AConnection)
 {
-    // Every match has a date: one without its own is dated now, as the
-    // column's default would date it.
-    const QDateTime date = AMatch.Date.isValid() ? AMatch.Date : QDateTime::currentDateTime();
+    const QDateTime date = StoredMatchDate(AMatch);
     if (!AConnection.Execute(
             QStringLiteral("INSERT INTO Matchlog (Title,TheDate,LegFormat,MatchType,Playertype,Gametype,"
                            "LegSetR,LegSetL,Pentpoints,PlayAllLegs,Totallegs,CueId)"
@@ -186,9 +191,7 @@ qov::Result<void> TQovMatchlog::Save(int AMatchId)
         return qov::WriteFailed(query.LastError());
     query.EditOrAppend();
     query.SetValue(QStringLiteral("Title"), MatchTitle);
-    // A match keeps its date unless it is given another one.
-    if (Date.isValid())
-        query.SetValue(QStringLiteral("TheDate"), Date);
+    query.SetValue(QStringLiteral("TheDate"), StoredMatchDate(*this));
     query.SetValue(QStringLiteral("LegFormat"), StartFrom);
     query.SetValue(QStringLiteral("MatchType"), MatchType);
     query.SetValue(QStringLiteral("Playertype"), Playertype);

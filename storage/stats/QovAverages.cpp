@@ -69,13 +69,15 @@ Result<std::vector<TAverageRow>> ReadAverageRows(const TAverageFilter& AFilter, 
         return found == byPlayer.cend() ? nullptr : &rows[*found];
     };
     const DbParams dayParams = day.Params;
-    // The legs a player won with his pair: the pair's check-outs, by the
-    // place he holds in the pair.
-    const auto pairLegs = [&day](const QString& APlace) -> QString {
+    // The best leg counts the legs of singles, team and mixed-doubles
+    // matches. A mixed pair's check-outs name the pair: they reach its
+    // players through the Pairs table, by the place each holds in it. A
+    // pairs match's legs are no player's best leg.
+    const auto mixedPairLegs = [&day](const QString& APlace) -> QString {
         return u"SELECT P."_s + APlace
                + u" AS PlayerId,D.Darts FROM DartsOut AS D INNER JOIN Pairs AS P ON P.Id=D.PlayerId "
                  u"WHERE D.Darts>0 AND D."_s
-               + PairsCheckouts + day.Sql;
+               + MixedPairsCheckouts + day.Sql;
     };
     struct Figure {
         QString Sql;
@@ -94,8 +96,8 @@ Result<std::vector<TAverageRow>> ReadAverageRows(const TAverageFilter& AFilter, 
         {u"SELECT PlayerId,MIN(Darts) AS BestLeg FROM DartsOut WHERE Darts>0 AND "_s + PlayersOwnCheckouts + day.Sql
              + u" GROUP BY PlayerId"_s,
          KeepBestLeg},
-        {u"SELECT PlayerId,MIN(Darts) AS BestLeg FROM ("_s + pairLegs(u"Player1"_s) + u" UNION ALL "_s
-             + pairLegs(u"Player2"_s) + u") GROUP BY PlayerId"_s,
+        {u"SELECT PlayerId,MIN(Darts) AS BestLeg FROM ("_s + mixedPairLegs(u"Player1"_s) + u" UNION ALL "_s
+             + mixedPairLegs(u"Player2"_s) + u") GROUP BY PlayerId"_s,
          KeepBestLeg},
         {u"SELECT PlayerId,SUM(ThrowsOnDouble) AS Throws,SUM(Hits) AS Hit FROM Hits WHERE 1=1"_s + day.Sql
              + u" GROUP BY PlayerId"_s,

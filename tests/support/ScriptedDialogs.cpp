@@ -12,9 +12,9 @@ ScriptedDialogs& ScriptedDialogs::Answer(DialogResult result)
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::Choose(int buttonIndex)
+ScriptedDialogs& ScriptedDialogs::Choose(int buttonIndex, std::function<void()> whileShown)
 {
-    FAnswers.push_back({buttonIndex, {}});
+    FAnswers.push_back({buttonIndex, std::move(whileShown)});
     return *this;
 }
 

@@ -34,7 +34,9 @@ class ScriptedDialogs final : public DialogLayer {
 public:
     // Scripted answers, taken in order.
     ScriptedDialogs& Answer(DialogResult result);          // a message box
-    ScriptedDialogs& Choose(int buttonIndex);              // a choice (-1: closed)
+    // A choice (-1: closed); whileShown runs while it is on screen, before
+    // the button is chosen.
+    ScriptedDialogs& Choose(int buttonIndex, std::function<void()> whileShown = {});
     ScriptedDialogs& Darts(std::optional<int> darts);      // a darts question (nullopt: cancelled)
     ScriptedDialogs& Text(std::optional<QString> value);   // a text input
     ScriptedDialogs& Number(std::optional<int> value);     // a number input or an item choice

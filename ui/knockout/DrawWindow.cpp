@@ -169,6 +169,9 @@ QAction* TfrmDraw::AddCommand(const char* AName, const QString& AText, const QSt
 {
     QToolBar* bar = tBarFiles ? tBarFiles : tBar;
     QAction* action = bar->addAction(AText);
+    // A tool button shows the action's icon text, which Qt derives from the
+    // caption without its dots: the button reads as its caption is written.
+    action->setIconText(AText);
     action->setObjectName(QLatin1StringView(AName));
     action->setToolTip(AHint.isEmpty() ? AText : AHint);
     action->setEnabled(AEnabled);
@@ -201,8 +204,8 @@ void TfrmDraw::BuildToolBar()
     AddCommand("cmdPrint", QStringLiteral("Print"), QStringLiteral("Print drawsheet..."), false);
     connect(AddCommand("cmdNew", QStringLiteral("New"), QStringLiteral("Create a new tournament..."), true),
             &QAction::triggered, this, &TfrmDraw::NewTournament);
-    connect(AddCommand("cmdAdd", QStringLiteral("Add"), QStringLiteral("Add players to draw...."), false),
-            &QAction::triggered, this, &TfrmDraw::AddPlayersToDraw);
+    connect(AddCommand("cmdAdd", QStringLiteral("Add players to draw...."), QString(), false), &QAction::triggered,
+            this, &TfrmDraw::AddPlayersToDraw);
     connect(AddCommand("cmdRandom", QStringLiteral("Random"), QStringLiteral("Randomize draw"), false),
             &QAction::triggered, this, [this] {
                 if (OnDrawPage())

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 
 namespace qov {
@@ -406,20 +407,30 @@ void TfrmRegPl::txtSpeedRegKeyDown()
     chkPaid->setChecked(true);
     // The speed entry always makes a new player, whoever was loaded before.
     FEditedId = 0;
+    // The box is emptied as its line is taken, before the player is saved or
+    // asked about: whatever reaches it meanwhile is the next line. A refused
+    // line comes back to be changed, unless the next one is begun.
+    const QString line = txtSpeedReg->text();
+    txtSpeedReg->clear();
+    const auto refuse = [&](const QString& AError) {
+        ShowRecordError(AError, this);
+        if (txtSpeedReg->text().isEmpty())
+            txtSpeedReg->setText(line);
+    };
     const Result<std::unique_ptr<TQovPlayer>> player =
-        NewPlayerFromName(txtSpeedReg->text().trimmed(), PlayerTypeIndex(), cmbTeams->property("Tag").toInt());
+        NewPlayerFromName(line.trimmed(), PlayerTypeIndex(), cmbTeams->property("Tag").toInt());
     if (!player) {
-        ShowRecordError(player.error(), this);
+        refuse(player.error());
     } else {
         txtPlayer[0]->setText(player.value()->FirstName());
         txtPlayer[1]->setText(player.value()->LastName());
         if (!txtPlayer[0]->text().isEmpty() && !txtPlayer[1]->text().isEmpty()) {
+            const QScopedValueRollback taken(FSpeedLineTaken, true);
             cmdSaveAClick();
-            txtSpeedReg->clear();
             RefillPlayers(FFilter);
             ShowCounts();
         } else {
-            ShowRecordError(u"Save aborted, first or lastname is missing!"_s, this);
+            refuse(u"Save aborted, first or lastname is missing!"_s);
         }
     }
     txtSpeedReg->setFocus();

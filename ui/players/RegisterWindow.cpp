@@ -705,7 +705,8 @@ void TfrmRegPl::ClearEntryFields(bool AResetTeam)
     dtBirthdate->setDate(dtBirthdate->minimumDate());
     txtEntry->setText(u"0"_s);
     // The full name typed belongs to the entry just made, never to the next.
-    txtSpeedReg->clear();
+    if (!FSpeedLineTaken)
+        txtSpeedReg->clear();
     if (AResetTeam) {
         txtDisplay->clear();
         cmbTeams->setCurrentIndex(0);

@@ -369,6 +369,9 @@ private:
     int FEditedId = 0;
     int FRememberedBox = 0;
     bool FSettingUp = false;
+    // While the line of the full-name box is saved: the box was emptied as
+    // the line was taken, and what it holds is the next line.
+    bool FSpeedLineTaken = false;
 };
 
 // Opens the register prepared by Initvals: a child window of AArea, or

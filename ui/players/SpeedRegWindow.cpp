@@ -147,7 +147,13 @@ void TfrmSpeedreg::BuildWindow()
         }
         TeamChosen();
     });
-    connect(txtName, &QLineEdit::returnPressed, this, [this] { AddSpeedEntry(txtName->text()); });
+    // The box is emptied as its line is taken, before the entry is saved,
+    // asked about or reported: whatever reaches it meanwhile is the next line.
+    connect(txtName, &QLineEdit::returnPressed, this, [this] {
+        const QString line = txtName->text();
+        txtName->clear();
+        AddSpeedEntry(line);
+    });
 }
 
 void TfrmSpeedreg::FillTeams()
@@ -200,10 +206,11 @@ bool TfrmSpeedreg::AddSpeedEntry(const QString& AText)
         line->setData(Qt::UserRole, saved.value().Id);
     } else if (!saved.error().isEmpty()) {
         ShowError(saved.error());
+    } else if (txtName->text().isEmpty()) {
+        // A name cancelled at the same-name question comes back to be
+        // changed, unless the next line is begun.
+        txtName->setText(AText);
     }
-    // A name cancelled at the same-name question stays typed, to be changed.
-    if (saved || !saved.error().isEmpty())
-        txtName->clear();
     ShowCount();
     TellMainWindow();
     return bool(saved);

@@ -30,8 +30,10 @@ public:
     TfrmSpeedreg(DbConnection& AConnection, TSpeedKind AKind, QWidget* AMainWindow, QWidget* AParent = nullptr);
     ~TfrmSpeedreg() override;
 
-    // Enter in the input: the text saved, the box emptied (but for a name
-    // cancelled at the same-name question). True when the entry was saved.
+    // The line of the input, taken by Enter (the box is emptied first): the
+    // text saved and listed, or refused with its message; a line whose
+    // same-name question is cancelled comes back into the box while nothing
+    // else was typed. True when the entry was saved.
     bool AddSpeedEntry(const QString& AText);
     // An import item of the open menu (1 plain, 2 with team names, 3 with
     // short team names): the file is asked for and read when its first line

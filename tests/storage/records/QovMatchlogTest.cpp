@@ -126,6 +126,41 @@ TEST_F(QovMatchlogTest, SavingAnExistingMatchEditsItsRow)
     EXPECT_TRUE(loaded.Showtotallegs);
 }
 
+// A record without a date is dated when it is saved, over a stored row as
+// when it is added: the row is never left without a date nor with the old
+// one.
+TEST_F(QovMatchlogTest, ARecordWithoutADateIsDatedWhenSavedOverItsRow)
+{
+    const struct {
+        const char* Case;
+        bool StoredUndated;
+        bool Loaded;
+    } cases[] = {
+        {"a loaded row that has no date", true, true},
+        {"a record of no date saved over a dated row", false, false},
+    };
+    for (const auto& test : cases) {
+        const int id = NewMatch(QStringLiteral("dated"));
+        if (test.StoredUndated)
+            Exec(QStringLiteral("UPDATE Matchlog SET TheDate=NULL WHERE Id=?"), {id});
+        TQovMatchlog match(Db());
+        if (test.Loaded) {
+            ASSERT_TRUE(match.FillMatchData(id, false).valueOr(false)) << test.Case;
+        }
+        ASSERT_FALSE(match.Date.isValid()) << test.Case;
+        match.MatchTitle = QStringLiteral("saved");
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        ASSERT_TRUE(match.Save(id)) << test.Case;
+        const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+
+        TQovMatchlog loaded(Db());
+        ASSERT_TRUE(loaded.FillMatchData(id, false).valueOr(false)) << test.Case;
+        EXPECT_EQ(loaded.MatchTitle, QStringLiteral("saved")) << test.Case;
+        EXPECT_GE(loaded.Date, before) << test.Case;
+        EXPECT_LE(loaded.Date, after) << test.Case;
+    }
+}
+
 TEST_F(QovMatchlogTest, RetitlingStoresTheTitleExactly)
 {
     const int other = NewMatch(QStringLiteral("untouched"));

@@ -138,23 +138,32 @@ TEST_F(QovAveragesTest, ADayCountsOnlyItsMatchesInEveryFigure)
     EXPECT_TRUE(Read(-1, QDate(2026, 3, 2)).empty());
 }
 
-// A pair's check-outs name the pair: its players' best leg reaches them
-// through the Pairs table, by either place, and never through a pair whose
-// id only happens to be a player's.
-TEST_F(QovAveragesTest, APairsLegIsTheBestLegOfBothItsPlayers)
+// The best leg counts the won legs of singles, team and mixed-doubles
+// matches. A pairs match's leg is no partner's best leg; a mixed pair's leg
+// reaches both its players through the Pairs table, and neither check-out
+// is read as the leg of a player whose id the pair's happens to be.
+TEST_F(QovAveragesTest, ThePairsLegsOfABestLegAreOnlyThoseOfMixedDoubles)
 {
-    Exec(u"INSERT INTO Pairs (Id,Player1,Player2) VALUES (77,?,?),(78,?,?)"_s, {FBert, FDan, FCleo, FAnna});
+    Exec(u"INSERT INTO Pairs (Id,Player1,Player2) VALUES (77,?,?),(78,?,?)"_s, {FAnna, FBert, FCleo, FAnna});
     Exec(u"INSERT INTO DartsOut (MatchId,PlayerId,Darts,Outshot,MatchType) VALUES "
-         u"(1,77,11,81,1),(2,78,10,101,3),(2,78,0,0,3)"_s);
-    const std::vector<TAverageRow> rows = Read(-1);
+         u"(1,77,9,141,1),(2,78,10,101,3),(2,78,0,0,3)"_s);
+    std::vector<TAverageRow> rows = Read(-1);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].BestLeg, 10) << "Anna: the mixed pair's 10 darts beat her own 12";
-    EXPECT_EQ(rows[1].BestLeg, 11) << "Bert, first of pair 77";
-    EXPECT_EQ(rows[2].BestLeg, 10) << "Cleo, first of pair 78";
+    EXPECT_EQ(rows[1].BestLeg, 0) << "Bert won a leg with his pair only";
+    EXPECT_EQ(rows[2].BestLeg, 10) << "Cleo, first of the mixed pair";
     EXPECT_EQ(rows[1].HiOut, 121) << "a pair's checkout stays the pair's";
     const std::vector<TAverageRow> second = Read(-1, QDate(2026, 3, 8));
     ASSERT_EQ(second.size(), 2u);
     EXPECT_EQ(second[0].BestLeg, 10);
     EXPECT_EQ(second[1].PlayerId, FCleo);
     EXPECT_EQ(second[1].BestLeg, 10);
+
+    // Without the mixed pair's leg Anna's own 12 stands against the pairs 9.
+    Exec(u"DELETE FROM DartsOut WHERE MatchType=3"_s);
+    rows = Read(-1);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].BestLeg, 12);
+    EXPECT_EQ(rows[1].BestLeg, 0);
+    EXPECT_EQ(rows[2].BestLeg, 0);
 }

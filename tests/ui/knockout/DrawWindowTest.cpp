@@ -49,6 +49,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 
@@ -225,6 +227,23 @@ TEST_F(DrawWindowTest, ASixtyFourPlaceDrawIsPlayedToItsChampion)
 // A stored match dragged from the match log onto its box is followed up as a
 // typed result: The Finals show it, the XML file is written, and the box
 // shows the players' averages in the match.
+// The information after a new tournament names the button to click by the
+// caption the button shows.
+TEST_F(DrawWindowTest, TheNewTournamentsHintNamesTheAddButtonAsItReads)
+{
+    ASSERT_GT(CreateThroughWindow(3, QStringLiteral("Kent Open")), 0);
+    const QString caption = QStringLiteral("Add players to draw....");
+    EXPECT_TRUE(Script().MessageTexts().contains(
+        QStringLiteral("Click on the \"%1\" button on the menu bar to add players to the drawsheet").arg(caption)))
+        << Script().MessageTexts().join(u'|').toStdString();
+    QAction* add = Window->Command(QStringLiteral("cmdAdd"));
+    EXPECT_EQ(add->text(), caption);
+    const auto* button =
+        qobject_cast<QToolButton*>(Window->findChild<QToolBar*>(QStringLiteral("tBar"))->widgetForAction(add));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), caption);
+}
+
 TEST_F(DrawWindowTest, AStoredMatchDroppedOnItsBoxIsFollowedUpAsATypedResult)
 {
     Id = CreateThroughWindow(3, QStringLiteral("Kent Open"));

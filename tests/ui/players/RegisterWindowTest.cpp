@@ -124,12 +124,23 @@ TEST_F(RegisterWindowTest, AnOperatorTypesPlayersInAndTheOpenerIsTold)
     EXPECT_EQ(window.stBar->PanelText(0), u"2 players"_s);
     EXPECT_EQ(FOpener.Ids(), (QList<int>{msg::matchsetup::SinglesSaved, msg::matchsetup::SinglesSaved}));
 
-    // A single word is no player.
+    // A single word is no player; it stays in the box to be changed.
     QTest::keyClicks(window.txtSpeedReg, u"Cher"_s);
     QTest::keyClick(window.txtSpeedReg, Qt::Key_Return);
     EXPECT_EQ(Script().MessageTexts().last(),
               u"First or last name missing!\r\nName must contain first and last name."_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
+    EXPECT_EQ(window.txtSpeedReg->text(), u"Cher"_s);
+    window.txtSpeedReg->clear();
+
+    // The box is emptied as its line is taken: what is typed on while the
+    // stored name is asked about begins the next line.
+    Script().Choose(1, [&window] { QTest::keyClicks(window.txtSpeedReg, u"Cy Day"_s); });
+    QTest::keyClicks(window.txtSpeedReg, u"Bob Cox"_s);
+    QTest::keyClick(window.txtSpeedReg, Qt::Key_Return);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE FirstName='Bob' AND LastName='Cox'"_s), 2) << "New";
+    EXPECT_EQ(window.txtSpeedReg->text(), u"Cy Day"_s);
+    EXPECT_TRUE(Script().AllAnswersUsed());
 }
 
 // The import and attendance pages are made when first shown; their controls

@@ -176,3 +176,40 @@ TEST_F(SpeedRegWindowTest, PairsTypedAndImportedAreListedAndCounted)
     EXPECT_TRUE(report.contains(u"Line 2 \"Eve Orr\": No separator found in player names!"_s)) << report.toStdString();
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), 3);
 }
+
+// The box is emptied as its line is taken: what the operator types on while
+// the line is still being saved or asked about (here: while the same-name
+// question of its first name is on screen) begins the next line, whatever
+// the answer. A cancelled line comes back only into an empty box.
+TEST_F(SpeedRegWindowTest, WhatIsTypedWhileALineIsTakenIsKeptForTheNext)
+{
+    AddPlayer(u"Adam"_s, u"Archer"_s, 0, River);
+    struct Case {
+        const char* Name;
+        int Answer;  // 0 Overwrite, 1 New, 2 Cancel
+        QString TypedOn;
+        QString Box;
+        int Pairs;
+    };
+    const Case cases[] = {
+        {"overwritten", 0, u"Carl Cole/Dave Dunn"_s, u"Carl Cole/Dave Dunn"_s, 1},
+        {"a new player", 1, u"Carl Cole/Dave Dunn"_s, u"Carl Cole/Dave Dunn"_s, 1},
+        {"cancelled", 2, u"Carl Cole"_s, u"Carl Cole"_s, 0},
+        {"cancelled, nothing typed on", 2, QString(), u"Adam Archer/Ben Bolt"_s, 0},
+    };
+    for (const Case& c : cases) {
+        Exec(u"DELETE FROM Pairs"_s);
+        Exec(u"DELETE FROM Players WHERE Lastname<>'Archer'"_s);
+        TfrmSpeedreg window(Db(), TSpeedKind::skPairs, &Main);
+        window.Teams()->setCurrentIndex(window.Teams()->findData(River));
+        QLineEdit& box = *window.NameBox();
+        Script().Choose(c.Answer, [&box, &c] { QTest::keyClicks(&box, c.TypedOn); });
+        QTest::keyClicks(&box, u"Adam Archer/Ben Bolt"_s);
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(box.text(), c.Box) << c.Name;
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), c.Pairs) << c.Name;
+        EXPECT_EQ(window.Saved()->count(), c.Pairs) << c.Name;
+        EXPECT_TRUE(Script().AllAnswersUsed()) << c.Name;
+        Script().ClearShown();
+    }
+}

@@ -1,7 +1,9 @@
 #include "ui/stats/AveragesWindow.h"
 
+#include "engine/files/GridWorkbook.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+#include "ui/print/TablePrintout.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QCheckBox>
@@ -71,6 +73,37 @@ TEST_F(AveragesWindow, OpensFilledWithEveryHeadingWhole)
     const QHeaderView& header = *empty->Grid().horizontalHeader();
     for (int col = 0; col < TfrmAve::colId; ++col)
         EXPECT_GE(header.sectionSize(col), header.sectionSizeHint(col)) << "column " << col;
+}
+
+// Abe won a singles leg in 12 darts and, with Bob, a pairs leg in 9: the pairs
+// leg is neither's best leg, on the screen, in the workbook's sheet and on
+// the printed list alike.
+TEST_F(AveragesWindow, APairsLegIsNoPartnersBestLeg)
+{
+    Exec(u"INSERT INTO Pairs (Id,Player1,Player2) VALUES (21,11,12)"_s);
+    Exec(u"INSERT INTO DartsOut (MatchId,PlayerId,Darts,Outshot,MatchType) VALUES (1,11,12,40,0),(1,21,9,141,1)"_s);
+    TfrmAve window(Db());
+    window.RunQuery();
+    ASSERT_EQ(Column(window, TfrmAve::colName), (QStringList{u"Cid"_s, u"Bob"_s, u"Abe"_s}));
+    const QStringList bestLegs{u"0"_s, u"0"_s, u"12"_s};
+    EXPECT_EQ(Column(window, TfrmAve::colBleg), bestLegs);
+
+    const TSheetTable sheet = window.Grid().SheetTable(window.windowTitle());
+    const TSheetTable printed = TablePrintSheet(GridReportPrint(TGridReportType::rtAverages, sheet, u"Averages"_s));
+    for (const TSheetTable* table : {&sheet, &printed}) {
+        const qsizetype name = table->Headers.indexOf(u"Name"_s);
+        const qsizetype bleg = table->Headers.indexOf(u"Bleg"_s);
+        ASSERT_GE(name, 0);
+        ASSERT_GE(bleg, 0);
+        QStringList names;
+        QStringList legs;
+        for (const QStringList& row : table->Rows) {
+            names << row.value(name);
+            legs << row.value(bleg);
+        }
+        EXPECT_EQ(names, (QStringList{u"Cid"_s, u"Bob"_s, u"Abe"_s})) << (table == &sheet ? "workbook" : "printout");
+        EXPECT_EQ(legs, bestLegs) << (table == &sheet ? "workbook" : "printout");
+    }
 }
 
 TEST_F(AveragesWindow, RanksByAverageOrByTeamAndNumbersTheRows)
