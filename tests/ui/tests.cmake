@@ -123,6 +123,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     widgets/QovGridTest.cpp
     widgets/QtDialogsTest.cpp
     widgets/StatusBarTest.cpp
+    widgets/StoredTextShownTest.cpp
     widgets/TeamDialogTest.cpp
     widgets/WrapLayoutTest.cpp
     widgets/WindowRoutinesTest.cpp)
