@@ -124,6 +124,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     widgets/QtDialogsTest.cpp
     widgets/ScreenFitTest.cpp
     widgets/StatusBarTest.cpp
+    widgets/StoredTextShownTest.cpp
     widgets/TeamDialogTest.cpp
     widgets/WrapLayoutTest.cpp
     widgets/WindowRoutinesTest.cpp)

@@ -10,6 +10,7 @@
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/QovDialog.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -48,7 +49,7 @@ TfrmRtg::TfrmRtg(QWidget* AParent, std::optional<HttpOptions> AClient)
     strD->SetHeaders({QString(), QStringLiteral("Date"), QStringLiteral("Match"), QString()});
     strD->ResetRows(2);
     strD->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    labState = new QLabel(this);
+    labState = PlainLabel(QString(), this);
     labState->setObjectName(QStringLiteral("labState"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

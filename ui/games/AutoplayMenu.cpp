@@ -3,6 +3,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/games/QovAutoplay.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -24,7 +25,7 @@ void FillTemplateMenu(QMenu& AMenu, const QIcon& APicture)
     auto* group = new QActionGroup(&AMenu);
     group->setExclusive(true);
     for (const TQovListItem& item : templates) {
-        QAction* action = AMenu.addAction(APicture, item.Text);
+        QAction* action = AMenu.addAction(APicture, MenuItemText(item.Text));
         action->setCheckable(true);
         action->setData(item.Object);
         group->addAction(action);

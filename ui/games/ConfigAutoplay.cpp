@@ -3,6 +3,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovVersion.h"
 #include "platform/Dialogs.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -126,7 +127,7 @@ TfrmConfigAutoplay::TfrmConfigAutoplay(QWidget* AParent) : QWidget(AParent)
     auto* panels = new QHBoxLayout(status);
     panels->setContentsMargins(2, 0, 2, 0);
     stPanel0 = new QLabel(status);
-    stPanel1 = new QLabel(status);
+    stPanel1 = PlainLabel(QString(), status);
     panels->addWidget(stPanel0);
     panels->addWidget(stPanel1, 1);
     layout->addWidget(status);

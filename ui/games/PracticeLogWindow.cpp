@@ -8,6 +8,7 @@
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -119,7 +120,7 @@ void TfrmPracticelog::AddRowButton(int ARow)
         const int row = strGrid->indexAt(button->pos()).row();
         strGrid->selectRow(row);
         const QTableWidgetItem* title = strGrid->item(row, colTitle);
-        mnuNone->setText(title ? title->text() : QString());
+        mnuNone->setText(title ? MenuItemText(title->text()) : QString());
         mnuMatchLog->popup(QCursor::pos() + QPoint(8, 0));
     });
     auto* holder = new QWidget(strGrid);

@@ -15,6 +15,7 @@
 #include "ui/scoring/QtSoundPlayer.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/NumEdit.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QCloseEvent>
@@ -180,7 +181,7 @@ void TfrmScore24::CreateControls()
 
     FTopPanel = new QWidget(this);
     auto* grid = new QGridLayout(FTopPanel);
-    labName = new QLabel(FTopPanel);
+    labName = PlainLabel(QString(), FTopPanel);
     labName->setAlignment(Qt::AlignCenter);
     labName->setStyleSheet(QStringLiteral("color: white; font: bold 14pt;"));
     grid->addWidget(labName, 0, 0, 1, 3);

@@ -3,6 +3,7 @@
 #include "domain/util/LegalResult.h"
 #include "platform/Dialogs.h"
 #include "ui/knockout/NumberEdit.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -34,7 +35,7 @@ public:
         auto* icon = new QLabel(this);
         icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
         icon->setGeometry(10, 14, 32, 32);
-        auto* message = new QLabel(AMessage, this);
+        auto* message = PlainLabel(AMessage, this);
         message->setObjectName(QStringLiteral("Message"));
         message->setGeometry(59, 14, AWidth - 59 - 50, 18);
         Ok = new QPushButton(QStringLiteral("OK"), this);
@@ -75,7 +76,7 @@ std::optional<TEditedResult> AskBoxResult(const TCustomDrawLabel& ABox, bool ALi
                               &dialog);
     format->setObjectName(QStringLiteral("BestOf"));
     format->setGeometry(59, 0, width - 100, 14);
-    auto* lower = new QLabel(ABox.Player2(), &dialog);
+    auto* lower = PlainLabel(ABox.Player2(), &dialog);
     lower->setObjectName(QStringLiteral("Lower"));
     lower->setGeometry(59, 37, width - 109, 18);
     TNumberEdit* fields[2];
@@ -144,7 +145,7 @@ TDrawOperation AskBoxOperation(int AMatchtype, const QString& AMatch, const QStr
     constexpr int height = 260;
     InfoDialog dialog(QStringLiteral("What to do..."), QString(), width, height, AParent);
     dialog.setObjectName(QStringLiteral("BoxOperation"));
-    auto* group = new QGroupBox(ACaption, &dialog);
+    auto* group = new QGroupBox(MenuItemText(ACaption), &dialog);
     group->setObjectName(QStringLiteral("Operations"));
     group->setGeometry(width - groupWidth - 10, 0, groupWidth, 170);
     auto* items = new QVBoxLayout(group);
@@ -155,7 +156,7 @@ TDrawOperation AskBoxOperation(int AMatchtype, const QString& AMatch, const QStr
         buttons->addButton(item, i);
     }
     buttons->button(3)->setChecked(true);
-    auto* match = new QLabel(AMatch, &dialog);
+    auto* match = PlainLabel(AMatch, &dialog);
     match->setObjectName(QStringLiteral("Match"));
     match->setAlignment(Qt::AlignCenter);
     match->setGeometry(0, height - 20, width, 18);

@@ -25,8 +25,8 @@
 #include "ui/knockout/NewTournamentDialog.h"
 #include "ui/knockout/TournamentStatsPage.h"
 #include "ui/knockout/TourplayersWindow.h"
-#include "ui/widgets/MenuText.h"
 #include "ui/widgets/PickListControls.h"
+#include "ui/widgets/ShownText.h"
 
 #include <algorithm>
 

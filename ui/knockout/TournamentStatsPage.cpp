@@ -10,6 +10,7 @@
 #include "ui/knockout/DrawSheetPrint.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -108,7 +109,7 @@ TTournamentStatsPage::TTournamentStatsPage(DbConnection& AConnection, QWidget* A
     bar->addWidget(txtSheader, 1);
     layout->addLayout(bar);
     auto* status = new QHBoxLayout;
-    labTour = new QLabel(NoTournamentText(), this);
+    labTour = PlainLabel(NoTournamentText(), this);
     labTour->setObjectName(u"labTour"_s);
     QFont bold = labTour->font();
     bold.setBold(true);

@@ -9,6 +9,7 @@
 #include "ui/knockout/DrawMatchStart.h"
 #include "ui/roundrobin/RoundRobinDialog.h"
 #include "ui/roundrobin/StandingsGrid.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -403,7 +404,7 @@ bool TRoundRobinOOP::EditResult(int ARow)
     dialog.setWindowTitle(QStringLiteral("Edit result..."));
     dialog.setMinimumWidth(270);
     auto* layout = new QGridLayout(&dialog);
-    layout->addWidget(new QLabel(left + QStringLiteral("\r\n") + right, &dialog), 0, 0, 2, 1);
+    layout->addWidget(PlainLabel(left + QStringLiteral("\r\n") + right, &dialog), 0, 0, 2, 1);
     auto* legsLeft = new TRRNumberEdit(&dialog);
     auto* legsRight = new TRRNumberEdit(&dialog);
     legsLeft->setObjectName(QStringLiteral("numLeft"));

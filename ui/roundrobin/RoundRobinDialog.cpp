@@ -5,6 +5,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "ui/knockout/NumberEdit.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -388,7 +389,7 @@ std::optional<TEnteredLegs> EnterResultLegs(int AAutoWins, int ALegs1, int ALegs
             if (edit->iValue() > most)
                 edit->SetiValue(most);
         });
-        auto* name = new QLabel(boldMetrics.elidedText(names[i], Qt::ElideRight, nameWidth), &dialog);
+        auto* name = PlainLabel(boldMetrics.elidedText(names[i], Qt::ElideRight, nameWidth), &dialog);
         name->setObjectName(i == 0 ? QStringLiteral("Name1") : QStringLiteral("Name2"));
         name->setFont(bold);
         name->setGeometry(59, 33 + i * 24, nameWidth, 18);

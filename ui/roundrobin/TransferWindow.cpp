@@ -12,6 +12,7 @@
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/PlayerSortMenu.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QDropEvent>
@@ -71,7 +72,7 @@ TfrmRRtrans::TfrmRRtrans(DbConnection& AConnection, QWidget* AParent) : QWidget(
     lstTournament = new QListWidget(this);
     lstTournament->setObjectName(QStringLiteral("lstTournament"));
     left->addWidget(lstTournament, 1);
-    labTo = new QLabel(QStringLiteral("-"), this);
+    labTo = PlainLabel(QStringLiteral("-"), this);
     labTo->setObjectName(QStringLiteral("labTo"));
     left->addWidget(labTo);
     strSeed = new TQovGrid(this);

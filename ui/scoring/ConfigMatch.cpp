@@ -35,6 +35,7 @@
 #include "ui/widgets/OwnerDrawList.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/ScreenFit.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -648,7 +649,7 @@ void TfrmConfigMatch::CreateOpponentPanel()
     panMatch = new QWidget(this);
     panMatch->setAutoFillBackground(true);
     panMatch->hide();
-    labWhat = new QLabel(panMatch);
+    labWhat = PlainLabel(QString(), panMatch);
     labWhat->setGeometry(4, 2, 414, 20);
     labWhat->setStyleSheet(u"QLabel { color: #0A246A; font-weight: bold; }"_s);
     strG = new TQovGrid(panMatch);

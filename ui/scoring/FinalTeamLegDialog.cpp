@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeamData.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/ValueLabels.h"
 
 #include <QCheckBox>
@@ -101,8 +102,8 @@ bool DecidingTeamLeg(TMatchRecorder& ARecorder, int ALegsAll, const TQovTeamData
 {
     ShowInfo(Format(QStringLiteral("The score is now %d legs all. There will be a deciding leg !"), {ALegsAll}));
     TfrmFinalTeamLeg dialog;
-    dialog.grpLeft->setTitle(ALeftName);
-    dialog.grpRight->setTitle(ARightName);
+    dialog.grpLeft->setTitle(MenuItemText(ALeftName));
+    dialog.grpRight->setTitle(MenuItemText(ARightName));
     FillFinalLegLabels(dialog, true, ALeftTeam);
     FillFinalLegLabels(dialog, false, ARightTeam);
     if (Dialogs().runDialog(dialog) != 1 || !dialog.Pick().OkEnabled())

@@ -15,6 +15,7 @@
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -144,7 +145,7 @@ void TfrmEdit::CreateControls()
     mnuSaveToDb->setObjectName(u"mnuSaveToDb"_s);
     cmdSaveTo->setMenu(saveMenu);
     bar->addWidget(cmdSaveTo);
-    labTitle = new QLabel(u"*"_s, bar);
+    labTitle = PlainLabel(u"*"_s, bar);
     bar->addWidget(labTitle);
     editor->addWidget(bar);
 

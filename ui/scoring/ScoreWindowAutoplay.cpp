@@ -12,6 +12,7 @@
 #include "ui/games/Autoplayer.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/TopPanel.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
@@ -157,7 +158,7 @@ void TScoreWindowAutoplay::Select(int ATemplateId, int AIndex, const QString& AC
     }
     if (QAction* item = mnuAutoplay->actions().value(AIndex))
         item->setChecked(true);
-    FStatus.SetPanelText(1, QString(ACaption).remove(u'&'));
+    FStatus.SetPanelText(1, TextOfMenuItem(ACaption));
     FStatus.SetPanelText(0, u"Autoplay ON"_s);
     FActive = true;
     FTemplate = ATemplateId;

@@ -23,7 +23,7 @@
 #include "ui/shell/AboutWindow.h"
 #include "ui/shell/MainRoutines.h"
 #include "ui/shell/MainWindow.h"
-#include "ui/widgets/MenuText.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/WorkingWindow.h"
 
 #include <QAction>

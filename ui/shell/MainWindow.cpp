@@ -46,8 +46,8 @@
 #include "ui/stats/SixNationsWindow.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/HistoryList.h"
-#include "ui/widgets/MenuText.h"
 #include "ui/widgets/ScreenFit.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/UmMenu.h"
 

@@ -12,6 +12,7 @@
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -56,7 +57,7 @@ TfrmMatchDetails::TfrmMatchDetails(int AMatchId, int AKind, const QString& ATitl
     QAction* excel = tools->addAction(u"Excel"_s, this, &TfrmMatchDetails::SendToExcel);
     excel->setObjectName(u"cmdExcel"_s);
     excel->setToolTip(u"Send contents of grid to Excel..."_s);
-    labCount = new QLabel(ATitle, tools);
+    labCount = PlainLabel(ATitle, tools);
     labCount->setObjectName(u"labCount"_s);
     tools->addWidget(labCount);
     QAction* picture = tools->addAction(u"Save as JPG"_s, this, [this] { SaveFormAsJpeg(ChildFrame(*this), {}); });

@@ -31,6 +31,7 @@
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovDialog.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QApplication>
@@ -608,7 +609,7 @@ void TfrmMatchLog::PrepareRowMenu(int ARow)
         Command(QString::fromLatin1(name))->setVisible(!league);
     Command(u"mnuAmatches"_s)->setVisible(gametype == 3);
     Command(u"mnuTeam"_s)->setVisible(gametype == 2);
-    Command(u"mnoNone"_s)->setText(FModel->Cells(colTitle, ARow));
+    Command(u"mnoNone"_s)->setText(MenuItemText(FModel->Cells(colTitle, ARow)));
     Command(u"mnuDelmatch"_s)->setEnabled(id > 0);
     Command(u"mnuRename"_s)->setEnabled(id > 0);
     Command(u"mnuPDFother"_s)->setEnabled(id > 0);

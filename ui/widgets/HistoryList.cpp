@@ -1,6 +1,6 @@
 #include "ui/widgets/HistoryList.h"
 
-#include "ui/widgets/MenuText.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QAction>
 #include <QFileInfo>

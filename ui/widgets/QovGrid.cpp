@@ -1,6 +1,7 @@
 #include "ui/widgets/QovGrid.h"
 
 #include "domain/util/GridText.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -228,7 +229,7 @@ void TQovGrid::AddNewCell(int ACol, int ARow, const TGridCell& ACell)
     if (ACell.Bold)
         cell->setFont(BoldFont());
     if (!ACell.Hint.isEmpty())
-        cell->setToolTip(ACell.Hint);
+        cell->setToolTip(ToolTipText(ACell.Hint));
     setItem(ARow - FFixedRows, ACol, cell);
 }
 
@@ -272,8 +273,8 @@ void TQovGrid::SetCell(int ACol, int ARow, const TGridCell& ACell)
         cell->setTextAlignment(ACell.Alignment);
     SetCellColors(ACol, ARow, ACell.Background, ACell.Foreground);
     SetCellBold(ACol, ARow, ACell.Bold);
-    if (cell->toolTip() != ACell.Hint)
-        cell->setToolTip(ACell.Hint);
+    if (const QString hint = ToolTipText(ACell.Hint); cell->toolTip() != hint)
+        cell->setToolTip(hint);
 }
 
 void TQovGrid::SetCellColors(int ACol, int ARow, const QColor& ABackground, const QColor& AText)
@@ -316,7 +317,7 @@ void TQovGrid::SetCellAlignment(int ACol, int ARow, Qt::Alignment AAlignment)
 void TQovGrid::SetCellHint(int ACol, int ARow, const QString& AHint)
 {
     if (QTableWidgetItem* cell = Item(ACol, ARow))
-        cell->setToolTip(AHint);
+        cell->setToolTip(ToolTipText(AHint));
 }
 
 void TQovGrid::SetColWidthFittingHeading(int ACol, int AWidth)

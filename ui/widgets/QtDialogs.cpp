@@ -2,6 +2,7 @@
 
 #include "ui/print/PrintSupport.h"
 #include "ui/widgets/ScreenFit.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/TitleWidth.h"
 
 #include <QApplication>
@@ -159,6 +160,16 @@ QAbstractButton* AddButton(QMessageBox& ABox, DialogResult AResult)
     return nullptr;
 }
 
+// The prompt of an input dialog, shown as plain text. The prompt's label
+// has the input box for its buddy, which makes a "&" the mark of a shortcut
+// key: it is doubled.
+void SetPlainPrompt(QInputDialog& ADialog, const QString& APrompt)
+{
+    ADialog.setLabelText(MenuItemText(APrompt));
+    if (auto* label = ADialog.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+}
+
 // The question with buttons of its own captions. Esc presses the cancel
 // button when there is one; the close box answers -1.
 class ChoiceDialog final : public QDialog {
@@ -168,7 +179,7 @@ public:
     {
         setWindowTitle(CaptionOr(ARequest.caption));
         auto* layout = new QVBoxLayout(this);
-        auto* text = new QLabel(ARequest.text, this);
+        auto* text = PlainLabel(ARequest.text, this);
         text->setWordWrap(true);
         layout->addWidget(text);
         auto* row = new QHBoxLayout;
@@ -239,7 +250,7 @@ public:
     {
         setWindowTitle(CaptionOr(ARequest.caption));
         auto* layout = new QVBoxLayout(this);
-        auto* prompt = new QLabel(ARequest.prompt, this);
+        auto* prompt = PlainLabel(ARequest.prompt, this);
         prompt->setWordWrap(true);
         layout->addWidget(prompt);
         FEdit = new QLineEdit(QString::number(ARequest.value), this);
@@ -307,7 +318,7 @@ public:
         panel->setPalette(colours);
         panel->setAutoFillBackground(true);
 
-        auto* text = new QLabel(ARequest.text, panel);
+        auto* text = PlainLabel(ARequest.text, panel);
         text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         text->setGeometry(0, 2, width(), 18);
 
@@ -398,6 +409,7 @@ DialogResult QtDialogs::message(const MessageRequest& request)
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(IconOf(request.kind));
     box.setWindowTitle(CaptionOr(request.caption));
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
     std::map<QAbstractButton*, DialogResult> results;
     const QVector<DialogResult> buttons =
@@ -440,7 +452,7 @@ std::optional<QString> QtDialogs::inputText(const TextInputRequest& request)
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setOption(QInputDialog::UsePlainTextEditForTextInput, request.multiLine);
     dialog.setWindowTitle(CaptionOr(request.caption));
-    dialog.setLabelText(request.prompt);
+    SetPlainPrompt(dialog, request.prompt);
     dialog.setTextValue(request.value);
     if (runDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
@@ -468,7 +480,7 @@ std::optional<int> QtDialogs::chooseItem(const ItemChoiceRequest& request)
         return std::nullopt;
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(CaptionOr(request.caption));
-    dialog.setLabelText(request.prompt);
+    SetPlainPrompt(dialog, request.prompt);
     dialog.setComboBoxItems(request.items);
     dialog.setComboBoxEditable(false);
     dialog.setTextValue(request.items.value(request.current));

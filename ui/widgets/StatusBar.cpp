@@ -1,5 +1,7 @@
 #include "ui/widgets/StatusBar.h"
 
+#include "ui/widgets/ShownText.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -62,7 +64,7 @@ QString TQovStatusBar::PanelText(int AIndex) const
     if (const auto* label = qobject_cast<QLabel*>(panel))
         return label->text();
     if (const auto* button = qobject_cast<QToolButton*>(panel))
-        return button->text();
+        return TextOfMenuItem(button->text());
     return {};
 }
 
@@ -72,7 +74,7 @@ void TQovStatusBar::SetPanelText(int AIndex, const QString& AText)
     if (auto* label = qobject_cast<QLabel*>(panel))
         label->setText(AText);
     else if (auto* button = qobject_cast<QToolButton*>(panel))
-        button->setText(AText);
+        button->setText(MenuItemText(AText));
 }
 
 void TQovStatusBar::SetPanelHint(int AIndex, const QString& AHint)

@@ -1,6 +1,7 @@
 #include "ui/widgets/QtDialogs.h"
 
 #include "platform/DbConnection.h"
+#include "tests/ui/support/ShownTexts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -281,6 +282,36 @@ TEST(QtDialogs, MessageBoxesAnswerWithThePressedButton)
         QTest::keyClick(box, Qt::Key_Escape);
     });
     EXPECT_EQ(layer.message(error), DialogResult::Ok);
+}
+
+// A name in a question, a prompt or a message shows as it was typed: its
+// "<b>" is no markup and its "&" no mark of a shortcut key.
+TEST(QtDialogs, EveryQuestionShowsANameInItsTextAsTyped)
+{
+    const QString name = QString::fromUtf8("Zo\u00EB \"Zed\" \u00D8'Brien-\u0141u;&<b>");
+    const QString text = QStringLiteral("Delete ") + name + QStringLiteral(" ?");
+    QtDialogs layer;
+    const auto shownThenClosed = [text](const char* AQuestion) {
+        return [text, AQuestion](QWidget* dialog) {
+            EXPECT_TRUE(test::ShownTexts(*dialog).contains(text)) << AQuestion;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        };
+    };
+    MessageRequest message;
+    message.text = text;
+    OnceDialogOpen(shownThenClosed("message"));
+    layer.message(message);
+    ChoiceRequest choice;
+    choice.text = text;
+    choice.buttons = {QStringLiteral("Delete"), QStringLiteral("Cancel")};
+    OnceDialogOpen(shownThenClosed("choice"));
+    layer.choose(choice);
+    OnceDialogOpen(shownThenClosed("number"));
+    layer.inputNumber({QStringLiteral("Tolvane"), text, 1, 0, 9});
+    OnceDialogOpen(shownThenClosed("text"));
+    layer.inputText({QStringLiteral("Tolvane"), text, name});
+    OnceDialogOpen(shownThenClosed("item"));
+    layer.chooseItem({QStringLiteral("Tolvane"), text, {name}, 0});
 }
 
 TEST(QtDialogs, NumberBoxTakesOnlyDigitsUpToTheLimitsLength)
