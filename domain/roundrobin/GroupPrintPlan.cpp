@@ -53,9 +53,13 @@ private:
     int FGroup = 0;
 };
 
-// The standings grids: a row number, the name and the grid's other columns.
+// The standings grids: a row number, the name and the grid's other columns,
+// at least 4 mm a row in 10 point print, and the fixtures under them at
+// least 3 mm a row in 8 point print.
 constexpr double StandingsRowMm = 4;
 constexpr double FixtureRowMm = 3;
+constexpr int StandingsPoints = 10;
+constexpr int FixturePoints = 8;
 constexpr double NumberColumnMm = 8;
 constexpr double NumberInsetMm = 2;
 constexpr double StandingsNameMm = 64;
@@ -93,13 +97,13 @@ public:
         if (ANewPage)
             FOut.NewPage(ATitle);
         FTop = FArea.Top;
-        FRow = Mm(StandingsRowMm);
+        FRow = RowFor(StandingsRowMm, StandingsPoints);
         Headings(AGroup.Headings);
         for (int r = 1; r <= int(AGroup.Cells.size()); ++r)
             Entry(r, AGroup.Names.value(r - 1), AGroup.Cells[std::size_t(r - 1)]);
         if (!APrintOOP || AGroup.OrderOfPlay.empty())
             return;
-        FRow = Mm(FixtureRowMm);
+        FRow = RowFor(FixtureRowMm, FixturePoints);
         BeginRow();
         FTop += FRow;
         for (int m = 1; m <= int(AGroup.OrderOfPlay.size()); ++m)
@@ -108,6 +112,13 @@ public:
 
 private:
     int Mm(double AMm) const { return int(AMm * FArea.PixelsPerMm); }
+    // A row as high as a line at APoints needs (its font's ascent and
+    // descent), so that no accent or descender is cut, and never lower than
+    // AMm.
+    int RowFor(double AMm, int APoints) const
+    {
+        return std::max(Mm(AMm), FArea.RowHeight ? FArea.RowHeight(APoints) : 0);
+    }
     int Boxes() const { return int(FLefts.size()) - 1; }
     QRect Box(int ABox) const
     {
@@ -140,7 +151,7 @@ private:
         FOut.Fill(Box(0));
         for (int box = 1; box <= std::min(int(AHeadings.size()), Boxes() - 1); ++box)
             FOut.Fill(Box(box));
-        FOut.Text(Box(1), AHeadings.value(0), 10, true, Qt::AlignLeft | Qt::AlignVCenter);
+        FOut.Text(Box(1), AHeadings.value(0), StandingsPoints, true, Qt::AlignLeft | Qt::AlignVCenter);
         for (int c = 1; c + 1 < Boxes() && c < int(AHeadings.size()); ++c)
             FOut.Text(Box(c + 1), AHeadings[c], 9, true, Qt::AlignRight | Qt::AlignVCenter);
         FTop += int(std::lround(HeadingStep * FRow));
@@ -151,9 +162,9 @@ private:
         BeginRow();
         if (!AName.isEmpty())
             FOut.Text(NumberBox(), QString::number(ARow), 8, false, Qt::AlignRight | Qt::AlignVCenter);
-        FOut.Text(Box(1), AName, 10, false, Qt::AlignLeft | Qt::AlignVCenter);
+        FOut.Text(Box(1), AName, StandingsPoints, false, Qt::AlignLeft | Qt::AlignVCenter);
         for (int c = 1; c + 1 < Boxes() && c <= int(ACells.size()); ++c)
-            FOut.Text(Box(c + 1), ACells[c - 1], 10, false, Qt::AlignRight | Qt::AlignVCenter);
+            FOut.Text(Box(c + 1), ACells[c - 1], StandingsPoints, false, Qt::AlignRight | Qt::AlignVCenter);
         FTop += FRow;
     }
 
@@ -161,22 +172,22 @@ private:
     {
         BeginRow();
         FOut.Fill(NumberBox());
-        FOut.Text(NumberBox(), QString::number(AIndex), 8, false, Qt::AlignRight | Qt::AlignVCenter);
+        FOut.Text(NumberBox(), QString::number(AIndex), FixturePoints, false, Qt::AlignRight | Qt::AlignVCenter);
         const QRect names(Box(1).left(), FTop, Mm(FixtureNameMm), FRow);
-        FOut.Text(names, AFixture.Left + QStringLiteral(" v ") + AFixture.Right, 8, false,
+        FOut.Text(names, AFixture.Left + QStringLiteral(" v ") + AFixture.Right, FixturePoints, false,
                   Qt::AlignLeft | Qt::AlignVCenter);
         if (AFixture.SoFar && ResultBox < Boxes())
-            FOut.Text(Centred(ResultBox), MatchSoFarLegs(*AFixture.SoFar), 8, false, Qt::AlignCenter);
+            FOut.Text(Centred(ResultBox), MatchSoFarCount(*AFixture.SoFar), FixturePoints, false, Qt::AlignCenter);
         else if (AFixture.LegsFor + AFixture.Legsagainst > 0 && ResultBox < Boxes())
-            FOut.Text(Centred(ResultBox), QStringLiteral("%1-%2").arg(AFixture.LegsFor).arg(AFixture.Legsagainst), 8,
-                      false, Qt::AlignCenter);
+            FOut.Text(Centred(ResultBox), QStringLiteral("%1-%2").arg(AFixture.LegsFor).arg(AFixture.Legsagainst),
+                      FixturePoints, false, Qt::AlignCenter);
         if (RoundBox < Boxes()) {
-            FOut.Text(Centred(RoundCaptionBox), QStringLiteral("Round"), 8, false, Qt::AlignCenter);
-            FOut.Text(Centred(RoundBox), QString::number(AFixture.Round), 8, false, Qt::AlignCenter);
+            FOut.Text(Centred(RoundCaptionBox), QStringLiteral("Round"), FixturePoints, false, Qt::AlignCenter);
+            FOut.Text(Centred(RoundBox), QString::number(AFixture.Round), FixturePoints, false, Qt::AlignCenter);
         }
         if (AFixture.SoFar && RoundBox + 1 < Boxes())
             FOut.Text(QRect(Box(RoundBox + 1).topLeft(), Box(Boxes() - 1).bottomRight()),
-                      MatchSoFarMark(*AFixture.SoFar), 8, false, Qt::AlignLeft | Qt::AlignVCenter);
+                      MatchSoFarNote(*AFixture.SoFar), FixturePoints, false, Qt::AlignLeft | Qt::AlignVCenter);
         FTop += FRow;
     }
 

@@ -67,7 +67,8 @@ struct TGroupPrintArea {
     int CentreX = 0;
     int PaperHeight = 0;
     double PixelsPerMm = 96 / 25.4;
-    // The height of the text "Y" in Tahoma at a size in points.
+    // The height of a box whose line of Tahoma at a size in points keeps
+    // its font's whole ascent and descent.
     std::function<int(int)> RowHeight;
 };
 
@@ -105,8 +106,8 @@ struct TPrintedFixture {
     int LegsFor = 0;
     int Legsagainst = 0;
     int Round = 0;
-    // The match started for the fixture while it has not ended (Legs1 the
-    // left side's): printed with its legs so far and its mark, never as a
+    // The match started for the fixture while it has not ended (side 1 the
+    // left side): printed with its count so far and its mark, never as a
     // result.
     std::optional<TMatchSoFar> SoFar;
 };
@@ -128,11 +129,12 @@ struct TPrintedStandings {
 };
 
 // The plan of one standings grid: a number column, the names and the grid's
-// other columns at 4 mm a row, centred on the area's middle line, breaking
-// to a new page before a row that does not fit; under APrintOOP its order
-// of play follows in small print, one match a row, with the result once
-// legs were played and the cycle; a match not ended shows its legs so far
-// in the result's place and its mark after the cycle.
+// other columns at 4 mm a row (higher where the font needs more), centred
+// on the area's middle line, breaking to a new page before a row that does
+// not fit; under APrintOOP its order of play follows in small print, one
+// match a row, with the result once legs were played and the cycle; a
+// match not ended shows its count so far in the result's place and its note
+// (MatchSoFarNote) after the cycle.
 TGroupPrintPlan PlanRoundRobinMulti(const TPrintedStandings& AGroup, const TGroupPrintArea& AArea, bool APrintOOP);
 
 // Several standings grids, each from a new page whose header (like the

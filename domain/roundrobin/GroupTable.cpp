@@ -17,9 +17,9 @@ QString RankKey(int A, int B, int C, int D)
     return field(A) + u'@' + field(B) + u'@' + field(C) + u'@' + field(D);
 }
 
-QString LegsSoFarText(int ALegs)
+QString CountSoFarText(int ACount)
 {
-    return u'(' + QString::number(ALegs) + u')';
+    return u'(' + QString::number(ACount) + u')';
 }
 
 QString MatchSoFarMark(const TMatchSoFar& AMatch)
@@ -27,21 +27,44 @@ QString MatchSoFarMark(const TMatchSoFar& AMatch)
     return AMatch.Playing ? QStringLiteral("In play") : QStringLiteral("Not finished");
 }
 
-QString MatchSoFarHint(const TMatchSoFar& AMatch)
+namespace {
+
+// The legs of the set in play of a match in sets: "legs (2)-(1)".
+QString SetLegsSoFar(const TMatchSoFar& AMatch)
 {
-    return MatchSoFarMark(AMatch)
-           + (AMatch.Playing ? QStringLiteral(": legs won so far")
-                             : QStringLiteral(": resume the match (File > Resume match) to finish it"));
+    return QStringLiteral("legs ") + CountSoFarText(AMatch.Legs1) + u'-' + CountSoFarText(AMatch.Legs2);
 }
 
-QString MatchSoFarLegs(const TMatchSoFar& AMatch)
+}  // namespace
+
+QString MatchSoFarHint(const TMatchSoFar& AMatch)
 {
-    return LegsSoFarText(AMatch.Legs1) + u'-' + LegsSoFarText(AMatch.Legs2);
+    QString hint = MatchSoFarMark(AMatch);
+    if (AMatch.Playing)
+        hint += AMatch.InSets ? QStringLiteral(": ") : QStringLiteral(": legs won so far");
+    else
+        hint += QStringLiteral(": resume the match (File > Resume match) to finish it")
+                + (AMatch.InSets ? QStringLiteral("; ") : QString());
+    if (AMatch.InSets)
+        hint += QStringLiteral("sets won so far, ") + SetLegsSoFar(AMatch) + QStringLiteral(" in the set in play");
+    return hint;
+}
+
+QString MatchSoFarCount(const TMatchSoFar& AMatch)
+{
+    return CountSoFarText(AMatch.Count1()) + u'-' + CountSoFarText(AMatch.Count2());
+}
+
+QString MatchSoFarNote(const TMatchSoFar& AMatch)
+{
+    if (!AMatch.InSets)
+        return MatchSoFarMark(AMatch);
+    return QStringLiteral("sets, ") + SetLegsSoFar(AMatch) + u' ' + MatchSoFarMark(AMatch);
 }
 
 QString MatchSoFarLine(const TMatchSoFar& AMatch)
 {
-    return MatchSoFarLegs(AMatch) + u' ' + MatchSoFarMark(AMatch);
+    return MatchSoFarCount(AMatch) + u' ' + MatchSoFarNote(AMatch);
 }
 
 int MatchSoFarColor(const TMatchSoFar& AMatch)

@@ -31,33 +31,49 @@ int ShiftedDiff(int ADiff);
 // "%4.4d@%4.4d@%4.4d@%4.4d".
 QString RankKey(int A, int B, int C, int D);
 
-// A match started for a fixture that has not ended: the legs each side has
-// won so far (Legs1 of the side the holder names first). Playing while a
-// score window plays it; otherwise it was closed before its end and waits
-// to be resumed. It is no result: no standing counts it.
+// A match started for a fixture that has not ended: its running count (the
+// side the holder names first as 1). Playing while a score window plays it;
+// otherwise it was closed before its end and waits to be resumed. It is no
+// result: no standing counts it.
 struct TMatchSoFar {
     int MatchId = 0;
+    // The legs each side has won; in a match in sets those of the set in
+    // play.
     int Legs1 = 0;
     int Legs2 = 0;
     bool Playing = false;
+    // A match in sets, and the sets each side has won so far.
+    bool InSets = false;
+    int Sets1 = 0;
+    int Sets2 = 0;
     bool operator==(const TMatchSoFar&) const = default;
     // The same match seen from the other side.
-    TMatchSoFar Mirrored() const { return {MatchId, Legs2, Legs1, Playing}; }
+    TMatchSoFar Mirrored() const { return {MatchId, Legs2, Legs1, Playing, InSets, Sets2, Sets1}; }
+    // What each side has won so far as the match counts: sets in a match in
+    // sets, else legs.
+    int Count1() const { return InSets ? Sets1 : Legs1; }
+    int Count2() const { return InSets ? Sets2 : Legs2; }
 };
-// One side's legs of a match not ended as every view of its fixture shows
-// them, "(2)", so that they never read as a result.
-QString LegsSoFarText(int ALegs);
+// One side's count of a match not ended as every view of its fixture shows
+// it, "(2)", so that it never reads as a result.
+QString CountSoFarText(int ACount);
 // The mark of such a match in every view of its fixture: "In play" or
 // "Not finished".
 QString MatchSoFarMark(const TMatchSoFar& AMatch);
 // What a view of the fixture says of it: its mark, then ": legs won so far"
-// or ": resume the match (File > Resume match) to finish it".
+// or ": resume the match (File > Resume match) to finish it"; a match in
+// sets says that its count is of sets and gives the legs of the set in
+// play ("sets won so far, legs (2)-(1) in the set in play").
 QString MatchSoFarHint(const TMatchSoFar& AMatch);
-// Its legs so far in the place of a result: "(1)-(0)".
-QString MatchSoFarLegs(const TMatchSoFar& AMatch);
-// The match in one cell, its legs so far and its mark: "(1)-(0) In play".
+// Its count in the place of a result: "(1)-(0)", sets in a match in sets.
+QString MatchSoFarCount(const TMatchSoFar& AMatch);
+// What follows the count where there is room: the mark, after "sets, legs
+// (2)-(1) " (the legs of the set in play) in a match in sets.
+QString MatchSoFarNote(const TMatchSoFar& AMatch);
+// The match in one cell, its count and its note: "(1)-(0) In play",
+// "(1)-(0) sets, legs (2)-(1) In play".
 QString MatchSoFarLine(const TMatchSoFar& AMatch);
-// The colour of its legs (a Windows value): green in play, grey when not
+// The colour of its count (a Windows value): green in play, grey when not
 // finished.
 int MatchSoFarColor(const TMatchSoFar& AMatch);
 

@@ -53,7 +53,7 @@ QString NameOrDefault(const TStandings* AStandings, int APlayerId, const QString
 QString OrderRowResultText(const TOrderRow& ARow)
 {
     if (ARow.SoFar)
-        return LegsSoFarText(ARow.SoFar->Legs1) + QStringLiteral("\r\n") + LegsSoFarText(ARow.SoFar->Legs2);
+        return CountSoFarText(ARow.SoFar->Count1()) + QStringLiteral("\r\n") + CountSoFarText(ARow.SoFar->Count2());
     return QString::number(ARow.Left.Results.LegsFor) + QStringLiteral("\r\n")
            + QString::number(ARow.Left.Results.Legsagainst);
 }

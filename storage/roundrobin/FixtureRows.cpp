@@ -236,9 +236,10 @@ Result<std::optional<TMatchPoints>> ReadMatchPoints(DbConnection& AConnection, i
 namespace {
 
 // The fixtures of matches not ended that AWhere (on RoundRobinpoints as P)
-// selects, one for each match. The backup of a match holds both sides' ids
-// and legs won, the left side's in the high word: the fixture's Player is
-// the side whose id it holds there.
+// selects, one for each match. The backup of a match holds both sides' ids,
+// legs won (of the set in play in a match in sets) and sets won, the left
+// side's in the high word: the fixture's Player is the side whose id it
+// holds there.
 Result<std::vector<TStoredMatchSoFar>> ReadFixturesSoFar(DbConnection& AConnection, const QString& AWhere,
                                                          const DbParams& AParams)
 {
@@ -246,9 +247,8 @@ Result<std::vector<TStoredMatchSoFar>> ReadFixturesSoFar(DbConnection& AConnecti
     std::vector<TStoredMatchSoFar> fixtures;
     const Result<void> read = EachRowOf(
         AConnection,
-        QStringLiteral(
-            "SELECT P.Groupnum,P.Player,P.Opponent,P.MatchId,R.PlayerId,R.Legswon FROM RoundRobinpoints AS P "
-            "JOIN Restore AS R ON R.MatchId=P.MatchId")
+        QStringLiteral("SELECT P.Groupnum,P.Player,P.Opponent,P.MatchId,R.PlayerId,R.Legswon,R.Setactive,R.SetLegsWon "
+                       "FROM RoundRobinpoints AS P JOIN Restore AS R ON R.MatchId=P.MatchId")
             + AWhere + QStringLiteral(" AND P.MatchId>0 AND P.Legfor=0 AND P.Legag=0 ORDER BY P.Groupnum,P.ID"),
         AParams, [&matches, &fixtures](const DbQuery& AQuery) {
             const int match = AQuery.AsInteger(3);
@@ -257,10 +257,11 @@ Result<std::vector<TStoredMatchSoFar>> ReadFixturesSoFar(DbConnection& AConnecti
             const int player = AQuery.AsInteger(1);
             const TQovWordBytes sides(AQuery.AsInt64(4));
             const TQovWordBytes legs(AQuery.AsInt64(5));
+            const TQovWordBytes sets(AQuery.AsInt64(7));
+            const TMatchSoFar left{match,           legs.Wordleft(), legs.Wordright(), false, AQuery.AsInteger(6) != 0,
+                                   sets.Wordleft(), sets.Wordright()};
             const bool playerLeft = (player & 0xFFFF) == sides.Wordleft() || (player & 0xFFFF) != sides.Wordright();
-            fixtures.push_back({AQuery.AsInteger(0), player, AQuery.AsInteger(2),
-                                TMatchSoFar{match, playerLeft ? legs.Wordleft() : legs.Wordright(),
-                                            playerLeft ? legs.Wordright() : legs.Wordleft(), false}});
+            fixtures.push_back({AQuery.AsInteger(0), player, AQuery.AsInteger(2), playerLeft ? left : left.Mirrored()});
         });
     if (!read)
         return Failure{read.error()};

@@ -110,8 +110,8 @@ Result<std::optional<TMatchPoints>> ReadMatchPoints(DbConnection& AConnection, i
 
 // A match started for a fixture that has not ended: the fixture's row holds
 // no result and the match can be resumed (it has its backup, which the end
-// of a match removes). Legs1 are the Player's legs so far; Playing is left
-// false for the window to say.
+// of a match removes). Side 1 is the Player's; Playing is left false for
+// the window to say.
 struct TStoredMatchSoFar {
     int Group = 0;
     int Player = 0;

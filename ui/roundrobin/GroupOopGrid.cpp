@@ -224,12 +224,12 @@ void TGroupOopGrid::ShowRowLegs(int ARow)
     const int away = FTable.GetPlayerIndex(Objects(colAway, ARow));
     const int homeLegs = FTable.Legs(away, home);
     const int awayLegs = FTable.Legs(home, away);
-    // A match not ended shows its legs so far, which are no result.
+    // A match not ended shows its count so far, which is no result.
     const std::optional<TMatchSoFar> soFar = FTable.MatchSoFar(home, away);
     const bool filling = FFilling;
     FFilling = true;
-    SetCells(colHomeLegs, ARow, soFar ? LegsSoFarText(soFar->Legs1) : QString::number(homeLegs));
-    SetCells(colAwayLegs, ARow, soFar ? LegsSoFarText(soFar->Legs2) : QString::number(awayLegs));
+    SetCells(colHomeLegs, ARow, soFar ? CountSoFarText(soFar->Count1()) : QString::number(homeLegs));
+    SetCells(colAwayLegs, ARow, soFar ? CountSoFarText(soFar->Count2()) : QString::number(awayLegs));
     const QColor played = !soFar && (homeLegs > 0 || awayLegs > 0) ? QColor(Qt::yellow) : QColor();
     for (int col : {colHomeLegs, colAwayLegs}) {
         SetCellBold(col, ARow, true);

@@ -384,11 +384,11 @@ void TRoundRobin::Refresh()
                                ? FTable.Player(r) + QStringLiteral("\r\n") + FTable.Player(c)
                                : QString();
             if (soFar) {
-                // A match not ended: its legs so far, no result, on a
+                // A match not ended: its count so far, no result, on a
                 // background of their own (the cell is too narrow for the
                 // brackets of the other views).
                 SetCell(c, r,
-                        {.Text = QString::number(soFar->Legs1),
+                        {.Text = QString::number(soFar->Count1()),
                          .Alignment = Qt::AlignCenter,
                          .Background = WinColor(soFar->Playing ? InPlayBackground : NotFinishedBackground),
                          .Foreground = WinColor(MatchSoFarColor(*soFar)),

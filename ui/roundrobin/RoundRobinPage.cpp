@@ -600,6 +600,7 @@ void TRoundRobinPage::WireStandings(TRoundRobinMulti& AStandings, TRoundRobinOOP
             standings->Addplayer(name, AEntry, false);
         else if (standings->DropPosition() > 0)
             standings->InsertPlayer(name, AEntry, standings->DropPosition());
+        ShowFilledGroup(*standings);
         RefreshRandomize();
     };
     AStandings.OnDeletePlayer = [this, order](int AEntry, int, int, int ARRId, bool& ADelete) {
@@ -692,12 +693,23 @@ void TRoundRobinPage::ShowOrderOfPlay(TRoundRobinMulti& AStandings, TRoundRobinO
                                       const std::map<int, std::vector<TStoredOrderRow>>& AOrders)
 {
     const auto stored = AOrders.find(AStandings.Groupnum);
-    if (stored == AOrders.end()) {
+    if (stored == AOrders.end())
         AOrder.ShowPlayers();
+    else
+        AOrder.FillOrderOfPlay(stored->second);
+    AStandings.Updatepoints();
+}
+
+void TRoundRobinPage::ShowFilledGroup(TRoundRobinMulti& AStandings)
+{
+    if (!AStandings.IsFull() || AStandings.NumPlayers() <= 2 || !AStandings.OrderOfPlay())
+        return;
+    const Result<std::map<int, std::vector<TStoredOrderRow>>> orders = ReadOrdersOfPlay(FConnection, AStandings.Id);
+    if (!orders) {
+        ShowError(orders.error());
         return;
     }
-    AOrder.FillOrderOfPlay(stored->second);
-    AStandings.Updatepoints();
+    ShowOrderOfPlay(AStandings, *AStandings.OrderOfPlay(), orders.value());
 }
 
 void TRoundRobinPage::NewRoundRobin()
@@ -812,6 +824,7 @@ bool TRoundRobinPage::InsertEntry(int AEntry, QObject* ASender)
             if (standings->IsFull())
                 continue;
             standings->Addplayer(name, AEntry, true);
+            ShowFilledGroup(*standings);
             placed = true;
             break;
         }

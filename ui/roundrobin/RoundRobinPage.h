@@ -187,10 +187,13 @@ private:
                             const std::unordered_map<int, QString>* ANames,
                             const std::map<int, std::vector<TStoredOrderRow>>* AOrders);
     // The group's stored order of play from AOrders (the orders of every
-    // group) with its points, or, with none stored, one made from its
-    // entries and stored.
+    // group), or, with none stored, one made from its entries and stored;
+    // the standings counted from it.
     void ShowOrderOfPlay(TRoundRobinMulti& AStandings, TRoundRobinOOP& AOrder,
                          const std::map<int, std::vector<TStoredOrderRow>>& AOrders);
+    // An entry has come into the group: once it is full, its order of play
+    // and standings show at once as a reload shows them.
+    void ShowFilledGroup(TRoundRobinMulti& AStandings);
     void AfterLoad(const TRoundRobinData& ARecord);
     void ShowError(const QString& AText) const;
     QString EntryName(int AEntryType, int AEntry) const;

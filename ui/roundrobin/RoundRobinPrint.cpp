@@ -25,8 +25,10 @@
 #include "ui/widgets/QovDialog.h"
 
 #include <QFile>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
+
+#include <cmath>
 
 namespace qov {
 
@@ -62,8 +64,10 @@ TGroupPrintArea GroupPrintArea(const TReportFrame& AFrame, bool APrinter, int AP
     area.PaperHeight = APaperHeight;
     area.PixelsPerMm = AFrame.Mm(100) / 100.0;
     const double pixelsPerInch = area.PixelsPerMm * 25.4;
+    // A box's text is drawn one pixel short of its bottom row (PaintText):
+    // the box takes the font's whole ascent and descent and that pixel.
     area.RowHeight = [pixelsPerInch](int APoints) {
-        return QFontMetrics(PageFont(QStringLiteral("Tahoma"), APoints, pixelsPerInch)).height();
+        return int(std::ceil(QFontMetricsF(PageFont(QStringLiteral("Tahoma"), APoints, pixelsPerInch)).height())) + 1;
     };
     return area;
 }

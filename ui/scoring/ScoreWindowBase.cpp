@@ -349,6 +349,12 @@ bool TScoreWindowBase::PlaysMatch(int AMatchId)
     return !FLeft && AMatchId > 0 && LeftSheet().Sheet().MatchID() == AMatchId;
 }
 
+void TScoreWindowBase::TellMatchResumed()
+{
+    if (const int match = LeftSheet().Sheet().MatchID(); match > 0)
+        TellMatchChanged(MainWindow(), match);
+}
+
 void TScoreWindowBase::LeaveMatch()
 {
     FLeft = true;

@@ -68,6 +68,10 @@ public:
     void PublishLiveScore();
     // Whether the window plays the match AMatchId: false from its close on.
     bool PlaysMatch(int AMatchId);
+    // The window plays a match restored from its backup: the tournament
+    // windows and the orders of play are told, as for a match started, so
+    // that its fixture shows it in play again.
+    void TellMatchResumed();
     // A visit of the side to throw (APointsLeft: AValue is the points left).
     virtual void EnterScore(int AValue, bool APointsLeft) = 0;
     // Takes the last visit back; the turn goes to the side that threw it.

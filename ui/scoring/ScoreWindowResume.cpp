@@ -30,6 +30,7 @@ QWidget* ResumeInClassicWindow(int AMatchId, QMdiArea* AArea)
     }
     ShowScoreWindow(window, AArea, window->OpeningState());
     window->ReadFloatReg();
+    window->TellMatchResumed();
     return window;
 }
 
@@ -43,6 +44,7 @@ QWidget* ResumeInSimpleWindow(int AMatchId, QMdiArea* AArea)
         return nullptr;
     }
     ShowScoreWindow(window, AArea);
+    window->TellMatchResumed();
     return window;
 }
 

@@ -260,9 +260,49 @@ TEST(GroupTableTest, AMatchNotEndedCountsForNobodyUntilItsResult)
     table.SetMatchSoFar(1, 2, TMatchSoFar{8, 1, 0, true});
     table.RemovePlayer(2);
     EXPECT_FALSE(table.MatchSoFar(1, 2));
-    EXPECT_EQ(LegsSoFarText(2), u"(2)"_s);
+    EXPECT_EQ(CountSoFarText(2), u"(2)"_s);
     EXPECT_EQ(MatchSoFarLine(TMatchSoFar{8, 2, 1, true}), u"(2)-(1) In play"_s);
     EXPECT_EQ(MatchSoFarLine(TMatchSoFar{8, 0, 1, false}), u"(0)-(1) Not finished"_s);
+}
+
+// A match in sets counts its sets so far, not the legs of the set in play,
+// which its views give where there is room; a match in legs counts its
+// legs. Seen from the other side, every count turns round.
+TEST(GroupTableTest, AMatchInSetsCountsItsSetsSoFar)
+{
+    struct Case {
+        TMatchSoFar match;
+        QString count;
+        QString line;
+        QString hint;
+    };
+    const QString resume = u"Not finished: resume the match (File > Resume match) to finish it"_s;
+    const Case cases[] = {
+        {{8, 2, 1, true}, u"(2)-(1)"_s, u"(2)-(1) In play"_s, u"In play: legs won so far"_s},
+        {{8, 2, 1, false}, u"(2)-(1)"_s, u"(2)-(1) Not finished"_s, resume},
+        {{8, 2, 1, true, true, 1, 0},
+         u"(1)-(0)"_s,
+         u"(1)-(0) sets, legs (2)-(1) In play"_s,
+         u"In play: sets won so far, legs (2)-(1) in the set in play"_s},
+        {{8, 0, 0, false, true, 0, 2},
+         u"(0)-(2)"_s,
+         u"(0)-(2) sets, legs (0)-(0) Not finished"_s,
+         resume + u"; sets won so far, legs (0)-(0) in the set in play"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        EXPECT_EQ(MatchSoFarCount(c.match), c.count);
+        EXPECT_EQ(MatchSoFarLine(c.match), c.line);
+        EXPECT_EQ(MatchSoFarHint(c.match), c.hint);
+        const TMatchSoFar other = c.match.Mirrored();
+        EXPECT_EQ(std::pair(other.Count1(), other.Count2()), std::pair(c.match.Count2(), c.match.Count1()));
+        EXPECT_EQ(other.Mirrored(), c.match);
+    }
+    // A cross table holds the match of a fixture from either place.
+    TGroupTable table = RRGroup(3, {}, 3);
+    ASSERT_TRUE(table.SetMatchSoFar(1, 3, TMatchSoFar{9, 2, 1, true, true, 1, 0}));
+    EXPECT_EQ(table.MatchSoFar(3, 1)->Count1(), 0);
+    EXPECT_EQ(table.MatchSoFar(3, 1)->Legs1, 1);
 }
 
 TEST(GroupTableTest, ResultsOutsideTheGroupChangeNothing)

@@ -1,3 +1,4 @@
+#include "storage/records/QovRestore.h"
 #include "storage/roundrobin/FixtureRows.h"
 #include "storage/roundrobin/GroupRows.h"
 #include "storage/roundrobin/RoundRobinData.h"
@@ -329,6 +330,50 @@ TEST_F(RoundRobinRowsTest, AStartedMatchIsRecordedOnBothSidesOfItsFixture)
     EXPECT_EQ(found.Line, 4);
     EXPECT_EQ(found.Group, 1);
     EXPECT_EQ(FindLineAndGroupOfEntry(Db(), 99, 1).value().Line, 0);
+}
+
+// A fixture's match not ended is read from its backup as the match counts:
+// its legs, or in a match in sets its sets and the legs of the set in play,
+// seen from the fixture's Player whichever side of the match it plays.
+TEST_F(RoundRobinRowsTest, AMatchNotEndedIsReadAsTheMatchCounts)
+{
+    struct Case {
+        const char* name;
+        bool sets;
+        int player;
+        TMatchSoFar expected;
+    };
+    const Case cases[] = {
+        {"legs, the Player left", false, 11, {90, 2, 1, false, false, 0, 0}},
+        {"sets, the Player left", true, 11, {90, 2, 1, false, true, 1, 3}},
+        {"sets, the Player right", true, 21, {90, 1, 2, false, true, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"DELETE FROM RoundRobinpoints"_s);
+        Exec(
+            u"INSERT INTO RoundRobinpoints (RRId,Groupnum,Player,Opponent,Line,Round,MatchId) VALUES (1,2,?,?,1,1,90)"_s,
+            {c.player, c.player == 11 ? 21 : 11});
+        TQovRestore backup;
+        backup.MatchId = 90;
+        backup.Setsmatch = c.sets;
+        backup.Leftside.PlayerId = 11;
+        backup.Rightside.PlayerId = 21;
+        backup.Leftside.Legs = 2;
+        backup.Rightside.Legs = 1;
+        backup.Leftside.Sets = c.sets ? 1 : 0;
+        backup.Rightside.Sets = c.sets ? 3 : 0;
+        ASSERT_TRUE(backup.Save(90, Db()));
+        const Result<std::optional<TStoredMatchSoFar>> one = ReadMatchSoFar(Db(), 90);
+        ASSERT_TRUE(one) << one.error().toStdString();
+        ASSERT_TRUE(one.value());
+        EXPECT_EQ(one.value()->Player, c.player);
+        EXPECT_EQ(one.value()->Match, c.expected);
+        const Result<std::vector<TStoredMatchSoFar>> group = ReadMatchesSoFar(Db(), 1, 2);
+        ASSERT_TRUE(group);
+        ASSERT_EQ(group.value().size(), 1u);
+        EXPECT_EQ(group.value().front().Match, c.expected);
+    }
 }
 
 TEST_F(RoundRobinRowsTest, AMatchIdGoesOnTheFixtureWhicheverSideIsStoredAsPlayer)

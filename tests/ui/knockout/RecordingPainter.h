@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QTransform>
 
@@ -15,13 +17,15 @@
 using namespace qov;
 
 // A paint device that keeps the texts drawn on it, each with the point its
-// baseline starts at, its width and the font asked for, so that a test
-// compares what is written where without looking at the pixels of a font.
+// baseline starts at, its width, the font asked for and the clip it was
+// drawn under, so that a test compares what is written where without
+// looking at the pixels of a font.
 struct TRecordedText {
     QString Text;
     QPointF Baseline;
     double Width = 0;  // the advance of the whole text, on the device
     QFont Font;        // as the painter was given it, before the transform
+    QRectF Clip;       // the clip's bounds on the device; empty: none
 };
 
 class RecordingEngine final : public QPaintEngine {
@@ -34,6 +38,18 @@ public:
     {
         if (AState.state() & QPaintEngine::DirtyTransform)
             FTransform = AState.transform();
+        // A painter's text that runs over its rectangle is drawn clipped to
+        // it (the clip set and taken back around the text).
+        if (AState.state() & (QPaintEngine::DirtyClipPath | QPaintEngine::DirtyClipRegion)) {
+            if (AState.clipOperation() == Qt::NoClip)
+                FClip = QRectF();
+            else if (AState.state() & QPaintEngine::DirtyClipPath)
+                FClip = FTransform.map(AState.clipPath()).boundingRect();
+            else
+                FClip = QRectF(FTransform.map(AState.clipRegion()).boundingRect());
+        }
+        if ((AState.state() & QPaintEngine::DirtyClipEnabled) && !AState.isClipEnabled())
+            FClip = QRectF();
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPath(const QPainterPath&) override {}
@@ -43,7 +59,7 @@ public:
     {
         const QPointF start = FTransform.map(APoint);
         Texts.push_back({AItem.text(), start, FTransform.map(APoint + QPointF(AItem.width(), 0)).x() - start.x(),
-                         AItem.font()});
+                         AItem.font(), FClip});
     }
     Type type() const override { return QPaintEngine::User; }
 
@@ -51,6 +67,7 @@ public:
 
 private:
     QTransform FTransform;
+    QRectF FClip;
 };
 
 class RecordingDevice final : public QPaintDevice {

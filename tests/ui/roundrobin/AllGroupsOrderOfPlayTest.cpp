@@ -311,9 +311,11 @@ TEST_F(AllGroupsOrderOfPlayTest, AMatchNotEndedShowsItsLegsSoFarInEveryViewAndCo
     EXPECT_EQ(counted(), 0) << "closed at 1-0, reloaded";
     EXPECT_EQ(stored(), 0);
 
+    // Resumed, every view shows it in play again before its next leg ends.
     ASSERT_TRUE(ResumeMatch(match, nullptr));
     frm = ScoreWindow();
     ASSERT_NE(frm, nullptr);
+    EXPECT_EQ(shown(), shownEverywhere(1, 0, u"In play"_s)) << "resumed";
     WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), 1, side);
     EXPECT_EQ(shown(), shownEverywhere(1, 1, u"In play"_s));
     EXPECT_EQ(counted(), 0) << "1-1";

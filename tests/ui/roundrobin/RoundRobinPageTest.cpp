@@ -296,6 +296,55 @@ TEST_F(RoundRobinPageTest, TheStandingsLayoutFillsGroupOneFirstAndStoresItsOrder
               "or more matches has been played."_s);
 }
 
+// A standings group that an entry fills shows its order of play (made from
+// its entries and stored) and its standings at once, as a reload shows
+// them, whether the entry came by message or by a drop.
+TEST_F(RoundRobinPageTest, AFilledStandingsGroupShowsItsOrderOfPlayAndStandingsAtOnce)
+{
+    const int id = Create(u"Standings"_s, 2, 4, true);
+    // Each row of the standings (name, 180s to points) and of the order of
+    // play (names and result) of a group.
+    const auto shown = [this](int AGroup) {
+        const TRoundRobinMulti& standings = *Page().StandingsGrids()[std::size_t(AGroup - 1)];
+        const TRoundRobinOOP& order = *Page().OrderOfPlayGrids()[std::size_t(AGroup - 1)];
+        QStringList rows;
+        for (int r = 1; r < standings.RowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < standings.ColCount(); ++c)
+                cells << standings.Cells(c, r);
+            rows << cells.join(u' ');
+        }
+        for (int r = 1; r < order.RowCount(); ++r)
+            rows << order.Cells(0, r) + u" | "_s + order.Cells(1, r);
+        return rows;
+    };
+    const auto stored = [&](int AGroup) {
+        return Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND Groupnum=?"_s, {id, AGroup});
+    };
+    for (int i = 0; i < 3; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    EXPECT_EQ(Page().OrderOfPlayGrids()[0]->Order().Count(), 0) << "three of four";
+    SendEntry(Players[3]);
+    EXPECT_EQ(Page().OrderOfPlayGrids()[0]->Order().Count(), 6);
+    EXPECT_EQ(stored(1), 6);
+    EXPECT_EQ(Page().StandingsGrids()[0]->Cells(10, 4), u"0"_s);
+
+    // Group 2 filled by drops onto its standings.
+    TRoundRobinMulti& second = *Page().StandingsGrids()[1];
+    for (int i = 4; i < 8; ++i)
+        ASSERT_TRUE(
+            second.DropEntry(second.NumPlayers() + 1, {TDrawDragSource::dsListBox, Players[std::size_t(i)], 0, {}}));
+    EXPECT_EQ(second.NumPlayers(), 4);
+    EXPECT_EQ(stored(2), 6);
+    const QStringList filled[] = {shown(1), shown(2)};
+
+    Page().ShowSelectedRoundRobin();
+    EXPECT_EQ(shown(1), filled[0]) << "as a reload shows it";
+    EXPECT_EQ(shown(2), filled[1]) << "as a reload shows it";
+    EXPECT_EQ(stored(1) + stored(2), 12);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty()) << Script().MessageTexts().join(u'|').toStdString();
+}
+
 TEST_F(RoundRobinPageTest, AStandingsReloadShowsTheStoredOrderOfPlayWithItsNamesAndResults)
 {
     const int id = Create(u"Standings"_s, 2, 4, true);
@@ -481,11 +530,22 @@ TEST_F(RoundRobinPageTest, AMatchNotEndedShowsItsLegsSoFarAndCountsOnlyOnceItEnd
     EXPECT_EQ(standings(), before) << "closed at 1-0, reloaded";
     EXPECT_EQ(stored(), 0);
 
+    // Resumed in either score window, it shows in play at once, and not
+    // finished again once that window is closed.
+    QPointer<QWidget> simple = ResumeInSimpleWindow(match, nullptr);
+    ASSERT_TRUE(simple);
+    EXPECT_EQ(shown(), u"(1)\n(0) | In play"_s) << "resumed in the simple window";
+    simple->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(simple);
+    EXPECT_EQ(shown(), u"(1)\n(0) | Not finished"_s) << "the simple window closed";
+
     // Resumed, it plays on in play and ends with its result on its fixture.
     ASSERT_TRUE(ResumeMatch(match, nullptr));
     frm = test::FindTopLevelWindow<TfrmMain>();
     ASSERT_NE(frm, nullptr);
     ASSERT_EQ(frm->strScore1->Sheet().PlayerId(), left);
+    EXPECT_EQ(shown(), u"(1)\n(0) | In play"_s) << "resumed";
     // While the resumed window plays it, the fixture cannot start again.
     order = Page().OrderOfPlayGrids()[0];
     order->SetCurrentCell(0, row);

@@ -20,7 +20,11 @@
 #include "ui/roundrobin/RoundRobinPrint.h"
 #include "ui/roundrobin/StandingsGrid.h"
 #include "ui/roundrobin/TransferWindow.h"
+#include "ui/scoring/ChangeFormatDialog.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/ScoreGrid.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ValueSpinEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +37,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -99,6 +104,15 @@ protected:
         EXPECT_TRUE(APreview.Preview().SaveAsPDF(file));
         test::KeepForLooking(file, AName);
         return file;
+    }
+
+    // The print preview ("PDF") of a standings round robin ATitle of one
+    // group of four entries from the register.
+    std::unique_ptr<TfrmPreview> StandingsPreview(const QString& ATitle)
+    {
+        CreateFilled(ATitle, 1, 4, true);
+        MenuItem(true, u"Group 1"_s)->trigger();
+        return TakePreview();
     }
 
     // The job printed on a printer that writes a PDF file.
@@ -259,7 +273,9 @@ TEST_F(RoundRobinPrintTest, ALongStandingsGroupContinuesWithItsTitleAndFooter)
     MenuItem(true, u"Group 1"_s)->trigger();
     std::unique_ptr<TfrmPreview> preview = TakePreview();
     ASSERT_TRUE(preview);
-    ASSERT_EQ(preview->Preview().PageCount(), 2);
+    // The 120 fixtures, each line as high as its small print needs, run on
+    // over two more pages.
+    ASSERT_EQ(preview->Preview().PageCount(), 3);
     const QString file = PreviewPdf(*preview, u"standings-long-group.pdf"_s);
     preview.reset();
 
@@ -281,9 +297,7 @@ TEST_F(RoundRobinPrintTest, ALongStandingsGroupContinuesWithItsTitleAndFooter)
 TEST_F(RoundRobinPrintTest, ALongNameFitsItsCellOfTheStandings)
 {
     Players[0] = AddPlayer(u"Maximiliana Bergqvist-Oppenheimer"_s, u"Wolfensteinsson"_s);
-    CreateFilled(u"League Night"_s, 1, 4, true);
-    MenuItem(true, u"Group 1"_s)->trigger();
-    std::unique_ptr<TfrmPreview> preview = TakePreview();
+    const std::unique_ptr<TfrmPreview> preview = StandingsPreview(u"League Night"_s);
     ASSERT_TRUE(preview);
     const std::vector<TRecordedText> texts = RecordPreviewPage(preview->Preview(), 0);
     int names = 0;
@@ -477,6 +491,87 @@ TEST_F(RoundRobinPrintTest, AMatchNotEndedShowsItsLegsSoFarInTheWorkbookAndThePr
                                .replace(QChar(0xFB01), u"fi"_s);
     EXPECT_TRUE(test::InOrder(closed, {u"(1)-(0)"_s, u"Round"_s, u"Not finished"_s}));
     EXPECT_FALSE(closed.contains(u"In play"_s));
+}
+
+// The standings and their order of play print every line as high as its
+// font needs: no accent over a capital (É, Ó, Å) and no descender (J, g, q)
+// is cut, the first line of the page included, and the page reads as
+// stored.
+TEST_F(RoundRobinPrintTest, ThePrintedStandingsCutNoLetter)
+{
+    Setting::PrintOOPinRR.Write(true);
+    Players[0] = AddPlayer(u"Élodie"_s, u"Jansson"_s);
+    Players[1] = AddPlayer(u"Óscar"_s, u"Quijano"_s);
+    Players[2] = AddPlayer(u"Jörg"_s, u"Ångström"_s);
+    const std::unique_ptr<TfrmPreview> preview = StandingsPreview(u"Été Cup"_s);
+    ASSERT_TRUE(preview);
+    // A text that runs over its line is drawn clipped to it.
+    const std::vector<TRecordedText> texts = RecordPreviewPage(preview->Preview(), 0);
+    int fixtures = 0;
+    for (const TRecordedText& text : texts) {
+        fixtures += text.Text.contains(u" v "_s) ? 1 : 0;
+        EXPECT_TRUE(text.Clip.isEmpty()) << text.Text.toStdString() << " cut to " << text.Clip.height();
+    }
+    EXPECT_EQ(fixtures, 6);
+    const QString file = PreviewPdf(*preview, u"standings-accents.pdf"_s);
+    QOV_NEED_PDF_TOOLS();
+    test::ExpectStoredText(test::WithoutRunDetails(test::PdfText(file)), u"standings-accents.txt"_s);
+}
+
+// A fixture's match played in sets (its format changed in its score
+// window) counts its sets so far, not the legs of the set in play: on
+// screen, in the workbook and in the printed order of play, with the legs
+// of the set in play where there is room.
+TEST_F(RoundRobinPrintTest, AMatchInSetsShowsItsSetsSoFarInEveryView)
+{
+    Window->setParent(nullptr);
+    const auto reparent = qScopeGuard([this] { Window->setParent(MainWindow.get()); });
+    const StartedFixture started = StartAnnAgainstBob(Players[2]);
+    ASSERT_GT(started.Row, 0);
+    ASSERT_NE(started.Frm, nullptr);
+    TfrmMain& frm = *started.Frm;
+    ScoreSheet& left = frm.strScore1->Sheet();
+    ScoreSheet& right = frm.strScore2->Sheet();
+    // Best of 3 sets of best of 3 legs.
+    Script().Dialog([](QDialog& ADialog) {
+        auto& dialog = static_cast<TfrmChangeF&>(ADialog);
+        QTest::mouseClick(dialog.radSet, Qt::LeftButton);
+        dialog.spLegSet->SetAsInteger(3);
+        dialog.chkUnlimSet->setChecked(false);
+        dialog.spSet->SetAsInteger(3);
+        return 1;
+    });
+    ASSERT_TRUE(ChangeFormatOfRunningMatch(left, right, u"Best of 3 legs"_s, Db()));
+    ASSERT_TRUE(left.IsSetActive());
+    const auto side = [&frm] { return frm.Side() ? 1 : 0; };
+
+    const auto shown = [&]() -> QString {
+        const TRoundRobinOOP& grid = *Page().OrderOfPlayGrids()[0];
+        return grid.Cells(1, started.Row) + u" | "_s + grid.item(started.Row - 1, 1)->toolTip();
+    };
+    const auto exported = [&]() -> QString {
+        Script().Choose(1);
+        return ReadSheet(Page().ExportGroupOrderOfPlay(1)).value(started.Row).value(3);
+    };
+    const auto printed = [&](const QString& AName) -> QString {
+        return test::PdfText(PrintedPdf(StandingsPrintJob(Page().StandingsGrids(), 0, u"Standings"_s), AName));
+    };
+
+    WinLeg(frm.txtInput, left, right, 0, side);
+    EXPECT_EQ(shown(), u"(0)\n(0) | In play: sets won so far, legs (1)-(0) in the set in play"_s);
+    EXPECT_EQ(exported(), u"(0)-(0) sets, legs (1)-(0) In play"_s);
+    WinLeg(frm.txtInput, left, right, 0, side);
+    WinLeg(frm.txtInput, left, right, 1, side);
+    ASSERT_EQ(left.SetsWon(), 1);
+    ASSERT_FALSE(left.MatchIsOver());
+    EXPECT_EQ(shown(), u"(1)\n(0) | In play: sets won so far, legs (0)-(1) in the set in play"_s);
+    EXPECT_EQ(exported(), u"(1)-(0) sets, legs (0)-(1) In play"_s);
+    QOV_NEED_PDF_TOOLS();
+    EXPECT_TRUE(
+        test::InOrder(printed(u"standings-sets.pdf"_s), {u"(1)-(0)"_s, u"Round"_s, u"sets, legs (0)-(1) In play"_s}));
+    frm.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(exported(), u"(1)-(0) sets, legs (0)-(1) Not finished"_s);
 }
 
 TEST_F(RoundRobinPrintTest, Update180sTakesMaximumsAndCheckoutsFromTheStoredMatches)
