@@ -2,6 +2,7 @@
 
 #include "platform/DbEngine.h"
 #include "platform/DbQuery.h"
+#include "platform/FileRead.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,8 +66,12 @@ bool holdFile(const QString& fileName, std::pair<dev_t, ino_t>& key)
     key = *found;
     auto& held = heldFiles()[key];
     if (held.holders == 0) {
-        held.fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
-        if (held.fd < 0 || ::flock(held.fd, LOCK_SH | LOCK_NB) != 0) {
+        // Opened without waiting: a name that was a file a moment ago may be
+        // a pipe now, which is refused as it is no longer the file opened.
+        held.fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat opened {};
+        if (held.fd < 0 || ::fstat(held.fd, &opened) != 0 || opened.st_dev != key.first || opened.st_ino != key.second
+            || ::flock(held.fd, LOCK_SH | LOCK_NB) != 0) {
             if (held.fd >= 0)
                 ::close(held.fd);
             heldFiles().erase(key);
@@ -280,6 +285,10 @@ bool DbConnection::OpenFile(OpenMode AMode, const std::function<bool(DbConnectio
     const QString& fileName = FFileName;
     if (fileName.isEmpty()) {
         setError(QStringLiteral("No database file named in the connection string"));
+        return false;
+    }
+    if (const QString problem = DatabaseNonFileProblem(fileName); !problem.isEmpty()) {
+        setError(problem);
         return false;
     }
     if (AMode == OpenMode::New && QFileInfo::exists(fileName)) {
@@ -556,6 +565,20 @@ DbConnection::Handle* DbConnection::handle() const
     return d.get();
 }
 
+QStringList DatabaseSideFiles(const QString& fileName)
+{
+    return {fileName + QStringLiteral("-wal"), fileName + QStringLiteral("-shm"),
+            fileName + QStringLiteral("-journal")};
+}
+
+QString DatabaseNonFileProblem(const QString& fileName)
+{
+    for (const QString& file : QStringList{fileName} + DatabaseSideFiles(fileName))
+        if (QString problem = NonFileProblem(file); !problem.isEmpty())
+            return problem;
+    return {};
+}
+
 bool IsSameExistingFile(const QString& first, const QString& second)
 {
     if (first.isEmpty() || second.isEmpty())
@@ -571,9 +594,13 @@ bool IsDatabaseFileHeld(const QString& fileName)
         return false;
     if (heldFiles().count(*key) > 0)
         return true;
+    // Only a regular file can be held: anything else is never opened here.
+    if (!NonFileKind(fileName).isEmpty())
+        return false;
     // None of our connections has the file open, so a descriptor of our own
-    // cannot disturb a lock of ours.
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    // cannot disturb a lock of ours. Opened without waiting, in case the
+    // name has become a pipe meanwhile.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;

@@ -65,7 +65,9 @@ public:
     void SetConnectionString(const QString& connectionString, const QString& fileName);
     const QString& ConnectionString() const;
 
-    // Opens the file named by the connection string. The file must exist.
+    // Opens the file named by the connection string. The file must exist
+    // and be a regular file, and so must its side files where they exist
+    // (DatabaseNonFileProblem): nothing else is ever opened.
     // Runs BeforeConnect first and AfterConnect after a successful open.
     bool Open();
     // The same, with a step that runs on the new connection before
@@ -163,8 +165,17 @@ private:
 };
 
 // True when an open connection (of this or another process) holds the file.
-// The check opens the file for reading only and changes nothing on disk.
+// The check opens the file for reading only and changes nothing on disk; a
+// name that is no regular file is never opened and is not held.
 bool IsDatabaseFileHeld(const QString& fileName);
+
+// The side files the engine keeps beside a database file: its write-ahead
+// log, the log's index and its rollback journal.
+QStringList DatabaseSideFiles(const QString& fileName);
+// The refusal of a database file, or of one of its side files, that is no
+// regular file (NonFileProblem of the first such); empty when each is a
+// regular file or missing. Nothing is opened, so nothing waits.
+QString DatabaseNonFileProblem(const QString& fileName);
 
 // True when both names lead to one existing file, whatever links or
 // spellings of its path they use.

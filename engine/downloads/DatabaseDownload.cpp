@@ -1,11 +1,11 @@
 #include "engine/downloads/DatabaseDownload.h"
 
 #include "engine/publishing/WebService.h"
+#include "platform/FileRead.h"
 #include "platform/Zip.h"
 #include "storage/db/DatabaseFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
@@ -25,8 +25,7 @@ QString TransferFailure(const HttpResponse& AResponse)
 
 bool IsSqliteDatabase(const QString& AFile)
 {
-    QFile file(AFile);
-    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArrayLiteral("SQLite format 3\0");
+    return ReadFileStart(AFile, 16) == QByteArrayLiteral("SQLite format 3\0");
 }
 
 const QLatin1StringView kStagingPrefix(".download-");

@@ -55,8 +55,9 @@ Result<TStagedDownload> StageDatabaseDownload(const QString& AHost, int ACategor
 // Moves the staged database into ADatabaseFolder under its name, and with
 // AKeepArchive the archive too, each with one rename (PutFileInPlace): a
 // file of that name is replaced whole, with its side files, or stays as it
-// was; one that an open connection holds is refused. The staging folder goes
-// in every case. Gives the database's full name.
+// was; one that an open connection holds, and a name taken by what is no
+// regular file, are refused. The staging folder goes in every case. Gives
+// the database's full name.
 Result<QString> InstallStagedDownload(const TStagedDownload& AStaged, const QString& ADatabaseFolder,
                                       bool AKeepArchive);
 

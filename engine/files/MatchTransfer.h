@@ -61,7 +61,8 @@ QString ExportMatchFileName(const QString& ATitle, const QDate& ADate);
 // AOpenFilename by any name, with NoMatchlogText when it holds no match log,
 // with "Error: Import aborted. <table> not found !" when it lacks another
 // table of the matches (a view of its name is no table), and with the
-// reason when it cannot be read as a database.
+// reason when it cannot be read as a database or is no regular file (nor
+// is its log or journal).
 Result<std::unique_ptr<ReadOnlyDatabase>> OpenMatchSource(const QString& AFilename, const QString& AOpenFilename);
 
 // What an import of several matches did: the new ids of the matches that
@@ -91,9 +92,10 @@ Result<TImportedMatches> ImportMatchesFromDatabase(const std::vector<int>& AMatc
 Result<int> ImportMatchFromDatabase(int AMatchId, bool AUpdateDraw, DbConnection& ASource, DbConnection& AConnection);
 
 // Writes the match AMatchId of AConnection into a new database file
-// AFilename of its own. Refused when AFilename is the open database or a
-// file another connection holds; an older file of that name is replaced
-// only when the new one is complete, and no half-written file stays.
+// AFilename of its own. Refused when AFilename is the open database, a
+// file another connection holds, or no regular file (nor its log or
+// journal); an older file of that name is replaced only when the new one
+// is complete, and no half-written file stays.
 Result<void> ExportMatchToDatabase(DbConnection& AConnection, int AMatchId, const QString& AFilename);
 
 }  // namespace qov

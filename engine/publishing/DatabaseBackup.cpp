@@ -4,6 +4,7 @@
 #include "engine/publishing/ExchangeWorker.h"
 #include "engine/publishing/QovSendemail.h"
 #include "platform/DbConnection.h"
+#include "platform/FileRead.h"
 #include "platform/net/TcpSession.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
@@ -146,6 +147,8 @@ Result<QString> ArchiveDatabase(const QString& ADatabase, const QString& AKind, 
 
 Result<QString> ArchiveFile(const QString& AFile, const QString& AKind, const QString& ANote, const QDateTime& ANow)
 {
+    if (const QString problem = NonFileProblem(AFile); !problem.isEmpty())
+        return Failure{problem};
     const QFileInfo file(AFile);
     if (!file.isFile())
         return Failure{QStringLiteral("The file %1 does not exist").arg(AFile)};

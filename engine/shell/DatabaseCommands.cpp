@@ -3,6 +3,7 @@
 #include "engine/shell/RecentFiles.h"
 #include "engine/shell/StartupDatabase.h"
 #include "platform/DbConnection.h"
+#include "platform/FileRead.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
 
@@ -54,8 +55,8 @@ QString DatabaseFileProblem(const QString& AFilename, const QString& AOpenFile, 
     const QFileInfo info(AFilename);
     if (AFilename.isEmpty() || !info.exists())
         return QStringLiteral("The file does not exist.");
-    if (!info.isFile())
-        return QStringLiteral("It is a folder, not a database file.");
+    if (const QString kind = NonFileKind(AFilename); !kind.isEmpty())
+        return QStringLiteral("It is a %1, not a database file.").arg(kind);
     if (HeldByAnotherProcess(AFilename, AOpenFile)) {
         if (AHeld)
             *AHeld = true;

@@ -1,6 +1,7 @@
 #include "storage/db/DatabaseFile.h"
 
 #include "domain/util/FreeRoutines.h"
+#include "platform/FileRead.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -41,8 +42,8 @@ const QString kNewPassword = QStringLiteral("Jet OLEDB:New Database Password=%1;
 // database file.
 void RemoveSideFiles(const QString& AFilename)
 {
-    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
-        QFile::remove(AFilename + suffix);
+    for (const QString& file : DatabaseSideFiles(AFilename))
+        QFile::remove(file);
 }
 
 }  // namespace
@@ -132,6 +133,8 @@ ReadOnlyDatabase::~ReadOnlyDatabase()
 
 Result<std::unique_ptr<ReadOnlyDatabase>> ReadOnlyDatabase::Open(const QString& AFilename)
 {
+    if (const QString problem = DatabaseNonFileProblem(AFilename); !problem.isEmpty())
+        return Failure{problem};
     const QFileInfo info(AFilename);
     if (!info.isFile())
         return Failure{QStringLiteral("The file %1 does not exist.").arg(AFilename)};
@@ -140,17 +143,25 @@ Result<std::unique_ptr<ReadOnlyDatabase>> ReadOnlyDatabase::Open(const QString& 
     QString opened = AFilename;
     // Only the marker is read: whether another program uses the file does
     // not matter to a reader.
-    if (TQovDatabase::DatabaseMarker(AFilename) == TDbReturnval::rvClosed) {
+    const bool closed = TQovDatabase::DatabaseMarker(AFilename) == TDbReturnval::rvClosed;
+    // A log of committed rows without its index beside it (no connection
+    // has the file open): read in place, the engine would make the index
+    // beside the file, and it could not go again while the log holds rows.
+    const bool logWithoutIndex = QFileInfo(AFilename + QStringLiteral("-wal")).size() > 0
+                                 && !QFileInfo::exists(AFilename + QStringLiteral("-shm"));
+    if (closed || logWithoutIndex) {
+        // Read through a copy of the file with its log, whose committed rows
+        // the engine reads in the copy, and its journal, with which a write
+        // that never finished is refused as it is with the file.
         database->FCopyFolder = std::make_unique<QTemporaryDir>();
         opened = database->FCopyFolder->filePath(QStringLiteral("source.qov"));
-        if (!database->FCopyFolder->isValid() || !QFile::copy(AFilename, opened))
+        if (!database->FCopyFolder->isValid() || !CopyRegularFile(AFilename, opened))
             return Failure{QStringLiteral("The file %1 cannot be read.").arg(AFilename)};
-        // A journal goes with the copy, which is then refused as the file is.
-        const QString journal = AFilename + QStringLiteral("-journal");
-        if (QFileInfo::exists(journal) && !QFile::copy(journal, opened + QStringLiteral("-journal")))
-            return Failure{QStringLiteral("The file %1 cannot be read.").arg(AFilename)};
-        QFile::setPermissions(opened, QFile::ReadOwner | QFile::WriteOwner);
-        TQovDatabase::WriteDbHeader(opened, true);
+        for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-journal")})
+            if (QFileInfo::exists(AFilename + suffix) && !CopyRegularFile(AFilename + suffix, opened + suffix))
+                return Failure{QStringLiteral("The file %1 cannot be read.").arg(AFilename + suffix)};
+        if (closed)
+            TQovDatabase::WriteDbHeader(opened, true);
     }
     for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
         if (!QFileInfo::exists(opened + suffix))
@@ -203,6 +214,8 @@ void RemoveDatabaseFile(const QString& AFilename)
 
 Result<void> PutFileInPlace(const QString& ANewFile, const QString& AFilename)
 {
+    if (const QString problem = DatabaseNonFileProblem(AFilename); !problem.isEmpty())
+        return Failure{problem};
     if (IsDatabaseFileHeld(AFilename))
         return Failure{QStringLiteral("The file %1 is in use and cannot be replaced.").arg(AFilename)};
     RemoveSideFiles(AFilename);
@@ -218,6 +231,9 @@ Result<void> PutFileInPlace(const QString& ANewFile, const QString& AFilename)
 
 Result<void> WriteFileWhole(const QString& AFilename, const std::function<Result<void>(const QString&)>& ABuild)
 {
+    // What cannot be replaced by a file is refused before anything is built.
+    if (const QString problem = DatabaseNonFileProblem(AFilename); !problem.isEmpty())
+        return Failure{problem};
     // Built beside the file, so that the rename stays on one file system.
     const QString building =
         QFileInfo(AFilename).absoluteFilePath() + QStringLiteral(".new-") + QString::number(::getpid());

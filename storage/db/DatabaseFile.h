@@ -70,14 +70,16 @@ private:
 
 // Another database file of the program opened for reading only, so that
 // nothing done through it changes the file: a file whose header marker
-// says closed is read through a copy (in a folder of its own, removed with
-// the object) whose marker is opened. The engine's side files that the
-// reading made beside the file (an empty journal and its index) are removed
-// again when nothing else holds the file.
+// says closed, or whose log of committed rows has no index beside it, is
+// read through a copy with its log (in a folder of its own, removed with the
+// object), with the marker of the copy opened, so that the rows of the log
+// are read and no index is made beside the file. The engine's side files
+// that the reading made beside the file (an empty journal and its index) are
+// removed again when nothing else holds the file.
 class ReadOnlyDatabase {
 public:
-    // A failure naming the file when it does not exist or cannot be read as
-    // a database.
+    // A failure naming the file when it does not exist, is no regular file
+    // (nor is one of its side files), or cannot be read as a database.
     static Result<std::unique_ptr<ReadOnlyDatabase>> Open(const QString& AFilename);
     ~ReadOnlyDatabase();
     ReadOnlyDatabase(const ReadOnlyDatabase&) = delete;
@@ -108,12 +110,14 @@ void RemoveDatabaseFile(const QString& AFilename);
 // AFilename with one rename: at no moment is there no file of the name, and
 // a refusal leaves the old file as it was. A file that an open connection
 // holds is refused. The side files of the old file go first, so that the
-// engine never reads them into the new one.
+// engine never reads them into the new one. A name that is no regular file,
+// or has a side file that is none, is refused (DatabaseNonFileProblem).
 Result<void> PutFileInPlace(const QString& ANewFile, const QString& AFilename);
 // Writes AFilename whole or not at all: ABuild makes the complete file under
 // the name it is given (beside AFilename, of this process), which then takes
 // the place of AFilename (PutFileInPlace). A failure leaves neither a part of
-// the new file nor an older file of the name changed.
+// the new file nor an older file of the name changed. A name that
+// PutFileInPlace refuses for what it is is refused before ABuild runs.
 Result<void> WriteFileWhole(const QString& AFilename, const std::function<Result<void>(const QString&)>& ABuild);
 
 // The database folder: the program folder + "database", created when missing;

@@ -4,6 +4,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
+#include "platform/FileRead.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
@@ -37,6 +38,17 @@ constexpr qint64 kMarkerLength = 15;
 QString nativeName(const QString& AFilename)
 {
     return QDir::toNativeSeparators(AFilename);
+}
+
+// A failure naming the file when it is missing, or when it or one of its
+// side files is no regular file.
+Result<void> databaseFileFound(const QString& AFilename)
+{
+    if (const QString problem = DatabaseNonFileProblem(AFilename); !problem.isEmpty())
+        return Failure{problem};
+    if (!TQovDatabase::Existdatabase(AFilename))
+        return Failure{QStringLiteral("Database file not found: ") + nativeName(AFilename)};
+    return {};
 }
 
 QString defaultInitDir()
@@ -191,17 +203,15 @@ TDbReturnval TQovDatabase::DatabaseValidation(const QString& AFilename)
 
 TDbReturnval TQovDatabase::DatabaseMarker(const QString& AFilename)
 {
-    // Only the marker's bytes are read, without a buffer of the file's start.
-    QFile file(AFilename);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return TDbReturnval::rvIllegal;
-    const QByteArray marker = file.read(kMarkerLength);
-    if (marker.size() != kMarkerLength)
+    // Only the marker's bytes are read, and only of a regular file: a pipe
+    // or a device is no database and is never waited on.
+    const std::optional<QByteArray> marker = ReadFileStart(AFilename, kMarkerLength);
+    if (!marker || marker->size() != kMarkerLength)
         return TDbReturnval::rvIllegal;
     TDbReturnval result = TDbReturnval::rvIllegal;
-    if (marker.contains(QByteArrayView(kHeaderClosed.data(), kHeaderClosed.size())))
+    if (marker->contains(QByteArrayView(kHeaderClosed.data(), kHeaderClosed.size())))
         result = TDbReturnval::rvClosed;
-    if (marker.contains(QByteArrayView(kHeaderOpen.data(), kHeaderOpen.size())))
+    if (marker->contains(QByteArrayView(kHeaderOpen.data(), kHeaderOpen.size())))
         result = TDbReturnval::rvOpen;
     return result;
 }
@@ -225,8 +235,8 @@ void TQovDatabase::WriteDbHeader(const QString& AFilename, bool AOpen)
 
 Result<void> TQovDatabase::CheckDatabaseFile(const QString& AFilename, bool AWriteDbHeader, bool AUseChecked)
 {
-    if (!Existdatabase(AFilename))
-        return Failure{QStringLiteral("Database file not found: ") + nativeName(AFilename)};
+    if (Result<void> found = databaseFileFound(AFilename); !found)
+        return found;
     const TDbReturnval state = AUseChecked ? DatabaseMarker(AFilename) : DatabaseValidation(AFilename);
     if (state == TDbReturnval::rvIllegal || QFileInfo(AFilename).size() < MinimumDatabaseFileSize)
         return Failure{QStringLiteral("Unknown database format!")};
@@ -239,8 +249,8 @@ Result<void> TQovDatabase::OpenDatabase(QString AFilename, bool AWriteDbHeader)
 {
     if (AFilename.isEmpty())
         AFilename = FDatabase;
-    if (!Existdatabase(AFilename))
-        return Failure{QStringLiteral("Database file not found: ") + nativeName(AFilename)};
+    if (Result<void> found = databaseFileFound(AFilename); !found)
+        return found;
     Close();
     if (Result<void> checked = CheckDatabaseFile(AFilename, AWriteDbHeader); !checked)
         return checked;

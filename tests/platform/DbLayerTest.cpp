@@ -6,6 +6,7 @@
 #include "platform/DbRowWriter.h"
 #include "platform/DbTransaction.h"
 
+#include "tests/support/NonFiles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QByteArray>
@@ -128,6 +129,38 @@ TEST_F(DbLayerTest, OpenRefusesMissingAndForeignFilesAndLeavesThemAlone)
     EXPECT_FALSE(connection.LastError().isEmpty());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), content);
+}
+
+// A database file, or a side file beside one, that is a pipe, a folder, a
+// device or a socket is refused at once by every way of opening, naming what
+// it is, and neither it nor anything beside it changes; it is never held.
+TEST_F(DbLayerTest, OpenRefusesWhatIsNoRegularFileAtOnce)
+{
+    for (const test::NonFile::Kind kind : test::NonFileKinds) {
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-journal")}) {
+            const QString folder = TempPath(QStringLiteral("case%1%2").arg(int(kind)).arg(suffix));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString file = folder + QStringLiteral("/club.qov");
+            if (!suffix.isEmpty()) {
+                ASSERT_TRUE(DbConnection::CreateFile(file));
+            }
+            const test::NonFile made(kind, file + suffix);
+            SCOPED_TRACE(made.Path().toStdString());
+            const QStringList before = test::NamesIn(folder);
+            const QString expected = made.Path() + QStringLiteral(" is a %1, not a file.").arg(made.KindName());
+            EXPECT_EQ(DatabaseNonFileProblem(file), expected);
+            for (const auto& open : {&DbConnection::OpenReadOnly, &DbConnection::OpenNew,
+                                     static_cast<bool (DbConnection::*)()>(&DbConnection::Open)}) {
+                DbConnection connection;
+                connection.SetConnectionString(QStringLiteral("Data Source=") + file + u';');
+                EXPECT_FALSE((connection.*open)());
+                EXPECT_EQ(connection.LastError(), expected);
+            }
+            EXPECT_FALSE(IsDatabaseFileHeld(made.Path()));
+            EXPECT_TRUE(made.Unchanged());
+            EXPECT_EQ(test::NamesIn(folder), before);
+        }
+    }
 }
 
 TEST_F(DbLayerTest, AppendPostGivesTheNewIdAndReadsDefaultsBack)

@@ -1,8 +1,10 @@
 #include "platform/FileRead.h"
 
+#include "tests/support/NonFiles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -66,4 +68,41 @@ TEST(FileRead, AFileThatReportsNoSizeIsReadToItsEnd)
     EXPECT_EQ(bytes->left(bytes->indexOf('\n')), whole.left(whole.indexOf('\n')));
     EXPECT_GT(bytes->size(), 100);
     EXPECT_FALSE(ReadFile(status, 50));
+}
+
+// What stands under a name is told without opening it: a regular file (also
+// through a link) is read and copied; a pipe, a folder, a device or a socket
+// is named for what it is and never read, and a copy of it leaves nothing.
+TEST(FileRead, OnlyARegularFileIsReadOrCopied)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("club.qov"));
+    test::WriteFileBytes(file, QByteArray("SQLite format 3\0rest", 20));
+    const QString link = dir.filePath(QStringLiteral("link.qov"));
+    ASSERT_TRUE(QFile::link(file, link));
+    for (const QString& regular : {file, link}) {
+        EXPECT_EQ(NonFileKind(regular), QString());
+        EXPECT_EQ(NonFileProblem(regular), QString());
+        EXPECT_EQ(ReadFileStart(regular, 15), QByteArray("SQLite format 3"));
+        EXPECT_EQ(ReadFileStart(regular, 100), QByteArray("SQLite format 3\0rest", 20));
+    }
+    ASSERT_TRUE(CopyRegularFile(link, dir.filePath(QStringLiteral("copy.qov"))));
+    EXPECT_EQ(test::FileBytes(dir.filePath(QStringLiteral("copy.qov"))), test::FileBytes(file));
+    EXPECT_FALSE(CopyRegularFile(file, dir.filePath(QStringLiteral("copy.qov")))) << "a copy never replaces a file";
+    const QString missing = dir.filePath(QStringLiteral("missing.qov"));
+    EXPECT_EQ(NonFileKind(missing), QString());
+    EXPECT_EQ(ReadFileStart(missing, 15), std::nullopt);
+
+    for (const test::NonFile::Kind kind : test::NonFileKinds) {
+        const test::NonFile made(kind, dir.filePath(QStringLiteral("other%1.qov").arg(int(kind))));
+        SCOPED_TRACE(made.Path().toStdString());
+        EXPECT_EQ(NonFileKind(made.Path()), made.KindName());
+        EXPECT_EQ(NonFileProblem(made.Path()),
+                  made.Path() + QStringLiteral(" is a %1, not a file.").arg(made.KindName()));
+        EXPECT_EQ(ReadFileStart(made.Path(), 15), std::nullopt);
+        const QString copy = dir.filePath(QStringLiteral("copy%1.qov").arg(int(kind)));
+        EXPECT_FALSE(CopyRegularFile(made.Path(), copy));
+        EXPECT_FALSE(QFileInfo::exists(copy));
+        EXPECT_TRUE(made.Unchanged());
+    }
 }

@@ -277,7 +277,7 @@ void TfrmDownload::PlaceDownload(const TStagedDownload& AStaged, const QString& 
     if (!AOpen)
         replaced << AStaged.ArchiveName;
     for (const QString& name : replaced)
-        if (QFileInfo::exists(target.filePath(name))
+        if (QFileInfo(target.filePath(name)).isFile()
             && AskYesNo(QStringLiteral("Yes"), QStringLiteral("Cancel"),
                         QStringLiteral("File ") + name + QStringLiteral(" exists. Do you want to overwrite the file ?"))
                    != mrYes) {

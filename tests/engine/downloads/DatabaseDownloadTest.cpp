@@ -4,6 +4,7 @@
 #include "platform/Zip.h"
 #include "storage/db/DatabaseFile.h"
 #include "tests/support/FakeHttpServer.h"
+#include "tests/support/NonFiles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -154,6 +155,28 @@ TEST_F(DatabaseDownloadTest, ARefusedInstallLeavesTheOldDatabaseAsItWas)
     ASSERT_FALSE(InstallStagedDownload(gone, Folder, false).ok());
     EXPECT_EQ(test::FileBytes(database), before);
     EXPECT_EQ(FolderNames(), QStringList{u"kent.qov"_s});
+}
+
+// An install whose database name is taken by a pipe, a folder, a device or a
+// socket is refused at once, naming it: what stands there stays, and neither
+// the staging folder nor the archive is left behind.
+TEST_F(DatabaseDownloadTest, AnInstallOverWhatIsNoRegularFileIsRefusedAndLeavesNothing)
+{
+    Server.Serve(u"/download/db/kent.zip"_s, {200, Archive({{u"kent.qov"_s, DatabaseBytes}})});
+    for (const test::NonFile::Kind kind : test::NonFileKinds) {
+        const QString folder = QDir(Folder).filePath(u"case%1"_s.arg(int(kind)));
+        const test::NonFile made(kind, QDir(folder).filePath(u"kent.qov"_s));
+        SCOPED_TRACE(made.Path().toStdString());
+        const Result<TStagedDownload> staged =
+            StageDatabaseDownload(Server.BaseUrl(), 1, Entry(u"kent.zip"_s), folder, QuickClient());
+        ASSERT_TRUE(staged.ok()) << staged.error().toStdString();
+
+        const Result<QString> placed = InstallStagedDownload(staged.value(), folder, true);
+        ASSERT_FALSE(placed.ok());
+        EXPECT_EQ(placed.error(), u"%1 is a %2, not a file."_s.arg(made.Path(), made.KindName()));
+        EXPECT_TRUE(made.Unchanged());
+        EXPECT_EQ(test::NamesIn(folder), QStringList{u"kent.qov"_s});
+    }
 }
 
 // Another program holding a database: a process of its own (a process

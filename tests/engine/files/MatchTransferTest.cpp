@@ -4,10 +4,15 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
 #include "tests/engine/play/RecorderFixture.h"
+#include "tests/support/NonFiles.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
 
 #include <limits>
 #include <tuple>
@@ -918,6 +923,90 @@ TEST_F(MatchTransferTest, TheSourceFileIsNeverChanged)
         EXPECT_EQ(QDir(TempPath(QString())).entryList(QDir::Files), folder) << "no side files are left beside it";
     }
     EXPECT_EQ(TableCount(*target, u"Matchlog"_s), 2) << "the same match imported twice is there twice";
+}
+
+// A source whose log holds committed rows that were never folded into the
+// file, without the log's index beside it: its rows are imported, with the
+// open header marker and with the marker of a file the program closed, and
+// the source is read as it is: its file and log keep their bytes and times,
+// and nothing appears beside them, neither while it is open nor after.
+TEST_F(MatchTransferTest, ASourceIsReadWithTheRowsOfItsLogAndLeftAsItWas)
+{
+    PlaySingles();
+    auto target = NewFile(u"target.qov"_s);
+    const QString good = ExportedMatch();
+    QByteArray fileBytes;
+    QByteArray logBytes;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(good).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        for (const char* statement :
+             {"PRAGMA journal_mode=WAL", "PRAGMA wal_autocheckpoint=0", "UPDATE Matchlog SET Title='From the log'"})
+            ASSERT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+        fileBytes = qov::test::FileBytes(good);
+        logBytes = qov::test::FileBytes(good + u"-wal"_s);
+        sqlite3_close(db);
+    }
+    ASSERT_GT(logBytes.size(), 0);
+
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        const QString folder = TempPath(closed ? u"closed"_s : u"open"_s);
+        const QString file = folder + u"/logged.qov"_s;
+        qov::test::WriteFileBytes(file, closed ? QByteArray(fileBytes).replace(0, 15, "Foxpro database") : fileBytes);
+        qov::test::WriteFileBytes(file + u"-wal"_s, logBytes);
+        ASSERT_EQ(TQovDatabase::DatabaseMarker(file), closed ? TDbReturnval::rvClosed : TDbReturnval::rvOpen);
+        const QByteArray bytes = qov::test::FileBytes(file);
+        const QDateTime fileTime = QFileInfo(file).lastModified();
+        const QDateTime logTime = QFileInfo(file + u"-wal"_s).lastModified();
+        const QStringList before = qov::test::NamesIn(folder);
+        ASSERT_EQ(before, (QStringList{u"logged.qov"_s, u"logged.qov-wal"_s}));
+        {
+            auto source = OpenMatchSource(file, target->FileName());
+            ASSERT_TRUE(source) << source.error().toStdString();
+            const Result<int> imported = ImportMatchFromDatabase(1, true, source.value()->Connection(), *target);
+            ASSERT_TRUE(imported) << imported.error().toStdString();
+            EXPECT_EQ(target->ScalarValue(u"SELECT Title FROM Matchlog WHERE Id=?"_s, {imported.value()}).toString(),
+                      u"From the log"_s);
+            EXPECT_EQ(qov::test::NamesIn(folder), before) << "nothing is made beside the source while it is read";
+        }
+        EXPECT_EQ(qov::test::NamesIn(folder), before);
+        EXPECT_EQ(qov::test::FileBytes(file), bytes);
+        EXPECT_EQ(qov::test::FileBytes(file + u"-wal"_s), logBytes);
+        EXPECT_EQ(QFileInfo(file).lastModified(), fileTime);
+        EXPECT_EQ(QFileInfo(file + u"-wal"_s).lastModified(), logTime);
+    }
+}
+
+// An export target or an import source that is a pipe, a folder, a device or
+// a socket, or that has one as its log or journal, is refused at once,
+// naming it: no file is built beside it, nothing stands in its place, and
+// nothing is imported.
+TEST_F(MatchTransferTest, ATargetOrSourceThatIsNoRegularFileIsRefusedAtOnce)
+{
+    PlaySingles();
+    auto target = NewFile(u"target.qov"_s);
+    const QString counts = TableCounts(*target);
+    for (const qov::test::NonFile::Kind kind : qov::test::NonFileKinds) {
+        for (const QString& suffix : {QString(), u"-wal"_s, u"-journal"_s}) {
+            const QString folder = TempPath(u"case%1%2"_s.arg(int(kind)).arg(suffix));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString file = folder + u"/match.qov"_s;
+            if (!suffix.isEmpty()) {
+                ASSERT_TRUE(ExportMatchToDatabase(Db(), Match, file));
+            }
+            const qov::test::NonFile made(kind, file + suffix);
+            SCOPED_TRACE(made.Path().toStdString());
+            const QStringList before = qov::test::NamesIn(folder);
+            const QString expected = u"%1 is a %2, not a file."_s.arg(made.Path(), made.KindName());
+
+            EXPECT_EQ(ExportMatchToDatabase(Db(), Match, file).error(), expected);
+            EXPECT_EQ(OpenMatchSource(file, target->FileName()).error(), expected);
+            EXPECT_TRUE(made.Unchanged());
+            EXPECT_EQ(qov::test::NamesIn(folder), before);
+        }
+    }
+    EXPECT_EQ(TableCounts(*target), counts);
 }
 
 // A failed export leaves no file, neither the new one nor a half one, and an

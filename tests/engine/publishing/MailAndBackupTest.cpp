@@ -8,6 +8,7 @@
 #include "platform/net/MailMessage.h"
 #include "storage/db/QovRegistry.h"
 #include "tests/support/FakeServers.h"
+#include "tests/support/NonFiles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -230,6 +231,23 @@ TEST_F(MailAndBackupTest, BackupHoldsTheDatabaseAndAnUploadAlsoTheNoteWhileTheFo
 
     ASSERT_TRUE(note.open(QIODevice::ReadOnly));
     EXPECT_EQ(note.readAll(), "the operator's own notes");
+}
+
+// A backup of a database, or of a file, named by a pipe, a folder, a device
+// or a socket is refused at once, naming it, and makes no archive.
+TEST_F(MailAndBackupTest, ABackupOfWhatIsNoRegularFileIsRefusedAndMakesNothing)
+{
+    const QDateTime time(QDate(2015, 7, 13), QTime(9, 5, 7));
+    for (const test::NonFile::Kind kind : test::NonFileKinds) {
+        const QString folder = TempPath(QStringLiteral("case%1").arg(int(kind)));
+        const test::NonFile made(kind, folder + QStringLiteral("/club.qov"));
+        SCOPED_TRACE(made.Path().toStdString());
+        const QString expected = QStringLiteral("%1 is a %2, not a file.").arg(made.Path(), made.KindName());
+        EXPECT_EQ(ArchiveDatabase(made.Path(), QStringLiteral("BACKUP"), QString(), time).error(), expected);
+        EXPECT_EQ(ArchiveFile(made.Path(), QStringLiteral("ANYFILE"), QString(), time).error(), expected);
+        EXPECT_TRUE(made.Unchanged());
+        EXPECT_EQ(test::NamesIn(folder), QStringList{QStringLiteral("club.qov")});
+    }
 }
 
 // What a backup killed half-way leaves: the zip library's partial archive

@@ -5,6 +5,7 @@
 #include "storage/db/DatabaseFile.h"
 
 #include "tests/engine/shell/ShellFixture.h"
+#include "tests/support/NonFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,8 +112,10 @@ TEST_F(DatabaseCommandsTest, ProblemsOfAFileNameTheRealReason)
     other.SetConnectionString(DatabaseConnectionString(held));
     ASSERT_TRUE(other.Open());
 
+    const test::NonFile pipe(test::NonFile::Kind::Pipe, TempPath(QStringLiteral("pipe.qov")));
     const std::pair<QString, QString> cases[] = {
         {good, QString()},
+        {pipe.Path(), QStringLiteral("It is a pipe, not a database file.")},
         {TempPath(QStringLiteral("gone.qov")), QStringLiteral("The file does not exist.")},
         {QString(), QStringLiteral("The file does not exist.")},
         {folder, QStringLiteral("It is a folder, not a database file.")},

@@ -3,6 +3,7 @@
 
 #include "storage/db/QovRegistry.h"
 #include "tests/storage/db/DatabaseFileFixture.h"
+#include "tests/support/NonFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -164,6 +165,48 @@ TEST_F(QovDatabaseTest, OpenDatabaseReportsAFileThatIsNoDatabaseAndLeavesIt)
     TQovDatabase database;
     EXPECT_FALSE(database.OpenDatabase(TempPath(QStringLiteral("missing.qov")), true));
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
+}
+
+// A database file, or a side file of one, that is a pipe, a folder, a device
+// or a socket is refused at once, naming what it is, when it is opened,
+// opened for reading, checked or replaced: nothing is built, and nothing
+// changes or is left beside it.
+TEST_F(QovDatabaseTest, WhatIsNoRegularFileIsRefusedAtOnce)
+{
+    for (const test::NonFile::Kind kind : test::NonFileKinds) {
+        for (const QString& suffix : {QString(), u"-wal"_s}) {
+            const QString folder = TempPath(u"case%1%2"_s.arg(int(kind)).arg(suffix));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString file = folder + u"/club.qov"_s;
+            if (!suffix.isEmpty()) {
+                ASSERT_TRUE(CreateNewDatabaseFile(file));
+            }
+            const test::NonFile made(kind, file + suffix);
+            SCOPED_TRACE(made.Path().toStdString());
+            const QStringList before = test::NamesIn(folder);
+            const QString expected = u"%1 is a %2, not a file."_s.arg(made.Path(), made.KindName());
+
+            TQovDatabase database;
+            EXPECT_EQ(database.OpenDatabase(file, true).error(), expected);
+            EXPECT_EQ(database.CheckDatabaseFile(file, true, true).error(), expected);
+            EXPECT_EQ(ReadOnlyDatabase::Open(file).error(), expected);
+            bool built = false;
+            EXPECT_EQ(WriteFileWhole(file,
+                                     [&](const QString&) -> Result<void> {
+                                         built = true;
+                                         return {};
+                                     })
+                          .error(),
+                      expected);
+            EXPECT_FALSE(built);
+            EXPECT_EQ(PutFileInPlace(test::WriteFileBytes(TempPath(u"new.qov"_s), "new"), file).error(), expected);
+            if (suffix.isEmpty()) {
+                EXPECT_EQ(TQovDatabase::DatabaseMarker(file), TDbReturnval::rvIllegal);
+            }
+            EXPECT_TRUE(made.Unchanged());
+            EXPECT_EQ(test::NamesIn(folder), before);
+        }
+    }
 }
 
 TEST_F(QovDatabaseTest, OpenDatabaseWithoutANameOpensTheObjectsFile)
@@ -476,7 +519,7 @@ TEST_F(QovDatabaseTest, AFileWrittenWholeReplacesTheOldOneOrLeavesItAsItWas)
     test::WriteFileBytes(folder + u"/inside.txt"_s, "kept");
     const Result<void> taken = WriteFileWhole(folder, build("new"));
     ASSERT_FALSE(taken);
-    EXPECT_EQ(taken.error(), u"The file %1 cannot be replaced."_s.arg(folder));
+    EXPECT_EQ(taken.error(), u"%1 is a folder, not a file."_s.arg(folder));
     EXPECT_EQ(test::FileBytes(folder + u"/inside.txt"_s), "kept");
     const QString nowhere = TempPath(u"whole/missing/club.qov"_s);
     const Result<void> missing = WriteFileWhole(nowhere, [](const QString&) -> Result<void> { return {}; });

@@ -2,6 +2,7 @@
 
 #include "platform/Zip.h"
 #include "storage/db/DatabaseFile.h"
+#include "tests/support/NonFiles.h"
 #include "tests/ui/downloads/WebServiceFixture.h"
 #include "ui/widgets/QovGrid.h"
 
@@ -97,6 +98,24 @@ TEST_F(DownloadWindowTest, AListIsShownGroupedAndADoubleClickOpensTheDatabaseItD
     EXPECT_EQ(Script().Requests<ChoiceRequest>().back().text,
               u"File avon.qov exists. Do you want to overwrite the file ?"_s);
     EXPECT_EQ(Opened.size(), 1);
+}
+
+// A database name taken by a pipe is no file to overwrite: nothing is asked,
+// the install is refused naming it, and no staging folder stays.
+TEST_F(DownloadWindowTest, ADatabaseNameTakenByAPipeIsRefusedWithoutAQuestion)
+{
+    Server.Serve(u"/qovdbs.csv"_s, {200, "open.zip;Open;2026;1\n"});
+    Server.Serve(u"/download/db/open.zip"_s, {200, DatabaseArchive(u"open.qov"_s)});
+    const test::NonFile pipe(test::NonFile::Kind::Pipe, QDir(GetDatabaseFolder()).filePath(u"open.qov"_s));
+    Window->LoadDownloadList(1);
+    ASSERT_TRUE(Settled());
+    Window->DownloadDatabase(2, true);
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Script().Requests<ChoiceRequest>().empty());
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"%1 is a pipe, not a file."_s.arg(pipe.Path())});
+    EXPECT_TRUE(Opened.isEmpty());
+    EXPECT_TRUE(pipe.Unchanged());
+    EXPECT_EQ(test::NamesIn(GetDatabaseFolder()), QStringList{u"open.qov"_s});
 }
 
 // A database archive is a download, not a page: one past the page limit
