@@ -28,10 +28,12 @@ namespace qov {
 // SQLite keyword), Nz, Val, CStr, Len, Space, Mid, Int, CLng, CInt, StrConv,
 // UCase/LCase (and upper/lower) and LIKE that fold every letter, and a NOCASE
 // collation that folds every letter and replaces SQLite's own for the
-// connection. Operators whose meaning differs are written out in SQLite form
-// in each statement: "/" as "CAST(a AS REAL)/b", "+" joining texts as "||",
-// "a & b" as "IFNULL(a,'') || IFNULL(b,'')", NOT of a flag as "-(NOT f)",
-// and date arithmetic with DateAdd and DateDiff. In tests and debug builds a
+// connection. Names are compared by their key, the function NameKey
+// (platform/NameKey.h): "NameKey(Name)=NameKey(:Name)". Operators whose
+// meaning differs are written out in SQLite form in each statement: "/" as
+// "CAST(a AS REAL)/b", "+" joining texts as "||", "a & b" as
+// "IFNULL(a,'') || IFNULL(b,'')", NOT of a flag as "-(NOT f)", and date
+// arithmetic with DateAdd and DateDiff. In tests and debug builds a
 // statement that still carries a form only the classic engine reads that way
 // ("&" or "+" beside a text, #date#, Now()-n, Date()-n, IsNull(x)) is refused.
 
@@ -184,10 +186,6 @@ bool IsSameExistingFile(const QString& first, const QString& second);
 // Compares two texts as the NOCASE collation of every connection does (-1,
 // 0 or 1), so that a lookup kept in memory finds what the engine would.
 int CompareTextNoCase(const QString& A, const QString& B);
-// The key of a text under that comparison: two texts have the same key
-// exactly when CompareTextNoCase finds them equal (each code point without
-// its case), so that a lookup by name can be a hash.
-QString NoCaseKey(const QString& AText);
 // The letter a text is sorted by under that comparison, in upper case: its
 // first letter without accents ("Ångström" and "Åsa" give "A", "Ørsted"
 // gives "O"); empty for an empty text.

@@ -127,8 +127,8 @@ qint64 WholeNumberOf(const QVariant& value);
 int StepKeptRow(PreparedStatement& prepared);
 
 // Registers the collation NOCASE (every letter folded, replacing the
-// engine's own for the connection) and the classic SQL functions with their
-// classic meaning on a new connection.
+// engine's own for the connection), the classic SQL functions with their
+// classic meaning and NameKey (platform/NameKey.h) on a new connection.
 void RegisterJetFunctions(sqlite3* db);
 
 // A statement of the classic dialect, made ready for the engine: True/False,

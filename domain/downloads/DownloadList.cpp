@@ -54,12 +54,28 @@ bool HoldsHiddenCharacter(const QString& AName)
     return std::any_of(codes.begin(), codes.end(), [](uint ACode) { return isHidden(ACode); });
 }
 
+bool HoldsStemShowingNothing(const QString& AName)
+{
+    const QStringList parts = AName.split(u'/', Qt::SkipEmptyParts);
+    return std::any_of(parts.begin(), parts.end(), [](const QString& APart) {
+        const qsizetype dot = APart.lastIndexOf(u'.');
+        const QStringView stem = dot < 0 ? QStringView(APart) : QStringView(APart).left(dot);
+        return !stem.isEmpty() && ShowsNothing(stem);
+    });
+}
+
 QString HiddenCharactersShown(const QString& AName)
 {
     QString shown;
-    for (const char32_t code : AName.toUcs4())
-        shown += isHidden(code) ? QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
-                                : QString::fromUcs4(&code, 1);
+    // Whether a mark here has nothing to sit on: at the start of a name or
+    // of a folder part, after a blank or after what is shown as a code.
+    bool bare = true;
+    for (const char32_t code : AName.toUcs4()) {
+        const bool asCode = isHidden(code) || (bare && IsCombiningMark(code));
+        shown += asCode ? QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
+                        : QString::fromUcs4(&code, 1);
+        bare = asCode || code == u'/' || QChar::category(code) == QChar::Separator_Space;
+    }
     return shown;
 }
 
@@ -125,6 +141,10 @@ Result<std::vector<TDownloadEntry>> ParseDownloadList(const QString& AText, int 
             return Failure{QStringLiteral("Line %1 of the list names no plain file: %2").arg(lineNumber).arg(line)};
         if (HoldsHiddenCharacter(entry.File))
             return Failure{QStringLiteral("Line %1 of the list names a file with a hidden character: %2")
+                               .arg(lineNumber)
+                               .arg(HiddenCharactersShown(entry.File))};
+        if (HoldsStemShowingNothing(entry.File))
+            return Failure{QStringLiteral("Line %1 of the list names a file whose name shows nothing: %2")
                                .arg(lineNumber)
                                .arg(HiddenCharactersShown(entry.File))};
         entries.push_back(std::move(entry));

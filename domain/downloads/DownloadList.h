@@ -37,14 +37,21 @@ struct TDownloadEntry {
     QString Division;
 };
 
-// Whether a file name holds a control or format character (Unicode
-// categories Cc and Cf: a line break, a direction override that shows the
-// name reversed, a zero-width sign), a line or paragraph separator, or a
-// blank filler (IsInvisibleCharacter of NameText.h), which makes it look
+// Whether a file name holds a control, format or other default-ignorable
+// character (Unicode categories Cc and Cf and the default-ignorable code
+// points: a line break, a direction override that shows the name reversed,
+// a zero width, a variation selector, the grapheme joiner, the Khmer and
+// Mongolian invisible marks), a line or paragraph separator, or a blank
+// filler (IsInvisibleCharacter of platform/NameKey.h), which makes it look
 // otherwise than it is.
 bool HoldsHiddenCharacter(const QString& AName);
-// The name with each such character written as its code ("le<U+202E>ague"),
-// for a message.
+// Whether a file name, or a part of an archive's path, has a stem (what
+// stands before its last dot) that holds characters but shows none of them
+// (ShowsNothing of NameText.h: "\u0301\u0301.zip" shows as ".zip").
+bool HoldsStemShowingNothing(const QString& AName);
+// The name with each such character, and each combining mark with nothing
+// to sit on, written as its code ("le<U+202E>ague", "<U+0301>.zip"), for a
+// message.
 QString HiddenCharactersShown(const QString& AName);
 
 // The entries of a list file: one a line, lines holding "<START>" skipped,
@@ -52,8 +59,8 @@ QString HiddenCharactersShown(const QString& AName);
 // kinds: date (dd?mm?yyyy); file; title; number; division; year. Plain
 // entries have no date. A line of one field holds no entry. Numbers that
 // are no integer count as 0. A line whose date is no date, or whose file is
-// no plain file name (a folder part, "..", nothing, a hidden character),
-// refuses the list with its line number.
+// no plain file name (a folder part, "..", nothing, a hidden character, a
+// stem that shows nothing), refuses the list with its line number.
 Result<std::vector<TDownloadEntry>> ParseDownloadList(const QString& AText, int ACategory);
 
 // The path of an entry's archive on the web service: the category's folder

@@ -121,10 +121,14 @@ Result<TStagedDownload> StageDatabaseDownload(const QString& AHost, int ACategor
     const QStringList names = ZipEntryNames(staged.Archive, &error);
     if (!error.isEmpty())
         return Failure{QStringLiteral("%1 is no zip archive: %2").arg(AEntry.File, error)};
-    for (const QString& name : names)
+    for (const QString& name : names) {
         if (HoldsHiddenCharacter(name))
             return Failure{QStringLiteral("%1 holds a file whose name has a hidden character: %2")
                                .arg(AEntry.File, HiddenCharactersShown(name))};
+        if (HoldsStemShowingNothing(name))
+            return Failure{QStringLiteral("%1 holds a file whose name shows nothing: %2")
+                               .arg(AEntry.File, HiddenCharactersShown(name))};
+    }
     const QString unpacked = QDir(staged.Folder).filePath(QStringLiteral("unpacked"));
     if (!Unzip(staged.Archive, unpacked, nullptr, &error))
         return Failure{QStringLiteral("%1 cannot be unpacked: %2").arg(AEntry.File, error)};

@@ -46,7 +46,8 @@ struct TStagedDownload {
 // the staging folder removed: an entry without a download folder, a failed
 // or cut-short transfer or any status but 200, a file that is no zip
 // archive, an archive with a name that holds a hidden character
-// (HoldsHiddenCharacter), one that would unpack outside its folder or beyond
+// (HoldsHiddenCharacter) or whose stem shows nothing
+// (HoldsStemShowingNothing), one that would unpack outside its folder or beyond
 // the unpacking limits, and an archive without a database (a .qov file that
 // is an SQLite database).
 Result<TStagedDownload> StageDatabaseDownload(const QString& AHost, int ACategory, const TDownloadEntry& AEntry,

@@ -45,7 +45,7 @@ Result<void> RegisterImport::Load()
     // The first row of a name (by id) is the one a lookup by name finds.
     FTeams.reserve(teams.value().size());
     for (const TRegisterTeamRow& team : teams.value())
-        FTeams.try_emplace(NoCaseKey(team.Name), StoredTeam{team.Id, team.Name, team.ShortName});
+        FTeams.try_emplace(NameKey(team.Name), StoredTeam{team.Id, team.Name, team.ShortName});
     const Result<std::vector<TRegisterPlayerRow>> players = ReadRegisterPlayers(FConnection);
     if (!players)
         return WriteFailed(players.error());
@@ -53,7 +53,7 @@ Result<void> RegisterImport::Load()
     for (const TRegisterPlayerRow& row : players.value()) {
         const StoredPlayer player{row.Id, row.Entry, row.Playertype};
         FEntries[player.Playertype].push_back(player.Entry);
-        FPlayers.try_emplace(NoCaseKey(row.Name), player);
+        FPlayers.try_emplace(NameKey(row.Name), player);
     }
     for (auto& [type, entries] : FEntries)
         std::sort(entries.begin(), entries.end());
@@ -111,7 +111,7 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
         *text = stored.value();
     }
     CompleteTeam(ATeamName, ATeamShort);
-    const QString key = NoCaseKey(ATeamName);
+    const QString key = NameKey(ATeamName);
     const auto found = FTeams.find(key);
     if (found == FTeams.end()) {
         const Result<int> inserted = InsertRegisterTeam(FConnection, ATeamName, ATeamShort);
@@ -133,7 +133,7 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
 
 int RegisterImport::PlayerIdOfName(const QString& AFullName) const
 {
-    const auto found = FPlayers.find(NoCaseKey(AFullName));
+    const auto found = FPlayers.find(NameKey(AFullName));
     return found == FPlayers.end() ? 0 : found->second.Id;
 }
 
@@ -159,7 +159,7 @@ QString RegisterImport::FullName(const TRegisterPlayer& APlayer)
 
 bool RegisterImport::IsStored(const TRegisterPlayer& APlayer) const
 {
-    return FPlayers.contains(NoCaseKey(FullName(APlayer)));
+    return FPlayers.contains(NameKey(FullName(APlayer)));
 }
 
 Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
@@ -172,7 +172,7 @@ Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
 
 int RegisterImport::TeamIdOfName(const QString& AName) const
 {
-    const auto found = FTeams.find(NoCaseKey(AName));
+    const auto found = FTeams.find(NameKey(AName));
     return found == FTeams.end() ? 0 : found->second.Id;
 }
 
@@ -186,7 +186,7 @@ Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, st
     const QString& lastName = checked.value().LastName;
     // The full name as FullName gives it: both parts cleaned.
     const QString name = checked.value().FullName();
-    const QString key = NoCaseKey(name);
+    const QString key = NameKey(name);
     const QVariant birthDate = APlayer.DateOfBirth && APlayer.DateOfBirth->isValid()
         ? QVariant(*APlayer.DateOfBirth)
         : QVariant();

@@ -112,7 +112,7 @@ private:
 
     DbConnection& FConnection;
     RegisterPlayerRows FPlayerRows;
-    // By the key of their names without case (NoCaseKey).
+    // By the keys of their names (NameKey).
     std::unordered_map<QString, StoredTeam> FTeams;
     std::unordered_map<QString, StoredPlayer> FPlayers;
     // The entry numbers in use, by player type, each list in order.

@@ -1,8 +1,10 @@
 // The classic engine's text, number and null functions and its LIKE,
-// registered on every connection with the NOCASE collation.
+// registered on every connection with the NOCASE collation, and the key of
+// names.
 
 #include "platform/DbConnection.h"
 #include "platform/DbEngine.h"
+#include "platform/NameKey.h"
 #include "platform/sql/SqlFunctions.h"
 
 #include <QLocale>
@@ -284,6 +286,17 @@ bool likeMatches(const QList<uint>& pattern, const QList<uint>& text, char32_t e
     return p == pattern.size();
 }
 
+// The key that decides whether two names are the same (NameKey), so that a
+// statement compares names as "NameKey(Name)=NameKey(:Name)".
+void fnNameKey(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(context);
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QByteArray key = NameKeyUtf8(QByteArrayView(bytes, sqlite3_value_bytes(argv[0])));
+    sqlite3_result_text(context, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+}
+
 void fnLike(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     if (AnyNull(argc, argv))
@@ -318,6 +331,7 @@ constexpr FunctionEntry kTextFunctions[] = {
     {"CStr", 1, fnCStr, true},
     {"like", 2, fnLike, true},
     {"like", 3, fnLike, true},
+    {"NameKey", 1, fnNameKey, true},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 // point as they are stored, without building copies.
 
 #include "platform/DbConnection.h"
+#include "platform/NameKey.h"
 #include "platform/sql/SqlFunctions.h"
 
 #include <QChar>
@@ -81,13 +82,6 @@ char32_t Folded(char32_t APoint)
     if (APoint < 0x80)
         return APoint >= 'A' && APoint <= 'Z' ? APoint + ('a' - 'A') : APoint;
     return QChar::toCaseFolded(APoint);
-}
-
-bool IsCombiningMark(char32_t APoint)
-{
-    const QChar::Category category = QChar::category(APoint);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-        || category == QChar::Mark_Enclosing;
 }
 
 char32_t BaseLetterOf(char32_t AFolded)
@@ -199,29 +193,6 @@ int CompareTextNoCase(const QString& A, const QString& B)
     if (same < 0)
         return difference;
     return CompareFrom(Utf16Points(A, same), Utf16Points(B, same));
-}
-
-QString NoCaseKey(const QString& AText)
-{
-    // Equal texts fold to the same code points one by one: the second pass
-    // of CompareFrom compares exactly these.
-    QString key(AText.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(key.data());
-    const char16_t* in = reinterpret_cast<const char16_t*>(AText.utf16());
-    qsizetype at = 0;
-    for (; at < AText.size() && in[at] < 0x80; ++at)
-        out[at] = char16_t(Folded(in[at]));
-    if (at == AText.size())
-        return key;
-    key.truncate(at);
-    for (Utf16Points points(AText, at); !points.AtEnd();) {
-        const char32_t folded = Folded(points.Next());
-        if (QChar::requiresSurrogates(folded))
-            key.append(QChar(QChar::highSurrogate(folded))).append(QChar(QChar::lowSurrogate(folded)));
-        else
-            key.append(QChar(char16_t(folded)));
-    }
-    return key;
 }
 
 namespace sql {

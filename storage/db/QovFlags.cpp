@@ -212,8 +212,9 @@ Result<void> TQovFlags::Syncdatabase(DbConnection& AConnection)
     for (flags.First(); !flags.Eof(); flags.Next()) {
         const int id = flags.AsInteger(QStringLiteral("ID"));
         const QString name = flags.AsString(QStringLiteral("Picname"));
-        if (!update.ExecSQL(QStringLiteral("UPDATE Teams SET Flagid=:Flagid WHERE Name=:Name AND Flagid=0"),
-                             DbParams().bind(QStringLiteral("Flagid"), id).bind(QStringLiteral("Name"), name)))
+        if (!update.ExecSQL(
+                QStringLiteral("UPDATE Teams SET Flagid=:Flagid WHERE NameKey(Name)=NameKey(:Name) AND Flagid=0"),
+                DbParams().bind(QStringLiteral("Flagid"), id).bind(QStringLiteral("Name"), name)))
             return WriteFailed(update.LastError());
         if (name == u"Scotland")
             scotland = id;

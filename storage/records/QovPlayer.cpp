@@ -126,7 +126,7 @@ Result<bool> TQovPlayer::LoadStoredPlayer(int APlayer)
 
 Result<void> TQovPlayer::LoadPlayerFromName(const QString& APlayer)
 {
-    return LoadFirstPlayer(QStringLiteral("SELECT * FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3")
+    return LoadFirstPlayer(QStringLiteral("SELECT * FROM %1 WHERE NameKey(%2)=NameKey(:Name) ORDER BY %3")
                                .arg(tables::Players, playersCol::Name, playersCol::Id),
                            DbParams().bind(QStringLiteral("Name"), APlayer), APlayer);
 }
@@ -135,7 +135,7 @@ Result<int> TQovPlayer::FindPlayerByName(const QString& AName) const
 {
     const Result<QVariant> id =
         ReadScalar(*FConnection,
-                   QStringLiteral("SELECT %3 FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3 LIMIT 1")
+                   QStringLiteral("SELECT %3 FROM %1 WHERE NameKey(%2)=NameKey(:Name) ORDER BY %3 LIMIT 1")
                        .arg(tables::Players, playersCol::Name, playersCol::Id),
                    DbParams().bind(QStringLiteral("Name"), AName));
     if (!id)
@@ -397,7 +397,7 @@ Result<std::unique_ptr<TQovPlayer>> NewPlayerFromName(const QString& AName, int 
 Result<int> PlayerIdByName(DbConnection& AConnection, const QString& AName)
 {
     DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT %3 FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3 LIMIT 1")
+    if (!query.Open(QStringLiteral("SELECT %3 FROM %1 WHERE NameKey(%2)=NameKey(:Name) ORDER BY %3 LIMIT 1")
                         .arg(tables::Players, playersCol::Name, playersCol::Id),
                     DbParams().bind(QStringLiteral("Name"), AName)))
         return Failure{query.LastError()};

@@ -16,8 +16,8 @@ namespace teamsCol = columns::teams;
 namespace {
 
 const QString kSelectTeamById = QStringLiteral("SELECT * FROM %1 WHERE %2=:Id").arg(tables::Teams, teamsCol::Id);
-const QString kSelectByName =
-    QStringLiteral("SELECT * FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3").arg(tables::Teams, teamsCol::Name, teamsCol::Id);
+const QString kSelectByName = QStringLiteral("SELECT * FROM %1 WHERE NameKey(%2)=NameKey(:Name) ORDER BY %3")
+                                  .arg(tables::Teams, teamsCol::Name, teamsCol::Id);
 
 }  // namespace
 
@@ -92,7 +92,8 @@ Result<bool> TTeam::LoadTeamByFlag(int AFlagId)
 
 Result<bool> TTeam::LoadByShortname(const QString& AShortname, int ACounty)
 {
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2=:ShortName").arg(tables::Teams, teamsCol::ShortName);
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE NameKey(%2)=NameKey(:ShortName)")
+                      .arg(tables::Teams, teamsCol::ShortName);
     DbParams params;
     params.bind(teamsCol::ShortName, AShortname);
     if (ACounty != -1) {
@@ -157,15 +158,16 @@ Result<int> TTeam::UpdateTeam(int AId)
         oldName = query.AsString(teamsCol::Name);
     }
 
-    // Every place that keeps a team's name as text rather than by its id.
+    // Every place that keeps a team's name as text rather than by its id,
+    // found by the key of the name, as an earlier build may have spelt it.
     static const std::array<const char16_t*, 7> statements = {
-        u"UPDATE Savedlegs SET FCountry=:New WHERE FCountry=:Old",
-        u"UPDATE CountyTeam SET TeamName=:New WHERE TeamName=:Old",
-        u"UPDATE CountyTeam SET DisplayName=:New WHERE DisplayName=:Old",
-        u"UPDATE Savedlegs SET FPlayerName=:New WHERE FPlayerName=:Old",
-        u"UPDATE Pairs SET TeamName=:New WHERE TeamName=:Old",
-        u"UPDATE Triples SET TeamName=:New WHERE TeamName=:Old",
-        u"UPDATE FourPersTeam SET TeamName=:New WHERE TeamName=:Old",
+        u"UPDATE Savedlegs SET FCountry=:New WHERE NameKey(FCountry)=NameKey(:Old)",
+        u"UPDATE CountyTeam SET TeamName=:New WHERE NameKey(TeamName)=NameKey(:Old)",
+        u"UPDATE CountyTeam SET DisplayName=:New WHERE NameKey(DisplayName)=NameKey(:Old)",
+        u"UPDATE Savedlegs SET FPlayerName=:New WHERE NameKey(FPlayerName)=NameKey(:Old)",
+        u"UPDATE Pairs SET TeamName=:New WHERE NameKey(TeamName)=NameKey(:Old)",
+        u"UPDATE Triples SET TeamName=:New WHERE NameKey(TeamName)=NameKey(:Old)",
+        u"UPDATE FourPersTeam SET TeamName=:New WHERE NameKey(TeamName)=NameKey(:Old)",
     };
     DbParams params;
     params.bind(QStringLiteral("New"), FTeamName).bind(QStringLiteral("Old"), oldName);
@@ -220,7 +222,7 @@ Result<bool> TTeam::TeamExist(const QString& ATeamname)
 
 Result<bool> TTeam::TeamExistShort(const QString& AShortname)
 {
-    return FindTeam(QStringLiteral("SELECT * FROM Teams WHERE ShortName=:ShortName COLLATE NOCASE ORDER BY Id"),
+    return FindTeam(QStringLiteral("SELECT * FROM Teams WHERE NameKey(ShortName)=NameKey(:ShortName) ORDER BY Id"),
                     DbParams().bind(QStringLiteral("ShortName"), AShortname));
 }
 

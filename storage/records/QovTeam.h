@@ -52,8 +52,8 @@ public:
     // deleted from database." on success.
     Result<void> DeleteTeam(int AId);
 
-    // Whether a team of that name (short name) exists; its row is read into
-    // the record. A failure as for LoadTeam.
+    // Whether a team of that name (short name) exists, the same name by its
+    // key (NameKey); its row is read into the record. A failure as for LoadTeam.
     qov::Result<bool> TeamExist(const QString& ATeamname);
     qov::Result<bool> TeamExistShort(const QString& AShortname);
 

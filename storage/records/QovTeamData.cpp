@@ -327,7 +327,8 @@ Result<int> TQovTeamData::TeamExist(int ATeamId, TSaveTeamtype ATeamType)
         params.bind(column,
                     ATeamType == TSaveTeamtype::stSuperLeaguePairs ? Pair(i - 1)->Id() : Player(i - 1)->PlayerId());
     }
-    sql += QStringLiteral(" AND %1=:Display ORDER BY %2 LIMIT 1").arg(entry.displayColumn, entriesCol::Id);
+    sql += QStringLiteral(" AND NameKey(%1)=NameKey(:Display) ORDER BY %2 LIMIT 1")
+               .arg(entry.displayColumn, entriesCol::Id);
     params.bind(QStringLiteral("Display"), FTeam->Display());
     DbQuery query(FConnection);
     if (!query.Open(sql, params))

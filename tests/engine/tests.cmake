@@ -7,6 +7,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     files/ReadOnlySourceTest.cpp
     files/MatchImportPlayersTest.cpp
     files/MatchTransferTest.cpp
+    files/SameNameTest.cpp
     files/XlsxBookTest.cpp
     files/MatchWorkbookTest.cpp
     games/AutoplayTemplatesTest.cpp

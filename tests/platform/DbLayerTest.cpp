@@ -393,7 +393,6 @@ TEST_F(DbLayerTest, NoCaseCollationAndTheCopyInMemoryOrderTextsAlike)
         EXPECT_EQ(engine, c.order) << a.toStdString() << " / " << b.toStdString();
         EXPECT_EQ(CompareTextNoCase(a, b), c.order) << a.toStdString() << " / " << b.toStdString();
         EXPECT_EQ(CompareTextNoCase(b, a), -c.order) << b.toStdString() << " / " << a.toStdString();
-        EXPECT_EQ(NoCaseKey(a) == NoCaseKey(b), c.order == 0) << a.toStdString() << " / " << b.toStdString();
     }
 }
 

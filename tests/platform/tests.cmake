@@ -4,6 +4,7 @@ qov_add_test(test_platform qov_platform core SHARDS 1 SOURCES
     DelphiFormatTest.cpp
     FileReadTest.cpp
     JetSqlTest.cpp
+    NameKeyTest.cpp
     OnDemandLibraryTest.cpp
     PdfDocumentInfoTest.cpp
     ScriptedDialogsTest.cpp

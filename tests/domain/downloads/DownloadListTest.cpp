@@ -117,6 +117,15 @@ TEST(DownloadListTest, ListsThatNameFoldersHiddenCharactersOrNoDatesAreRefusedWi
         {"ke\u1160nt.zip;B;2020;1\n", 3, "Line 1 ", "ke<U+1160>nt.zip"},
         {"07/03/2026;kent\uFFA0.zip;T;1;D;2026\n", 5, "Line 1 ", "kent<U+FFA0>.zip"},
         {"\u2800.zip;B;2020;1\n", 3, "Line 1 ", "<U+2800>.zip"},
+        // Every default-ignorable code point, marks and selectors among them.
+        {"le\u034Fague.zip;B;2020;1\n", 3, "Line 1 ", "le<U+034F>ague.zip"},
+        {"le\uFE0Fague.zip;B;2020;1\n", 3, "Line 1 ", "le<U+FE0F>ague.zip"},
+        {"le\u17B4ague.zip;B;2020;1\n", 3, "Line 1 ", "le<U+17B4>ague.zip"},
+        {"league\U000E0100.zip;B;2020;1\n", 3, "Line 1 ", "league<U+E0100>.zip"},
+        {"\uFE0F.zip;B;2020;1\n", 3, "Line 1 ", "<U+FE0F>.zip"},
+        // A stem that shows nothing.
+        {"\u0301\u0301.zip;B;2020;1\n", 3, "Line 1 ", "shows nothing: <U+0301><U+0301>.zip"},
+        {"ok.zip;A;2020;1\n \u20DD.zip;B;2020;1\n", 1, "Line 2 ", "shows nothing: <U+20DD>.zip"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -132,6 +141,8 @@ TEST(DownloadListTest, ListsThatNameFoldersHiddenCharactersOrNoDatesAreRefusedWi
         ParseDownloadList(u"\u05D0\u05D1.zip;A;2020;1\nCafe\u0301 Zo\u00EB.zip;B;2020;1\n"_s, 1);
     ASSERT_TRUE(letters.ok()) << letters.error().toStdString();
     EXPECT_EQ(letters.value()[1].File, u"Cafe\u0301 Zo\u00EB.zip"_s);
+    // A name of its extension alone shows what it is.
+    EXPECT_TRUE(ParseDownloadList(u".zip;A;2020;1\n"_s, 1).ok());
 }
 
 TEST(DownloadListTest, ArchiveFoldersByCategoryAndDivisionNumber)

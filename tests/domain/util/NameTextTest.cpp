@@ -52,3 +52,50 @@ TEST(NameText, KeepsOnlyWhatAStoredNameMayHold)
     for (const Case& c : cases)
         EXPECT_EQ(CleanedName(c.Text), c.Expected) << c.Text.toStdString();
 }
+
+// What changes how a name shows stays as typed: joiners between letters or
+// pictographs, a selector after its base, a tag sequence after its flag.
+TEST(NameText, KeepsWhatChangesHowANameShows)
+{
+    const QString kept[] = {
+        u"\u0639\u0644\u06CC\u200C\u0631\u0636\u0627"_s,                      // Persian, a non-joiner
+        u"\u0915\u094D\u200D\u0937"_s,                                        // Devanagari, a joiner after a virama
+        QString::fromUcs4(U"Bo \U0001F468\u200D\U0001F469\u200D\U0001F467"),  // a family
+        QString::fromUcs4(U"Bo \U0001F469\U0001F3FD\u200D\U0001F4BB"),        // a skin tone, then a joiner
+        QString::fromUcs4(U"Bo \u2764\uFE0F\u200D\U0001F525"),                // a selector, then a joiner
+        QString::fromUcs4(U"Bo \U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"),
+        u"Ann\uFE00"_s,
+        QString::fromUcs4(U"\u8FBB\U000E0100 Lee"),
+        u"\u182D\u180B\u1820"_s,  // Mongolian, a selector after its letter
+    };
+    for (const QString& name : kept)
+        EXPECT_EQ(CleanedName(name), name) << name.toStdString();
+}
+
+// What shows nothing and joins nothing goes.
+TEST(NameText, DropsWhatShowsNothingAndJoinsNothing)
+{
+    struct Case {
+        const char* Why;
+        QString Text;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {"zero-width space", u"An\u200Bn"_s, u"Ann"_s},
+        {"grapheme joiner", u"An\u034Fn"_s, u"Ann"_s},
+        {"lone selectors", u"\uFE0FAnn \uFE0FLee"_s, u"Ann Lee"_s},
+        {"selector after a selector", u"\u2764\uFE0F\uFE0F"_s, u"\u2764\uFE0F"_s},
+        {"joiners at the ends", u"\u200DAnn\u200C"_s, u"Ann"_s},
+        {"joiner before a blank", u"Ann\u200D Lee"_s, u"Ann Lee"_s},
+        {"Khmer inherent vowels", u"Ann\u17B4\u17B5"_s, u"Ann"_s},
+        {"Mongolian selector after a Latin letter", u"Ann\u180B"_s, u"Ann"_s},
+        {"Mongolian vowel separator", u"Ann\u180E Lee"_s, u"Ann Lee"_s},
+        {"byte order mark", u"\uFEFFAnn"_s, u"Ann"_s},
+        {"tags without their cancel tag", QString::fromUcs4(U"\U0001F3F4\U000E0067\U000E0062"),
+         QString::fromUcs4(U"\U0001F3F4")},
+        {"tags after a letter", QString::fromUcs4(U"Ann\U000E0067\U000E007F"), u"Ann"_s},
+        {"only a joiner and a selector", u"\u200D\uFE0F"_s, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CleanedName(c.Text), c.Expected) << c.Why;
+}

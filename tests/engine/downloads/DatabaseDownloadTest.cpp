@@ -374,6 +374,22 @@ TEST_F(DatabaseDownloadTest, HostileAndBrokenAnswersAreRefusedAndLeaveNothingBeh
         {"filler name",
          {200, Archive({{u"\u3164.qov"_s, DatabaseBytes}}), FakeHttpServer::Delivery::Whole},
          "has a hidden character: <U+3164>.qov"},
+        {"selector in a name",
+         {200, Archive({{u"le\uFE0Fague.qov"_s, DatabaseBytes}}), FakeHttpServer::Delivery::Whole},
+         "has a hidden character: le<U+FE0F>ague.qov"},
+        {"Khmer mark in a folder",
+         {200, Archive({{u"a.qov"_s, DatabaseBytes}, {u"no\u17B4tes/read.txt"_s, "x"}}),
+          FakeHttpServer::Delivery::Whole},
+         "has a hidden character: no<U+17B4>tes/read.txt"},
+        {"ideographic selector",
+         {200, Archive({{QString::fromUcs4(U"league\U000E0100.qov"), DatabaseBytes}}), FakeHttpServer::Delivery::Whole},
+         "has a hidden character: league<U+E0100>.qov"},
+        {"marks alone",
+         {200, Archive({{u"\u0301\u0301.qov"_s, DatabaseBytes}}), FakeHttpServer::Delivery::Whole},
+         "whose name shows nothing: <U+0301><U+0301>.qov"},
+        {"folder of marks",
+         {200, Archive({{u"a.qov"_s, DatabaseBytes}, {u"\u0308/read.txt"_s, "x"}}), FakeHttpServer::Delivery::Whole},
+         "whose name shows nothing: <U+0308>/read.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -865,6 +865,39 @@ TEST_F(MatchTransferTest, TheNamesOfAnImportedMatchAreCleanedAndBounded)
     ExpectRefused(file, *target, u"The team name \"ttt"_s);
 }
 
+// A file written by an earlier build may hold a name with its accent typed
+// as a mark of its own: the import credits the match to that player and his
+// team, and adds no second one.
+TEST_F(MatchTransferTest, APlayerAndTeamStoredInAnotherSpellingAreTheOnesTheMatchIsCreditedTo)
+{
+    PlaySingles();
+    Exec(u"UPDATE Players SET Name='Jos\u00E9 Man',Firstname='Jos\u00E9',Lastname='Man' WHERE Id=1"_s);
+    Exec(u"UPDATE Teams SET Name='Z\u00FCrich' WHERE Name='Ashford'"_s);
+    auto target = NewFile(u"target.qov"_s);
+    ASSERT_TRUE(target->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES ('Zu\u0308rich','ZUR')"_s));
+    const int team = int(target->LastInsertId());
+    ASSERT_TRUE(target->Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Team,Entry) VALUES"
+                                " ('JOSE\u0301 MAN','JOSE\u0301','MAN',?,1)"_s,
+                                {team}));
+    const int jose = int(target->LastInsertId());
+    const int imported = CarryOver(*target, TempPath(u"JoseManBoTwo.qov"_s));
+    ASSERT_GT(imported, 0);
+    EXPECT_EQ(TableCount(*target, u"Players"_s), 2);
+    EXPECT_EQ(target->ScalarValue(u"SELECT COUNT(*) FROM Teams WHERE NameKey(Name)=NameKey('Z\u00FCrich')"_s).toInt(),
+              1);
+    EXPECT_EQ(target->ScalarValue(u"SELECT Team FROM Players WHERE Id=?"_s, {jose}).toInt(), team);
+    EXPECT_EQ(target
+                  ->ScalarValue(
+                      u"SELECT MIN(FPlayerId)||'/'||MAX(FPlayerId) FROM Savedlegs WHERE FMatchId=? AND FScoreside=0"_s,
+                      {imported})
+                  .toString(),
+              u"%1/%1"_s.arg(jose));
+    EXPECT_EQ(
+        target->ScalarValue(u"SELECT COUNT(*) FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {imported, jose})
+            .toInt(),
+        1);
+}
+
 // A source without one of the tables of the matches, or with a view in the
 // place of one, is no file of matches: it is refused when it is opened, and
 // an import from it writes nothing.

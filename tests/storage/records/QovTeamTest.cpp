@@ -155,6 +155,8 @@ TEST_F(TeamTest, ARenameReachesEveryPlaceThatKeepsTheName)
     const int id = AddTeam(QStringLiteral("O'Brien"), QStringLiteral("OB"));
     const QString old = QStringLiteral("O'Brien");
     const QString other = QStringLiteral("O'Briens Friends");
+    // The same name as an earlier build may have kept it.
+    const QString earlier = QStringLiteral("O\u2019BRIE\u200BN");
     struct Place {
         const char* table;
         const char* column;
@@ -163,7 +165,7 @@ TEST_F(TeamTest, ARenameReachesEveryPlaceThatKeepsTheName)
                             {"CountyTeam", "DisplayName"}, {"Pairs", "TeamName"},      {"Triples", "TeamName"},
                             {"FourPersTeam", "TeamName"}};
     for (const Place& place : places)
-        for (const QString& name : {old, other})
+        for (const QString& name : {old, other, earlier})
             Insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(QLatin1String(place.table), QLatin1String(place.column)),
                    {name});
 
@@ -173,8 +175,9 @@ TEST_F(TeamTest, ARenameReachesEveryPlaceThatKeepsTheName)
     for (const Place& place : places) {
         const QString count = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=?")
                                   .arg(QLatin1String(place.table), QLatin1String(place.column));
-        EXPECT_EQ(Number(count, {QStringLiteral("O'Briens")}), 1) << place.table << "." << place.column;
+        EXPECT_EQ(Number(count, {QStringLiteral("O'Briens")}), 2) << place.table << "." << place.column;
         EXPECT_EQ(Number(count, {old}), 0) << place.table << "." << place.column;
+        EXPECT_EQ(Number(count, {earlier}), 0) << place.table << "." << place.column;
         EXPECT_EQ(Number(count, {other}), 1) << place.table << "." << place.column;
     }
     EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Teams WHERE Id=?"), {id}), old);
