@@ -26,6 +26,7 @@
 #include "ui/reports/QovCanvas.h"
 #include "ui/reports/SheetTableReport.h"
 #include "ui/widgets/QovDialog.h"
+#include "ui/widgets/ShownText.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -244,7 +245,7 @@ void PrintTournamentAlphaList(int ATournamentId, TAlphaListKind AKind, bool APdf
         window->Preview().SetTitle(jobTitle);
         DrawTournamentAlphaList(window->Preview(), table.value(), AKind, texts);
         window->SetSheet(TournamentAlphaListSheet(table.value(), AKind, tournament.Tournamentname));
-        window->setWindowTitle(tournament.Tournamentname);
+        SetShownTitle(*window, tournament.Tournamentname);
         window->Preview().ViewActualSize();
         window->Preview().GotoFirstPage();
         return;

@@ -5,6 +5,7 @@
 #include "engine/knockout/DrawSheet.h"
 #include "ui/players/EntryListWindow.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/ShownText.h"
 
 namespace qov {
 
@@ -27,7 +28,7 @@ TEntryListWindow* OpenEntryList(TEntryListKind AKind, const DrawSheet& ASheet, i
         window = new TfrmShowT(AConnection, AArea);
         break;
     }
-    window->setWindowTitle(ASheet.Title() + u" - "_s + ASheet.Description());
+    SetShownTitle(*window, ASheet.Title() + u" - "_s + ASheet.Description());
     ShowAsChild(*window, AArea);
     window->Init(ASheet.TournamentId(), ASheet.Sessions(), ASheet.Groups(), AMatchIndex,
                  static_cast<int>(ASheet.DrawType()), QString(ASheet.Title() + u' ' + ASheet.Description()).trimmed());

@@ -14,6 +14,7 @@
 #include "ui/widgets/DragAnswers.h"
 #include "ui/widgets/PlayerSortMenu.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
@@ -203,8 +204,8 @@ void TfrmSeed::WMInitSeeding(WinMessageEvent& AMessage)
     tBar->findChild<QAction*>(u"cmbTfilterAction"_s)->setVisible(singles);
     tBar->findChild<QAction*>(u"cmbPlayerTypeAction"_s)->setVisible(false);
     FillCandidates();
-    setWindowTitle(dTour.Tournamentname + u" - "_s + dTour.Desc);
-    ChildFrame(*this).setWindowTitle(windowTitle());
+    SetShownTitle(*this, dTour.Tournamentname + u" - "_s + dTour.Desc);
+    SetShownTitle(ChildFrame(*this), ShownTitle(*this));
     LoadSavedSeeds();
     ShowRows();
     ShowStatus();
@@ -243,8 +244,8 @@ void TfrmSeed::WMInitSeedingRR(WinMessageEvent& AMessage)
     }
     FillPlayerTypes();
     FillCandidates();
-    setWindowTitle(rRR.Title);
-    ChildFrame(*this).setWindowTitle(windowTitle());
+    SetShownTitle(*this, rRR.Title);
+    SetShownTitle(ChildFrame(*this), ShownTitle(*this));
     LoadSavedSeeds();
     ShowRows();
     ShowStatus();

@@ -3,12 +3,13 @@
 #include "engine/files/GridWorkbook.h"
 #include "ui/knockout/DrawSheetPrint.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ShownText.h"
 
 namespace qov {
 
 TSheetTable TEntryListWindow::ListTable() const
 {
-    TSheetTable table = strD->SheetTable(windowTitle());
+    TSheetTable table = strD->SheetTable(ShownTitle(*this));
     // The paid marks are check boxes without text.
     int shown = 0;
     for (int col = 0; col < strD->ColCount(); ++col) {
@@ -27,7 +28,7 @@ TSheetTable TEntryListWindow::ListTable() const
 
 void TEntryListWindow::cmdPlistClick()
 {
-    PrintTable(ListTable(), windowTitle(), FKind == TEntryListKind::Pairs, FConnection);
+    PrintTable(ListTable(), ShownTitle(*this), FKind == TEntryListKind::Pairs, FConnection);
 }
 
 }  // namespace qov

@@ -15,6 +15,7 @@
 #include "ui/roundrobin/RoundRobinPage.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/ToolActions.h"
 
@@ -142,7 +143,7 @@ void TfrmOopAll::SetRoundRobin(int ARRId)
         FStored = stored.take();
     else
         ShowError(stored.error());
-    setWindowTitle(QStringLiteral("Order of play - ") + rrG.Title);
+    SetShownTitle(*this, QStringLiteral("Order of play - ") + rrG.Title);
     stBar->SetPanelText(0, rrG.Title);
     ShowOopCardSettings(FCardSettings, rrG);
 }
@@ -287,7 +288,7 @@ std::vector<TSheetTable> TfrmOopAll::GroupTables() const
 {
     std::vector<TSheetTable> tables;
     for (const TGroupOopGrid* grid : sGrid)
-        tables.push_back(grid->OrderTable(windowTitle()));
+        tables.push_back(grid->OrderTable(ShownTitle(*this)));
     return tables;
 }
 
@@ -344,7 +345,7 @@ QString TfrmOopAll::ExportToExcel()
 {
     if (sGrid.empty())
         return {};
-    return ExportGridsToExcel(GroupTables(), windowTitle(), CleanFileTitle(windowTitle()));
+    return ExportGridsToExcel(GroupTables(), ShownTitle(*this), CleanFileTitle(ShownTitle(*this)));
 }
 
 void TfrmOopAll::SaveCardSettings()

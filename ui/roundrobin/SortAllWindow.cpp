@@ -12,6 +12,7 @@
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovDialog.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/ToolActions.h"
 
 #include <QAction>
@@ -56,7 +57,7 @@ TfrmSortAll::TfrmSortAll(DbConnection& AConnection, int ARRId, QWidget* AParent)
     } else {
         FRecord = std::move(record.value());
     }
-    setWindowTitle(FRecord.Title);
+    SetShownTitle(*this, FRecord.Title);
     cmdWdf->setEnabled(FRecord.WDFTableId > 0);
     spPlayers = AddPlayersThroughSpin(*tbTools, FConnection, FRecord);
     LoadGroups();

@@ -11,6 +11,7 @@
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/ToolActions.h"
 
 #include <QSpinBox>
@@ -56,7 +57,7 @@ TfrmSortRR::TfrmSortRR(DbConnection& AConnection, const TRoundRobin& AGroup, con
     for (int c = AGroup.ForColumn(); c <= AGroup.PosColumn(); ++c)
         widths.push_back(AGroup.ColWidths(c));
     FillRankingGrid(*strGrid, FGroup, 0, widths);
-    setWindowTitle(GroupTitle(ATitle, AGroup.Group, Setting::Groupletter.Read()));
+    SetShownTitle(*this, GroupTitle(ATitle, AGroup.Group, Setting::Groupletter.Read()));
 }
 
 void TfrmSortRR::SaveWdfPoints()
@@ -67,7 +68,7 @@ void TfrmSortRR::SaveWdfPoints()
 
 void TfrmSortRR::PrintTable()
 {
-    qov::PrintTable(strGrid->SheetTable(QStringLiteral("RoundRobin")), windowTitle(), false, FConnection);
+    qov::PrintTable(strGrid->SheetTable(QStringLiteral("RoundRobin")), ShownTitle(*this), false, FConnection);
 }
 
 void TfrmSortRR::ExportToExcel()

@@ -19,6 +19,7 @@
 #include "ui/scoring/RestartPrompt.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/TopPanel.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
@@ -80,9 +81,9 @@ void TfrmMain::ResetMatch()
     left.InitRestartMatch();
     right.InitRestartMatch();
     // The rows of the earlier attempt stay under their own match id.
-    const Result<int> match = CreateMatchlogEntry(windowTitle(), int(left.MatchType()), right.GameFormat(),
-                                                  QDateTime::currentDateTime(), int(left.PlayerType()),
-                                                  int(left.GameType()), left.Playalllegs(), *SharedConnection());
+    const Result<int> match =
+        CreateMatchlogEntry(ShownTitle(*this), int(left.MatchType()), right.GameFormat(), QDateTime::currentDateTime(),
+                            int(left.PlayerType()), int(left.GameType()), left.Playalllegs(), *SharedConnection());
     if (!match) {
         ShowError(match.error());
         return;
@@ -92,7 +93,7 @@ void TfrmMain::ResetMatch()
     panTop->Data().ClearData();
     panDataLeft->Data().ClearData();
     panDataRight->Data().ClearData();
-    StartMatch(windowTitle());
+    StartMatch(ShownTitle(*this));
     if (right.StartedMatch())
         ResumeAutoplay();
 }

@@ -20,6 +20,7 @@
 #include "ui/scoring/ScoreWindowAutoplay.h"
 #include "ui/scoring/ScoreWindowShared.h"
 #include "ui/scoring/TopPanel.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QDateTime>
@@ -43,7 +44,7 @@ QString PutSides(TfrmMain& AWindow, const TQovSetupGame& ASetup, DbConnection& A
     case TSidesKind::skCounty:
         // The window loads the county teams itself.
         SendMessage(&AWindow, msg::scorewindow::CountySetup, 0, PointerParam(&ASetup));
-        return AWindow.windowTitle();
+        return ShownTitle(AWindow);
     case TSidesKind::skSingles:
         SetupFromSetupGame(&AWindow, sides, ASetup);
         break;

@@ -18,6 +18,7 @@
 #include "ui/scoring/TopPanel.h"
 #include "ui/scoring/VisitInputHook.h"
 #include "ui/widgets/QovUtilControls.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QApplication>
@@ -247,7 +248,7 @@ void TfrmMain::StartMatch(const QString& ACaption, int AStarter)
     ScoreSheet& left = strScore1->Sheet();
     ScoreSheet& right = strScore2->Sheet();
     // Named before the question, which the window stands behind.
-    setWindowTitle(ACaption);
+    SetShownTitle(*this, ACaption);
     const bool county = left.GameType() == TGameType::gtCounty;
     const bool leftStarts = AStarter == 1 || (AStarter != 2 && AskLeftSideStarts(county));
     left.SetStartedMatch(leftStarts);

@@ -29,6 +29,7 @@
 #include "ui/scoring/VisitInputHook.h"
 #include "ui/stats/MatchStatsScreen.h"
 #include "ui/widgets/QovUtilControls.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
@@ -203,7 +204,7 @@ void TScoreWindowBase::ShowLegCaption(const QString& APairing)
     if (APairing.isEmpty())
         return;
     const Result<QString> title = GetMatchTitle(LeftSheet().Sheet().MatchID(), *SharedConnection());
-    setWindowTitle(title && !title.value().trimmed().isEmpty() ? title.value() : APairing);
+    SetShownTitle(*this, title && !title.value().trimmed().isEmpty() ? title.value() : APairing);
 }
 
 void TScoreWindowBase::PublishLiveScore()
@@ -268,7 +269,7 @@ bool TScoreWindowBase::ExchangeSides()
         ShowError(caption.error());
         return false;
     }
-    setWindowTitle(caption.value());
+    SetShownTitle(*this, caption.value());
     std::swap(sLastL, sLastR);
     // The team entries change sides with their players.
     TSideMembers members = FRecorder->Members();
@@ -295,7 +296,7 @@ bool TScoreWindowBase::PutRestoredSidesOn(int AMatchId, DbConnection& AConnectio
         return false;
     }
     KeepSides(sides);
-    setWindowTitle(sides.Caption);
+    SetShownTitle(*this, sides.Caption);
     mnuShpon->setChecked(strip.ShowPentPoints());
     return true;
 }
@@ -313,7 +314,7 @@ void TScoreWindowBase::CountySetup(const TQovSetupGame& ASetup)
     if (const Result<void> put = SetupCountySides(sides, ASetup); !put)
         ShowError(put.error());
     KeepSides(sides);
-    setWindowTitle(sides.Caption);
+    SetShownTitle(*this, sides.Caption);
     if (LeftSheet().Sheet().GameType() == TGameType::gtCounty && ASetup.PlayerType < 4) {
         strip.ShowGames = Setting::ShowTL.Read();
         if (strip.ShowGames)

@@ -22,6 +22,7 @@
 #include "ui/stats/MatchLogPrint.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/QovDialog.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QCloseEvent>
@@ -187,7 +188,7 @@ void TfrmShow::LoadMatch(int AMatchId, int ALeg)
     FMatch = read.take();
     FPosition = TLegPosition(int(FMatch.Legs.size()));
     FPosition.GoTo(ALeg);
-    setWindowTitle(FMatch.Title);
+    SetShownTitle(*this, FMatch.Title);
     TQovTopPanelData& strip = panTop->Data();
     strip.ShowSets = StripShowsSets(TGameType(FMatch.GameType));
     strip.ShowTotalLegs = FMatch.ShowTotalLegs;

@@ -31,6 +31,7 @@
 #include "ui/stats/CountyStatsScreen.h"
 #include "ui/widgets/QovLabel.h"
 #include "ui/widgets/QovUtilControls.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QCloseEvent>
@@ -263,11 +264,11 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
             !put)
             ShowError(put.error());
         KeepSides(sides);
-        setWindowTitle(sides.Caption);
+        SetShownTitle(*this, sides.Caption);
         break;
     default:
         SetupFromSetupGame(this, sides, ASetup);
-        setWindowTitle(sides.Caption);
+        SetShownTitle(*this, sides.Caption);
         sLastL = sides.sLastL;
         sLastR = sides.sLastR;
         // The caller names the players by their names as shown.
@@ -349,7 +350,7 @@ void TfrmScore::SetupEntrySides(const TQovSetupGame& ASetup)
         !put)
         ShowError(put.error());
     KeepSides(sides);
-    setWindowTitle(sides.Caption);
+    SetShownTitle(*this, sides.Caption);
 }
 
 // --- Visits ------------------------------------------------------------------------

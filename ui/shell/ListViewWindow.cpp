@@ -13,6 +13,7 @@
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QHeaderView>
@@ -167,7 +168,7 @@ void TfrmListView::Reload(DbConnection& AConnection)
     }
     // A winner moved on brings a name the columns have not held before.
     strGrid->resizeColumnsToContents();
-    setWindowTitle(tournament.Tournamentname + QStringLiteral(" * ") + tournament.Desc);
+    SetShownTitle(*this, tournament.Tournamentname + QStringLiteral(" * ") + tournament.Desc);
 }
 
 TLegsResult TfrmListView::RowResult(int ARow) const
@@ -179,8 +180,8 @@ TLegsResult TfrmListView::RowResult(int ARow) const
 void TfrmListView::Print()
 {
     if (strGrid->rowCount() > 0)
-        ShowTablePrintout(
-            *this, GridReportPrint(TGridReportType::rtListView, strGrid->SheetTable(windowTitle()), windowTitle()));
+        ShowTablePrintout(*this, GridReportPrint(TGridReportType::rtListView, strGrid->SheetTable(ShownTitle(*this)),
+                                                 ShownTitle(*this)));
 }
 
 void TfrmListView::SendToExcel()

@@ -142,7 +142,7 @@ void EditMatchTitle(TfrmMDImain& AMainWindow)
         ShowRecordError(set.error(), nullptr);
         return;
     }
-    ActiveChildForm(AMainWindow)->setWindowTitle(*title);
+    SetShownTitle(*ActiveChildForm(AMainWindow), *title);
 }
 
 void ShowCurrentMatchStats(TfrmMDImain& AMainWindow)
@@ -224,7 +224,7 @@ void ListChildWindows(TfrmMDImain& AMainWindow)
     QMdiSubWindow* current = AMainWindow.MdiArea()->currentSubWindow();
     for (QMdiSubWindow* child : children) {
         // A caption's "&" is a letter here, not a shortcut mark.
-        QAction* item = menu->addAction(MenuItemText(child->windowTitle()));
+        QAction* item = menu->addAction(MenuItemText(ShownTitle(*child)));
         item->setProperty("ChildWindow", true);
         item->setCheckable(true);
         item->setChecked(child == current);

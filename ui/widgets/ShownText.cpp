@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QTextDocument>
+#include <QWidget>
 
 namespace qov {
 
@@ -16,6 +17,16 @@ QLabel* PlainLabel(const QString& AText, QWidget* AParent)
     label->setTextFormat(Qt::PlainText);
     label->setText(AText);
     return label;
+}
+
+void SetShownTitle(QWidget& AWindow, const QString& ATitle)
+{
+    AWindow.setWindowTitle(QString(ATitle).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+QString ShownTitle(const QWidget& AWindow)
+{
+    return AWindow.windowTitle().replace(QStringLiteral("[*][*]"), QStringLiteral("[*]"));
 }
 
 }  // namespace qov

@@ -34,6 +34,7 @@
 
 #include "tests/support/DesktopSink.h"
 #include "tests/ui/shell/MainWindowFixture.h"
+#include "tests/ui/support/ShownTexts.h"
 #include "tests/ui/support/TopLevelWindows.h"
 
 #include <QAction>
@@ -866,6 +867,23 @@ TEST_F(MainCommandsTest, UndoTieBreakAndTitleActOnTheActiveScoreWindow)
     Script().ClearShown();
     Trigger(QStringLiteral("M1_4"));
     EXPECT_TRUE(Script().Shown().empty());
+}
+
+TEST_F(MainCommandsTest, AMatchTitleTypedShowsAsTypedInTheChildsFrameAndTheWindowMenu)
+{
+    TfrmMDImain& window = Started();
+    auto* score = new FakeScoreWindow;
+    QPointer<QMdiSubWindow> frame = OpenChild(score, 2);
+    frame->resize(900, 300);
+    ASSERT_TRUE(FDatamodule->adoConn.Execute(QStringLiteral("INSERT INTO Matchlog (Title) VALUES ('Old')")));
+    score->LeftSheet().Sheet().SetMatchID(static_cast<int>(FDatamodule->adoConn.LastInsertId()));
+    const QString title = QStringLiteral("Ann & Bob <b>[*] v [*][*] Cy");
+    Script().Text(title);
+    Trigger(QStringLiteral("M1_4"));
+    EXPECT_EQ(FDatamodule->adoConn.ScalarValue(QStringLiteral("SELECT Title FROM Matchlog")).toString(), title);
+    EXPECT_EQ(test::ShownWindowTitle(*frame), title);
+    ListChildWindows(window);
+    EXPECT_EQ(test::ShownCaption(window.mnuMdiWindows->actions().back()->text()), title);
 }
 
 TEST_F(MainCommandsTest, MessagesOfTheChildrenAreHandled)

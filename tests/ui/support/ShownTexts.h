@@ -5,11 +5,15 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QProxyStyle>
 #include <QStringList>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QWidget>
+#include <QWindow>
 
 namespace qov::test {
 
@@ -85,6 +89,40 @@ inline QStringList ShownTexts(const QWidget& AWindow)
             tip(action->toolTip());
     }
     return texts;
+}
+
+// A style that keeps the text of every title bar it draws.
+class TitleBarTexts final : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl AControl, const QStyleOptionComplex* AOption, QPainter* APainter,
+                            const QWidget* AWidget) const override
+    {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(AOption); bar && AControl == CC_TitleBar)
+            Texts << bar->text;
+        QProxyStyle::drawComplexControl(AControl, AOption, APainter, AWidget);
+    }
+
+    mutable QStringList Texts;
+};
+
+// The title that the title bar of AWindow shows: of a window of its own, the
+// title its platform window was given; of a child window of the main
+// window's area, the title its frame paints, cut short where the frame is
+// too narrow for it.
+inline QString ShownWindowTitle(QWidget& AWindow)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(&AWindow);
+    if (!frame)
+        frame = qobject_cast<QMdiSubWindow*>(AWindow.parentWidget());
+    if (!frame) {
+        static_cast<void>(AWindow.winId());
+        return AWindow.windowHandle()->title();
+    }
+    TitleBarTexts style;
+    frame->setStyle(&style);
+    static_cast<void>(frame->grab());
+    frame->setStyle(nullptr);
+    return style.Texts.value(0);
 }
 
 }  // namespace qov::test

@@ -3,13 +3,26 @@
 // taken for the mark of a shortcut key.
 
 #include "domain/knockout/DrawLabel.h"
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "storage/records/QovSetupGame.h"
+#include "storage/roundrobin/RoundRobinData.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+#include "tests/ui/knockout/RecordingPainter.h"
 #include "tests/ui/support/ShownTexts.h"
 #include "ui/knockout/BoxDialogs.h"
+#include "ui/print/PreviewWindow.h"
 #include "ui/roundrobin/RoundRobinDialog.h"
+#include "ui/roundrobin/SortAllWindow.h"
+#include "ui/scoring/ClassicScoreStart.h"
+#include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/MatchEditorWindow.h"
+#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ShowMatchWindow.h"
+#include "ui/shell/ListViewWindow.h"
 #include "ui/stats/MatchDetailsWindow.h"
 #include "ui/stats/MatchLogWindow.h"
+#include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
 
@@ -21,6 +34,8 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 using namespace qov;
@@ -32,6 +47,17 @@ namespace {
 // A name with what Qt could take for markup ("<b>"), for the mark of a
 // shortcut key ("&"), and letters beyond ASCII.
 const QString kStoredName = u"Zo\u00EB \"Zed\" \u00D8'Brien-\u0141u;&<b>"_s;
+
+// A title with the name and what Qt could take for the place of the mark of
+// unsaved changes: once alone, and twice in a row.
+const QString kStoredTitle = kStoredName + u" [*] [*][*]"_s;
+
+// What the title bar of a window shows, and its title as the window reads it
+// back where it takes it for a heading or a match title.
+struct TTitleSeen {
+    QString Shown;
+    std::optional<QString> ReadBack;
+};
 
 // The texts of a place that show any of the name show it whole: its end,
 // where markup and a shortcut mark would take characters away, stands in
@@ -67,6 +93,11 @@ protected:
         Exec(legs);
         Exec(u"INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Tonplus,Maxs) VALUES "
              u"(7,11,501,12,1,1,1,1,1),(7,22,180,9,1,0,0,0,0)"_s);
+    }
+
+    QString StoredTitle(int AMatchId)
+    {
+        return Db().ScalarValue(u"SELECT Title FROM Matchlog WHERE Id=?"_s, {AMatchId}).toString();
     }
 
     // The texts of the next dialog the dialog layer runs; it is cancelled.
@@ -153,6 +184,90 @@ TEST_F(StoredTextShownTest, WindowsMenusAndDialogsShowTheNameAsTyped)
     };
     for (const auto& [place, open] : places)
         ExpectShownAsStored(open(), place);
+}
+
+TEST_F(StoredTextShownTest, WindowTitlesShowTheTitleAsTypedAndGiveItBackAsStored)
+{
+    Exec(u"UPDATE Matchlog SET Title=? WHERE Id=7"_s, {kStoredTitle});
+    TRoundRobinData roundRobin;
+    roundRobin.Title = kStoredTitle;
+    roundRobin.Groups = 1;
+    roundRobin.Players = 4;
+    const int roundRobinId = TRoundRobinData::GetNewRoundRobinId(Db(), roundRobin).value();
+    const QString listTitle = kStoredTitle + u" * Singles"_s;
+    const std::vector<std::tuple<const char*, QString, std::function<TTitleSeen()>>> windows{
+        {"the score window, and the match title of its restart", kStoredTitle,
+         [this] {
+             TQovSetupGame setup;
+             setup.GameFormat = 501;
+             setup.PlayerLeft = 11;
+             setup.PlayerRight = 22;
+             setup.BestOfLegs = 3;
+             setup.Matchtitle = kStoredTitle;
+             Script().Choose(0);  // the left side starts
+             QPointer<TfrmMain> window = OpenClassicScoreWindow(setup, nullptr, Db());
+             if (!window)
+                 return TTitleSeen{};
+             const int first = window->strScore1->Sheet().MatchID();
+             Script().Choose(0);                           // "Restart match?" Yes
+             Script().Dialog([](QDialog&) { return 1; });  // at the same start score
+             Script().Choose(0);                           // the left side starts
+             window->mnuRestart->trigger();
+             const int restarted = window->strScore1->Sheet().MatchID();
+             EXPECT_NE(restarted, first);
+             EXPECT_EQ(StoredTitle(first), kStoredTitle);
+             TTitleSeen seen{ShownWindowTitle(*window), StoredTitle(restarted)};
+             delete window.data();
+             return seen;
+         }},
+        {"the match viewer", kStoredTitle,
+         [this] {
+             QPointer<TfrmShow> viewer = OpenShowMatch(1, 7, nullptr, Db());
+             TTitleSeen seen{ShownWindowTitle(*viewer), std::nullopt};
+             delete viewer.data();
+             return seen;
+         }},
+        {"a tournament's list view, and the heading of its printout", listTitle,
+         [this] {
+             Exec(u"INSERT INTO Tournament (Id,Name,Description,Drawtype,Groups) VALUES (4,?,'Singles',1,1)"_s,
+                  {kStoredTitle});
+             TfrmListView list;
+             SendMessage(&list, msg::listview::Init, 4, 0);
+             list.Reload(Db());
+             list.SetMatchRow(0, 1, u"L16"_s, kStoredName, u"Bob Ray"_s, {}, QString(), QString());
+             list.show();
+             TTitleSeen seen{ShownWindowTitle(list), QString()};
+             list.Print();
+             // The heading: the text of the page that ends as the title.
+             if (const auto* preview = list.findChild<TfrmPreview*>())
+                 for (const TRecordedText& text : RecordPreviewPage(preview->Preview(), 0))
+                     if (text.Text.endsWith(u" * Singles"_s))
+                         seen.ReadBack = text.Text;
+             return seen;
+         }},
+        {"a round robin's ranking", kStoredTitle,
+         [this, roundRobinId] {
+             TfrmSortAll ranking(Db(), roundRobinId);
+             ranking.show();
+             return TTitleSeen{ShownWindowTitle(ranking), std::nullopt};
+         }},
+        {"a round robin's ranking in a child window's frame", kStoredTitle,
+         [this, roundRobinId] {
+             QMdiArea area;
+             area.resize(1000, 600);
+             QWidget& frame = ShowAsChild(*new TfrmSortAll(Db(), roundRobinId), &area);
+             frame.resize(900, 400);
+             return TTitleSeen{ShownWindowTitle(frame), std::nullopt};
+         }},
+    };
+    for (const auto& [place, title, open] : windows) {
+        SCOPED_TRACE(place);
+        const TTitleSeen seen = open();
+        EXPECT_EQ(seen.Shown, title);
+        if (seen.ReadBack) {
+            EXPECT_EQ(*seen.ReadBack, title);
+        }
+    }
 }
 
 }  // namespace
