@@ -33,22 +33,22 @@
 #include "ui/roundrobin/RoundRobinPage.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/ScrolledPage.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QMenu>
-#include <QToolButton>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QProgressBar>
 #include <QResizeEvent>
-#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -130,7 +130,9 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
             continue;
         }
         if (caption == u"WDF Draw") {
-            pg1->addTab(new TWdfDrawPage(FConnection, pg1), caption);
+            // Its settings, buttons and grids are taller than a low screen
+            // leaves the pages: the page scrolls, not the whole window.
+            pg1->addTab(ScrolledPage(new TWdfDrawPage(FConnection), pg1), caption);
             continue;
         }
         if (caption == u"Pentathlon") {
@@ -389,11 +391,10 @@ QWidget* TfrmDraw::BuildTournamentsPage()
 
 void TfrmDraw::InitWindow()
 {
-    // Place, size and state of the last time, kept on the screen.
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect(0, 0, 1280, 1024);
-    resize(std::min(Setting::Dw.Read(), screen.width()), std::min(Setting::Dh.Read(), screen.height() - 30));
-    move(std::max(0, Setting::Dx.Read()), std::max(0, Setting::Dy.Read()));
+    // Place and size of the last time; the window is fitted to the room it
+    // opens in as it shows.
+    resize(Setting::Dw.Read(), Setting::Dh.Read());
+    move(Setting::Dx.Read(), Setting::Dy.Read());
 
     tbDraw->SetSubPage(0);
     // Only the main sheet writes rows. The Finals mirror it and get no
@@ -606,14 +607,10 @@ TfrmDraw* OpenDrawWindow(int AId, int APage, QMdiArea* AArea, DbConnection& ACon
     auto* window = new TfrmDraw(AConnection, AArea);
     const QPoint place = window->pos();
     QWidget& frame = ShowAsChild(*window, AArea);
-    // The stored place and size, but never larger than the main window's
-    // area.
-    if (AArea) {
-        const QSize room = AArea->viewport()->size();
-        frame.resize(frame.size().boundedTo(room));
-        frame.move(std::clamp(place.x(), 0, room.width() - frame.width()),
-                   std::clamp(place.y(), 0, room.height() - frame.height()));
-    }
+    // At the stored place in the area, brought whole into its visible part
+    // as the child shows.
+    if (AArea)
+        frame.move(place);
     if (Setting::Ws.Read() == 2)
         frame.showMaximized();
     switch (APage) {

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -238,10 +237,8 @@ void TfrmFlags::cmdSyncClick()
 TfrmFlags* OpenFlags(QMdiArea* AArea, DbConnection& AConnection)
 {
     auto* window = new TfrmFlags(AConnection);
-    QMdiSubWindow* child = AArea->addSubWindow(window);
-    child->setAttribute(Qt::WA_DeleteOnClose);
-    child->resize(QSize(760, 420).boundedTo(AArea->viewport()->size()));
-    child->show();
+    window->resize(760, 420);
+    ShowAsChild(*window, AArea);
     return window;
 }
 

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -371,15 +370,8 @@ bool TfrmMaintenance::event(QEvent* AEvent)
 TfrmMaintenance* OpenMaintenance(QMdiArea* AArea, DbConnection& AConnection, QWidget* AMainWindow)
 {
     auto* window = new TfrmMaintenance(AConnection, AMainWindow);
-    if (!AArea) {
-        window->resize(820, 560);
-        ShowAsChild(*window, nullptr);
-        return window;
-    }
-    QMdiSubWindow* child = AArea->addSubWindow(window);
-    child->setAttribute(Qt::WA_DeleteOnClose);
-    child->resize(QSize(820, 560).boundedTo(AArea->viewport()->size()));
-    child->show();
+    window->resize(820, 560);
+    ShowAsChild(*window, AArea);
     return window;
 }
 

@@ -830,8 +830,6 @@ TfrmRegPl* OpenPlayerRegister(QMdiArea* AArea, QObject* AHandle, int APlayertype
         child->setAttribute(Qt::WA_DeleteOnClose);
         window->Initvals(AHandle, APlayertype, AType, APlayers);
         child->show();
-        // The whole window, status bar included, within the main window.
-        child->resize(child->size().boundedTo(AArea->viewport()->size()));
     } else {
         window->setWindowFlag(Qt::WindowStaysOnTopHint);
         window->Initvals(AHandle, APlayertype, AType, APlayers);

@@ -15,6 +15,7 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/QovUtilControls.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -128,6 +129,8 @@ TStartupCommandLine PrepareStartup(TfrmMDImain& AMainWindow, const QStringList& 
         return commandLine;
     }
     AMainWindow.resize(NormalClientSize);
+    // On a low screen (large fonts) no larger than the screen's free area.
+    FitIntoRoom(AMainWindow, RoomOnScreen(AMainWindow));
     if (const QScreen* screen = AMainWindow.screen())
         AMainWindow.move(NormalWindowPosition(AMainWindow.frameGeometry().size(), screen->availableGeometry(),
                                               screen->geometry().width()));

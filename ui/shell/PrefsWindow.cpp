@@ -19,6 +19,7 @@
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/HLabel.h"
 #include "ui/widgets/QovDialog.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/ScrolledPage.h"
 #include "ui/widgets/ValueLabels.h"
 #include "ui/widgets/ValueSpinEdit.h"
@@ -35,12 +36,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMargins>
 #include <QMenu>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -56,8 +55,6 @@ namespace qov {
 
 namespace {
 
-// Room kept around the window for the window manager's frame and title bar.
-constexpr QMargins FrameAllowance(4, 30, 4, 4);
 constexpr int F1Key = 112;
 constexpr int FunctionKeys = 12;
 // The stats screen's own background picture in table Gfx.
@@ -123,24 +120,19 @@ TfrmPrefs::TfrmPrefs(TfrmMDImain& AMainWindow) : QWidget(&AMainWindow), FMainWin
 
     pg1->setCurrentIndex(0);
     LoadSettings();
-    // Tall enough for the tallest page, but within the screen's free area
-    // with its frame: on a lower screen the pages scroll, and the window
-    // stays whole on the screen.
+    // Tall enough for the tallest page, centred over the main window and
+    // fitted to the screen: on a lower screen the pages scroll, and the
+    // window stays whole on the screen.
     int areas = 0;
     int contents = 0;
     for (const QScrollArea* page : pages) {
         areas = std::max(areas, page->minimumSizeHint().height());
         contents = std::max(contents, page->widget()->minimumSizeHint().height());
     }
-    const QSize whole = minimumSizeHint() + QSize(0, contents - areas);
-    const QRect screen = FMainWindow.screen()->availableGeometry();
-    resize(whole.expandedTo(size()).boundedTo(screen.size().shrunkBy(FrameAllowance)));
-    if (QWidget* owner = &FMainWindow; owner->isVisible()) {
-        const QSize frame = size().grownBy(FrameAllowance);
-        const QPoint centred = owner->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
-        move(std::clamp(centred.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - frame.width())),
-             std::clamp(centred.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - frame.height())));
-    }
+    resize(size().expandedTo(minimumSizeHint() + QSize(0, contents - areas)));
+    if (FMainWindow.isVisible())
+        move(FMainWindow.geometry().center() - rect().center());
+    FitToScreen(*this);
 }
 
 // ------------------------------------------------------------------ bindings

@@ -235,8 +235,6 @@ TfrmLegs* OpenLegStats(QMdiArea* AArea, int AIndex, int AStartScore, DbConnectio
     window->SelectFormat(AStartScore);
     window->PlayerTypes().setCurrentIndex(std::clamp(PlayerTypeSelection(), 0, 6));
     window->ShowLegsOrShots(AIndex);
-    if (AArea)
-        window->resize(window->size().boundedTo(AArea->size()).expandedTo(window->minimumSize()));
     ShowAsChild(*window, AArea);
     return window;
 }

@@ -149,8 +149,9 @@ void TfrmMatchDetails::Init(int APlayerType)
     int columns = strGrid->verticalScrollBar()->sizeHint().width() + 2 * strGrid->frameWidth() + 16;
     for (int col = 0; col < strGrid->ColCount(); ++col)
         columns += strGrid->ColWidths(col);
-    QWidget& frame = ChildFrame(*this);
-    frame.resize(std::max(frame.width(), frame.width() - width() + columns), frame.height() + FExtraHeight);
+    const QWidget& frame = ChildFrame(*this);
+    ResizeChildFrame(*this,
+                     {std::max(frame.width(), frame.width() - width() + columns), frame.height() + FExtraHeight});
 }
 
 void TfrmMatchDetails::ShowTable()

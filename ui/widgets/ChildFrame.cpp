@@ -9,7 +9,7 @@ namespace qov {
 
 void FitIntoArea(QMdiSubWindow& AChild, const QMdiArea& AArea)
 {
-    if (AChild.isMaximized() || AChild.isMinimized())
+    if (AChild.isMaximized() || AChild.isMinimized() || !AArea.isVisible())
         return;
     const QRect visible = AArea.viewport()->rect();
     QRect frame = AChild.geometry();
@@ -18,6 +18,18 @@ void FitIntoArea(QMdiSubWindow& AChild, const QMdiArea& AArea)
     frame.moveTop(std::clamp(frame.top(), visible.top(), std::max(visible.top(), visible.bottom() + 1 - frame.height())));
     if (frame != AChild.geometry())
         AChild.setGeometry(frame);
+}
+
+void ResizeChildFrame(QWidget& AWindow, const QSize& ASize)
+{
+    QWidget& frame = ChildFrame(AWindow);
+    auto* child = qobject_cast<QMdiSubWindow*>(&frame);
+    if (!child || !child->mdiArea()) {
+        frame.resize(ASize.boundedTo(RoomOnScreen(frame)));
+        return;
+    }
+    child->resize(ASize);
+    FitIntoArea(*child, *child->mdiArea());
 }
 
 QWidget& ShowCentredChild(QWidget& AWindow, QMdiArea* AArea)

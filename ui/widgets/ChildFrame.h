@@ -40,8 +40,14 @@ inline QWidget& ShowAsChild(QWidget& AWindow, QMdiArea* AArea)
 
 // Moves and, where needed, shrinks a child window so that it lies whole in
 // the visible part of its area (not below the smallest size it allows); a
-// maximised or minimised child is left as it is.
+// maximised or minimised child, or one of an area not shown, is left as it
+// is.
 void FitIntoArea(QMdiSubWindow& AChild, const QMdiArea& AArea);
+
+// Gives the frame a window shows in the size ASize, kept whole in the
+// visible part of its area (on its own, within the room on its screen): for
+// a window that grows for what it shows once it is open.
+void ResizeChildFrame(QWidget& AWindow, const QSize& ASize);
 
 // Shows a window of a fixed size like a dialog: a child of the main window's
 // area, centred in it (on its own, centred on the screen), with a close and a

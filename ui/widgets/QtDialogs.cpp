@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -112,6 +115,39 @@ void ShowFileColumnsWhole(QFileDialog& ADialog)
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < header->count(); ++column)
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+// A text taller than the room the box has on its screen (a long list of
+// notices) goes into a scroll area in the box's place for it: shown whole,
+// scrolled, the buttons below it in view. A shorter text is left as the box
+// lays it out.
+void ScrollTallText(QMessageBox& ABox)
+{
+    auto* label = ABox.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(ABox.layout());
+    if (!label || !grid)
+        return;
+    const QSize room = RoomOnScreen(ABox);
+    const QString text = label->text();
+    label->clear();
+    grid->activate();
+    const int rest = grid->totalMinimumSize().height();
+    label->setText(text);
+    const bool wrapped = label->wordWrap();
+    label->setWordWrap(false);
+    const int width = std::min(label->sizeHint().width(), room.width() * 2 / 3);
+    label->setWordWrap(true);
+    if (rest + label->heightForWidth(width) <= room.height()) {
+        label->setWordWrap(wrapped);
+        return;
+    }
+    auto* area = new QScrollArea(&ABox);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    delete grid->replaceWidget(label, area);
+    area->setWidget(label);
+    area->setFixedSize(width + area->verticalScrollBar()->sizeHint().width(), room.height() - rest);
 }
 
 QMessageBox::Icon IconOf(MsgKind AKind)
@@ -430,6 +466,7 @@ DialogResult QtDialogs::message(const MessageRequest& request)
             box.done(0);
         });
     }
+    ScrollTallText(box);
     runDialog(box);
     if (timedOut)
         return DialogResult::None;

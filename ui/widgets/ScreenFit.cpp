@@ -15,15 +15,22 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace qov {
 
 namespace {
 
-// On a scaled screen (large fonts) the sides of a frame are rounded to whole
-// pixels either way: a pixel more on each side keeps the frame whole.
-constexpr QMargins Rounding(1, 1, 1, 1);
+// On a screen scaled by a fraction (large fonts) the sides of a frame are
+// rounded to whole pixels either way: a pixel more on each side keeps the
+// frame whole.
+QMargins Rounding(const QScreen& AScreen)
+{
+    const qreal scale = AScreen.devicePixelRatio();
+    const int pixel = scale == std::floor(scale) ? 0 : 1;
+    return {pixel, pixel, pixel, pixel};
+}
 
 // The window manager's frame around a window: that of the window itself
 // once shown, else that of the shown window it opens over (the manager gives
@@ -161,7 +168,7 @@ QSize RoomOnScreen(const QWidget& AWindow)
     const QScreen* screen = ScreenOpenedOn(AWindow);
     if (!screen)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    return screen->availableGeometry().size().shrunkBy(FrameAround(AWindow) + Rounding);
+    return screen->availableGeometry().size().shrunkBy(FrameAround(AWindow) + Rounding(*screen));
 }
 
 void FitIntoRoom(QWidget& AWindow, const QSize& ARoom)
@@ -199,7 +206,7 @@ void FitToScreen(QWidget& AWindow)
     if (!AWindow.testAttribute(Qt::WA_Resized))
         AWindow.adjustSize();
     const QRect free = screen->availableGeometry();
-    const QSize frame = AWindow.size().grownBy(FrameAround(AWindow) + Rounding);
+    const QSize frame = AWindow.size().grownBy(FrameAround(AWindow) + Rounding(*screen));
     const QPoint wanted =
         placed ? AWindow.pos() : owner->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
     const QPoint kept(std::clamp(wanted.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())),

@@ -44,6 +44,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -782,13 +783,22 @@ TEST_F(DrawWindowSettingsTest, StoredValuesAreCorrectedAndWindowKeptOnScreen)
         TfrmDraw window(Db(), nullptr);
         EXPECT_EQ(Child<QSpinBox>(window, "spRefresh")->value(), each.Shown) << each.Refresh;
     }
-    Setting::Dx.Write(-50);
-    Setting::Dy.Write(-20);
-    Setting::Dw.Write(100000);
-    TfrmDraw window(Db(), nullptr);
-    EXPECT_EQ(window.pos(), QPoint(0, 0));
-    EXPECT_LE(window.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    // The place and size of the last time, kept whole on the screen.
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QRect stored :
+         {QRect(-50, -20, 100000, 400), QRect(free.right() - 100, free.bottom() - 100, 600, 400)}) {
+        Setting::Dx.Write(stored.x());
+        Setting::Dy.Write(stored.y());
+        Setting::Dw.Write(stored.width());
+        Setting::Dh.Write(stored.height());
+        const QPointer<TfrmDraw> shown = OpenDrawWindow(0, 0, nullptr, Db());
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(free.contains(shown->frameGeometry())) << stored.x() << "," << stored.y();
+        shown->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
+    TfrmDraw window(Db(), nullptr);
     // The box width and the font size reach both sheets and are stored.
     Child<QSpinBox>(window, "spBoxWidth")->setValue(240);
     EXPECT_EQ(window.FinalsSheet().Sheet().LabelWidth(), 240);

@@ -10,6 +10,8 @@
 #include "storage/db/Datamodule.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovRegistry.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "ui/knockout/DrawWindow.h"
 #include "ui/shell/MainRoutines.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/HistoryList.h"
@@ -17,6 +19,7 @@
 #include "tests/ui/shell/MainWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -32,6 +35,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 using namespace qov;
 
@@ -245,6 +250,106 @@ TEST_F(MainWindowTest, AChildThatCannotShrinkToTheAreaScrollsInsideItsFrame)
     EXPECT_TRUE(scrolled->isAncestorOf(sheet));
     EXPECT_FALSE(scrolled->isAncestorOf(tools));
     EXPECT_EQ(qobject_cast<QMdiSubWindow*>(form->parentWidget()), &frame);
+}
+
+// A frame's place and size for a failure's message.
+std::string Placed(const QRect& AFrame)
+{
+    return std::to_string(AFrame.width()) + "x" + std::to_string(AFrame.height()) + "+" + std::to_string(AFrame.x())
+           + "+" + std::to_string(AFrame.y());
+}
+
+// Whether a frame lies whole in the screen's free area. On a screen scaled
+// by a fraction (large fonts) the platform gives a frame in whole pixels
+// rounded outwards: a pixel on each side is the rounding, not the frame.
+bool InFreeArea(const QRect& AFrame, const QScreen& AScreen)
+{
+    const qreal scale = AScreen.devicePixelRatio();
+    const int rounding = scale == std::floor(scale) ? 0 : 1;
+    return AScreen.availableGeometry().marginsAdded({rounding, rounding, rounding, rounding}).contains(AFrame);
+}
+
+// The main window, maximised or at its normal size, lies whole in the
+// screen's free area, and its smallest size leaves it room there.
+TEST_F(MainWindowTest, TheMainWindowFitsTheScreen)
+{
+    for (const bool maximised : {true, false}) {
+        RegWriteBool(QStringLiteral("Layout"), QStringLiteral("ShowMaximized"), maximised);
+        TfrmMDImain& window = Start();
+        QCoreApplication::processEvents();
+        const QScreen& screen = *window.screen();
+        EXPECT_TRUE(InFreeArea(window.frameGeometry(), screen))
+            << (maximised ? "maximised: " : "normal: ") << Placed(window.frameGeometry()) << " on "
+            << Placed(screen.availableGeometry());
+        const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+        EXPECT_TRUE(QRect(QPoint(), screen.availableSize()).contains(QRect(QPoint(), least)))
+            << Placed(QRect(QPoint(), least));
+        Stop();
+    }
+}
+
+// Every window of the main menus opens over the maximised main window as a
+// user opens it, the tournament window at the place and size it had on a
+// larger screen: a child's frame lies whole in the visible part of the
+// area, a window of its own in the screen's free area. The tournament
+// window's pages shrink to the area: none of its pages needs the whole
+// window to scroll.
+TEST_F(MainWindowTest, EveryWindowOfTheMainMenusFitsTheScreen)
+{
+    Setting::Dx.Write(300);
+    Setting::Dy.Write(200);
+    Setting::Dw.Write(1900);
+    Setting::Dh.Write(1400);
+    TfrmMDImain& window = Start();
+    QCoreApplication::processEvents();
+    QMdiArea& area = *window.MdiArea();
+    for (const char* command :
+         {"M1_2",      "mnuRR",      "mnuPent",  "mnuSubAdd",  "mnuMaintain",  "mnuSRegSng",       "mnuSRegP",
+          "mnuSRt",    "mnuImport",  "mnuFlags", "mnuPercent", "mnuMatchEdit", "mnuRoundtheboard", "mnuScRtc",
+          "mnuPlog",   "mnuHighRTB", "Legs1",    "Outshots1",  "mnuAve",       "mnuAveDetail",     "mnuSave",
+          "Matchlog2", "Preference1"}) {
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        window.Action(QString::fromLatin1(command))->trigger();
+        QCoreApplication::processEvents();
+        const QList<QMdiSubWindow*> children = area.subWindowList();
+        ASSERT_LE(children.size(), 1) << command;
+        for (QMdiSubWindow* child : children) {
+            EXPECT_TRUE(area.viewport()->rect().contains(child->geometry()))
+                << command << ": " << Placed(child->geometry()) << " in " << Placed(area.viewport()->rect());
+            if (qobject_cast<TfrmDraw*>(child->widget())) {
+                EXPECT_EQ(child->widget()->findChild<QScrollArea*>(QStringLiteral("scrolledContent")), nullptr)
+                    << command;
+            }
+            child->close();
+        }
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (shown->isVisible() && !before.contains(shown)) {
+                EXPECT_TRUE(InFreeArea(shown->frameGeometry(), *shown->screen()))
+                    << command << ": " << Placed(shown->frameGeometry()) << " on "
+                    << Placed(shown->screen()->availableGeometry());
+                shown->close();
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Laptop screens at large font settings, each in a process of its own (the
+// platform's screen and the fonts' dots per inch are set as it starts).
+TEST(LargeFonts, TheMainWindowAndTheWindowsOfItsMenusFitLaptopScreens)
+{
+    for (const char* testCase : {"TheMainWindowFitsTheScreen", "EveryWindowOfTheMainMenusFitsTheScreen"})
+        for (const QString& screen : {QStringLiteral("1280x800"), QStringLiteral("1366x768")})
+            for (const QString& dpi : {QStringLiteral("120"), QStringLiteral("144")}) {
+                const qov::test::CaseRun run = qov::test::RunCaseAlone(
+                    QStringLiteral("MainWindowTest.") + QLatin1StringView(testCase),
+                    {{QStringLiteral("QT_QPA_PLATFORM"),
+                      QStringLiteral("offscreen:configfile=")
+                          + qov::test::FixturePath(QStringLiteral("screens/%1.json").arg(screen))},
+                     {QStringLiteral("QT_FONT_DPI"), dpi}});
+                EXPECT_TRUE(run.Passed) << testCase << " on " << screen.toStdString() << " at " << dpi.toStdString()
+                                        << " dpi\n"
+                                        << run.Output.toStdString();
+            }
 }
 
 // "Arrange" tiles the children side by side; where they need more room than

@@ -168,7 +168,7 @@ TEST_F(PrefsWindowTest, AFreshStoreShowsTheDefaults)
     EXPECT_FALSE(SettingsStore().contains(QStringLiteral("Qov/Settings/Divider")));
 }
 
-// The window stays whole within the screen's free area below a title bar,
+// The window stays whole within the screen's free area with its frame,
 // however many rows its pages have: a page taller than the room scrolls and
 // keeps every row at its full height.
 TEST_F(PrefsWindowTest, TheWindowFitsTheScreenAndItsPagesScroll)
@@ -177,7 +177,6 @@ TEST_F(PrefsWindowTest, TheWindowFitsTheScreenAndItsPagesScroll)
     const QRect frame = FPrefs->frameGeometry();
     EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                                         << frame.height() << " in " << screen.width() << "x" << screen.height();
-    EXPECT_LE(FPrefs->height() + 30, screen.height()) << "room for a title bar";
     auto* area = qobject_cast<QScrollArea*>(FPrefs->pg1->currentWidget());
     ASSERT_NE(area, nullptr);
     const QWidget& page = *area->widget();

@@ -117,6 +117,23 @@ TEST_F(DetailsWindows, TheDetailsOfAMatchOpenAsAChildAtTheSizeOfTheirKind)
     EXPECT_EQ(area->subWindowList().size(), 1);
 }
 
+// The window grows for its columns once its figures are read, but no
+// further than the visible part of a small area.
+TEST_F(DetailsWindows, TheGrownWindowStaysWithinTheArea)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(420, 240);
+    main.show();
+    OpenMatchDetails(&main, 7, Db());
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    const QMdiSubWindow& child = *area->subWindowList().front();
+    EXPECT_TRUE(area->viewport()->rect().contains(child.geometry()))
+        << child.width() << "x" << child.height() << " in " << area->viewport()->width() << "x"
+        << area->viewport()->height();
+}
+
 // The window prints its own grid in the singles layout: the heading, the
 // names and the darts of the legs won whole beside the player's name.
 TEST_F(DetailsWindows, ThePrintoutShowsTheWindowsGridInTheLayoutOfItsKind)

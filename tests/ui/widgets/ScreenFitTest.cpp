@@ -26,11 +26,14 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -187,21 +190,59 @@ TEST_F(ScreenFitTest, ADialogLargerThanTheScreenScrollsAndKeepsItsButtonsInView)
     });
 }
 
+// A message whose text is taller than the screen (a long list of notices)
+// shows within the screen's free area: its text scrolls, whole, and its
+// buttons stay in view. A short one is the plain message box.
+TEST_F(ScreenFitTest, AMessageTallerThanTheScreenScrollsItsTextAndKeepsItsButtonsInView)
+{
+    QStringList notices;
+    for (int line = 1; line <= 120; ++line)
+        notices << u"Player %1 has no club and was left out of the draw"_s.arg(line);
+    for (const QString& text : {notices.join(u"\r\n"_s), u"Saved."_s}) {
+        bool checked = false;
+        QTimer::singleShot(0, FOwner.get(), [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            checked = true;
+            ExpectWhollyOnScreen(*box, "message");
+            const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), text);
+            auto* area = box->findChild<QScrollArea*>();
+            EXPECT_EQ(area != nullptr, text != u"Saved."_s);
+            if (area) {
+                EXPECT_TRUE(area->isAncestorOf(label));
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+                EXPECT_EQ(area->verticalScrollBar()->maximum(), label->height() - area->viewport()->height());
+            }
+            box->done(0);
+        });
+        MessageRequest request;
+        request.kind = MsgKind::Information;
+        request.text = text;
+        QtDialogs().message(request);
+        EXPECT_TRUE(checked);
+    }
+}
+
 // Laptop screens at large font settings. The platform's screen and the
-// fonts' dots per inch are set as a process starts, so each runs the case
+// fonts' dots per inch are set as a process starts, so each runs the cases
 // above in a process of its own.
 TEST(ScreenFit, EveryDialogFitsLaptopScreensAtLargeFontSettings)
 {
-    for (const QString& screen : {u"1280x800"_s, u"1366x768"_s})
-        for (const QString& dpi : {u"120"_s, u"144"_s}) {
-            const qov::test::CaseRun run = qov::test::RunCaseAlone(
-                u"ScreenFitTest.EveryDialogFitsTheScreenItOpensOn"_s,
-                {{u"QT_QPA_PLATFORM"_s,
-                  u"offscreen:configfile="_s + qov::test::FixturePath(u"screens/%1.json"_s.arg(screen))},
-                 {u"QT_FONT_DPI"_s, dpi}});
-            EXPECT_TRUE(run.Passed) << screen.toStdString() << " at " << dpi.toStdString() << " dpi\n"
-                                    << run.Output.toStdString();
-        }
+    for (const QString& testCase : {u"EveryDialogFitsTheScreenItOpensOn"_s,
+                                    u"AMessageTallerThanTheScreenScrollsItsTextAndKeepsItsButtonsInView"_s})
+        for (const QString& screen : {u"1280x800"_s, u"1366x768"_s})
+            for (const QString& dpi : {u"120"_s, u"144"_s}) {
+                const qov::test::CaseRun run = qov::test::RunCaseAlone(
+                    u"ScreenFitTest."_s + testCase,
+                    {{u"QT_QPA_PLATFORM"_s,
+                      u"offscreen:configfile="_s + qov::test::FixturePath(u"screens/%1.json"_s.arg(screen))},
+                     {u"QT_FONT_DPI"_s, dpi}});
+                EXPECT_TRUE(run.Passed) << testCase.toStdString() << " on " << screen.toStdString() << " at "
+                                        << dpi.toStdString() << " dpi\n"
+                                        << run.Output.toStdString();
+            }
 }
 
 }  // namespace
