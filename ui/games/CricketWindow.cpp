@@ -406,11 +406,11 @@ void TfrmCricket::resizeEvent(QResizeEvent* AEvent)
 void TfrmCricket::showEvent(QShowEvent* AEvent)
 {
     QWidget::showEvent(AEvent);
-    QWidget& frame = ChildFrame(*this);
+    const QWidget& frame = ChildFrame(*this);
     const int width = Setting::frmCricketW.Read(frame.width());
     const int height = Setting::frmCricketH.Read(frame.height());
     if (width > 0 && height > 0)
-        frame.resize(width, height);
+        ResizeChildFrame(*this, QSize(width, height));
     LayoutControls();
     setFocus();
 }

@@ -136,8 +136,9 @@ void TfrmFlags::PlacePicture()
     QWidget* area = imgPic->parentWidget();
     imgPic->move(std::max((area->width() - imgPic->width()) / 2, 0), 32);
     const int needed = imgPic->geometry().bottom() + 20;
+    const QWidget& frame = ChildFrame(*this);
     if (!imgPic->pixmap().isNull() && needed > area->height())
-        ChildFrame(*this).resize(ChildFrame(*this).width(), ChildFrame(*this).height() + needed - area->height());
+        ResizeChildFrame(*this, QSize(frame.width(), frame.height() + needed - area->height()));
 }
 
 void TfrmFlags::resizeEvent(QResizeEvent* AEvent)

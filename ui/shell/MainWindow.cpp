@@ -144,11 +144,10 @@ bool TMdiClient::eventFilter(QObject* AObject, QEvent* AEvent)
             frame->addStretch();
         }
     }
-    // A form that cannot shrink to the visible part of the area scrolls
-    // inside its frame.
+    // A form that cannot shrink to the area's room scrolls inside its frame.
     if (child && AEvent->type() == QEvent::Polish && isVisible())
         if (QWidget* form = child->widget())
-            FitIntoRoom(*form, viewport()->size().shrunkBy(child->contentsMargins()));
+            FitIntoRoom(*form, RoomInArea(*this).shrunkBy(child->contentsMargins()));
     const bool handled = QMdiArea::eventFilter(AObject, AEvent);
     if (child && AEvent->type() == QEvent::Show && !child->property("qovPlaced").toBool()) {
         child->setProperty("qovPlaced", true);

@@ -7,15 +7,50 @@
 
 namespace qov {
 
+namespace {
+
+// The smallest size a form allows: its own, or that of its layout.
+QSize FormLeast(const QWidget& AForm)
+{
+    return AForm.minimumSize().expandedTo(AForm.minimumSizeHint());
+}
+
+// AFrame, a child's frame, made to lie whole in the area's room. A form that
+// cannot shrink that far is first made to scroll, so that the frame is never
+// smaller than its form.
+QRect FittedInArea(QMdiSubWindow& AChild, const QMdiArea& AArea, QRect AFrame)
+{
+    const QRect room(QPoint(), RoomInArea(AArea));
+    QSize least = AChild.minimumSize();
+    if (QWidget* form = AChild.widget()) {
+        const QMargins decoration = AChild.contentsMargins();
+        if (!room.contains(QRect(QPoint(), FormLeast(*form).grownBy(decoration))))
+            FitIntoRoom(*form, room.size().shrunkBy(decoration));
+        least = least.expandedTo(FormLeast(*form).grownBy(decoration));
+    }
+    AFrame.setSize(AFrame.size().boundedTo(room.size()).expandedTo(least));
+    AFrame.moveLeft(std::clamp(AFrame.left(), room.left(), std::max(room.left(), room.right() + 1 - AFrame.width())));
+    AFrame.moveTop(std::clamp(AFrame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - AFrame.height())));
+    return AFrame;
+}
+
+bool Fits(const QMdiSubWindow& AChild, const QMdiArea& AArea)
+{
+    return !AChild.isMaximized() && !AChild.isMinimized() && AArea.isVisible();
+}
+
+}  // namespace
+
+QSize RoomInArea(const QMdiArea& AArea)
+{
+    return AArea.contentsRect().size();
+}
+
 void FitIntoArea(QMdiSubWindow& AChild, const QMdiArea& AArea)
 {
-    if (AChild.isMaximized() || AChild.isMinimized() || !AArea.isVisible())
+    if (!Fits(AChild, AArea))
         return;
-    const QRect visible = AArea.viewport()->rect();
-    QRect frame = AChild.geometry();
-    frame.setSize(frame.size().boundedTo(visible.size()).expandedTo(AChild.minimumSize()));
-    frame.moveLeft(std::clamp(frame.left(), visible.left(), std::max(visible.left(), visible.right() + 1 - frame.width())));
-    frame.moveTop(std::clamp(frame.top(), visible.top(), std::max(visible.top(), visible.bottom() + 1 - frame.height())));
+    const QRect frame = FittedInArea(AChild, AArea, AChild.geometry());
     if (frame != AChild.geometry())
         AChild.setGeometry(frame);
 }
@@ -28,8 +63,13 @@ void ResizeChildFrame(QWidget& AWindow, const QSize& ASize)
         frame.resize(ASize.boundedTo(RoomOnScreen(frame)));
         return;
     }
-    child->resize(ASize);
-    FitIntoArea(*child, *child->mdiArea());
+    if (!Fits(*child, *child->mdiArea())) {
+        child->resize(ASize);
+        return;
+    }
+    const QRect fitted = FittedInArea(*child, *child->mdiArea(), QRect(child->pos(), ASize));
+    if (fitted != child->geometry())
+        child->setGeometry(fitted);
 }
 
 QWidget& ShowCentredChild(QWidget& AWindow, QMdiArea* AArea)

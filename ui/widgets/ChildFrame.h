@@ -38,15 +38,21 @@ inline QWidget& ShowAsChild(QWidget& AWindow, QMdiArea* AArea)
     return *child;
 }
 
+// The visible part of an area once no child sticks out of it: its viewport
+// without the scroll bars that a child larger than the area shows.
+QSize RoomInArea(const QMdiArea& AArea);
+
 // Moves and, where needed, shrinks a child window so that it lies whole in
-// the visible part of its area (not below the smallest size it allows); a
-// maximised or minimised child, or one of an area not shown, is left as it
-// is.
+// the area's room (not below the smallest size its form allows: a form whose
+// smallest size does not fit scrolls inside its frame); a maximised or
+// minimised child, or one of an area not shown, is left as it is.
 void FitIntoArea(QMdiSubWindow& AChild, const QMdiArea& AArea);
 
-// Gives the frame a window shows in the size ASize, kept whole in the
-// visible part of its area (on its own, within the room on its screen): for
-// a window that grows for what it shows once it is open.
+// Gives the frame a window shows in the size ASize, kept whole in the room
+// of its area as FitIntoArea keeps it (on its own, within the room on its
+// screen): for a window that grows for what it shows once it is open. The
+// frame is resized once, to the fitted size, so that a window may call this
+// from its own resize handler.
 void ResizeChildFrame(QWidget& AWindow, const QSize& ASize);
 
 // Shows a window of a fixed size like a dialog: a child of the main window's

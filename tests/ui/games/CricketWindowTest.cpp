@@ -2,11 +2,16 @@
 
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovSetupGame.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "ui/scoring/TopPanel.h"
+#include "ui/widgets/ChildFrame.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QSpinBox>
 #include <QTest>
 
@@ -157,4 +162,37 @@ TEST_F(CricketWindow, AWholeLegEndsInGameShotWithItsTimedMessage)
     EXPECT_EQ(window->Match().Active(), R);
     EXPECT_EQ(strip.Bulletside, TQovPanelSide::pasRight);
     EXPECT_EQ(strip.Darts.Leftvalue(), 0);
+}
+
+// The window takes the size it had at every show, restored from minimised
+// too, kept within the room of the main window's area (on its own, within
+// the room on its screen), though it had that size on a larger screen.
+TEST_F(CricketWindow, EveryShowFitsTheSizeItHadIntoTheAreaOrTheScreen)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(900, 600);
+    main.show();
+    for (QMdiArea* within : {area, static_cast<QMdiArea*>(nullptr)}) {
+        Setting::frmCricketW.Write(5000);
+        Setting::frmCricketH.Write(4000);
+        TQovSetupGame setup;
+        setup.PlayerLeft = 11;
+        setup.PlayerRight = 22;
+        Script().Choose(0);
+        TfrmCricket* window = OpenCricketWindow(setup, within, Db());
+        QWidget& frame = ChildFrame(*window);
+        const QSize room = within ? RoomInArea(*within) : RoomOnScreen(frame);
+        for (const char* show : {"first show", "restored"}) {
+            QCoreApplication::processEvents();
+            EXPECT_LE(frame.width(), room.width()) << show << (within ? " in the area" : " on its own");
+            EXPECT_LE(frame.height(), room.height()) << show << (within ? " in the area" : " on its own");
+            frame.showMinimized();
+            QCoreApplication::processEvents();
+            frame.showNormal();
+        }
+        frame.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -5,16 +5,19 @@
 #include "tests/ui/support/MessageLog.h"
 #include "ui/players/FlagsWindow.h"
 #include "ui/players/MaintenanceWindow.h"
+#include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QTest>
 
@@ -247,3 +250,36 @@ TEST_F(MaintenanceFlagsTest, AFlagIsAddedAssignedRenamedAndDeleted)
 }
 
 }  // namespace
+
+// A picture taller than the room grows the window only as far as the room
+// of the main window's area (on its own, the room on its screen) allows.
+TEST_F(MaintenanceFlagsTest, ATallPictureGrowsTheWindowOnlyWithinTheAreaOrTheScreen)
+{
+    const QString picture = TempPath(u"Tall.png"_s);
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(PictureBytes(200, 3000));
+    file.close();
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(900, 600);
+    main.show();
+    for (QMdiArea* within : {area, static_cast<QMdiArea*>(nullptr)}) {
+        TfrmFlags* flags = OpenFlags(within, Db());
+        QWidget& frame = ChildFrame(*flags);
+        QCoreApplication::processEvents();
+        Script().Files({picture}).Text(within ? u"Tall"_s : u"Taller"_s);
+        flags->cmdAddFlagClick();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(flags->imgPic->pixmap().isNull());
+        const QSize room = within ? RoomInArea(*within) : RoomOnScreen(frame);
+        EXPECT_LE(frame.height(), room.height()) << (within ? "in the area" : "on its own");
+        EXPECT_GT(frame.height(), 420) << "the window grew towards the picture";
+        if (within) {
+            EXPECT_TRUE(QRect(QPoint(), room).contains(frame.geometry()));
+        }
+        frame.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

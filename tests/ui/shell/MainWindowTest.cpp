@@ -269,6 +269,44 @@ bool InFreeArea(const QRect& AFrame, const QScreen& AScreen)
     return AScreen.availableGeometry().marginsAdded({rounding, rounding, rounding, rounding}).contains(AFrame);
 }
 
+// A child that opens larger than the area shows the area's scroll bars until
+// it is fitted: it is fitted to the area's room without them, and never to
+// less than its form needs; a form that cannot fit even so scrolls inside
+// its frame. Each case gives how much less than the room the form needs.
+TEST_F(MainWindowTest, AChildLargerThanTheAreaFitsItsRoomWithoutScrollBarsAndIsNeverCut)
+{
+    RegWriteBool(QStringLiteral("Layout"), QStringLiteral("ShowMaximized"), false);
+    TfrmMDImain& window = Start();
+    window.resize(800, 500);
+    QMdiArea& area = *window.MdiArea();
+    QWidget& probe = ShowAsChild(*new QWidget, &area);
+    const QMargins decoration = probe.contentsMargins();
+    probe.close();
+    const QSize room = RoomInArea(area);
+    for (const int spare : {4, 0, -40}) {
+        auto* form = new QWidget;
+        auto* rows = new QVBoxLayout(form);
+        rows->setContentsMargins(0, 0, 0, 0);
+        auto* sheet = new QWidget(form);
+        sheet->setMinimumSize(room.shrunkBy(decoration) - QSize(spare, spare));
+        rows->addWidget(sheet);
+        form->resize(2000, 1500);
+        QWidget& frame = ShowAsChild(*form, &area);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QRect(QPoint(), room).contains(frame.geometry()))
+            << spare << ": " << Placed(frame.geometry()) << " in " << Placed(QRect(QPoint(), room));
+        EXPECT_GE(form->width(), form->minimumSizeHint().width()) << spare;
+        EXPECT_GE(form->height(), form->minimumSizeHint().height()) << spare;
+        auto* scrolled = form->findChild<QScrollArea*>(QStringLiteral("scrolledContent"));
+        EXPECT_EQ(scrolled != nullptr, spare < 0) << spare;
+        // The area hides its scroll bars on a call queued once the child fits.
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(area.horizontalScrollBar()->isVisible()) << spare;
+        EXPECT_FALSE(area.verticalScrollBar()->isVisible()) << spare;
+        frame.close();
+    }
+}
+
 // The main window, maximised or at its normal size, lies whole in the
 // screen's free area, and its smallest size leaves it room there.
 TEST_F(MainWindowTest, TheMainWindowFitsTheScreen)
@@ -311,11 +349,17 @@ TEST_F(MainWindowTest, EveryWindowOfTheMainMenusFitsTheScreen)
         const QList<QWidget*> before = QApplication::topLevelWidgets();
         window.Action(QString::fromLatin1(command))->trigger();
         QCoreApplication::processEvents();
+        // The area hides its scroll bars on a call queued once the child fits.
+        QCoreApplication::processEvents();
         const QList<QMdiSubWindow*> children = area.subWindowList();
         ASSERT_LE(children.size(), 1) << command;
         for (QMdiSubWindow* child : children) {
             EXPECT_TRUE(area.viewport()->rect().contains(child->geometry()))
                 << command << ": " << Placed(child->geometry()) << " in " << Placed(area.viewport()->rect());
+            const QSize least = child->minimumSizeHint();
+            EXPECT_TRUE(child->width() >= least.width() && child->height() >= least.height())
+                << command << ": " << Placed(child->geometry()) << " cuts its form, which needs " << least.width()
+                << "x" << least.height();
             if (qobject_cast<TfrmDraw*>(child->widget())) {
                 EXPECT_EQ(child->widget()->findChild<QScrollArea*>(QStringLiteral("scrolledContent")), nullptr)
                     << command;
