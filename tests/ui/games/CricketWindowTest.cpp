@@ -5,6 +5,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovSetupGame.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/widgets/ChildFrame.h"
 
@@ -169,11 +170,8 @@ TEST_F(CricketWindow, AWholeLegEndsInGameShotWithItsTimedMessage)
 // the room on its screen), though it had that size on a larger screen.
 TEST_F(CricketWindow, EveryShowFitsTheSizeItHadIntoTheAreaOrTheScreen)
 {
-    QMainWindow main;
-    auto* area = new QMdiArea(&main);
-    main.setCentralWidget(area);
-    main.resize(900, 600);
-    main.show();
+    test::ShownMainWindowWithArea shown({900, 600});
+    QMdiArea* area = shown.Area;
     for (QMdiArea* within : {area, static_cast<QMdiArea*>(nullptr)}) {
         Setting::frmCricketW.Write(5000);
         Setting::frmCricketH.Write(4000);

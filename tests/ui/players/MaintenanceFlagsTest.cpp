@@ -3,6 +3,7 @@
 #include "tests/storage/db/RegisterFixture.h"
 #include "tests/support/WorkbookReader.h"
 #include "tests/ui/support/MessageLog.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/players/FlagsWindow.h"
 #include "ui/players/MaintenanceWindow.h"
 #include "ui/widgets/ChildFrame.h"
@@ -260,11 +261,8 @@ TEST_F(MaintenanceFlagsTest, ATallPictureGrowsTheWindowOnlyWithinTheAreaOrTheScr
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(PictureBytes(200, 3000));
     file.close();
-    QMainWindow main;
-    auto* area = new QMdiArea(&main);
-    main.setCentralWidget(area);
-    main.resize(900, 600);
-    main.show();
+    test::ShownMainWindowWithArea shown({900, 600});
+    QMdiArea* area = shown.Area;
     for (QMdiArea* within : {area, static_cast<QMdiArea*>(nullptr)}) {
         TfrmFlags* flags = OpenFlags(within, Db());
         QWidget& frame = ChildFrame(*flags);

@@ -4,6 +4,7 @@
 #include "storage/records/QovMatchlog.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "tests/ui/print/PdfTools.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewWindow.h"
 #include "ui/print/Printers.h"
@@ -121,11 +122,9 @@ TEST_F(DetailsWindows, TheDetailsOfAMatchOpenAsAChildAtTheSizeOfTheirKind)
 // further than the visible part of a small area.
 TEST_F(DetailsWindows, TheGrownWindowStaysWithinTheArea)
 {
-    QMainWindow main;
-    auto* area = new QMdiArea(&main);
-    main.setCentralWidget(area);
-    main.resize(420, 240);
-    main.show();
+    test::ShownMainWindowWithArea shown({420, 240});
+    QMdiArea* area = shown.Area;
+    QMainWindow& main = shown.Main;
     OpenMatchDetails(&main, 7, Db());
     ASSERT_EQ(area->subWindowList().size(), 1);
     const QMdiSubWindow& child = *area->subWindowList().front();

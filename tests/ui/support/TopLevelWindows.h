@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -9,6 +11,19 @@
 #include <vector>
 
 namespace qov::test {
+
+// A main window of ASize shown with an area for child windows, as the
+// program's own holds them.
+struct ShownMainWindowWithArea {
+    explicit ShownMainWindowWithArea(const QSize& ASize) : Area(new QMdiArea(&Main))
+    {
+        Main.setCentralWidget(Area);
+        Main.resize(ASize);
+        Main.show();
+    }
+    QMainWindow Main;
+    QMdiArea* Area;
+};
 
 // Deletes the top-level windows that AChosen picks. A window owns windows of
 // its own (its pop-up menus, the dialogs it opened), which go with it, so
