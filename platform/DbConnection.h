@@ -28,8 +28,9 @@ namespace qov {
 // SQLite keyword), Nz, Val, CStr, Len, Space, Mid, Int, CLng, CInt, StrConv,
 // UCase/LCase (and upper/lower) and LIKE that fold every letter, and a NOCASE
 // collation that folds every letter and replaces SQLite's own for the
-// connection. Names are compared by their key, the function NameKey
-// (platform/NameKey.h): "NameKey(Name)=NameKey(:Name)". Operators whose
+// connection. A row is found by name with the function NameLevel
+// (platform/NameKey.h), its own spelling first: "WHERE NameLevel(Name,:Name)
+// IS NOT NULL ORDER BY NameLevel(Name,:Name),Id". Operators whose
 // meaning differs are written out in SQLite form in each statement: "/" as
 // "CAST(a AS REAL)/b", "+" joining texts as "||", "a & b" as
 // "IFNULL(a,'') || IFNULL(b,'')", NOT of a flag as "-(NOT f)", and date

@@ -128,7 +128,8 @@ int StepKeptRow(PreparedStatement& prepared);
 
 // Registers the collation NOCASE (every letter folded, replacing the
 // engine's own for the connection), the classic SQL functions with their
-// classic meaning and NameKey (platform/NameKey.h) on a new connection.
+// classic meaning, NameKey and NameLevel (platform/NameKey.h) on a new
+// connection.
 void RegisterJetFunctions(sqlite3* db);
 
 // A statement of the classic dialect, made ready for the engine: True/False,

@@ -1,81 +1,242 @@
-// The key of a name. Most names are printable ASCII: their key is made unit
-// by unit here; every other name goes through ICU's NFKC_Casefold, the
-// normalizer instance taken once.
+// The key of a name and the levels of a lookup by name. Most names are
+// printable ASCII: their key is read unit by unit here, and two ASCII names
+// are compared by their keys without building either; every other name is
+// put in its canonical form by Qt and folded code point by code point.
 
 #include "platform/NameKey.h"
+
+#include "platform/TextPoints.h"
 
 #include <QChar>
 
 #include <unicode/uchar.h>
-#include <unicode/unorm2.h>
+#include <unicode/ures.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace qov {
 
 namespace {
+
+constexpr char32_t kZeroWidthNonJoiner = 0x200C;
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+constexpr char32_t kBlackFlag = 0x1F3F4;
+constexpr char32_t kFirstTag = 0xE0020;
+constexpr char32_t kCancelTag = 0xE007F;
+
+template <typename Unit>
+char32_t UnitCode(Unit AUnit)
+{
+    if constexpr (sizeof(Unit) == 1)
+        return static_cast<unsigned char>(AUnit);
+    else
+        return char32_t(AUnit);
+}
 
 bool IsAsciiWhiteSpace(char32_t AUnit)
 {
     return AUnit == ' ' || (AUnit >= '\t' && AUnit <= '\r');
 }
 
-// The key of a text of ASCII units (controls included), appended to AOut
-// through AAppend.
-template <typename Unit, typename Out, typename Append>
-void AppendAsciiKey(const Unit* AText, qsizetype ALength, Out& AOut, Append AAppend)
+char32_t AsciiKeyUnit(char32_t AUnit)
 {
-    bool blank = false;
-    for (qsizetype i = 0; i < ALength; ++i) {
-        const auto unit = char32_t(AText[i]);
-        if (IsAsciiWhiteSpace(unit)) {
-            blank = true;
-            continue;
-        }
-        if (unit < 0x20 || unit == 0x7F)
-            continue;
-        if (blank && !AOut.isEmpty())
-            AAppend(AOut, ' ');
-        blank = false;
-        AAppend(AOut, unit == '`' ? char('\'') : unit >= 'A' && unit <= 'Z' ? char(unit + ('a' - 'A')) : char(unit));
-    }
+    return AUnit == '`' ? '\'' : AUnit >= 'A' && AUnit <= 'Z' ? AUnit + ('a' - 'A') : AUnit;
 }
+
+// Reads the key of an ASCII text (controls included) one unit at a time.
+template <typename Unit>
+class AsciiKeyReader {
+public:
+    AsciiKeyReader(const Unit* AText, qsizetype ALength) : FText(AText), FLength(ALength) {}
+
+    // The next unit of the key; -1 at its end.
+    int Next()
+    {
+        bool blank = false;
+        for (; FAt < FLength; ++FAt) {
+            const char32_t unit = UnitCode(FText[FAt]);
+            if (IsAsciiWhiteSpace(unit)) {
+                blank = true;
+                continue;
+            }
+            if (unit < 0x20 || unit == 0x7F)
+                continue;
+            if (blank && FStarted)
+                return ' ';
+            ++FAt;
+            FStarted = true;
+            return int(AsciiKeyUnit(unit));
+        }
+        return -1;
+    }
+
+private:
+    const Unit* FText;
+    qsizetype FLength;
+    qsizetype FAt = 0;
+    bool FStarted = false;
+};
 
 template <typename Unit>
 bool AllAscii(const Unit* AText, qsizetype ALength)
 {
-    return std::all_of(AText, AText + ALength, [](Unit AUnit) { return char32_t(AUnit) < 0x80; });
+    return std::all_of(AText, AText + ALength, [](Unit AUnit) { return UnitCode(AUnit) < 0x80; });
 }
 
-const UNormalizer2* CaseFoldNormalizer()
+// Whether the key of the ASCII text AText is AKey, a key of units.
+template <typename Unit, typename KeyUnit>
+bool AsciiKeyIs(const Unit* AText, qsizetype ALength, const KeyUnit* AKey, qsizetype AKeyLength)
 {
-    static const UNormalizer2* const normalizer = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        const UNormalizer2* instance = unorm2_getNFKCCasefoldInstance(&status);
-        return U_SUCCESS(status) ? instance : nullptr;
-    }();
-    return normalizer;
+    AsciiKeyReader<Unit> reader(AText, ALength);
+    for (qsizetype i = 0; i < AKeyLength; ++i)
+        if (reader.Next() != int(UnitCode(AKey[i])))
+            return false;
+    return reader.Next() < 0;
 }
 
-// The text in NFKC_Casefold.
-QString CompatibilityCaseFolded(const QString& AText)
+template <typename Points>
+bool SameButCase(Points A, Points B)
 {
-    const UNormalizer2* normalizer = CaseFoldNormalizer();
-    if (!normalizer)
-        return AText.normalized(QString::NormalizationForm_KC).toCaseFolded().normalized(QString::NormalizationForm_KC);
-    const auto* source = reinterpret_cast<const UChar*>(AText.constData());
-    QString folded(AText.size() + 8, Qt::Uninitialized);
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t length = unorm2_normalize(normalizer, source, int32_t(AText.size()),
-                                      reinterpret_cast<UChar*>(folded.data()), int32_t(folded.size()), &status);
-    if (status == U_BUFFER_OVERFLOW_ERROR) {
-        folded.resize(length);
-        status = U_ZERO_ERROR;
-        length = unorm2_normalize(normalizer, source, int32_t(AText.size()), reinterpret_cast<UChar*>(folded.data()),
-                                  int32_t(folded.size()), &status);
+    while (!A.AtEnd() && !B.AtEnd())
+        if (FoldedLetter(A.Next()) != FoldedLetter(B.Next()))
+            return false;
+    return A.AtEnd() && B.AtEnd();
+}
+
+bool IsLineBreakOrTab(char32_t ACode)
+{
+    return ACode == u'\t' || ACode == u'\n' || ACode == u'\r' || ACode == u'\v' || ACode == u'\f'
+           || ACode == QChar::LineSeparator || ACode == QChar::ParagraphSeparator;
+}
+
+bool IsStandardVariationSelector(char32_t ACode)
+{
+    return (ACode >= 0xFE00 && ACode <= 0xFE0F) || (ACode >= 0xE0100 && ACode <= 0xE01EF);
+}
+
+bool IsMongolianVariationSelector(char32_t ACode)
+{
+    return (ACode >= 0x180B && ACode <= 0x180D) || ACode == 0x180F;
+}
+
+bool IsTag(char32_t ACode)
+{
+    return ACode >= kFirstTag && ACode < kCancelTag;
+}
+
+// A character that a variation selector can choose the look of: a letter,
+// digit, symbol or punctuation.
+bool IsVariationBase(char32_t ACode)
+{
+    switch (QChar::category(ACode)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+    case QChar::Symbol_Math:
+    case QChar::Symbol_Currency:
+    case QChar::Symbol_Modifier:
+    case QChar::Symbol_Other:
+    case QChar::Punctuation_Connector:
+    case QChar::Punctuation_Dash:
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Punctuation_Other:
+        return true;
+    default:
+        return false;
     }
-    folded.resize(U_SUCCESS(status) ? length : 0);
-    return folded;
+}
+
+bool IsLetterOrPictograph(char32_t ACode)
+{
+    return QChar::isLetter(ACode) || IsPictograph(ACode);
+}
+
+// Whether a joiner after ABefore (0: none) and before AAfter joins or
+// parts two things that show: a letter (or a mark on one, such as a virama)
+// or a pictograph (with its modifier or presentation selector) before it, a
+// letter or pictograph after it.
+bool JoinsNeighbours(char32_t ABefore, char32_t AAfter)
+{
+    const bool before = IsLetterOrPictograph(ABefore) || IsCombiningMark(ABefore);
+    return before && IsLetterOrPictograph(AAfter);
+}
+
+// The subdivisions of Unicode's flag tag sequences: the regular subdivision
+// codes of ICU's validity data, where a range "ad02~8" stands for ad02 to
+// ad08.
+const std::unordered_set<std::string>& SubdivisionCodes()
+{
+    static const std::unordered_set<std::string> codes = [] {
+        std::unordered_set<std::string> read;
+        UErrorCode status = U_ZERO_ERROR;
+        UResourceBundle* data = ures_openDirect(nullptr, "supplementalData", &status);
+        UResourceBundle* validity = ures_getByKey(data, "idValidity", nullptr, &status);
+        UResourceBundle* subdivisions = ures_getByKey(validity, "subdivision", nullptr, &status);
+        UResourceBundle* regular = ures_getByKey(subdivisions, "regular", nullptr, &status);
+        for (int32_t i = 0; U_SUCCESS(status) && i < ures_getSize(regular); ++i) {
+            int32_t length = 0;
+            const UChar* text = ures_getStringByIndex(regular, i, &length, &status);
+            if (U_FAILURE(status))
+                break;
+            std::string code(std::size_t(length), ' ');
+            std::transform(text, text + length, code.begin(), [](UChar AUnit) { return char(AUnit & 0x7F); });
+            const std::size_t range = code.find('~');
+            if (range == std::string::npos || range == 0 || range + 1 >= code.size()) {
+                read.insert(code);
+                continue;
+            }
+            std::string first = code.substr(0, range);
+            for (char last = first.back(); last <= code[range + 1]; ++last) {
+                first.back() = last;
+                read.insert(first);
+            }
+        }
+        ures_close(regular);
+        ures_close(subdivisions);
+        ures_close(validity);
+        ures_close(data);
+        return read;
+    }();
+    return codes;
+}
+
+// The key's code point of a shown character: 0 for what the key leaves out.
+char32_t KeyCode(const std::vector<char32_t>& ACodes, std::size_t AIndex, char32_t ABefore)
+{
+    const char32_t code = ACodes[AIndex];
+    if (code == kZeroWidthJoiner) {
+        // Only a joiner between pictographs makes one picture of two.
+        const bool next = AIndex + 1 < ACodes.size() && IsPictograph(ACodes[AIndex + 1]);
+        return IsPictograph(ABefore) && next ? code : 0;
+    }
+    if (IsTag(code) || code == kCancelTag)
+        return code;
+    if (IsInvisibleCharacter(code) || IsNonCharacter(code))
+        return 0;
+    return FoldedLetter(code);
+}
+
+std::vector<char32_t> CodePoints(QStringView AText)
+{
+    std::vector<char32_t> codes;
+    codes.reserve(std::size_t(AText.size()));
+    for (Utf16Points points(AText); !points.AtEnd();) {
+        const char32_t code = points.Next();
+        if (!QChar::isSurrogate(code))
+            codes.push_back(code);
+    }
+    return codes;
 }
 
 }  // namespace
@@ -115,53 +276,105 @@ bool StandsForApostrophe(char32_t ACode)
     return ACode == u'\u2019' || ACode == u'\u2018' || ACode == u'\u00B4' || ACode == u'`' || ACode == u'\u02BC';
 }
 
+char32_t FoldedLetter(char32_t ACode)
+{
+    if (ACode < 0x80)
+        return ACode >= 'A' && ACode <= 'Z' ? ACode + ('a' - 'A') : ACode;
+    return QChar::toCaseFolded(ACode);
+}
+
+bool IsSubdivisionFlagTag(std::u32string_view ATags)
+{
+    if (ATags.size() < 3 || ATags.size() > 6)
+        return false;
+    std::string code;
+    for (const char32_t tag : ATags) {
+        const char32_t ascii = tag - (kFirstTag - 0x20);
+        if (!IsTag(tag) || !((ascii >= 'a' && ascii <= 'z') || (ascii >= '0' && ascii <= '9')))
+            return false;
+        code += char(ascii);
+    }
+    return SubdivisionCodes().contains(code);
+}
+
+QString ShownNameText(QStringView AText)
+{
+    const std::vector<char32_t> codes = CodePoints(AText);
+    std::vector<char32_t> kept;
+    kept.reserve(codes.size());
+    const auto last = [&kept]() -> char32_t { return kept.empty() ? 0 : kept.back(); };
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const char32_t code = codes[i];
+        if (IsNonCharacter(code))
+            continue;
+        if (code == kZeroWidthJoiner || code == kZeroWidthNonJoiner) {
+            if (i + 1 < codes.size() && JoinsNeighbours(last(), codes[i + 1]))
+                kept.push_back(code);
+            continue;
+        }
+        if (IsStandardVariationSelector(code) || IsMongolianVariationSelector(code)) {
+            const bool mongolian = last() >= 0x1800 && last() <= 0x18AF && QChar::isLetter(last());
+            if (IsStandardVariationSelector(code) ? IsVariationBase(last()) : mongolian)
+                kept.push_back(code);
+            continue;
+        }
+        if (IsTag(code)) {
+            // Tags show only as the flag of a subdivision; any other run of
+            // them is hidden text and goes whole.
+            const auto begin = codes.begin() + std::ptrdiff_t(i);
+            const auto end = std::find_if_not(begin, codes.end(), IsTag);
+            const std::u32string_view tags(&*begin, std::size_t(end - begin));
+            if (last() == kBlackFlag && end != codes.end() && *end == kCancelTag && IsSubdivisionFlagTag(tags))
+                kept.insert(kept.end(), begin, end + 1);
+            i = std::size_t(end - codes.begin()) - (end != codes.end() && *end == kCancelTag ? 0 : 1);
+            continue;
+        }
+        if (IsLineBreakOrTab(code)) {
+            kept.push_back(u' ');
+            continue;
+        }
+        if (IsInvisibleCharacter(code) || QChar::category(code) == QChar::Other_Control)
+            continue;
+        kept.push_back(StandsForApostrophe(code) ? char32_t(u'\'') : code);
+    }
+    return QString::fromUcs4(kept.data(), qsizetype(kept.size()));
+}
+
 QString NameKey(const QString& AName)
 {
     const auto* units = reinterpret_cast<const char16_t*>(AName.utf16());
     QString key;
     if (AllAscii(units, AName.size())) {
         key.reserve(AName.size());
-        AppendAsciiKey(units, AName.size(), key, [](QString& AOut, char AChar) { AOut.append(QLatin1Char(AChar)); });
+        AsciiKeyReader<char16_t> reader(units, AName.size());
+        for (int unit = reader.Next(); unit >= 0; unit = reader.Next())
+            key.append(QLatin1Char(char(unit)));
         return key;
     }
-    // What the key never holds goes first; an acute accent standing for an
-    // apostrophe would otherwise become a blank and a mark.
-    QString kept;
-    kept.reserve(AName.size());
-    for (qsizetype i = 0; i < AName.size(); ++i) {
-        const qsizetype at = i;
-        char32_t code = units[i];
-        if (QChar::isHighSurrogate(code) && i + 1 < AName.size() && QChar::isLowSurrogate(units[i + 1])) {
-            ++i;
-            code = QChar::surrogateToUcs4(units[at], units[i]);
-        } else if (QChar::isSurrogate(code)) {
-            continue;
-        }
-        if (IsNonCharacter(code) || IsInvisibleCharacter(code))
-            continue;
-        if (u_isUWhiteSpace(UChar32(code)))
-            kept += u' ';
-        else if (QChar::category(code) == QChar::Other_Control)
-            continue;
-        else if (StandsForApostrophe(code))
-            kept += u'\'';
-        else
-            kept += QStringView(units + at, i - at + 1);
-    }
-    const QString folded = CompatibilityCaseFolded(kept);
-    key.reserve(folded.size());
+    const std::vector<char32_t> codes = CodePoints(ShownNameText(AName).normalized(QString::NormalizationForm_C));
+    std::vector<char32_t> folded;
+    folded.reserve(codes.size());
     bool blank = false;
-    for (const QChar unit : folded) {
-        if (!unit.isSurrogate() && u_isUWhiteSpace(unit.unicode())) {
+    char32_t before = 0;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const char32_t code = codes[i];
+        if (u_isUWhiteSpace(UChar32(code))) {
             blank = true;
+            before = 0;
             continue;
         }
-        if (blank && !key.isEmpty())
-            key += u' ';
+        const char32_t kept = KeyCode(codes, i, before);
+        if (!IsStandardVariationSelector(code))
+            before = code;
+        if (kept == 0)
+            continue;
+        if (blank && !folded.empty())
+            folded.push_back(u' ');
         blank = false;
-        key += StandsForApostrophe(unit.unicode()) ? QChar(u'\'') : unit;
+        folded.push_back(kept);
     }
-    return key;
+    key = QString::fromUcs4(folded.data(), qsizetype(folded.size()));
+    return key.normalized(QString::NormalizationForm_C);
 }
 
 QByteArray NameKeyUtf8(QByteArrayView AName)
@@ -170,8 +383,60 @@ QByteArray NameKeyUtf8(QByteArrayView AName)
         return NameKey(QString::fromUtf8(AName)).toUtf8();
     QByteArray key;
     key.reserve(AName.size());
-    AppendAsciiKey(AName.data(), AName.size(), key, [](QByteArray& AOut, char AChar) { AOut.append(AChar); });
+    AsciiKeyReader<char> reader(AName.data(), AName.size());
+    for (int unit = reader.Next(); unit >= 0; unit = reader.Next())
+        key.append(char(unit));
     return key;
+}
+
+NameMatcher::NameMatcher(QString AAsked)
+    : FAsked(std::move(AAsked)), FAskedUtf8(FAsked.toUtf8()), FKey(NameKey(FAsked)), FKeyUtf8(FKey.toUtf8())
+{
+    FKeyAscii = AllAscii(FKeyUtf8.constData(), FKeyUtf8.size());
+}
+
+NameLevel NameMatcher::Of(QStringView AStored) const
+{
+    if (AStored == FAsked)
+        return NameLevel::Same;
+    if (SameButCase(Utf16Points(AStored), Utf16Points(FAsked)))
+        return NameLevel::SameButCase;
+    const auto* units = reinterpret_cast<const char16_t*>(AStored.utf16());
+    if (AllAscii(units, AStored.size())) {
+        if (!FKeyAscii)
+            return NameLevel::Other;
+        return AsciiKeyIs(units, AStored.size(), FKeyUtf8.constData(), FKeyUtf8.size()) ? NameLevel::SameKey
+                                                                                        : NameLevel::Other;
+    }
+    return NameKey(AStored.toString()) == FKey ? NameLevel::SameKey : NameLevel::Other;
+}
+
+NameLevel NameMatcher::OfUtf8(std::string_view AStored) const
+{
+    if (AStored == std::string_view(FAskedUtf8.constData(), std::size_t(FAskedUtf8.size())))
+        return NameLevel::Same;
+    if (SameButCase(Utf8Points(AStored),
+                    Utf8Points(std::string_view(FAskedUtf8.constData(), std::size_t(FAskedUtf8.size())))))
+        return NameLevel::SameButCase;
+    if (AllAscii(AStored.data(), qsizetype(AStored.size()))) {
+        if (!FKeyAscii)
+            return NameLevel::Other;
+        return AsciiKeyIs(AStored.data(), qsizetype(AStored.size()), FKeyUtf8.constData(), FKeyUtf8.size())
+                   ? NameLevel::SameKey
+                   : NameLevel::Other;
+    }
+    return NameKeyUtf8(QByteArrayView(AStored.data(), qsizetype(AStored.size()))) == FKeyUtf8 ? NameLevel::SameKey
+                                                                                              : NameLevel::Other;
+}
+
+bool SameTextButCase(QStringView A, QStringView B)
+{
+    return SameButCase(Utf16Points(A), Utf16Points(B));
+}
+
+NameLevel MatchName(QStringView AStored, const QString& AAsked)
+{
+    return NameMatcher(AAsked).Of(AStored);
 }
 
 }  // namespace qov

@@ -3,12 +3,15 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+
+#include <string_view>
 
 namespace qov {
 
 // What decides that two names are the same name, wherever names are compared
 // (the register, the imports, the lookups by name, the SQL of storage/ through
-// the function NameKey of every connection).
+// the function NameLevel of every connection).
 
 // Whether the code point is default-ignorable in Unicode's sense: it shows
 // nothing where a renderer does not know it (zero widths, joiners, the
@@ -37,14 +40,71 @@ bool IsNonCharacter(char32_t ACode);
 // the typographic quotes, the acute and grave accents, the modifier letter.
 bool StandsForApostrophe(char32_t ACode);
 
+// A letter without its case, as an upper-case comparison folds it: one code
+// point for one (simple case folding), so "ß" stays "ß".
+char32_t FoldedLetter(char32_t ACode);
+
+// Whether the tag letters (the tag characters U+E0020..U+E007E standing for
+// ASCII) name a subdivision that has a flag: "gbsct" for Scotland.
+bool IsSubdivisionFlagTag(std::u32string_view ATags);
+
+// A text as a name keeps it, without what shows nothing: every sign that
+// stands for an apostrophe the apostrophe, tabs and line breaks blanks, and
+// every other control character, non-character and lone surrogate left out.
+// Of what shows nothing of its own (IsInvisibleCharacter) it keeps what
+// changes how its neighbours show: a zero-width joiner or non-joiner between
+// letters or pictographs, a variation selector right after its base (a
+// Mongolian one after a Mongolian letter), and the tag letters of a
+// subdivision flag with their cancel tag right after the black flag U+1F3F4;
+// everything else of it goes. Blanks at either end stay.
+QString ShownNameText(QStringView AText);
+
 // The key of a name: two names are the same name exactly when their keys are
-// equal. It is the name without control and invisible characters, every
-// apostrophe sign the apostrophe, in its compatibility form without case
-// (Unicode's NFKC_Casefold, which also drops every default-ignorable code
-// point), each run of white space one blank and none at either end. A name
+// equal. It is the name as ShownNameText keeps it, in its canonical form
+// (NFC) and without case (FoldedLetter), each run of white space one blank
+// and none at either end, and without the joiners and selectors that only
+// shape their neighbours. What makes two names show differently stays: a
+// joiner between pictographs (an emoji family), a flag's tag letters, and
+// every compatibility form ("ß" is no "ss", "Ｂ" no "B", "²" no "2"). A name
 // of nothing but white space and invisible characters has an empty key.
 QString NameKey(const QString& AName);
 // The same of a name in UTF-8, giving the key in UTF-8.
 QByteArray NameKeyUtf8(QByteArrayView AName);
+
+// How a stored name stands to a name asked for, best first. A lookup by name
+// takes the stored row of the best level and, among rows of one level, the
+// lowest id.
+enum class NameLevel {
+    Same = 0,     // the same text
+    SameButCase,  // the same text but for case (FoldedLetter)
+    SameKey,      // the same name by its key (NameKey)
+    Other,        // another name
+};
+
+// Tells how stored names stand to one name asked for. The asked name's key
+// is made once; an ASCII stored name is compared without building a text.
+class NameMatcher {
+public:
+    explicit NameMatcher(QString AAsked);
+
+    NameLevel Of(QStringView AStored) const;
+    NameLevel OfUtf8(std::string_view AStored) const;
+
+    const QString& Asked() const { return FAsked; }
+    const QString& Key() const { return FKey; }
+
+private:
+    QString FAsked;
+    QByteArray FAskedUtf8;
+    QString FKey;
+    QByteArray FKeyUtf8;
+    bool FKeyAscii = true;
+};
+
+// How AStored stands to AAsked.
+NameLevel MatchName(QStringView AStored, const QString& AAsked);
+
+// Whether two texts are the same text but for case (FoldedLetter).
+bool SameTextButCase(QStringView A, QStringView B);
 
 }  // namespace qov

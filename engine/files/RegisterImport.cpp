@@ -42,18 +42,20 @@ Result<void> RegisterImport::Load()
     const Result<std::vector<TRegisterTeamRow>> teams = ReadRegisterTeams(FConnection);
     if (!teams)
         return WriteFailed(teams.error());
-    // The first row of a name (by id) is the one a lookup by name finds.
     FTeams.reserve(teams.value().size());
-    for (const TRegisterTeamRow& team : teams.value())
-        FTeams.try_emplace(NameKey(team.Name), StoredTeam{team.Id, team.Name, team.ShortName});
+    for (const TRegisterTeamRow& team : teams.value()) {
+        FTeams.try_emplace(team.Id, StoredTeam{team.Id, team.Name, team.ShortName});
+        FTeamNames.Add(team.Name, team.Id);
+    }
     const Result<std::vector<TRegisterPlayerRow>> players = ReadRegisterPlayers(FConnection);
     if (!players)
         return WriteFailed(players.error());
     FPlayers.reserve(players.value().size());
     for (const TRegisterPlayerRow& row : players.value()) {
-        const StoredPlayer player{row.Id, row.Entry, row.Playertype};
+        const StoredPlayer player{row.Id, row.Name, row.Entry, row.Playertype};
         FEntries[player.Playertype].push_back(player.Entry);
-        FPlayers.try_emplace(NameKey(row.Name), player);
+        FPlayers.try_emplace(row.Id, player);
+        FPlayerNames.Add(row.Name, row.Id);
     }
     for (auto& [type, entries] : FEntries)
         std::sort(entries.begin(), entries.end());
@@ -111,20 +113,21 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
         *text = stored.value();
     }
     CompleteTeam(ATeamName, ATeamShort);
-    const QString key = NameKey(ATeamName);
-    const auto found = FTeams.find(key);
+    const auto found = FTeams.find(FTeamNames.Find(ATeamName));
     if (found == FTeams.end()) {
         const Result<int> inserted = InsertRegisterTeam(FConnection, ATeamName, ATeamShort);
         if (!inserted)
             return WriteFailed(inserted.error());
         const int id = inserted.value();
-        FTeams.emplace(key, StoredTeam{id, ATeamName, ATeamShort});
+        FTeams.emplace(id, StoredTeam{id, ATeamName, ATeamShort});
+        FTeamNames.Add(ATeamName, id);
         return id;
     }
     StoredTeam& team = found->second;
     if (team.Name != ATeamName || team.ShortName != ATeamShort) {
         if (const Result<void> updated = UpdateRegisterTeam(FConnection, team.Id, ATeamName, ATeamShort); !updated)
             return WriteFailed(updated.error());
+        FTeamNames.Rename(team.Name, ATeamName, team.Id);
         team.Name = ATeamName;
         team.ShortName = ATeamShort;
     }
@@ -133,8 +136,15 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
 
 int RegisterImport::PlayerIdOfName(const QString& AFullName) const
 {
-    const auto found = FPlayers.find(NameKey(AFullName));
-    return found == FPlayers.end() ? 0 : found->second.Id;
+    return FPlayerNames.Find(AFullName);
+}
+
+bool RegisterImport::SameStoredPlayer(const QString& AFullName, const QString& AOtherFullName) const
+{
+    if (AFullName == AOtherFullName)
+        return true;
+    return NameKey(AFullName) == NameKey(AOtherFullName)
+           && FPlayerNames.Find(AFullName) == FPlayerNames.Find(AOtherFullName);
 }
 
 Result<std::optional<TSameName>> RegisterImport::SameNameAnswer(const QString& AFullName,
@@ -159,7 +169,7 @@ QString RegisterImport::FullName(const TRegisterPlayer& APlayer)
 
 bool RegisterImport::IsStored(const TRegisterPlayer& APlayer) const
 {
-    return FPlayers.contains(NameKey(FullName(APlayer)));
+    return FPlayerNames.Contains(FullName(APlayer));
 }
 
 Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
@@ -172,8 +182,7 @@ Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
 
 int RegisterImport::TeamIdOfName(const QString& AName) const
 {
-    const auto found = FTeams.find(NameKey(AName));
-    return found == FTeams.end() ? 0 : found->second.Id;
+    return FTeamNames.Find(AName);
 }
 
 Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, std::optional<int> ATeamId,
@@ -186,7 +195,6 @@ Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, st
     const QString& lastName = checked.value().LastName;
     // The full name as FullName gives it: both parts cleaned.
     const QString name = checked.value().FullName();
-    const QString key = NameKey(name);
     const QVariant birthDate = APlayer.DateOfBirth && APlayer.DateOfBirth->isValid()
         ? QVariant(*APlayer.DateOfBirth)
         : QVariant();
@@ -200,8 +208,8 @@ Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, st
     values.Soundfile = APlayer.Soundfile;
     values.Paid = APlayer.Paid;
 
-    const auto found = FPlayers.find(key);
-    if (found == FPlayers.end() || AAnotherOfName) {
+    const auto found = AAnotherOfName ? FPlayers.end() : FPlayers.find(FPlayerNames.Find(name));
+    if (found == FPlayers.end()) {
         const int entry = NextEntry(APlayer.Playertype);
         AddEntry(APlayer.Playertype, entry);
         values.Entry = entry;
@@ -212,7 +220,8 @@ Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, st
         if (!inserted)
             return WriteFailed(inserted.error());
         const int id = inserted.value();
-        FPlayers.try_emplace(key, StoredPlayer{id, entry, APlayer.Playertype});
+        FPlayers.try_emplace(id, StoredPlayer{id, name, entry, APlayer.Playertype});
+        FPlayerNames.Add(name, id);
         return id;
     }
 
@@ -235,6 +244,10 @@ Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, st
         values.BirthDate = birthDate;
     if (const Result<void> updated = FPlayerRows.Update(stored.Id, values); !updated)
         return WriteFailed(updated.error());
+    if (stored.Name != name) {
+        FPlayerNames.Rename(stored.Name, name, stored.Id);
+        stored.Name = name;
+    }
     return stored.Id;
 }
 

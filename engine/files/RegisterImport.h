@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/util/NameIndex.h"
 #include "domain/util/QovResult.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/RegisterRows.h"
@@ -42,8 +43,8 @@ struct TSameNameCursor {
 };
 
 // Stores the teams and players that the imports of players and pairs read:
-// a team is found by its name in any letter case or added, a player by his
-// full name in any letter case or added; a found row takes the names and
+// a team is found by its name or added, a player by his full name or added,
+// each name finding its own row first (NameIndex); a found row takes the names and
 // values the file carries and keeps the others (a team's kind, division and
 // flag; a player's sound file, paid flag, tournament filter and whatever his
 // line leaves out). The register is read once, so that an import of many
@@ -81,8 +82,12 @@ public:
     // name is stored.
     Result<int> StorePlayerInTeam(const TRegisterPlayer& APlayer, std::optional<int> ATeamId,
                                   bool AAnotherOfName = false);
-    // The first stored player of the full name in any letter case; 0 none.
+    // The stored player that the full name finds (NameIndex); 0 none.
     int PlayerIdOfName(const QString& AFullName) const;
+    // Whether two full names of one source are one player: the same text, or
+    // the same name by its key that finds one stored row or none (two rows
+    // that the register holds apart stay apart).
+    bool SameStoredPlayer(const QString& AFullName, const QString& AOtherFullName) const;
     // What is done with a new player of AFullName: nothing when no player of
     // the name is stored, else the next answer of ACursor (a cancelled one is
     // a failure without text). Beyond the answers ACursor.Taken names him
@@ -90,7 +95,7 @@ public:
     Result<std::optional<TSameName>> SameNameAnswer(const QString& AFullName, TSameNameCursor& ACursor) const;
     // The full name the register keeps for APlayer: both parts cleaned.
     static QString FullName(const TRegisterPlayer& APlayer);
-    // The first stored team of the name in any letter case; 0 none.
+    // The stored team that the name finds (NameIndex); 0 none.
     int TeamIdOfName(const QString& AName) const;
 
 private:
@@ -101,6 +106,7 @@ private:
     };
     struct StoredPlayer {
         int Id = 0;
+        QString Name;
         int Entry = 0;
         int Playertype = 0;
     };
@@ -112,9 +118,11 @@ private:
 
     DbConnection& FConnection;
     RegisterPlayerRows FPlayerRows;
-    // By the keys of their names (NameKey).
-    std::unordered_map<QString, StoredTeam> FTeams;
-    std::unordered_map<QString, StoredPlayer> FPlayers;
+    // By their ids, found by name through the indexes.
+    std::unordered_map<int, StoredTeam> FTeams;
+    std::unordered_map<int, StoredPlayer> FPlayers;
+    NameIndex FTeamNames;
+    NameIndex FPlayerNames;
     // The entry numbers in use, by player type, each list in order.
     std::map<int, std::vector<int>> FEntries;
 };

@@ -252,9 +252,9 @@ Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, con
             player.Values.LastName = split.LastName();
             player.Side = sides.size();
             const QString fullName = RegisterImport::FullName(player.Values);
-            const QString key = NameKey(fullName);
-            const auto named = std::ranges::find_if(
-                players, [&](const Player& AOther) { return NameKey(RegisterImport::FullName(AOther.Values)) == key; });
+            const auto named = std::ranges::find_if(players, [&](const Player& AOther) {
+                return store.SameStoredPlayer(RegisterImport::FullName(AOther.Values), fullName);
+            });
             if (named != players.end()) {
                 side.Members.push_back(std::size_t(named - players.begin()));
                 continue;

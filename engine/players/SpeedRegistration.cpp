@@ -127,9 +127,8 @@ Result<TSpeedEntry> SaveSpeedLine(TSpeedRegister& ARegister, TSpeedKind AKind, c
         if (!AAnswers.Taken.isEmpty())
             return TSpeedEntry{0, QString(), AAnswers.Taken};
         const QString full = player.value().FirstName + u' ' + player.value().LastName;
-        const QString key = NameKey(full);
         if (std::ranges::any_of(players, [&](const TSpeedPlayer& AOther) {
-                return NameKey(AOther.FirstName + u' ' + AOther.LastName) == key;
+                return ARegister.Players.SameStoredPlayer(AOther.FirstName + u' ' + AOther.LastName, full);
             }))
             return Failure{MemberTwiceText(full)};
         players.push_back(player.value());

@@ -1,6 +1,6 @@
 // The classic engine's text, number and null functions and its LIKE,
-// registered on every connection with the NOCASE collation, and the key of
-// names.
+// registered on every connection with the NOCASE collation, and the level of
+// a lookup by name.
 
 #include "platform/DbConnection.h"
 #include "platform/DbEngine.h"
@@ -13,6 +13,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <memory>
+#include <string_view>
 
 namespace qov {
 
@@ -286,8 +288,13 @@ bool likeMatches(const QList<uint>& pattern, const QList<uint>& text, char32_t e
     return p == pattern.size();
 }
 
-// The key that decides whether two names are the same (NameKey), so that a
-// statement compares names as "NameKey(Name)=NameKey(:Name)".
+// How a stored name stands to a name asked for (NameLevel of
+// platform/NameKey.h): 0 the same text, 1 the same but for case, 2 the same
+// name by its key, NULL another name. A statement finds a row by name with
+// "WHERE NameLevel(Name,:Name) IS NOT NULL ORDER BY NameLevel(Name,:Name),Id".
+// The asked name's key is made once for the statement's run.
+// The key of a name (NameKey): "NameKey(Name)=NameKey(:Name)" holds for the
+// rows of one name, whatever row a lookup by name takes (NameLevel).
 void fnNameKey(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     if (AnyNull(argc, argv))
@@ -295,6 +302,28 @@ void fnNameKey(sqlite3_context* context, int argc, sqlite3_value** argv)
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     const QByteArray key = NameKeyUtf8(QByteArrayView(bytes, sqlite3_value_bytes(argv[0])));
     sqlite3_result_text(context, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+}
+
+void ResultLevel(sqlite3_context* context, const NameMatcher& matcher, sqlite3_value* stored)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(stored));
+    const NameLevel level = matcher.OfUtf8(std::string_view(text, std::size_t(sqlite3_value_bytes(stored))));
+    if (level == NameLevel::Other)
+        return sqlite3_result_null(context);
+    sqlite3_result_int(context, int(level));
+}
+
+void fnNameLevel(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(context);
+    if (const auto* kept = static_cast<const NameMatcher*>(sqlite3_get_auxdata(context, 1)))
+        return ResultLevel(context, *kept, argv[0]);
+    const auto* asked = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    auto matcher = std::make_unique<NameMatcher>(QString::fromUtf8(asked, sqlite3_value_bytes(argv[1])));
+    ResultLevel(context, *matcher, argv[0]);
+    sqlite3_set_auxdata(context, 1, matcher.release(),
+                        [](void* AMatcher) { delete static_cast<NameMatcher*>(AMatcher); });
 }
 
 void fnLike(sqlite3_context* context, int argc, sqlite3_value** argv)
@@ -312,26 +341,13 @@ void fnLike(sqlite3_context* context, int argc, sqlite3_value** argv)
 }
 
 constexpr FunctionEntry kTextFunctions[] = {
-    {"UCase", 1, fnUpper, true},
-    {"LCase", 1, fnLower, true},
-    {"upper", 1, fnUpper, true},
-    {"lower", 1, fnLower, true},
-    {"StrConv", 2, fnStrConv, true},
-    {"Len", 1, fnLen, true},
-    {"Space", 1, fnSpace, true},
-    {"Mid", 2, fnMid, true},
-    {"Mid", 3, fnMid, true},
-    {"Nz", 1, fnNz, true},
-    {"Nz", 2, fnNz, true},
-    {"IsNullValue", 1, fnIsNullValue, true},
-    {"Val", 1, fnVal, true},
-    {"Int", 1, fnInt, true},
-    {"CLng", 1, fnCLng, true},
-    {"CInt", 1, fnCInt, true},
-    {"CStr", 1, fnCStr, true},
-    {"like", 2, fnLike, true},
-    {"like", 3, fnLike, true},
-    {"NameKey", 1, fnNameKey, true},
+    {"UCase", 1, fnUpper, true}, {"LCase", 1, fnLower, true},     {"upper", 1, fnUpper, true},
+    {"lower", 1, fnLower, true}, {"StrConv", 2, fnStrConv, true}, {"Len", 1, fnLen, true},
+    {"Space", 1, fnSpace, true}, {"Mid", 2, fnMid, true},         {"Mid", 3, fnMid, true},
+    {"Nz", 1, fnNz, true},       {"Nz", 2, fnNz, true},           {"IsNullValue", 1, fnIsNullValue, true},
+    {"Val", 1, fnVal, true},     {"Int", 1, fnInt, true},         {"CLng", 1, fnCLng, true},
+    {"CInt", 1, fnCInt, true},   {"CStr", 1, fnCStr, true},       {"like", 2, fnLike, true},
+    {"like", 3, fnLike, true},   {"NameKey", 1, fnNameKey, true}, {"NameLevel", 2, fnNameLevel, true},
 };
 
 }  // namespace

@@ -17,6 +17,12 @@ namespace {
 
 const QString kFlagsTable = QStringLiteral("Flags");
 const QString kSelectFlagsById = QStringLiteral("SELECT * FROM Flags WHERE Id=:Id");
+// The teams without a flag that a flag's name names: those of its name up to
+// case; only without such a team those of the same name by its key, so that
+// a flag never reaches a team whose name shows otherwise.
+const QString kFlagTeams =
+    QStringLiteral("UPDATE Teams SET Flagid=:Flagid WHERE Flagid=0 AND MAX(NameLevel(Name,:Name),1)="
+                   "(SELECT MIN(MAX(NameLevel(Name,:Name),1)) FROM Teams WHERE Flagid=0)");
 
 // The flags file opened on a database object of its own for one operation;
 // the connection closes when it goes.
@@ -212,9 +218,8 @@ Result<void> TQovFlags::Syncdatabase(DbConnection& AConnection)
     for (flags.First(); !flags.Eof(); flags.Next()) {
         const int id = flags.AsInteger(QStringLiteral("ID"));
         const QString name = flags.AsString(QStringLiteral("Picname"));
-        if (!update.ExecSQL(
-                QStringLiteral("UPDATE Teams SET Flagid=:Flagid WHERE NameKey(Name)=NameKey(:Name) AND Flagid=0"),
-                DbParams().bind(QStringLiteral("Flagid"), id).bind(QStringLiteral("Name"), name)))
+        if (!update.ExecSQL(kFlagTeams,
+                            DbParams().bind(QStringLiteral("Flagid"), id).bind(QStringLiteral("Name"), name)))
             return WriteFailed(update.LastError());
         if (name == u"Scotland")
             scotland = id;

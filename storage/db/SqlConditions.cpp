@@ -60,6 +60,16 @@ QString playerSortClause(int ASort, const QString& APlayer, const QString& ATeam
 
 }  // namespace
 
+QString NameIs(QAnyStringView AColumn, QAnyStringView AParam)
+{
+    return u"NameLevel("_s + AColumn.toString() + u",:"_s + AParam.toString() + u") IS NOT NULL"_s;
+}
+
+QString NameOrder(QAnyStringView AColumn, QAnyStringView AParam, QAnyStringView AId)
+{
+    return u"NameLevel("_s + AColumn.toString() + u",:"_s + AParam.toString() + u"),"_s + AId.toString();
+}
+
 TQovSqlText TQovUtil::DateToSQL(const QDate& ADate, const QString& AField)
 {
     TQovSqlText result;

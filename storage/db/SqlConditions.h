@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 
+#include <QAnyStringView>
 #include <QDate>
 #include <QString>
 
@@ -30,6 +31,15 @@ inline constexpr QStringView PlayersMatchHiout =
     u"(CASE WHEN EXISTS (SELECT 1 FROM DartsOut WHERE MatchId=:Mid AND MatchType NOT IN (0,2)) "
     u"THEN (SELECT MAX(BestShot) FROM SingleStats WHERE MatchId=:Mid AND PlayerId=:Pid) "
     u"ELSE (SELECT MAX(Outshot) FROM DartsOut WHERE MatchId=:Mid AND PlayerId=:Pid AND MatchType IN (0,2)) END)";
+
+// A lookup by name: the rows of column AColumn that hold the name bound as
+// :AParam, and their order, best first: the same text, then the same text
+// but for case, then the same name by its key (NameLevel of
+// platform/NameKey.h); rows of one level by AId. So a name finds its own row
+// first, however many rows of the register share its key:
+// "SELECT * FROM Players WHERE " + NameIs(...) + " ORDER BY " + NameOrder(...).
+QString NameIs(QAnyStringView AColumn, QAnyStringView AParam);
+QString NameOrder(QAnyStringView AColumn, QAnyStringView AParam, QAnyStringView AId);
 
 // A fragment of SQL with the values it binds by name.
 struct TQovSqlText {

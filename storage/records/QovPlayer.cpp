@@ -8,6 +8,7 @@
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/SqlConditions.h"
 #include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
 #include "storage/records/EntryRecord.h"
@@ -126,18 +127,19 @@ Result<bool> TQovPlayer::LoadStoredPlayer(int APlayer)
 
 Result<void> TQovPlayer::LoadPlayerFromName(const QString& APlayer)
 {
-    return LoadFirstPlayer(QStringLiteral("SELECT * FROM %1 WHERE NameKey(%2)=NameKey(:Name) ORDER BY %3")
-                               .arg(tables::Players, playersCol::Name, playersCol::Id),
+    return LoadFirstPlayer(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
+                               .arg(tables::Players, NameIs(playersCol::Name, u"Name"),
+                                    NameOrder(playersCol::Name, u"Name", playersCol::Id)),
                            DbParams().bind(QStringLiteral("Name"), APlayer), APlayer);
 }
 
 Result<int> TQovPlayer::FindPlayerByName(const QString& AName) const
 {
-    const Result<QVariant> id =
-        ReadScalar(*FConnection,
-                   QStringLiteral("SELECT %3 FROM %1 WHERE NameKey(%2)=NameKey(:Name) ORDER BY %3 LIMIT 1")
-                       .arg(tables::Players, playersCol::Name, playersCol::Id),
-                   DbParams().bind(QStringLiteral("Name"), AName));
+    const Result<QVariant> id = ReadScalar(*FConnection,
+                                           QStringLiteral("SELECT %2 FROM %1 WHERE %3 ORDER BY %4 LIMIT 1")
+                                               .arg(tables::Players, playersCol::Id, NameIs(playersCol::Name, u"Name"),
+                                                    NameOrder(playersCol::Name, u"Name", playersCol::Id)),
+                                           DbParams().bind(QStringLiteral("Name"), AName));
     if (!id)
         return Failure{id.error()};
     return id.value().isValid() ? id.value().toInt() : 0;
@@ -397,8 +399,9 @@ Result<std::unique_ptr<TQovPlayer>> NewPlayerFromName(const QString& AName, int 
 Result<int> PlayerIdByName(DbConnection& AConnection, const QString& AName)
 {
     DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT %3 FROM %1 WHERE NameKey(%2)=NameKey(:Name) ORDER BY %3 LIMIT 1")
-                        .arg(tables::Players, playersCol::Name, playersCol::Id),
+    if (!query.Open(QStringLiteral("SELECT %2 FROM %1 WHERE %3 ORDER BY %4 LIMIT 1")
+                        .arg(tables::Players, playersCol::Id, NameIs(playersCol::Name, u"Name"),
+                             NameOrder(playersCol::Name, u"Name", playersCol::Id)),
                     DbParams().bind(QStringLiteral("Name"), AName)))
         return Failure{query.LastError()};
     query.First();

@@ -70,7 +70,8 @@ public:
     // then cleared), a failure only when the connection is not open or the
     // row cannot be read.
     Result<bool> LoadStoredPlayer(int APlayer);
-    // Loads the first player whose name is the name APlayer (NameKey).
+    // Loads the player that the name APlayer finds (NameIs and NameOrder of
+    // storage/db/SqlConditions.h: its own spelling first).
     Result<void> LoadPlayerFromName(const QString& APlayer);
 
     // Inserts or updates the player's row. A new player whose name is stored
@@ -161,8 +162,8 @@ private:
     Result<bool> FindFirstPlayer(const QString& ASql, const qov::DbParams& AParams);
     // The same; without a row the failure says that AWanted was not found.
     Result<void> LoadFirstPlayer(const QString& ASql, const qov::DbParams& AParams, const QString& AWanted);
-    // The id of the first stored player whose name is the name AName
-    // (NameKey), 0 when there is none; a failure when the players cannot be read.
+    // The id of the stored player that the name AName finds (its own
+    // spelling first), 0 when there is none; a failure when the players cannot be read.
     Result<int> FindPlayerByName(const QString& AName) const;
 
     qov::DbConnection* FConnection = nullptr;
@@ -213,8 +214,8 @@ private:
 // blank.
 Result<std::unique_ptr<TQovPlayer>> NewPlayerFromName(const QString& AName, int APlayertype, int ATeamId);
 
-// The id of the first player whose name is the name AName (NameKey), 0 when
-// none.
+// The id of the player that the name AName finds (its own spelling first),
+// 0 when none.
 Result<int> PlayerIdByName(DbConnection& AConnection, const QString& AName);
 
 // The players in the register.

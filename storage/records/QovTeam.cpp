@@ -5,6 +5,7 @@
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/SqlConditions.h"
 #include "storage/db/TableNames.h"
 
 #include <array>
@@ -16,8 +17,9 @@ namespace teamsCol = columns::teams;
 namespace {
 
 const QString kSelectTeamById = QStringLiteral("SELECT * FROM %1 WHERE %2=:Id").arg(tables::Teams, teamsCol::Id);
-const QString kSelectByName = QStringLiteral("SELECT * FROM %1 WHERE NameKey(%2)=NameKey(:Name) ORDER BY %3")
-                                  .arg(tables::Teams, teamsCol::Name, teamsCol::Id);
+const QString kSelectByName =
+    QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
+        .arg(tables::Teams, NameIs(teamsCol::Name, u"Name"), NameOrder(teamsCol::Name, u"Name", teamsCol::Id));
 
 }  // namespace
 
@@ -92,15 +94,17 @@ Result<bool> TTeam::LoadTeamByFlag(int AFlagId)
 
 Result<bool> TTeam::LoadByShortname(const QString& AShortname, int ACounty)
 {
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE NameKey(%2)=NameKey(:ShortName)")
-                      .arg(tables::Teams, teamsCol::ShortName);
+    QString sql =
+        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tables::Teams, NameIs(teamsCol::ShortName, u"ShortName"));
     DbParams params;
     params.bind(teamsCol::ShortName, AShortname);
     if (ACounty != -1) {
         sql += QStringLiteral(" AND %1=:County").arg(teamsCol::County);
         params.bind(teamsCol::County, ACounty);
     }
-    return FindTeam(sql + QStringLiteral(" ORDER BY %1").arg(teamsCol::Id), params);
+    return FindTeam(
+        sql + QStringLiteral(" ORDER BY %1 LIMIT 1").arg(NameOrder(teamsCol::ShortName, u"ShortName", teamsCol::Id)),
+        params);
 }
 
 Result<int> TTeam::SaveTeam(int AId, const QString& ATeamname, const QString& ATeamshort, bool ALoadTeam)
@@ -158,24 +162,29 @@ Result<int> TTeam::UpdateTeam(int AId)
         oldName = query.AsString(teamsCol::Name);
     }
 
-    // Every place that keeps a team's name as text rather than by its id,
-    // found by the key of the name, as an earlier build may have spelt it.
+    // Every place that keeps a team's name as text: the entries that carry
+    // the team's id by that id, the others and the saved legs by the old name
+    // exactly as stored. Another team's rows stay as they are, however like
+    // its name is: two teams may differ by case or spelling only.
     static const std::array<const char16_t*, 7> statements = {
-        u"UPDATE Savedlegs SET FCountry=:New WHERE NameKey(FCountry)=NameKey(:Old)",
-        u"UPDATE CountyTeam SET TeamName=:New WHERE NameKey(TeamName)=NameKey(:Old)",
-        u"UPDATE CountyTeam SET DisplayName=:New WHERE NameKey(DisplayName)=NameKey(:Old)",
-        u"UPDATE Savedlegs SET FPlayerName=:New WHERE NameKey(FPlayerName)=NameKey(:Old)",
-        u"UPDATE Pairs SET TeamName=:New WHERE NameKey(TeamName)=NameKey(:Old)",
-        u"UPDATE Triples SET TeamName=:New WHERE NameKey(TeamName)=NameKey(:Old)",
-        u"UPDATE FourPersTeam SET TeamName=:New WHERE NameKey(TeamName)=NameKey(:Old)",
+        u"UPDATE Savedlegs SET FCountry=:New WHERE FCountry=:Old COLLATE BINARY",
+        u"UPDATE CountyTeam SET TeamName=:New WHERE TeamId=:Id OR (IFNULL(TeamId,0)=0 AND TeamName=:Old COLLATE BINARY)",
+        u"UPDATE CountyTeam SET DisplayName=:New WHERE DisplayName=:Old COLLATE BINARY AND IFNULL(TeamId,0) IN (0,:Id)",
+        u"UPDATE Savedlegs SET FPlayerName=:New WHERE FPlayerName=:Old COLLATE BINARY",
+        u"UPDATE Pairs SET TeamName=:New WHERE TeamId=:Id OR (IFNULL(TeamId,0)=0 AND TeamName=:Old COLLATE BINARY)",
+        u"UPDATE Triples SET TeamName=:New WHERE TeamId=:Id OR (IFNULL(TeamId,0)=0 AND TeamName=:Old COLLATE BINARY)",
+        u"UPDATE FourPersTeam SET TeamName=:New WHERE TeamId=:Id OR (IFNULL(TeamId,0)=0 AND TeamName=:Old COLLATE BINARY)",
     };
-    DbParams params;
-    params.bind(QStringLiteral("New"), FTeamName).bind(QStringLiteral("Old"), oldName);
+    DbParams byName;
+    byName.bind(QStringLiteral("New"), FTeamName).bind(QStringLiteral("Old"), oldName);
+    DbParams byId = byName;
+    byId.bind(QStringLiteral("Id"), id);
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
         return TransactionNotBegun(*FConnection);
-    for (const char16_t* sql : statements) {
-        if (!FConnection->Execute(QString::fromUtf16(sql), params))
+    for (const char16_t* statement : statements) {
+        const QString sql = QString::fromUtf16(statement);
+        if (!FConnection->Execute(sql, sql.contains(u":Id") ? byId : byName))
             return WriteFailed(FConnection->LastError());
     }
     if (!transaction.Commit())
@@ -222,8 +231,10 @@ Result<bool> TTeam::TeamExist(const QString& ATeamname)
 
 Result<bool> TTeam::TeamExistShort(const QString& AShortname)
 {
-    return FindTeam(QStringLiteral("SELECT * FROM Teams WHERE NameKey(ShortName)=NameKey(:ShortName) ORDER BY Id"),
-                    DbParams().bind(QStringLiteral("ShortName"), AShortname));
+    return FindTeam(
+        QStringLiteral("SELECT * FROM Teams WHERE %1 ORDER BY %2 LIMIT 1")
+            .arg(NameIs(teamsCol::ShortName, u"ShortName"), NameOrder(teamsCol::ShortName, u"ShortName", teamsCol::Id)),
+        DbParams().bind(QStringLiteral("ShortName"), AShortname));
 }
 
 Result<int> FindOrAddNoTeam(DbConnection& AConnection)

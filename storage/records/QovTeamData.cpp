@@ -7,6 +7,7 @@
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/SqlConditions.h"
 #include "storage/db/TableNames.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
@@ -327,8 +328,9 @@ Result<int> TQovTeamData::TeamExist(int ATeamId, TSaveTeamtype ATeamType)
         params.bind(column,
                     ATeamType == TSaveTeamtype::stSuperLeaguePairs ? Pair(i - 1)->Id() : Player(i - 1)->PlayerId());
     }
-    sql += QStringLiteral(" AND NameKey(%1)=NameKey(:Display) ORDER BY %2 LIMIT 1")
-               .arg(entry.displayColumn, entriesCol::Id);
+    sql +=
+        QStringLiteral(" AND %1 ORDER BY %2 LIMIT 1")
+            .arg(NameIs(entry.displayColumn, u"Display"), NameOrder(entry.displayColumn, u"Display", entriesCol::Id));
     params.bind(QStringLiteral("Display"), FTeam->Display());
     DbQuery query(FConnection);
     if (!query.Open(sql, params))

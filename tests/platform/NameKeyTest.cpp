@@ -30,15 +30,17 @@ const std::vector<SameName>& LookAlikes()
         {"runs of white space", u"  Ann \t\u2003 Marie\n"_s, u"Ann Marie"_s},
         {"zero widths and the byte order mark", u"\uFEFFAn\u200Bn Ma\u200Crie\u200D"_s, u"Ann Marie"_s},
         {"case", u"ANN MARIE"_s, u"ann marie"_s},
-        {"case beyond ASCII", u"\u00C5SA STRA\u00DFE"_s, u"\u00E5sa strasse"_s},
+        {"case beyond ASCII", u"\u00C5SA STRA\u00DFE"_s, u"\u00E5sa stra\u00DFe"_s},
         {"decomposed accent", u"Jose\u0301 Man"_s, u"Jos\u00E9 Man"_s},
         {"decomposed umlaut", u"Zu\u0308rich"_s, u"Z\u00FCrich"_s},
-        {"compatibility forms", u"\uFF21nn \uFB01sher"_s, u"Ann fisher"_s},
         {"apostrophe signs", u"O\u2019Hara D\u00B4Arcy O`Neil"_s, u"o'hara d'arcy o'neil"_s},
         {"controls", u"Ann\u0007 Lee\u007F"_s, u"Ann Lee"_s},
         {"direction marks", u"\u202EAnn\u202C Lee\u200E"_s, u"Ann Lee"_s},
         {"Persian with its non-joiner", u"\u0639\u0644\u06CC\u200C\u0631\u0636\u0627"_s,
          u"\u0639\u0644\u06CC\u0631\u0636\u0627"_s},
+        {"joiner between letters", u"An\u200Dn"_s, u"Ann"_s},
+        {"capital sharp s", u"STRA\u1E9EE"_s, u"stra\u00DFe"_s},
+        {"angstrom sign", u"\u212Bsa"_s, u"\u00E5sa"_s},
     };
     return names;
 }
@@ -52,17 +54,112 @@ TEST(NameKey, NamesThatLookTheSameHaveOneKey)
     }
 }
 
-TEST(NameKey, OtherNamesKeepTheirOwnKeys)
+// Names a reader tells apart: what makes them show differently stays in
+// the key, and no compatibility form is the letter it stands in for.
+const std::vector<SameName>& NamesApart()
 {
-    const std::pair<QString, QString> others[] = {
-        {u"Ann"_s, u"Anna"_s},           {u"Ann Marie"_s, u"AnnMarie"_s}, {u"Jose Man"_s, u"Jos\u00E9 Man"_s},
-        {u"Zurich"_s, u"Z\u00FCrich"_s}, {u"O'Hara"_s, u"OHara"_s},
+    static const std::vector<SameName> names{
+        {"other letters", u"Ann"_s, u"Anna"_s},
+        {"a blank", u"Ann Marie"_s, u"AnnMarie"_s},
+        {"an accent", u"Jose Man"_s, u"Jos\u00E9 Man"_s},
+        {"an umlaut", u"Zurich"_s, u"Z\u00FCrich"_s},
+        {"an apostrophe", u"O'Hara"_s, u"OHara"_s},
+        {"sharp s", u"Hans Stra\u00DFe"_s, u"Hans Strasse"_s},
+        {"ligature", u"\uFB01sher"_s, u"fisher"_s},
+        {"full-width letters", u"\uFF22\uFF4F\uFF42 Hill"_s, u"Bob Hill"_s},
+        {"superscript digit", u"Ali\u00B2 Khan"_s, u"Ali2 Khan"_s},
+        {"subscript digit", u"Ali\u2082 Khan"_s, u"Ali2 Khan"_s},
+        {"circled digit", u"Ali \u2460"_s, u"Ali 1"_s},
+        {"Roman numeral", u"Henry \u2161"_s, u"Henry II"_s},
+        {"trade mark", u"Dart\u2122"_s, u"DartTM"_s},
+        {"fraction", u"Ann \u00BD"_s, u"Ann 1/2"_s},
+        {"mathematical letter", QString::fromUcs4(U"\U0001D400nn"), u"Ann"_s},
+        {"flags of two subdivisions",
+         QString::fromUcs4(U"Ann \U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"),
+         QString::fromUcs4(U"Ann \U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F")},
+        {"a family and three pictographs", QString::fromUcs4(U"Ann \U0001F468\u200D\U0001F469\u200D\U0001F467"),
+         QString::fromUcs4(U"Ann \U0001F468\U0001F469\U0001F467")},
     };
-    for (const auto& [one, other] : others)
-        EXPECT_NE(NameKey(one), NameKey(other)) << one.toStdString() << " / " << other.toStdString();
+    return names;
+}
+
+TEST(NameKey, NamesThatShowDifferentlyKeepTheirOwnKeys)
+{
+    for (const SameName& name : NamesApart()) {
+        SCOPED_TRACE(name.Why);
+        EXPECT_NE(NameKey(name.Typed), NameKey(name.Stored));
+        EXPECT_NE(NameKeyUtf8(name.Typed.toUtf8()), NameKeyUtf8(name.Stored.toUtf8()));
+    }
     EXPECT_EQ(NameKey(u"  Ann   Lee "_s), u"ann lee"_s);
     EXPECT_EQ(NameKey(u"\u3164 \u200B\u2800\uFEFF"_s), QString());
     EXPECT_EQ(NameKey(QString()), QString());
+}
+
+// A stored name stands to an asked one by the best level that holds, the
+// same in memory and in SQL.
+TEST(NameKey, LevelsOfALookupByName)
+{
+    const struct {
+        QString Stored;
+        QString Asked;
+        NameLevel Level;
+    } cases[] = {
+        {u"Bob Hill"_s, u"Bob Hill"_s, NameLevel::Same},
+        {u"BOB HILL"_s, u"Bob Hill"_s, NameLevel::SameButCase},
+        {u"\u00C5sa Stra\u00DFe"_s, u"\u00E5SA STRA\u00DFE"_s, NameLevel::SameButCase},
+        {u"Bob  Hill "_s, u"bob hill"_s, NameLevel::SameKey},
+        {u"Ann\u00A0Marie Lee"_s, u"Ann Marie Lee"_s, NameLevel::SameKey},
+        {u"Jose\u0301 Man"_s, u"JOS\u00C9 MAN"_s, NameLevel::SameKey},
+        {u"O\u2019Hara"_s, u"o'hara"_s, NameLevel::SameKey},
+        {u"Bob\u200B Hill"_s, u"Bob Hill"_s, NameLevel::SameKey},
+        {u"Bob Hill"_s, u"Bob\u200B Hill"_s, NameLevel::SameKey},
+        {u"Hans Strasse"_s, u"Hans Stra\u00DFe"_s, NameLevel::Other},
+        {u"\uFF22\uFF4F\uFF42 Hill"_s, u"Bob Hill"_s, NameLevel::Other},
+        {u"Bob Hil"_s, u"Bob Hill"_s, NameLevel::Other},
+        {u"Bob Hill"_s, u"Bob Hil"_s, NameLevel::Other},
+    };
+    for (const auto& [stored, asked, level] : cases) {
+        SCOPED_TRACE(stored.toStdString() + " / " + asked.toStdString());
+        const NameMatcher matcher(asked);
+        EXPECT_EQ(matcher.Of(stored), level);
+        const QByteArray utf8 = stored.toUtf8();
+        EXPECT_EQ(matcher.OfUtf8(std::string_view(utf8.constData(), std::size_t(utf8.size()))), level);
+    }
+}
+
+// Tags show only as the flag of a subdivision after the black flag; any
+// other run of them is hidden text that a name never keeps.
+TEST(NameKey, TagsAreKeptOnlyAsTheFlagOfASubdivision)
+{
+    const auto tags = [](const char* AText) {
+        std::u32string run;
+        for (const char* c = AText; *c; ++c)
+            run += char32_t(0xE0000 + static_cast<unsigned char>(*c));
+        return run;
+    };
+    const std::u32string flag = U"\U0001F3F4";
+    const std::u32string cancel = U"\U000E007F";
+    const auto text = [](const std::u32string& AText) {
+        return QString::fromUcs4(AText.data(), qsizetype(AText.size()));
+    };
+    const QString scotland = text(U"Ann " + flag + tags("gbsct") + cancel);
+    EXPECT_EQ(ShownNameText(scotland), scotland);
+    EXPECT_TRUE(IsSubdivisionFlagTag(tags("gbeng")));
+    EXPECT_TRUE(IsSubdivisionFlagTag(tags("usca")));
+    EXPECT_FALSE(IsSubdivisionFlagTag(tags("droptable")));
+    EXPECT_FALSE(IsSubdivisionFlagTag(tags("gbxyz")));
+    const std::u32string many(300, U'\U000E0061');
+    const std::pair<std::u32string, QString> hidden[] = {
+        {U"Ann \U0001F600" + many, text(U"Ann \U0001F600")},
+        {U"Ann " + flag + tags("drop table") + cancel, text(U"Ann " + flag)},
+        {U"Ann " + flag + tags("drop table"), text(U"Ann " + flag)},
+        {U"Ann" + tags("gbsct") + cancel + U" Lee", u"Ann Lee"_s},
+        {U"Ann \U0001F600" + tags("gbsct") + cancel, text(U"Ann \U0001F600")},
+    };
+    for (const auto& [typed, shown] : hidden) {
+        EXPECT_EQ(ShownNameText(text(typed)), shown);
+        EXPECT_EQ(NameKey(text(typed)), NameKey(shown));
+    }
 }
 
 // The characters that show nothing, as names and download names take them.
@@ -101,6 +198,38 @@ TEST_F(NameKeySqlTest, TheFunctionOfEveryConnectionGivesTheSameKeys)
                   1);
     }
     EXPECT_TRUE(connection.ScalarValue(u"SELECT NameKey(NULL) IS NULL"_s).toBool());
+    EXPECT_TRUE(connection.ScalarValue(u"SELECT NameLevel('Ann',NULL) IS NULL"_s).toBool());
+    EXPECT_TRUE(connection.ScalarValue(u"SELECT NameLevel('Ann','Bob') IS NULL"_s).toBool());
+    EXPECT_EQ(connection.ScalarValue(u"SELECT NameLevel('ANN','Ann')"_s).toInt(), 1);
+}
+
+// Rows of one key, stored as earlier builds stored them: each name finds its
+// own row, whichever was stored first; a name of another spelling of the
+// key finds the row of its case first, then the lowest id.
+TEST_F(NameKeySqlTest, ANameFindsItsOwnRowFirst)
+{
+    const QString file = TempPath(u"levels.qov"_s);
+    ASSERT_TRUE(DbConnection::CreateFile(file));
+    DbConnection connection;
+    connection.SetConnectionString(u"Data Source="_s + file + u';');
+    ASSERT_TRUE(connection.Open()) << connection.LastError().toStdString();
+    ASSERT_TRUE(connection.Execute(u"CREATE TABLE T (Id INTEGER PRIMARY KEY, Name TEXT COLLATE NOCASE)"_s));
+    const QString names[] = {u"Ann Marie Lee"_s, u"ANN MARIE LEE"_s, u"Ann\u00A0Marie Lee"_s, u"ann marie lee"_s};
+    for (const QString& name : names)
+        ASSERT_TRUE(connection.Execute(u"INSERT INTO T (Name) VALUES (?)"_s, DbParams{name}));
+    const auto found = [&](const QString& AName) {
+        return connection
+            .ScalarValue(
+                u"SELECT Id FROM T WHERE NameLevel(Name,:N) IS NOT NULL ORDER BY NameLevel(Name,:N),Id LIMIT 1"_s,
+                DbParams().bind(u"N"_s, AName))
+            .toInt();
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(found(names[i]), i + 1) << names[i].toStdString();
+    EXPECT_EQ(found(u"Ann Marie LEE"_s), 1);
+    EXPECT_EQ(found(u"ANN\u00A0MARIE LEE"_s), 3);
+    EXPECT_EQ(found(u"Ann  Marie Lee"_s), 1);
+    EXPECT_EQ(found(u"Ann Marie"_s), 0);
 }
 
 }  // namespace

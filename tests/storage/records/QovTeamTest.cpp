@@ -150,37 +150,87 @@ TEST_F(TeamTest, LoadingByFlagTellsWhetherATeamWasFound)
     EXPECT_EQ(unconnected.LoadTeam(TLoadTeamBy::ltLoadById).error(), QStringLiteral("Connection not assigned !"));
 }
 
+// The places that keep a team's name as text. Those of the entry tables also
+// carry the id of their team.
+struct NamePlace {
+    const char* table;
+    const char* column;
+    bool carriesTeamId;
+};
+constexpr NamePlace kNamePlaces[] = {{"Savedlegs", "FCountry", false},  {"Savedlegs", "FPlayerName", false},
+                                     {"CountyTeam", "TeamName", true},  {"CountyTeam", "DisplayName", true},
+                                     {"Pairs", "TeamName", true},       {"Triples", "TeamName", true},
+                                     {"FourPersTeam", "TeamName", true}};
+
 TEST_F(TeamTest, ARenameReachesEveryPlaceThatKeepsTheName)
 {
     const int id = AddTeam(QStringLiteral("O'Brien"), QStringLiteral("OB"));
     const QString old = QStringLiteral("O'Brien");
     const QString other = QStringLiteral("O'Briens Friends");
-    // The same name as an earlier build may have kept it.
-    const QString earlier = QStringLiteral("O\u2019BRIE\u200BN");
-    struct Place {
-        const char* table;
-        const char* column;
-    };
-    const Place places[] = {{"Savedlegs", "FCountry"},  {"Savedlegs", "FPlayerName"}, {"CountyTeam", "TeamName"},
-                            {"CountyTeam", "DisplayName"}, {"Pairs", "TeamName"},      {"Triples", "TeamName"},
-                            {"FourPersTeam", "TeamName"}};
-    for (const Place& place : places)
-        for (const QString& name : {old, other, earlier})
+    for (const NamePlace& place : kNamePlaces)
+        for (const QString& name : {old, other})
             Insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(QLatin1String(place.table), QLatin1String(place.column)),
                    {name});
 
     auto team = NewTeam();
     team->SetTeamName(QStringLiteral("O'Briens"));
-    EXPECT_EQ(team->UpdateTeam(id).value(), id);
-    for (const Place& place : places) {
+    const Result<int> renamed = team->UpdateTeam(id);
+    ASSERT_TRUE(renamed) << renamed.error().toStdString();
+    EXPECT_EQ(renamed.value(), id);
+    for (const NamePlace& place : kNamePlaces) {
         const QString count = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=?")
                                   .arg(QLatin1String(place.table), QLatin1String(place.column));
-        EXPECT_EQ(Number(count, {QStringLiteral("O'Briens")}), 2) << place.table << "." << place.column;
+        EXPECT_EQ(Number(count, {QStringLiteral("O'Briens")}), 1) << place.table << "." << place.column;
         EXPECT_EQ(Number(count, {old}), 0) << place.table << "." << place.column;
-        EXPECT_EQ(Number(count, {earlier}), 0) << place.table << "." << place.column;
         EXPECT_EQ(Number(count, {other}), 1) << place.table << "." << place.column;
     }
     EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Teams WHERE Id=?"), {id}), old);
+}
+
+// Two teams whose names differ by case or spelling only, as earlier builds
+// and the team window let them be stored: a rename of one reaches the rows
+// of its id or of its name exactly as stored, never the other team's.
+TEST_F(TeamTest, ARenameLeavesTheRowsOfATeamOfALikeName)
+{
+    const std::pair<QString, QString> pairs[] = {
+        {QStringLiteral("Alpha"), QStringLiteral("ALPHA")},
+        {QStringLiteral("Strasse Pair"), QStringLiteral("Stra\u00DFe Pair")},
+        {QStringLiteral("Stra\u00DFe Pair"), QStringLiteral("Strasse Pair")},
+        {QStringLiteral("Ann Marie"), QStringLiteral("Ann\u00A0Marie")},
+        {QString::fromUcs4(U"Ann \U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"),
+         QString::fromUcs4(U"Ann \U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F")},
+        {QString::fromUcs4(U"Fam \U0001F468\u200D\U0001F469\u200D\U0001F467"),
+         QString::fromUcs4(U"Fam \U0001F468\U0001F469\U0001F467")},
+    };
+    for (const auto& [renamed, kept] : pairs) {
+        for (const NamePlace& place : kNamePlaces) {
+            SCOPED_TRACE(renamed.toStdString() + " / " + kept.toStdString() + " in " + place.table + "."
+                         + place.column);
+            const QString table = QLatin1String(place.table);
+            const QString column = QLatin1String(place.column);
+            Exec(QStringLiteral("DELETE FROM %1").arg(table));
+            Exec(QStringLiteral("DELETE FROM Teams"));
+            const int first = AddTeam(renamed, QStringLiteral("A"));
+            const int second = AddTeam(kept, QStringLiteral("B"));
+            if (place.carriesTeamId) {
+                Insert(QStringLiteral("INSERT INTO %1 (%2,TeamId) VALUES (?,?)").arg(table, column), {renamed, first});
+                Insert(QStringLiteral("INSERT INTO %1 (%2,TeamId) VALUES (?,?)").arg(table, column), {kept, second});
+            }
+            Insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, column), {renamed});
+            Insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, column), {kept});
+
+            auto team = NewTeam();
+            team->SetTeamName(QStringLiteral("Gamma"));
+            const Result<int> done = team->UpdateTeam(first);
+            ASSERT_TRUE(done) << done.error().toStdString();
+            const QString count =
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=? COLLATE BINARY").arg(table, column);
+            const qint64 rows = place.carriesTeamId ? 2 : 1;
+            EXPECT_EQ(Number(count, {QStringLiteral("Gamma")}), rows);
+            EXPECT_EQ(Number(count, {renamed}), 0);
+            EXPECT_EQ(Number(count, {kept}), rows);
+        }
+    }
 }
 
 TEST_F(TeamTest, ARenameNeedsAStoredTeamAndANewName)

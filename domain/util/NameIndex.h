@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/NameKey.h"
+
+#include <QString>
+
+#include <unordered_map>
+#include <vector>
+
+namespace qov {
+
+// Stored rows by name, found as a lookup by name finds them in the database
+// (NameLevel): the row of the same text first, then one of the same text but
+// for case, then one of the same name by its key; among rows of one level the
+// lowest id. An import reads the register into one once, so that a register
+// holding two rows of one key ("Hans Straße" and "Hans Strasse" of an
+// earlier build) gives each name its own row.
+class NameIndex {
+public:
+    void Add(const QString& AName, int AId);
+    // Forgets the row AId of AName.
+    void Remove(const QString& AName, int AId);
+    // The row AId now holds ANewName.
+    void Rename(const QString& AOldName, const QString& ANewName, int AId);
+
+    // The id of the row that AName finds; 0 for none.
+    int Find(const QString& AName) const;
+    // Whether a row of AName's key is held (at any level).
+    bool Contains(const QString& AName) const { return Find(AName) != 0; }
+
+private:
+    struct Row {
+        int Id = 0;
+        QString Name;
+    };
+    std::unordered_map<QString, std::vector<Row>> FRows;
+};
+
+}  // namespace qov
