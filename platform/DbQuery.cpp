@@ -2,6 +2,7 @@
 
 #include "platform/DbEngine.h"
 #include "platform/DbRowStore.h"
+#include "platform/TextPoints.h"
 #include "platform/sql/JetTop.h"
 
 #include <QHash>
@@ -240,6 +241,15 @@ bool BindParams(sqlite3_stmt* statement, const DbParams& params, QString& error)
     return true;
 }
 
+// A text as a value: a text that is not UTF-8 (a hostile or damaged file)
+// is kept as its bytes, so that a reader can tell it from a text.
+static QVariant TextValue(const char* bytes, int size)
+{
+    if (IsUtf8(std::string_view(bytes, std::size_t(size))))
+        return QString::fromUtf8(bytes, size);
+    return QByteArray(bytes, size);
+}
+
 QVariant ColumnValue(sqlite3_stmt* statement, int column)
 {
     switch (sqlite3_column_type(statement, column)) {
@@ -248,8 +258,8 @@ QVariant ColumnValue(sqlite3_stmt* statement, int column)
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(statement, column));
     case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                 sqlite3_column_bytes(statement, column));
+        return TextValue(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                         sqlite3_column_bytes(statement, column));
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
                           sqlite3_column_bytes(statement, column));
@@ -283,8 +293,8 @@ void StoreColumn(DbRowStore& rows, DbCell& cell, sqlite3_stmt* statement, int co
         rows.SetReal(cell, sqlite3_value_double(value));
         break;
     case SQLITE_TEXT:
-        rows.SetOther(cell, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
-                                              sqlite3_value_bytes(value)));
+        rows.SetOther(cell,
+                      TextValue(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value)));
         break;
     case SQLITE_NULL:
         break;

@@ -40,6 +40,39 @@ private:
     std::size_t FAt;
 };
 
+// Whether the bytes are a text in UTF-8: every sequence complete, none
+// longer than it needs, no surrogate and nothing beyond U+10FFFF.
+inline bool IsUtf8(std::string_view AText)
+{
+    std::size_t at = 0;
+    const std::size_t size = AText.size();
+    while (at < size) {
+        const auto lead = static_cast<unsigned char>(AText[at]);
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        const int extra = lead >= 0xC2 && lead <= 0xDF   ? 1
+                          : lead >= 0xE0 && lead <= 0xEF ? 2
+                          : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                         : 0;
+        if (extra == 0 || at + std::size_t(extra) >= size)
+            return false;
+        char32_t point = lead & (0x3F >> extra);
+        for (int i = 1; i <= extra; ++i) {
+            const auto follow = static_cast<unsigned char>(AText[at + std::size_t(i)]);
+            if ((follow & 0xC0) != 0x80)
+                return false;
+            point = (point << 6) | (follow & 0x3F);
+        }
+        const char32_t least = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
+        if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return false;
+        at += std::size_t(extra) + 1;
+    }
+    return true;
+}
+
 // Reads the code points of a UTF-16 text; a lone surrogate reads as itself.
 class Utf16Points {
 public:

@@ -1,5 +1,7 @@
 #include "domain/knockout/ExchangeRows.h"
 
+#include "platform/TextPoints.h"
+
 #include <cmath>
 
 namespace qov {
@@ -189,8 +191,19 @@ QString ExchangeRow::Text(const QString& AColumn) const
     const TExchangeCell cell = Cell(AColumn, column);
     if (cell.Type == TExchangeCell::Kind::Null)
         return {};
+    // A text whose bytes are not UTF-8 would be read with replacement
+    // characters, and two such names would become one.
+    if (cell.Type == TExchangeCell::Kind::Text
+        && !IsUtf8(std::string_view(cell.Utf8.data(), std::size_t(cell.Utf8.size())))) {
+        Refuse(u"%1 is not a text in UTF-8."_s.arg(AColumn));
+        return {};
+    }
     if (cell.Type == TExchangeCell::Kind::Other && cell.Value->typeId() == QMetaType::QByteArray) {
-        Refuse(u"%1 holds bytes, not a text."_s.arg(AColumn));
+        const QByteArray& bytes = *static_cast<const QByteArray*>(cell.Value->constData());
+        if (IsUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+            Refuse(u"%1 holds bytes, not a text."_s.arg(AColumn));
+        else
+            Refuse(u"%1 is not a text in UTF-8."_s.arg(AColumn));
         return {};
     }
     const QString text = TextOf(cell);

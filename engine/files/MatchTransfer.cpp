@@ -628,7 +628,7 @@ Result<void> MatchCopier::CheckSource()
         return Failure{missing.error()};
     if (!missing.value().isEmpty())
         return Failure{u"The database file has no table %1; it holds no matches to import."_s.arg(missing.value())};
-    return {};
+    return CheckRegisterTexts(FSource);
 }
 
 // The participants of the match, by the ids of its last leg, found or added

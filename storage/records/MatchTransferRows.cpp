@@ -5,6 +5,7 @@
 #include "platform/DbRowStream.h"
 #include "platform/DbRowWriter.h"
 #include "platform/DbTransaction.h"
+#include "platform/TextPoints.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 
@@ -50,6 +51,47 @@ Result<QString> MissingMatchTable(DbConnection& AConnection)
         if (!present->contains(table, Qt::CaseInsensitive))
             return QString(table);
     return QString();
+}
+
+Result<void> CheckRegisterTexts(DbConnection& AConnection)
+{
+    const std::optional<QStringList> present = AConnection.TableNames();
+    if (!present)
+        return Failure{AConnection.LastError()};
+    const struct {
+        QLatin1StringView Table;
+        std::initializer_list<const char*> Columns;
+    } registers[] = {
+        {tables::Players, {"Name", "Firstname", "Lastname"}}, {tables::Teams, {"Name", "ShortName"}},
+        {tables::Pairs, {"TeamName", "DisplayName"}},         {tables::Triples, {"TeamName", "DisplayName"}},
+        {tables::FourPersTeam, {"TeamName", "Display"}},      {tables::CountyTeam, {"TeamName", "DisplayName"}},
+    };
+    for (const auto& [table, names] : registers) {
+        if (!present->contains(table, Qt::CaseInsensitive))
+            continue;
+        const std::optional<QStringList> held = AConnection.ColumnNames(table);
+        if (!held)
+            return Failure{AConnection.LastError()};
+        QStringList columns;
+        for (const char* name : names)
+            if (held->contains(QLatin1StringView(name), Qt::CaseInsensitive))
+                columns << QLatin1StringView(name);
+        if (columns.isEmpty())
+            continue;
+        DbRowStream rows(AConnection, u"SELECT %1 FROM %2 ORDER BY rowid"_s.arg(columns.join(u','), table));
+        for (int row = 1; rows.Next(); ++row) {
+            for (int column = 0; column < columns.size(); ++column) {
+                const DbRowStream::CellView cell = rows.View(column);
+                if (cell.kind == DbRowStream::CellView::Kind::Text
+                    && !IsUtf8(std::string_view(cell.text.data(), std::size_t(cell.text.size()))))
+                    return Failure{
+                        u"Table %1, row %2: %3 is not a text in UTF-8."_s.arg(table).arg(row).arg(columns.at(column))};
+            }
+        }
+        if (!rows.Error().isEmpty())
+            return Failure{rows.Error()};
+    }
+    return {};
 }
 
 Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int AMatchId, int AMaxRows)
