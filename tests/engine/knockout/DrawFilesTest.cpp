@@ -332,8 +332,9 @@ TEST_F(DrawFilesTest, PlayersOfLikeNamesKeepTheirOwnRowsInATextDraw)
             ASSERT_TRUE(id) << id.error().toStdString();
             for (int index : {0, 1}) {
                 const int player = sheet.GetDrawlabel(index)->PlayerId1();
-                if (stored != 0)
+                if (stored != 0) {
                     EXPECT_EQ(player, ids[std::size_t(index)]);
+                }
                 EXPECT_EQ(Text(u"SELECT Name FROM Players WHERE Id=?"_s, {player}), like.FullName(index));
             }
             EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 8);
