@@ -1,6 +1,7 @@
 #include "engine/files/MatchImportPlayers.h"
 
 #include "domain/util/NameText.h"
+#include "engine/files/RegisterImport.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
@@ -29,14 +30,6 @@ Result<void> LoadSides(int AIdLeft, int AIdRight, TLoadSide ALoadSide)
     return {};
 }
 
-// The id of the player stored in AConnection under AName, 0 when none.
-int FindStoredPlayer(DbConnection& AConnection, const QString& AName)
-{
-    TQovPlayer found;
-    found.SetConnection(AConnection);
-    return found.LoadPlayerFromName(AName) ? found.PlayerId() : 0;
-}
-
 // The id in ATarget of the team named as the player's, found or added with
 // the kind, division and flag it has in the source; 0 for a player whose
 // team is not stored in the source either.
@@ -58,31 +51,69 @@ Result<int> MapTeam(TTeam& ATeam, DbConnection& ATarget)
     return target.SaveTeam(0, name, ATeam.TeamShort(), false);
 }
 
-Result<void> MapPlayer(TQovPlayer& APlayer, DbConnection& ATarget)
+// The full name a player of the source stands under in the register.
+QString SourceName(const TQovPlayer& APlayer)
+{
+    return CleanedName(APlayer.FirstName()) + u' ' + CleanedName(APlayer.LastName());
+}
+
+Result<void> MapPlayer(TQovPlayer& APlayer, DbConnection& ATarget, RegisterImport& APlayers)
 {
     if (APlayer.PlayerId() <= 0)
         return {};
     APlayer.SetOldId(APlayer.PlayerId());
-    const QString name = CleanedName(APlayer.FirstName()) + u' ' + CleanedName(APlayer.LastName());
-    if (const int stored = FindStoredPlayer(ATarget, name); stored > 0) {
-        // Taken as ATarget holds him.
-        APlayer.SetConnection(ATarget);
-        if (const Result<bool> loaded = APlayer.LoadStoredPlayer(stored); !loaded)
-            return Failure{loaded.error()};
-        return {};
+    // A stored player is taken as ATarget holds him.
+    int id = APlayers.TakeSourcePlayer(SourceName(APlayer));
+    if (id == 0) {
+        const Result<int> team = MapTeam(APlayer.Team(), ATarget);
+        if (!team)
+            return Failure{team.error()};
+        TRegisterPlayer player;
+        player.Playertype = APlayer.Playertype();
+        player.FirstName = APlayer.FirstName();
+        player.LastName = APlayer.LastName();
+        player.Suf = APlayer.Suf();
+        player.Player = APlayer.Player();
+        player.DateOfBirth = APlayer.DateOfBirth();
+        player.Soundfile = APlayer.Soundfile();
+        player.Paid = APlayer.Paid();
+        const Result<int> added =
+            APlayers.StoreSourcePlayer(player, team.value() > 0 ? std::optional<int>(team.value()) : std::nullopt);
+        if (!added)
+            return Failure{added.error()};
+        id = added.value();
     }
-    const Result<int> team = MapTeam(APlayer.Team(), ATarget);
-    if (!team)
-        return Failure{team.error()};
     APlayer.SetConnection(ATarget);
-    APlayer.Team().SetId(team.value());
-    APlayer.Team().SetTeamId(team.value());
-    APlayer.SetPlayerId(0);
-    // A new row gets the next entry number of the target file.
-    APlayer.SetEntry(0);
-    if (const Result<int> saved = APlayer.SavePlayer(TSameName::TakeOver, false); !saved)
-        return Failure{saved.error()};
+    if (const Result<bool> loaded = APlayer.LoadStoredPlayer(id); !loaded)
+        return Failure{loaded.error()};
     return {};
+}
+
+// Every player of a side claims the stored row of his own spelling before
+// any of the match is mapped.
+void ClaimNames(const TQovPlayer& APlayer, RegisterImport& APlayers)
+{
+    if (APlayer.PlayerId() > 0)
+        APlayers.ClaimOwnRow(SourceName(APlayer));
+}
+
+void ClaimNames(const TQovPairs& APair, RegisterImport& APlayers)
+{
+    if (APair.Id() > 0)
+        for (int index : {0, 1})
+            ClaimNames(*APair.Player(index), APlayers);
+}
+
+void ClaimNames(const TQovTeamData& AEntry, RegisterImport& APlayers, bool APairs)
+{
+    if (AEntry.Id() <= 0)
+        return;
+    for (int index = 0; index < AEntry.Players(); ++index) {
+        if (APairs)
+            ClaimNames(*AEntry.Pair(index), APlayers);
+        else
+            ClaimNames(*AEntry.Player(index), APlayers);
+    }
 }
 
 // The members of an entry loaded again from the target file take the
@@ -97,13 +128,13 @@ void KeepMemberOldIds(const TMembers& AMembers, TMember AMember)
                 member->SetOldId(old);
 }
 
-Result<void> MapPair(TQovPairs& APair, DbConnection& ATarget)
+Result<void> MapPair(TQovPairs& APair, DbConnection& ATarget, RegisterImport& APlayers)
 {
     if (APair.Id() <= 0)
         return {};
     const int oldId = APair.Id();
     for (int index : {0, 1})
-        if (const Result<void> mapped = MapPlayer(*APair.Player(index), ATarget); !mapped)
+        if (const Result<void> mapped = MapPlayer(*APair.Player(index), ATarget, APlayers); !mapped)
             return mapped;
     const int first = APair.Player(0)->PlayerId();
     const int second = APair.Player(1)->PlayerId();
@@ -137,7 +168,7 @@ Result<void> MapPair(TQovPairs& APair, DbConnection& ATarget)
     return {};
 }
 
-Result<void> MapEntry(TQovTeamData& AEntry, DbConnection& ATarget, TSaveTeamtype AType)
+Result<void> MapEntry(TQovTeamData& AEntry, DbConnection& ATarget, RegisterImport& APlayers, TSaveTeamtype AType)
 {
     if (AEntry.Id() <= 0)
         return {};
@@ -150,7 +181,7 @@ Result<void> MapEntry(TQovTeamData& AEntry, DbConnection& ATarget, TSaveTeamtype
     for (int index = 0; index < AEntry.Players(); ++index) {
         if (pairs) {
             TQovPairs& pair = *AEntry.Pair(index);
-            if (const Result<void> mapped = MapPair(pair, ATarget); !mapped)
+            if (const Result<void> mapped = MapPair(pair, ATarget, APlayers); !mapped)
                 return mapped;
             members.emplace_back(pair.OldId(), pair.Id());
             for (int player : {0, 1})
@@ -158,7 +189,7 @@ Result<void> MapEntry(TQovTeamData& AEntry, DbConnection& ATarget, TSaveTeamtype
             continue;
         }
         TQovPlayer& member = *AEntry.Player(index);
-        if (const Result<void> mapped = MapPlayer(member, ATarget); !mapped)
+        if (const Result<void> mapped = MapPlayer(member, ATarget, APlayers); !mapped)
             return mapped;
         members.emplace_back(member.OldId(), member.PlayerId());
     }
@@ -218,9 +249,10 @@ TRecord& Made(std::unique_ptr<TRecord>& AValue)
     return *AValue;
 }
 
-// Runs AMap on both sides in one transaction of ATarget.
-template <class TSide, class TMap>
-Result<void> MapSides(TSide& ALeft, TSide& ARight, DbConnection& ATarget, TMap AMap)
+// Runs AMap on both sides in one transaction of ATarget, after AClaim on
+// both.
+template <class TSide, class TClaim, class TMap>
+Result<void> MapSides(TSide& ALeft, TSide& ARight, DbConnection& ATarget, TClaim AClaim, TMap AMap)
 {
     if (const Result<void> ready = CheckConnection(&ATarget); !ready)
         return ready;
@@ -228,7 +260,9 @@ Result<void> MapSides(TSide& ALeft, TSide& ARight, DbConnection& ATarget, TMap A
     if (!transaction.Active())
         return TransactionNotBegun(ATarget);
     for (TSide* side : {&ALeft, &ARight})
-        if (const Result<void> mapped = AMap(*side, ATarget); !mapped)
+        AClaim(*side);
+    for (TSide* side : {&ALeft, &ARight})
+        if (const Result<void> mapped = AMap(*side); !mapped)
             return mapped;
     if (!transaction.Commit())
         return WriteFailed(ATarget.LastError());
@@ -347,21 +381,29 @@ void TQovImportPlayers::SetPlayer2(std::unique_ptr<TQovPlayer> AValue)
     FPlayer2 = std::move(AValue);
 }
 
-Result<void> MapSingles(TQovImportPlayers& AMatch, DbConnection& ATarget)
+Result<void> MapSingles(TQovImportPlayers& AMatch, DbConnection& ATarget, RegisterImport& APlayers)
 {
-    return MapSides(AMatch.Player1(), AMatch.Player2(), ATarget, MapPlayer);
+    return MapSides(
+        AMatch.Player1(), AMatch.Player2(), ATarget,
+        [&APlayers](const TQovPlayer& APlayer) { ClaimNames(APlayer, APlayers); },
+        [&](TQovPlayer& APlayer) { return MapPlayer(APlayer, ATarget, APlayers); });
 }
 
-Result<void> MapPairs(TQovImportPlayers& AMatch, DbConnection& ATarget)
+Result<void> MapPairs(TQovImportPlayers& AMatch, DbConnection& ATarget, RegisterImport& APlayers)
 {
-    return MapSides(AMatch.Pair1(), AMatch.Pair2(), ATarget, MapPair);
+    return MapSides(
+        AMatch.Pair1(), AMatch.Pair2(), ATarget, [&APlayers](const TQovPairs& APair) { ClaimNames(APair, APlayers); },
+        [&](TQovPairs& APair) { return MapPair(APair, ATarget, APlayers); });
 }
 
-Result<void> MapTeams(TQovImportPlayers& AMatch, DbConnection& ATarget, TSaveTeamtype AType)
+Result<void> MapTeams(TQovImportPlayers& AMatch, DbConnection& ATarget, RegisterImport& APlayers, TSaveTeamtype AType)
 {
     return MapSides(
         AMatch.Teamdata1(), AMatch.Teamdata2(), ATarget,
-        [AType](TQovTeamData& AEntry, DbConnection& AConnection) { return MapEntry(AEntry, AConnection, AType); });
+        [&APlayers, AType](const TQovTeamData& AEntry) {
+            ClaimNames(AEntry, APlayers, AType == TSaveTeamtype::stSuperLeaguePairs);
+        },
+        [&](TQovTeamData& AEntry) { return MapEntry(AEntry, ATarget, APlayers, AType); });
 }
 
 }  // namespace qov

@@ -9,6 +9,7 @@
 namespace qov {
 
 class DbConnection;
+class RegisterImport;
 class TQovMatchlog;
 class TQovPairs;
 class TQovPlayer;
@@ -89,11 +90,14 @@ private:
 };
 
 // Maps the two players of a singles match, loaded from the source file,
-// into ATarget: a player stored there under the same name (any letter case)
-// keeps his id there; a missing one is added (in his team, found by name or
-// added). Either way the record then holds the id of ATarget in PlayerId,
-// the source id in OldId, and ATarget as its connection. One transaction.
-Result<void> MapSingles(TQovImportPlayers& AMatch, DbConnection& ATarget);
+// into ATarget, whose register APlayers has read: a player stored there
+// under his name (his own spelling first, then any letter case, then the
+// name's key) keeps his id there, unless another player of the import in
+// another spelling has taken that row (RegisterImport::TakeSourcePlayer); a
+// missing one is added (in his team, found by name or added). Either way the
+// record then holds the id of ATarget in PlayerId, the source id in OldId,
+// and ATarget as its connection. One transaction.
+Result<void> MapSingles(TQovImportPlayers& AMatch, DbConnection& ATarget, RegisterImport& APlayers);
 
 // Maps the two pairs of a pairs match the same way: both players of a pair
 // as MapSingles maps a player, then the pair of the same two players in
@@ -101,7 +105,7 @@ Result<void> MapSingles(TQovImportPlayers& AMatch, DbConnection& ATarget);
 // team (found by name or added), player type and display name. Each pair
 // then holds the id of ATarget in Id, the source id in OldId, and is loaded
 // from ATarget. One transaction.
-Result<void> MapPairs(TQovImportPlayers& AMatch, DbConnection& ATarget);
+Result<void> MapPairs(TQovImportPlayers& AMatch, DbConnection& ATarget, RegisterImport& APlayers);
 
 // Maps the two team entries (Teamdata1 and Teamdata2) of a team or triples
 // match of the kind AType: every member as MapSingles maps a player, the
@@ -111,6 +115,6 @@ Result<void> MapPairs(TQovImportPlayers& AMatch, DbConnection& ATarget);
 // holds the id of ATarget in Id, the source id in OldId, and is loaded from
 // ATarget with its members, whose OldId keeps their source ids. One
 // transaction.
-Result<void> MapTeams(TQovImportPlayers& AMatch, DbConnection& ATarget, TSaveTeamtype AType);
+Result<void> MapTeams(TQovImportPlayers& AMatch, DbConnection& ATarget, RegisterImport& APlayers, TSaveTeamtype AType);
 
 }  // namespace qov

@@ -6,6 +6,7 @@
 #include "domain/util/NameText.h"
 #include "domain/util/QovUtil.h"
 #include "engine/files/MatchImportPlayers.h"
+#include "engine/files/RegisterImport.h"
 #include "engine/publishing/ScoreXmlFile.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
@@ -178,7 +179,7 @@ std::map<int, int> PairPlayerIds(const TQovTeamData& AEntry)
 }
 
 Result<TMappedSides> MapSinglesSides(int AMatchId, TAskedSide ALeft, TAskedSide ARight, DbConnection& ASource,
-                                     DbConnection& ATarget)
+                                     RegisterImport& APlayers, DbConnection& ATarget)
 {
     TQovImportPlayers map;
     if (const Result<void> read = map.FillSingles(ALeft.value_or(0), ARight.value_or(0), ASource); !read)
@@ -186,7 +187,7 @@ Result<TMappedSides> MapSinglesSides(int AMatchId, TAskedSide ALeft, TAskedSide 
     for (const auto& [player, id] : {std::pair{&map.Player1(), ALeft}, std::pair{&map.Player2(), ARight}})
         if (id && (*id <= 0 || player->PlayerId() != *id))
             return NotHeld(AMatchId, u"player"_s, *id);
-    if (const Result<void> mapped = MapSingles(map, ATarget); !mapped)
+    if (const Result<void> mapped = MapSingles(map, ATarget, APlayers); !mapped)
         return Failure{mapped.error()};
     const auto side = [](const TQovPlayer& APlayer) {
         return TMappedSide{
@@ -196,7 +197,7 @@ Result<TMappedSides> MapSinglesSides(int AMatchId, TAskedSide ALeft, TAskedSide 
 }
 
 Result<TMappedSides> MapPairsSides(int AMatchId, TAskedSide ALeft, TAskedSide ARight, DbConnection& ASource,
-                                   DbConnection& ATarget)
+                                   RegisterImport& APlayers, DbConnection& ATarget)
 {
     TQovImportPlayers map;
     if (const Result<void> read = map.FillPairs(ALeft.value_or(0), ARight.value_or(0), ASource); !read)
@@ -210,7 +211,7 @@ Result<TMappedSides> MapPairsSides(int AMatchId, TAskedSide ALeft, TAskedSide AR
             if (pair->Player(index)->PlayerId() <= 0)
                 return NotHeld(AMatchId, u"player of the pair"_s, *id);
     }
-    if (const Result<void> mapped = MapPairs(map, ATarget); !mapped)
+    if (const Result<void> mapped = MapPairs(map, ATarget, APlayers); !mapped)
         return Failure{mapped.error()};
     const auto side = [](const TQovPairs& APair) {
         TMappedSide mapped{{APair.OldId(), APair.Id(), APair.Id()}, {}, {}};
@@ -222,7 +223,7 @@ Result<TMappedSides> MapPairsSides(int AMatchId, TAskedSide ALeft, TAskedSide AR
 }
 
 Result<TMappedSides> MapEntrySides(int AMatchId, TAskedSide ALeft, TAskedSide ARight, TSaveTeamtype AType,
-                                   DbConnection& ASource, DbConnection& ATarget)
+                                   DbConnection& ASource, RegisterImport& APlayers, DbConnection& ATarget)
 {
     TQovImportPlayers map;
     if (const Result<void> read = map.FillTeams(ALeft.value_or(0), ARight.value_or(0), ASource, AType); !read)
@@ -241,7 +242,7 @@ Result<TMappedSides> MapEntrySides(int AMatchId, TAskedSide ALeft, TAskedSide AR
                 return NotHeld(AMatchId, u"member of the entry"_s, *id);
         }
     }
-    if (const Result<void> mapped = MapTeams(map, ATarget, AType); !mapped)
+    if (const Result<void> mapped = MapTeams(map, ATarget, APlayers, AType); !mapped)
         return Failure{mapped.error()};
     const auto side = [pairs](const TQovTeamData& AEntry) {
         TMappedSide mapped{{AEntry.OldId(), AEntry.Id(), AEntry.Id()}, MemberIds(AEntry, pairs), {}};
@@ -599,10 +600,15 @@ Result<void> MatchRowCheck::Check(const TMatchTransferRows& ARows, int AMatchId)
 // of the matches name it.
 class MatchCopier {
 public:
-    MatchCopier(DbConnection& ASource, DbConnection& ATarget) : FSource(ASource), FTarget(ATarget), FRows(ATarget) {}
+    MatchCopier(DbConnection& ASource, DbConnection& ATarget)
+        : FSource(ASource), FTarget(ATarget), FRows(ATarget), FPlayers(ATarget)
+    {
+    }
 
     // Refuses a giving file without every table of the matches.
     Result<void> CheckSource();
+    // Reads the register of the receiving file, once for all matches.
+    Result<void> LoadTarget() { return FPlayers.Load(); }
     // Copies the match AMatchId; its new id.
     Result<int> Copy(int AMatchId, bool AUpdateDraw);
     // The title of the match last copied (as far as it was read), else its
@@ -616,6 +622,9 @@ private:
     DbConnection& FTarget;
     MatchRowCheck FCheck;
     TTransferTarget FRows;
+    // The players of the receiving file by name; each player of the giving
+    // file takes a row of his own.
+    RegisterImport FPlayers;
     // The sides mapped so far, by their kind and id in the giving file.
     std::map<std::pair<int, int>, TMappedSide> FSides;
     QString FTitle;
@@ -653,9 +662,9 @@ Result<TParticipants> MatchCopier::Participants(const TQovImpmatchData& AKind, c
         const TAskedSide askLeft = known.first == FSides.end() ? TAskedSide(left) : std::nullopt;
         const TAskedSide askRight = known.second == FSides.end() ? TAskedSide(right) : std::nullopt;
         const Result<TMappedSides> mapped =
-            entries     ? MapEntrySides(AMatchId, askLeft, askRight, *entries, FSource, FTarget)
-            : kind == 1 ? MapPairsSides(AMatchId, askLeft, askRight, FSource, FTarget)
-                        : MapSinglesSides(AMatchId, askLeft, askRight, FSource, FTarget);
+            entries     ? MapEntrySides(AMatchId, askLeft, askRight, *entries, FSource, FPlayers, FTarget)
+            : kind == 1 ? MapPairsSides(AMatchId, askLeft, askRight, FSource, FPlayers, FTarget)
+                        : MapSinglesSides(AMatchId, askLeft, askRight, FSource, FPlayers, FTarget);
         if (!mapped)
             return Failure{mapped.error()};
         if (askLeft)
@@ -768,6 +777,8 @@ Result<TImportedMatches> CopyMatches(DbConnection& ASource, DbConnection& ATarge
             return TransactionNotBegun(ATarget);
         imported.Ids.clear();
         imported.Ids.reserve(count);
+        if (const Result<void> loaded = copier.LoadTarget(); !loaded)
+            return Failure{loaded.error()};
         for (std::size_t match = 0; match < count; ++match) {
             const Result<int> copy = copier.Copy(AMatchIds[match], AUpdateDraw);
             if (!copy) {

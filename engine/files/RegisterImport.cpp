@@ -185,6 +185,31 @@ int RegisterImport::TeamIdOfName(const QString& AName) const
     return FTeamNames.Find(AName);
 }
 
+void RegisterImport::ClaimOwnRow(const QString& AFullName)
+{
+    const auto found = FPlayers.find(FPlayerNames.Find(AFullName));
+    if (found != FPlayers.end() && found->second.Name == AFullName)
+        FTakenBy.try_emplace(found->first, AFullName);
+}
+
+int RegisterImport::TakeSourcePlayer(const QString& AFullName)
+{
+    const int found = FPlayerNames.Find(AFullName);
+    if (found == 0)
+        return 0;
+    const auto [taken, added] = FTakenBy.try_emplace(found, AFullName);
+    return added || taken->second == AFullName ? found : 0;
+}
+
+Result<int> RegisterImport::StoreSourcePlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId)
+{
+    const QString name = FullName(APlayer);
+    const Result<int> stored = StorePlayerInTeam(APlayer, ATeamId, TakeSourcePlayer(name) == 0);
+    if (stored)
+        FTakenBy.try_emplace(stored.value(), name);
+    return stored;
+}
+
 Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, std::optional<int> ATeamId,
                                               bool AAnotherOfName)
 {

@@ -98,6 +98,22 @@ public:
     // The stored team that the name finds (NameIndex); 0 none.
     int TeamIdOfName(const QString& AName) const;
 
+    // The players of one source that names each by his full name (a draw
+    // file, a text draw, the matches of another database file) each keep a
+    // row of their own, even where two of their names are one name by its
+    // key ("Ann Smith" and "ann smith"). First every name of the source is
+    // claimed: a name takes the stored row that holds it exactly. Then each
+    // player is stored with StoreSourcePlayer.
+    void ClaimOwnRow(const QString& AFullName);
+    // The stored row that a player of the source takes, without a write: the
+    // row his name finds unless a name of the source in another spelling has
+    // taken it. The row is his from then on; 0 when none is: he is to be
+    // added (StoreSourcePlayer).
+    int TakeSourcePlayer(const QString& AFullName);
+    // StorePlayerInTeam for a player of the source: the row TakeSourcePlayer
+    // gives him is updated, else he is added as a new row, which is his.
+    Result<int> StoreSourcePlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId);
+
 private:
     struct StoredTeam {
         int Id = 0;
@@ -125,6 +141,8 @@ private:
     NameIndex FPlayerNames;
     // The entry numbers in use, by player type, each list in order.
     std::map<int, std::vector<int>> FEntries;
+    // The rows taken by the names of one source (ClaimOwnRow), by id.
+    std::unordered_map<int, QString> FTakenBy;
 };
 
 }  // namespace qov

@@ -55,8 +55,18 @@ public:
     {
     }
 
-    // Reads the names of the stored players and teams, once.
-    Result<void> Load() { return FRegister.Load(); }
+    // Reads the names of the stored players and teams, once; every player
+    // of the file whose name a stored row holds exactly takes that row.
+    Result<void> Load()
+    {
+        if (const Result<void> loaded = FRegister.Load(); !loaded)
+            return loaded;
+        for (const TExchangePlayer& player : FDraw.Players) {
+            if (const Result<TPlayerName> name = StoredPlayerName(player.Firstname, player.Lastname))
+                FRegister.ClaimOwnRow(name.value().FullName());
+        }
+        return {};
+    }
 
     // The id in the open database of the file's entry of the draw's kind.
     Result<int> EntryId(int AFileId)
@@ -181,7 +191,8 @@ private:
 
     // A player of the same full name is taken and updated from the file
     // (his entry number and filter stay, and his team when the file gives
-    // none); otherwise one is added.
+    // none), unless another player of the file in another spelling of the
+    // name has taken him; otherwise one is added.
     Result<int> PlayerId(int AFileId)
     {
         return Mapped(FPlayers, AFileId, [this](int AId) -> Result<int> {
@@ -201,7 +212,7 @@ private:
             player.DateOfBirth = source.BirthDate;
             player.Soundfile = source.Soundfile;
             player.Paid = source.Paid;
-            return FRegister.StorePlayerInTeam(player,
+            return FRegister.StoreSourcePlayer(player,
                                                team.value() > 0 ? std::optional<int>(team.value()) : std::nullopt);
         });
     }

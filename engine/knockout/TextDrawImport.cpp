@@ -2,6 +2,8 @@
 
 #include "domain/knockout/BoxNumbering.h"
 #include "domain/knockout/TournamentRules.h"
+#include "domain/util/NameText.h"
+#include "engine/files/RegisterImport.h"
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/KnockoutResult.h"
 #include "engine/knockout/TournamentSheets.h"
@@ -33,16 +35,16 @@ Result<int> NoTeamId(DbConnection& AConnection)
     return team.Id();
 }
 
-Result<int> SaveImportedPlayer(DbConnection& AConnection, const TTextDrawSide& ASide, int ATeam, int APlayertype)
+// The player a side of a line names, of the team ATeam.
+TRegisterPlayer LinePlayer(const TTextDrawSide& ASide, int APlayertype)
 {
-    if (ASide.Bye)
-        return ByeId;
-    TQovPlayer player;
-    player.SetConnection(AConnection);
-    player.SplitName(ASide.Name);
-    player.Team().SetId(ATeam);
-    player.SetPlayertype(APlayertype);
-    return player.SavePlayer(TSameName::TakeOver, false);
+    TQovPlayer split;
+    split.SplitName(ASide.Name);
+    TRegisterPlayer player;
+    player.Playertype = APlayertype;
+    player.FirstName = split.FirstName();
+    player.LastName = split.LastName();
+    return player;
 }
 
 }  // namespace
@@ -73,13 +75,26 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
     if (!created)
         return fail(created.error());
     const int tournament = created.value();
+    // The register is read once; each name of the draw takes its own row.
+    RegisterImport players(AConnection);
+    if (const Result<void> loaded = players.Load(); !loaded)
+        return fail(loaded.error());
+    for (const TTextDrawLine& line : ADraw.Lines)
+        for (const TTextDrawSide* side : {&line.First, &line.Second})
+            if (!side->Bye)
+                players.ClaimOwnRow(RegisterImport::FullName(LinePlayer(*side, ASettings.Playertype)));
+    const auto store = [&](const TTextDrawSide& ASide) -> Result<int> {
+        if (ASide.Bye)
+            return ByeId;
+        return players.StoreSourcePlayer(LinePlayer(ASide, ASettings.Playertype), team.value());
+    };
     // The line that placed each entry: a draw holds an entry once.
     std::unordered_map<int, int> placedOn;
     for (std::size_t i = 0; i < ADraw.Lines.size(); ++i) {
         const TTextDrawLine& line = ADraw.Lines[i];
         const int box = static_cast<int>(i);
-        const Result<int> first = SaveImportedPlayer(AConnection, line.First, team.value(), ASettings.Playertype);
-        const Result<int> second = SaveImportedPlayer(AConnection, line.Second, team.value(), ASettings.Playertype);
+        const Result<int> first = store(line.First);
+        const Result<int> second = store(line.Second);
         if (!first || !second)
             return fail(u"Line %1: %2"_s.arg(line.Line).arg(!first ? first.error() : second.error()));
         if (first.value() == second.value())
@@ -122,6 +137,9 @@ Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const T
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
+    RegisterImport players(AConnection);
+    if (const Result<void> loaded = players.Load(); !loaded)
+        return Failure{loaded.error()};
     TTextResultsOutcome outcome;
     for (const TTextDrawLine& line : ADraw.Lines) {
         int ids[2] = {ByeId, ByeId};
@@ -130,14 +148,10 @@ Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const T
         for (int side = 0; side < 2; ++side) {
             if (sides[side]->Bye)
                 continue;
-            TQovPlayer player;
-            player.SetConnection(AConnection);
-            const Result<int> found = PlayerIdByName(AConnection, sides[side]->Name);
-            if (!found)
-                return Failure{found.error()};
-            if (found.value() <= 0)
+            const int found = players.PlayerIdOfName(CleanedName(sides[side]->Name));
+            if (found <= 0)
                 missing = sides[side]->Name;
-            ids[side] = found.value();
+            ids[side] = found;
         }
         if (!missing.isEmpty()) {
             outcome.Skipped << u"Line %1: no player is named \"%2\"."_s.arg(line.Line).arg(missing);

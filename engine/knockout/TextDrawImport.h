@@ -18,8 +18,10 @@ int TextDrawPlaces(const TTextDraw& ADraw);
 
 // "Import draw from textfile": creates the tournament of ASettings on the
 // main sheet as a singles draw without byes, whatever match type and byes
-// ASettings name; saves each named entry as a player of the team "NO TEAM" (an
-// existing player of the same name is taken), places every pairing in its
+// ASettings name; saves each named entry as a player of the team "NO TEAM" (a
+// stored player that the name finds is taken, unless another name of the
+// draw in another spelling has taken him: RegisterImport::StoreSourcePlayer),
+// places every pairing in its
 // first-round box with its result and carries the winners on. One
 // transaction: on any failure nothing is written and the sheet holds no
 // tournament. Gives the new tournament's id.
@@ -34,7 +36,8 @@ struct TTextResultsOutcome {
 };
 
 // "Import results from textfile": each line's two players are looked up by
-// name (any letter case) and the result goes into the box of the loaded
+// name (its own spelling first, then any letter case, then the name's key;
+// the register is read once) and the result goes into the box of the loaded
 // sheet that holds both, in either order. A name not found or a pair in no
 // box skips the line. One transaction.
 Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const TTextDraw& ADraw, DrawSheet& AMain);

@@ -1,4 +1,5 @@
 #include "engine/files/MatchImportPlayers.h"
+#include "engine/files/RegisterImport.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
@@ -43,7 +44,9 @@ TEST_F(MatchImportPlayersTest, FoundPlayersKeepTheirIdsMissingOnesAreCreatedAndB
     EXPECT_TRUE(match.FillSingles(ann, bob, Db()));
     ASSERT_EQ(match.Player1().FirstName(), QStringLiteral("Ann"));
     ASSERT_EQ(match.Player2().Team().TeamName(), QStringLiteral("Ashford"));
-    const Result<void> mapped = MapSingles(match, *FTarget);
+    RegisterImport players(*FTarget);
+    ASSERT_TRUE(players.Load());
+    const Result<void> mapped = MapSingles(match, *FTarget, players);
     ASSERT_TRUE(mapped) << mapped.error().toStdString();
 
     EXPECT_EQ(match.Player1().OldId(), ann);
@@ -77,7 +80,9 @@ TEST_F(MatchImportPlayersTest, FillSinglesLoadsOnlyTheIdsAboveZero)
     EXPECT_EQ(match.Player2().PlayerId(), bob);
 
     // A side without a player maps to nothing.
-    ASSERT_TRUE(MapSingles(match, *FTarget));
+    RegisterImport players(*FTarget);
+    ASSERT_TRUE(players.Load());
+    ASSERT_TRUE(MapSingles(match, *FTarget, players));
     EXPECT_EQ(match.Player1().PlayerId(), 0);
     EXPECT_EQ(match.Player1().OldId(), 0);
 }

@@ -4,6 +4,7 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
 #include "tests/engine/play/RecorderFixture.h"
+#include "tests/storage/support/LikeNames.h"
 #include "tests/support/NonFiles.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -241,6 +242,53 @@ protected:
                      " (?,?,?,?,?,?,?,?)"_s,
                      {Match, player, 400 * legsPlayed, 9 * legsPlayed, legsPlayed, legsWon, legsPlayed, legsWon});
         Exec(u"UPDATE Matchlog SET LegSetL=?,LegSetR=? WHERE Id=?"_s, {homeWon, awayWon, Match});
+    }
+
+    // A receiving file holding the two players of ALike (by an earlier
+    // build, or with AThisBuild by this one) and Bo Two, with a draw box and
+    // a pair of the second and Bo.
+    struct LikeTarget {
+        std::unique_ptr<DbConnection> File;
+        std::array<int, 2> Ids{};
+        int Bo = 0;
+        int Pair = 0;
+    };
+    LikeTarget MakeLikeTarget(const LikeNames& ALike, bool AThisBuild, int ARound)
+    {
+        LikeTarget target{NewFile(u"like%1.qov"_s.arg(ARound))};
+        DbConnection& file = *target.File;
+        target.Ids = StoreLikeNames(file, ALike, AThisBuild, 0);
+        EXPECT_TRUE(file.Execute(u"INSERT INTO Players (Name,Firstname,Lastname) VALUES ('Bo Two','Bo','Two')"_s));
+        target.Bo = int(file.LastInsertId());
+        EXPECT_TRUE(file.Execute(u"INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId,MatchId) VALUES"
+                                 " (1,0,0,?,0),(1,0,-1,?,0)"_s,
+                                 {target.Ids[1], target.Bo}));
+        EXPECT_TRUE(file.Execute(u"INSERT INTO Pairs (Player1,Player2,DisplayName) VALUES (?,?,'Ours')"_s,
+                                 {target.Bo, target.Ids[1]}));
+        target.Pair = int(file.LastInsertId());
+        return target;
+    }
+
+    // The source's player AId takes the name AIndex of ALike.
+    void NameSourcePlayer(int AId, const LikeNames& ALike, int AIndex)
+    {
+        Exec(u"UPDATE Players SET Name=?,Firstname=?,Lastname=? WHERE Id=?"_s,
+             {ALike.FullName(AIndex), ALike.First[AIndex], ALike.Last[AIndex], AId});
+    }
+
+    static int Count(DbConnection& AFile, const QString& ASql, const DbParams& AParams)
+    {
+        return AFile.ScalarValue(ASql, AParams).toInt();
+    }
+
+    static QStringList PlayerRows(DbConnection& AFile)
+    {
+        QStringList rows;
+        DbQuery query(&AFile);
+        EXPECT_TRUE(query.Open(u"SELECT Id,Name FROM Players ORDER BY Id"_s));
+        for (query.First(); !query.Eof(); query.Next())
+            rows << RowText(query, {}).join(u',');
+        return rows;
     }
 
     // Exports the match to AFile and imports it from there into ATarget;
@@ -904,6 +952,84 @@ TEST_F(MatchTransferTest, APlayerAndTeamStoredInAnotherSpellingAreTheOnesTheMatc
         target->ScalarValue(u"SELECT COUNT(*) FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {imported, jose})
             .toInt(),
         1);
+}
+
+// A receiving file holding two players of like names as two rows (written
+// by an earlier build, or by this one at the answer "New"): a match of the
+// second is credited to his row and enters the draw box he stands in; a
+// match between the two into an empty file adds each of them.
+TEST_F(MatchTransferTest, APlayerOfALikeNameIsCreditedOnHisOwnRow)
+{
+    const QString legsOf = u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND FPlayerId=?"_s;
+    PlaySingles();
+    int round = 0;
+    for (const LikeNames& like : LikeNamePairs()) {
+        for (const bool thisBuild : {false, true}) {
+            ++round;
+            SCOPED_TRACE(std::string(like.What) + (thisBuild ? " (this build)" : " (earlier build)"));
+            const LikeTarget target = MakeLikeTarget(like, thisBuild, round);
+            const QStringList before = PlayerRows(*target.File);
+            // The player 1 of the source is the second.
+            NameSourcePlayer(1, like, 1);
+            const int single = CarryOver(*target.File, TempPath(u"single%1.qov"_s.arg(round)), true);
+            ASSERT_GT(single, 0);
+            EXPECT_EQ(PlayerRows(*target.File), before);
+            EXPECT_EQ(Count(*target.File, legsOf, {single, target.Ids[1]}), 3);
+            EXPECT_EQ(Count(*target.File, legsOf, {single, target.Ids[0]}), 0);
+            EXPECT_EQ(Count(*target.File, u"SELECT COUNT(*) FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s,
+                            {single, target.Ids[1]}),
+                      1);
+            EXPECT_EQ(Count(*target.File, u"SELECT COUNT(*) FROM Draw WHERE MatchId=? AND PlayerId IN (?,?)"_s,
+                            {single, target.Ids[1], target.Bo}),
+                      2);
+
+            // The first against the second, into an empty file.
+            NameSourcePlayer(1, like, 0);
+            NameSourcePlayer(2, like, 1);
+            auto empty = NewFile(u"empty%1.qov"_s.arg(round));
+            const int between = CarryOver(*empty, TempPath(u"between%1.qov"_s.arg(round)));
+            ASSERT_GT(between, 0);
+            EXPECT_EQ(TableCount(*empty, u"Players"_s), 2);
+            for (int index : {0, 1}) {
+                const int id = Count(*empty, u"SELECT Id FROM Players WHERE Name=?"_s, {like.FullName(index)});
+                EXPECT_GT(id, 0);
+                EXPECT_EQ(Count(*empty,
+                                u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND FScoreside=? AND"
+                                " FPlayerId=?"_s,
+                                {between, index, id}),
+                          3);
+            }
+            Exec(u"UPDATE Players SET Name='Bo Two',Firstname='Bo',Lastname='Two' WHERE Id=2"_s);
+        }
+    }
+}
+
+// A pairs match of the second of two players of like names finds his pair
+// and adds none.
+TEST_F(MatchTransferTest, APairOfAPlayerOfALikeNameIsFound)
+{
+    PlayPairs();
+    int round = 0;
+    for (const LikeNames& like : LikeNamePairs()) {
+        for (const bool thisBuild : {false, true}) {
+            ++round;
+            SCOPED_TRACE(std::string(like.What) + (thisBuild ? " (this build)" : " (earlier build)"));
+            const LikeTarget target = MakeLikeTarget(like, thisBuild, round);
+            NameSourcePlayer(1, like, 1);
+            const int copied = CarryOver(*target.File, TempPath(u"pairs%1.qov"_s.arg(round)));
+            ASSERT_GT(copied, 0);
+            EXPECT_EQ(Count(*target.File, u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND FPlayerId=?"_s,
+                            {copied, target.Pair}),
+                      2);
+            EXPECT_EQ(
+                Count(*target.File,
+                      u"SELECT COUNT(*) FROM Pairs WHERE (Player1=? AND Player2=?) OR (Player1=? AND Player2=?)"_s,
+                      {target.Bo, target.Ids[1], target.Ids[1], target.Bo}),
+                1);
+            EXPECT_EQ(
+                Count(*target.File, u"SELECT COUNT(*) FROM Pairs WHERE ? IN (Player1,Player2)"_s, {target.Ids[0]}), 0);
+        }
+    }
 }
 
 // A source without one of the tables of the matches, or with a view in the

@@ -1,6 +1,7 @@
 #include "engine/files/MatchImportPlayers.h"
 #include "engine/files/PairsFile.h"
 #include "engine/files/PlayersFile.h"
+#include "engine/files/RegisterImport.h"
 #include "engine/files/RegisterTransfer.h"
 #include "engine/players/SpeedRegistration.h"
 #include "engine/publishing/ScoreXmlFile.h"
@@ -139,7 +140,9 @@ TEST_F(SameNameTest, EveryImportFindsANameStoredInAnotherSpelling)
                                  " (41,'Jos\u00E9 Man','Jos\u00E9','Man',500,1),(42,'Bo Ray','Bo','Ray',500,2)"_s));
              TQovImportPlayers match;
              ASSERT_TRUE(match.FillSingles(41, 42, *source));
-             const Result<void> mapped = MapSingles(match, Db());
+             RegisterImport players(Db());
+             ASSERT_TRUE(players.Load());
+             const Result<void> mapped = MapSingles(match, Db(), players);
              ASSERT_TRUE(mapped) << mapped.error().toStdString();
              EXPECT_EQ(match.Player1().PlayerId(), StoredPlayer);
              // The new player joins the stored team.

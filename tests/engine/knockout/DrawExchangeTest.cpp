@@ -4,6 +4,7 @@
 #include "engine/knockout/TournamentSheets.h"
 #include "platform/DbQuery.h"
 #include "tests/engine/knockout/PlayedDrawFixture.h"
+#include "tests/storage/support/LikeNames.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QByteArray>
@@ -88,6 +89,31 @@ QString FileText(const QString& AFile)
         }
     }
     return lines.join(u'\n') + u'\n';
+}
+
+// The names in the places of a tournament's draw, place by place.
+QStringList NamedPlaces(DbConnection& AConnection, int ATournamentId)
+{
+    DbQuery query(&AConnection);
+    EXPECT_TRUE(query.Open(u"SELECT d.Matchnum,d.Playerpos,p.Name FROM Draw d JOIN Players p ON p.Id=d.PlayerId"
+                           " WHERE d.TournamentId=? ORDER BY d.Matchnum,d.Playerpos"_s,
+                           {ATournamentId}));
+    QStringList places;
+    for (query.First(); !query.Eof(); query.Next())
+        places << u"%1|%2|%3"_s.arg(query.AsString(u"Matchnum"_s), query.AsString(u"Playerpos"_s),
+                                    query.AsString(u"Name"_s));
+    return places;
+}
+
+// Every player row as "id name".
+QStringList PlayerRows(DbConnection& AConnection)
+{
+    DbQuery query(&AConnection);
+    EXPECT_TRUE(query.Open(u"SELECT Id,Name FROM Players ORDER BY Id"_s));
+    QStringList rows;
+    for (query.First(); !query.Eof(); query.Next())
+        rows << query.AsString(u"Id"_s) + u' ' + query.AsString(u"Name"_s);
+    return rows;
 }
 
 class DrawExchangeTest : public PlayedDrawTest {
@@ -370,6 +396,59 @@ TEST_F(DrawExchangeTest, TheImportTakesTheEntriesOfTheOpenDatabase)
     EXPECT_EQ(team.AsInteger(u"Flagid"_s), 5);
     EXPECT_EQ(team.AsInteger(u"iDiv"_s), 2);
     EXPECT_EQ(target->ScalarValue(u"SELECT COUNT(*) FROM Teams WHERE Name='Kent'"_s).toInt(), 1);
+}
+
+// A draw holding two players whose names are one name by their key, or
+// differ by a form the key keeps apart, goes back into its own database onto
+// the rows it came from (nothing added or renamed) and into an empty one as
+// two players, each of his own spelling; for a register of an earlier build
+// and one of this build.
+TEST_F(DrawExchangeTest, TwoPlayersOfLikeNamesEachKeepTheirOwnRow)
+{
+    int round = 0;
+    for (const LikeNames& like : LikeNamePairs()) {
+        for (const bool thisBuild : {false, true}) {
+            ++round;
+            SCOPED_TRACE(std::string(like.What) + (thisBuild ? " (this build)" : " (earlier build)"));
+            for (const QString& table : {u"Draw"_s, u"Tourformat"_s, u"Tournament"_s, u"Players"_s})
+                Exec(u"DELETE FROM %1"_s.arg(table));
+            std::vector<int> players = AddPlayers(6);
+            const int team = Number(u"SELECT Team FROM Players WHERE Id=?"_s, {players[0]});
+            const std::array<int, 2> twins = StoreLikeNames(Db(), like, thisBuild, team);
+            players.insert(players.begin() + 2, twins.begin(), twins.end());
+            DrawSheet source;
+            const int id = PlayedDraw(0, players, source);
+            const QString file = TempPath(u"own%1.dre"_s.arg(round));
+            ASSERT_TRUE(ExportDrawToFile(Db(), id, file));
+
+            const QStringList before = PlayerRows(Db());
+            const Result<int> own = ImportDrawFile(Db(), file);
+            ASSERT_TRUE(own) << own.error().toStdString();
+            EXPECT_EQ(PlayerRows(Db()), before);
+            const QString entries = u"SELECT Matchnum,Playerpos,PlayerId FROM Draw WHERE TournamentId=?"
+                                    " ORDER BY Matchnum,Playerpos"_s;
+            const auto rows = [this](const QString& ASql, int ATournament) {
+                DbQuery query(&Db());
+                EXPECT_TRUE(query.Open(ASql, {ATournament}));
+                QStringList values;
+                for (query.First(); !query.Eof(); query.Next())
+                    values << query.AsString(u"PlayerId"_s);
+                return values;
+            };
+            EXPECT_EQ(rows(entries, own.value()), rows(entries, id));
+
+            auto target = NewTarget(u"like%1.qov"_s.arg(round));
+            const QString again = TempPath(u"like%1.dre"_s.arg(round));
+            const int imported = CarryOver(id, *target, again);
+            ASSERT_GT(imported, 0);
+            EXPECT_EQ(Count(*target, u"Players"_s), 8);
+            EXPECT_EQ(NamedPlaces(*target, imported), NamedPlaces(Db(), id));
+            for (int index : {0, 1})
+                EXPECT_EQ(
+                    target->ScalarValue(u"SELECT COUNT(*) FROM Players WHERE Name=?"_s, {like.FullName(index)}).toInt(),
+                    1);
+        }
+    }
 }
 
 // A player the open database holds as the file has him is taken without a

@@ -9,6 +9,7 @@
 #include "storage/knockout/QovDraw.h"
 #include "storage/knockout/QovTournaments.h"
 #include "tests/engine/knockout/PlayedDrawFixture.h"
+#include "tests/storage/support/LikeNames.h"
 
 #include <QFile>
 #include <QProcess>
@@ -304,3 +305,48 @@ TEST_F(DrawFilesTest, TheBracketPagesOpenInHeadlessChromium)
 }
 
 }  // namespace
+
+// Two players of like names that the register holds as two rows (by an
+// earlier build, or by this one at the answer "New") each keep their row in
+// a text draw, and a result line goes into the box of the name it spells;
+// into a register without them the draw adds a row for each.
+TEST_F(DrawFilesTest, PlayersOfLikeNamesKeepTheirOwnRowsInATextDraw)
+{
+    for (const LikeNames& like : LikeNamePairs()) {
+        for (const int stored : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(like.What) + " stored " + std::to_string(stored));
+            for (const QString& table : {u"Draw"_s, u"Tourformat"_s, u"Tournament"_s, u"Players"_s})
+                Exec(u"DELETE FROM %1"_s.arg(table));
+            const std::array<int, 2> ids =
+                stored == 0 ? std::array<int, 2>{} : StoreLikeNames(Db(), like, stored == 2, 0);
+            const QString text = u"%1 v Cid Fox\n%2 v Dan Oak\nEve Elm v Fay Ash\nGuy Yew v Hal Ivy\n"_s.arg(
+                like.FullName(0), like.FullName(1));
+            const Result<TTextDraw> parsed = ParseDrawText(text, TTextImportKind::Draw);
+            ASSERT_TRUE(parsed) << parsed.error().toStdString();
+            DrawSheet sheet;
+            sheet.SetAdoConnection(*FConnection);
+            StoreSheetPlacements(sheet, Db());
+            TNewTournament settings = PlayedDrawSettings(0);
+            settings.Rounds[0] = {5, 0};
+            const Result<int> id = ImportTextDraw(Db(), parsed.value(), settings, sheet);
+            ASSERT_TRUE(id) << id.error().toStdString();
+            for (int index : {0, 1}) {
+                const int player = sheet.GetDrawlabel(index)->PlayerId1();
+                if (stored != 0) {
+                    EXPECT_EQ(player, ids[std::size_t(index)]);
+                }
+                EXPECT_EQ(Text(u"SELECT Name FROM Players WHERE Id=?"_s, {player}), like.FullName(index));
+            }
+            EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 8);
+
+            const Result<TTextDraw> results =
+                ParseDrawText(u"%1 3-1 Dan Oak\n"_s.arg(like.FullName(1)), TTextImportKind::Results);
+            ASSERT_TRUE(results);
+            const Result<TTextResultsOutcome> outcome = ImportTextResults(Db(), results.value(), sheet);
+            ASSERT_TRUE(outcome) << outcome.error().toStdString();
+            EXPECT_EQ(outcome.value().Applied, 1) << outcome.value().Skipped.join(u' ').toStdString();
+            EXPECT_EQ(sheet.GetDrawlabel(1)->Legs1(), 3);
+            EXPECT_EQ(sheet.GetDrawlabel(0)->Legs1(), 0);
+        }
+    }
+}

@@ -1,0 +1,305 @@
+// Names looked up in a register of 20,000 players: the same-name check of a
+// player save (100 names), a text draw of 64 lines and a draw file of 128
+// players imported into it (half of the names stored, half new). Each import
+// runs in a transaction rolled back afterwards, so that every round meets the
+// same register. The plain sides do the same work through bare sqlite3: the
+// name found through an index of Players(Name COLLATE NOCASE), a missing
+// player inserted, the tournament and its draw rows inserted.
+
+#include "bench/support/BenchMatchFile.h"
+#include "bench/support/BenchRegister.h"
+#include "bench/support/PlainSql.h"
+#include "domain/knockout/TextToDraw.h"
+#include "domain/knockout/TournamentRules.h"
+#include "engine/knockout/DrawExchange.h"
+#include "engine/knockout/DrawSheet.h"
+#include "engine/knockout/TextDrawImport.h"
+#include "engine/knockout/TournamentSheets.h"
+#include "storage/records/QovPlayer.h"
+
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace qov;
+using namespace qov::bench;
+
+namespace {
+
+constexpr int kPlayers = 20000;
+constexpr int kLookups = 100;
+constexpr int kLines = 64;
+
+// The full name FillRegister gives the player AIndex.
+QString StoredName(int AIndex)
+{
+    return QStringLiteral("First%1 ").arg(AIndex) + QChar(u'A' + AIndex % 20)
+           + QStringLiteral("last%1").arg(AIndex * 7919 % kPlayers);
+}
+
+// The names of the draws: every even one stored, every odd one new.
+QStringList DrawNames()
+{
+    QStringList names;
+    for (int i = 0; i < 2 * kLines; ++i)
+        names << (i % 2 == 0 ? StoredName(i * 97) : QStringLiteral("New%1 Player").arg(i));
+    return names;
+}
+
+// A register of kPlayers players, made once for each side.
+DbConnection* Register(bool APlain)
+{
+    static std::map<bool, std::unique_ptr<MatchFile>> files;
+    std::unique_ptr<MatchFile>& file = files[APlain];
+    if (!file) {
+        file = std::make_unique<MatchFile>();
+        if (!FillRegister(file->Db(), kPlayers))
+            return nullptr;
+        if (APlain)
+            file->Db().Execute(QStringLiteral("CREATE INDEX PlainName ON Players(Name COLLATE NOCASE)"));
+    }
+    return &file->Db();
+}
+
+TNewTournament DrawSettings()
+{
+    TNewTournament settings;
+    settings.Name = QStringLiteral("Kent Open");
+    settings.Drawtype = 4;
+    const TGroupChoice groups = GroupChoicesOfSize(settings.Drawtype);
+    settings.Groups = groups.Counts.empty() ? 1 : groups.Preselected;
+    for (int round = 0; round < settings.Drawtype + 3; ++round)
+        settings.Rounds.push_back({3, 0});
+    return settings;
+}
+
+TTextDraw TextDraw()
+{
+    const QStringList names = DrawNames();
+    QString text;
+    for (int line = 0; line < kLines; ++line)
+        text += names[2 * line] + QStringLiteral(" v ") + names[2 * line + 1] + u'\n';
+    return ParseDrawText(text, TTextImportKind::Draw).value();
+}
+
+// The draw file of the text draw, made in a register of its own.
+QString DrawFile()
+{
+    static QTemporaryDir folder;
+    static QString file;
+    if (file.isEmpty()) {
+        MatchFile source;
+        DrawSheet sheet;
+        sheet.SetAdoConnection(source.Db());
+        StoreSheetPlacements(sheet, source.Db());
+        const Result<int> id = ImportTextDraw(source.Db(), TextDraw(), DrawSettings(), sheet);
+        if (id && ExportDrawToFile(source.Db(), id.value(), folder.filePath(QStringLiteral("draw.dre"))))
+            file = folder.filePath(QStringLiteral("draw.dre"));
+    }
+    return file;
+}
+
+// The bare side of an import: each name found through the index or added,
+// a tournament row and a draw row for each place.
+class PlainImport {
+public:
+    explicit PlainImport(sqlite3* ADb)
+        : FDb(ADb), FFind(Prepare(ADb, "SELECT Id FROM Players WHERE Name=?1 COLLATE NOCASE ORDER BY Id LIMIT 1")),
+          FAdd(Prepare(ADb, "INSERT INTO Players (Name,Firstname,Lastname) VALUES (?1,?2,?3)")),
+          FDraw(Prepare(ADb, "INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId) VALUES (?1,?2,?3,?4)"))
+    {
+    }
+    ~PlainImport()
+    {
+        for (sqlite3_stmt* statement : {FFind, FAdd, FDraw})
+            sqlite3_finalize(statement);
+    }
+
+    int Find(const std::string& AName)
+    {
+        sqlite3_bind_text(FFind, 1, AName.c_str(), int(AName.size()), SQLITE_STATIC);
+        const int id = sqlite3_step(FFind) == SQLITE_ROW ? sqlite3_column_int(FFind, 0) : 0;
+        sqlite3_reset(FFind);
+        return id;
+    }
+
+    int Store(const std::string& AFirst, const std::string& ALast)
+    {
+        const std::string name = AFirst + ' ' + ALast;
+        if (const int id = Find(name); id > 0)
+            return id;
+        sqlite3_bind_text(FAdd, 1, name.c_str(), int(name.size()), SQLITE_STATIC);
+        sqlite3_bind_text(FAdd, 2, AFirst.c_str(), int(AFirst.size()), SQLITE_STATIC);
+        sqlite3_bind_text(FAdd, 3, ALast.c_str(), int(ALast.size()), SQLITE_STATIC);
+        sqlite3_step(FAdd);
+        sqlite3_reset(FAdd);
+        return int(sqlite3_last_insert_rowid(FDb));
+    }
+
+    int Tournament()
+    {
+        sqlite3_exec(FDb, "INSERT INTO Tournament (Tournamentname,Drawtype) VALUES ('Kent Open',4)", nullptr, nullptr,
+                     nullptr);
+        return int(sqlite3_last_insert_rowid(FDb));
+    }
+
+    void Place(int ATournament, int AMatchnum, int APlayerpos, int APlayer)
+    {
+        for (const auto& [index, value] : {std::pair{1, ATournament}, {2, AMatchnum}, {3, APlayerpos}, {4, APlayer}})
+            sqlite3_bind_int(FDraw, index, value);
+        sqlite3_step(FDraw);
+        sqlite3_reset(FDraw);
+    }
+
+private:
+    sqlite3* FDb;
+    sqlite3_stmt* FFind;
+    sqlite3_stmt* FAdd;
+    sqlite3_stmt* FDraw;
+};
+
+sqlite3* OpenPlain(benchmark::State& AState)
+{
+    DbConnection* db = Register(true);
+    sqlite3* plain = nullptr;
+    if (!db
+        || sqlite3_open_v2(db->FileName().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        AState.SkipWithError("no register");
+    return plain;
+}
+
+void BM_SameNameCheck(benchmark::State& AState)
+{
+    DbConnection* db = Register(false);
+    if (!db) {
+        AState.SkipWithError("no register");
+        return;
+    }
+    for (auto _ : AState)
+        for (int i = 0; i < kLookups; ++i)
+            benchmark::DoNotOptimize(PlayerIdByName(*db, StoredName(i * 191)).valueOr(0));
+    AState.SetItemsProcessed(AState.iterations() * kLookups);
+}
+BENCHMARK(BM_SameNameCheck)->Unit(benchmark::kMillisecond);
+
+void BM_SameNameCheckPlain(benchmark::State& AState)
+{
+    sqlite3* plain = OpenPlain(AState);
+    if (!plain)
+        return;
+    {
+        PlainImport import(plain);
+        for (auto _ : AState)
+            for (int i = 0; i < kLookups; ++i)
+                benchmark::DoNotOptimize(import.Find(StoredName(i * 191).toStdString()));
+    }
+    sqlite3_close(plain);
+    AState.SetItemsProcessed(AState.iterations() * kLookups);
+}
+BENCHMARK(BM_SameNameCheckPlain)->Unit(benchmark::kMillisecond);
+
+void BM_TextDrawImport(benchmark::State& AState)
+{
+    DbConnection* db = Register(false);
+    if (!db) {
+        AState.SkipWithError("no register");
+        return;
+    }
+    const TTextDraw draw = TextDraw();
+    const TNewTournament settings = DrawSettings();
+    for (auto _ : AState) {
+        DbTransaction undone(*db);
+        DrawSheet sheet;
+        sheet.SetAdoConnection(*db);
+        StoreSheetPlacements(sheet, *db);
+        if (!ImportTextDraw(*db, draw, settings, sheet)) {
+            AState.SkipWithError("import failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_TextDrawImport)->Unit(benchmark::kMillisecond);
+
+void BM_TextDrawImportPlain(benchmark::State& AState)
+{
+    sqlite3* plain = OpenPlain(AState);
+    if (!plain)
+        return;
+    const QStringList names = DrawNames();
+    {
+        PlainImport import(plain);
+        for (auto _ : AState) {
+            sqlite3_exec(plain, "BEGIN", nullptr, nullptr, nullptr);
+            const int tournament = import.Tournament();
+            for (int i = 0; i < names.size(); ++i) {
+                const int blank = int(names[i].indexOf(u' '));
+                const int id = import.Store(names[i].left(blank).toStdString(), names[i].mid(blank + 1).toStdString());
+                import.Place(tournament, i / 2, i % 2 == 0 ? 0 : -1, id);
+            }
+            sqlite3_exec(plain, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    sqlite3_close(plain);
+}
+BENCHMARK(BM_TextDrawImportPlain)->Unit(benchmark::kMillisecond);
+
+void BM_DrawFileImport(benchmark::State& AState)
+{
+    DbConnection* db = Register(false);
+    const QString file = DrawFile();
+    if (!db || file.isEmpty()) {
+        AState.SkipWithError("no register or draw file");
+        return;
+    }
+    for (auto _ : AState) {
+        DbTransaction undone(*db);
+        if (!ImportDrawFile(*db, file)) {
+            AState.SkipWithError("import failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_DrawFileImport)->Unit(benchmark::kMillisecond);
+
+void BM_DrawFileImportPlain(benchmark::State& AState)
+{
+    const QString file = DrawFile();
+    sqlite3* plain = OpenPlain(AState);
+    if (!plain || file.isEmpty())
+        return;
+    sqlite3* source = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* players = Prepare(source, "SELECT Id,Firstname,Lastname FROM Players");
+    sqlite3_stmt* places = Prepare(source, "SELECT Matchnum,Playerpos,PlayerId FROM Draw");
+    {
+        PlainImport import(plain);
+        for (auto _ : AState) {
+            sqlite3_exec(plain, "BEGIN", nullptr, nullptr, nullptr);
+            const int tournament = import.Tournament();
+            std::map<int, int> ids;
+            while (sqlite3_step(players) == SQLITE_ROW)
+                ids[sqlite3_column_int(players, 0)] =
+                    import.Store(reinterpret_cast<const char*>(sqlite3_column_text(players, 1)),
+                                 reinterpret_cast<const char*>(sqlite3_column_text(players, 2)));
+            sqlite3_reset(players);
+            while (sqlite3_step(places) == SQLITE_ROW)
+                import.Place(tournament, sqlite3_column_int(places, 0), sqlite3_column_int(places, 1),
+                             ids[sqlite3_column_int(places, 2)]);
+            sqlite3_reset(places);
+            sqlite3_exec(plain, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    sqlite3_finalize(players);
+    sqlite3_finalize(places);
+    sqlite3_close(source);
+    sqlite3_close(plain);
+}
+BENCHMARK(BM_DrawFileImportPlain)->Unit(benchmark::kMillisecond);
+
+}  // namespace
