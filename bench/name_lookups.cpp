@@ -32,34 +32,34 @@ using namespace qov::bench;
 
 namespace {
 
-constexpr int kPlayers = 20000;
-constexpr int kLookups = 100;
-constexpr int kLines = 64;
+constexpr int kLookupPlayers = 20000;
+constexpr int kSameNameLookups = 100;
+constexpr int kTextDrawLines = 64;
 
 // The full name FillRegister gives the player AIndex.
 QString StoredName(int AIndex)
 {
     return QStringLiteral("First%1 ").arg(AIndex) + QChar(u'A' + AIndex % 20)
-           + QStringLiteral("last%1").arg(AIndex * 7919 % kPlayers);
+           + QStringLiteral("last%1").arg(AIndex * 7919 % kLookupPlayers);
 }
 
 // The names of the draws: every even one stored, every odd one new.
 QStringList DrawNames()
 {
     QStringList names;
-    for (int i = 0; i < 2 * kLines; ++i)
+    for (int i = 0; i < 2 * kTextDrawLines; ++i)
         names << (i % 2 == 0 ? StoredName(i * 97) : QStringLiteral("New%1 Player").arg(i));
     return names;
 }
 
-// A register of kPlayers players, made once for each side.
+// A register of kLookupPlayers players, made once for each side.
 DbConnection* Register(bool APlain)
 {
     static std::map<bool, std::unique_ptr<MatchFile>> files;
     std::unique_ptr<MatchFile>& file = files[APlain];
     if (!file) {
         file = std::make_unique<MatchFile>();
-        if (!FillRegister(file->Db(), kPlayers))
+        if (!FillRegister(file->Db(), kLookupPlayers))
             return nullptr;
         if (APlain)
             file->Db().Execute(QStringLiteral("CREATE INDEX PlainName ON Players(Name COLLATE NOCASE)"));
@@ -83,7 +83,7 @@ TTextDraw TextDraw()
 {
     const QStringList names = DrawNames();
     QString text;
-    for (int line = 0; line < kLines; ++line)
+    for (int line = 0; line < kTextDrawLines; ++line)
         text += names[2 * line] + QStringLiteral(" v ") + names[2 * line + 1] + u'\n';
     return ParseDrawText(text, TTextImportKind::Draw).value();
 }
@@ -182,9 +182,9 @@ void BM_SameNameCheck(benchmark::State& AState)
         return;
     }
     for (auto _ : AState)
-        for (int i = 0; i < kLookups; ++i)
+        for (int i = 0; i < kSameNameLookups; ++i)
             benchmark::DoNotOptimize(PlayerIdByName(*db, StoredName(i * 191)).valueOr(0));
-    AState.SetItemsProcessed(AState.iterations() * kLookups);
+    AState.SetItemsProcessed(AState.iterations() * kSameNameLookups);
 }
 BENCHMARK(BM_SameNameCheck)->Unit(benchmark::kMillisecond);
 
@@ -196,11 +196,11 @@ void BM_SameNameCheckPlain(benchmark::State& AState)
     {
         PlainImport import(plain);
         for (auto _ : AState)
-            for (int i = 0; i < kLookups; ++i)
+            for (int i = 0; i < kSameNameLookups; ++i)
                 benchmark::DoNotOptimize(import.Find(StoredName(i * 191).toStdString()));
     }
     sqlite3_close(plain);
-    AState.SetItemsProcessed(AState.iterations() * kLookups);
+    AState.SetItemsProcessed(AState.iterations() * kSameNameLookups);
 }
 BENCHMARK(BM_SameNameCheckPlain)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@
 #include "storage/records/QovTeam.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace qov {
 
@@ -79,10 +80,24 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
     RegisterImport players(AConnection);
     if (const Result<void> loaded = players.Load(); !loaded)
         return fail(loaded.error());
-    for (const TTextDrawLine& line : ADraw.Lines)
-        for (const TTextDrawSide* side : {&line.First, &line.Second})
-            if (!side->Bye)
-                players.ClaimOwnRow(RegisterImport::FullName(LinePlayer(*side, ASettings.Playertype)));
+    // Two spellings of one name are one player, unless the register holds
+    // them apart: a draw holds each player once.
+    std::unordered_map<QString, std::vector<std::pair<int, QString>>> named;
+    for (const TTextDrawLine& line : ADraw.Lines) {
+        for (const TTextDrawSide* side : {&line.First, &line.Second}) {
+            if (side->Bye)
+                continue;
+            const QString fullName = RegisterImport::FullName(LinePlayer(*side, ASettings.Playertype));
+            std::vector<std::pair<int, QString>>& sameKey = named[NameKey(fullName)];
+            for (const auto& [earlier, earlierName] : sameKey)
+                if (earlier != line.Line && players.SameStoredPlayer(earlierName, fullName))
+                    return fail(u"Lines %1 and %2 both name %3: a draw holds each player once."_s.arg(earlier)
+                                    .arg(line.Line)
+                                    .arg(side->Name));
+            sameKey.emplace_back(line.Line, fullName);
+            players.ClaimOwnRow(fullName);
+        }
+    }
     const auto store = [&](const TTextDrawSide& ASide) -> Result<int> {
         if (ASide.Bye)
             return ByeId;

@@ -991,7 +991,8 @@ TEST_F(MatchTransferTest, APlayerOfALikeNameIsCreditedOnHisOwnRow)
             ASSERT_GT(between, 0);
             EXPECT_EQ(TableCount(*empty, u"Players"_s), 2);
             for (int index : {0, 1}) {
-                const int id = Count(*empty, u"SELECT Id FROM Players WHERE Name=?"_s, {like.FullName(index)});
+                const int id =
+                    Count(*empty, u"SELECT Id FROM Players WHERE Name=? COLLATE BINARY"_s, {like.FullName(index)});
                 EXPECT_GT(id, 0);
                 EXPECT_EQ(Count(*empty,
                                 u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND FScoreside=? AND"

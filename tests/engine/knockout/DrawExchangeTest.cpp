@@ -444,9 +444,11 @@ TEST_F(DrawExchangeTest, TwoPlayersOfLikeNamesEachKeepTheirOwnRow)
             EXPECT_EQ(Count(*target, u"Players"_s), 8);
             EXPECT_EQ(NamedPlaces(*target, imported), NamedPlaces(Db(), id));
             for (int index : {0, 1})
-                EXPECT_EQ(
-                    target->ScalarValue(u"SELECT COUNT(*) FROM Players WHERE Name=?"_s, {like.FullName(index)}).toInt(),
-                    1);
+                EXPECT_EQ(target
+                              ->ScalarValue(u"SELECT COUNT(*) FROM Players WHERE Name=? COLLATE BINARY"_s,
+                                            {like.FullName(index)})
+                              .toInt(),
+                          1);
         }
     }
 }

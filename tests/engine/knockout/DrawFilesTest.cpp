@@ -5,6 +5,7 @@
 #include "engine/knockout/TextDrawImport.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "platform/DbTransaction.h"
+#include "platform/NameKey.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/QovDraw.h"
 #include "storage/knockout/QovTournaments.h"
@@ -309,7 +310,8 @@ TEST_F(DrawFilesTest, TheBracketPagesOpenInHeadlessChromium)
 // Two players of like names that the register holds as two rows (by an
 // earlier build, or by this one at the answer "New") each keep their row in
 // a text draw, and a result line goes into the box of the name it spells;
-// into a register without them the draw adds a row for each.
+// into a register without them the draw adds a row for each name that is
+// not the other's by its key.
 TEST_F(DrawFilesTest, PlayersOfLikeNamesKeepTheirOwnRowsInATextDraw)
 {
     for (const LikeNames& like : LikeNamePairs()) {
@@ -329,6 +331,13 @@ TEST_F(DrawFilesTest, PlayersOfLikeNamesKeepTheirOwnRowsInATextDraw)
             TNewTournament settings = PlayedDrawSettings(0);
             settings.Rounds[0] = {5, 0};
             const Result<int> id = ImportTextDraw(Db(), parsed.value(), settings, sheet);
+            if (stored == 0 && NameKey(like.FullName(0)) == NameKey(like.FullName(1))) {
+                // Two spellings of one name that no two rows hold apart are
+                // one player, named twice.
+                ASSERT_FALSE(id);
+                EXPECT_TRUE(id.error().startsWith(u"Lines 1 and 2 both name"_s)) << id.error().toStdString();
+                continue;
+            }
             ASSERT_TRUE(id) << id.error().toStdString();
             for (int index : {0, 1}) {
                 const int player = sheet.GetDrawlabel(index)->PlayerId1();
