@@ -83,6 +83,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     scoring/RestorePrevTest.cpp
     scoring/RoundTheBoardPanelTest.cpp
     scoring/ScoreGridTest.cpp
+    scoring/ScoreWindowFitTest.cpp
     scoring/ScoreWindowLiveTest.cpp
     scoring/ScoreWindowMenusTest.cpp
     scoring/ScoreWindowMessagesTest.cpp

@@ -74,6 +74,7 @@ TfrmCricket::TfrmCricket(QWidget* AParent) : QWidget(AParent)
     colours.setColor(QPalette::Window, WinColor(background == -1 ? kBackground : background));
     setPalette(colours);
     setMinimumSize(726, 500);
+    MarkArrangesToItsSize(*this);
     resize(kCricketWidth, kCricketHeight);
     CreateControls();
     TQovTopPanelData& strip = FTop->Data();

@@ -16,6 +16,7 @@
 #include "ui/scoring/TopPanel.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/NumEdit.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qov {
@@ -58,6 +60,7 @@ TfrmRoundtheBoard::TfrmRoundtheBoard(DbConnection& AConnection, QWidget* AParent
     setWindowTitle(QStringLiteral("Round the board on doubles"));
     setObjectName(QStringLiteral("frmRoundtheBoard"));
     setMinimumSize(775, 526);
+    MarkArrangesToItsSize(*this);
     SetupWindow();
 }
 
@@ -204,6 +207,10 @@ void TfrmRoundtheBoard::LayoutControls()
     const int boardTop = kRtbStripHeight + 2;
     const int boardHeight = ch - statusHeight - bottomHeight - boardTop - 4;
     const int boardWidth = (cw - inputWidth) / 2 - 16;
+    // A window given less room than it was designed for shrinks its boards,
+    // which paint to their size, below their own smallest size.
+    for (TQovRoundTheBoardPanel* board : {rtb1, rtb2})
+        board->setMinimumSize(board->minimumSize().boundedTo(QSize(std::max(0, boardWidth), std::max(0, boardHeight))));
     rtb1->setGeometry(6, boardTop, boardWidth, boardHeight);
     rtb2->setGeometry(cw - boardWidth - 6, boardTop, boardWidth, boardHeight);
 }

@@ -15,6 +15,7 @@
 #include "ui/scoring/QtSoundPlayer.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/NumEdit.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
@@ -148,6 +149,7 @@ TfrmScore24::TfrmScore24(DbConnection& AConnection, QWidget* AParent)
     setPalette(colours);
     FPlaysound = Setting::SoundOn.Read();
     resize(784, 526);
+    MarkArrangesToItsSize(*this);
     CreateControls();
     Timer = new QTimer(this);
     Timer->setInterval(1000);

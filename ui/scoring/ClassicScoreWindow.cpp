@@ -170,7 +170,10 @@ void TfrmMain::CreateControls()
     stBar->AddPanel(175, Qt::AlignCenter);
     stBar->AddPanel(70, Qt::AlignCenter, TStatusPanelStyle::Button);
     stBar->SetPanelText(3, u"Live score"_s);
-    stBar->AddPanel(285, Qt::AlignRight | Qt::AlignVCenter);
+    // The darts of the won legs at the right end: the last panel takes the
+    // width the others leave, so that a window narrower than the designed
+    // one does not cut it.
+    stBar->AddPanel(0, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void TfrmMain::ReadSettings()

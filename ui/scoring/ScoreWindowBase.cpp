@@ -29,6 +29,7 @@
 #include "ui/scoring/VisitInputHook.h"
 #include "ui/stats/MatchStatsScreen.h"
 #include "ui/widgets/QovUtilControls.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/ShownText.h"
 #include "ui/widgets/StatusBar.h"
 
@@ -49,6 +50,7 @@ TScoreWindowBase::TScoreWindowBase(QWidget* AParent, int ATag) : QWidget(AParent
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty(TagProperty, ATag);
     setFont(QFont(u"Tahoma"_s, 8));
+    MarkArrangesToItsSize(*this);
 }
 
 TScoreWindowBase::~TScoreWindowBase() = default;

@@ -22,6 +22,9 @@ namespace qov {
 
 namespace {
 
+// The property that marks a window that places its controls from its size.
+constexpr char kArrangesToItsSize[] = "qovArrangesToItsSize";
+
 // On a screen scaled by a fraction (large fonts) the sides of a frame are
 // rounded to whole pixels either way: a pixel more on each side keeps the
 // frame whole.
@@ -171,9 +174,20 @@ QSize RoomOnScreen(const QWidget& AWindow)
     return screen->availableGeometry().size().shrunkBy(FrameAround(AWindow) + Rounding(*screen));
 }
 
+void MarkArrangesToItsSize(QWidget& AWindow)
+{
+    AWindow.setProperty(kArrangesToItsSize, true);
+}
+
 void FitIntoRoom(QWidget& AWindow, const QSize& ARoom)
 {
     const bool sized = AWindow.testAttribute(Qt::WA_Resized);
+    if (AWindow.property(kArrangesToItsSize).toBool()) {
+        AWindow.setMinimumSize(AWindow.minimumSize().boundedTo(ARoom));
+        if (sized)
+            AWindow.resize(AWindow.size().boundedTo(ARoom));
+        return;
+    }
     const QSize least = LeastSize(AWindow);
     const QSize wanted = (sized ? AWindow.size() : AWindow.sizeHint()).expandedTo(least);
     const bool selfSized = qobject_cast<QMainWindow*>(&AWindow) || qobject_cast<QMessageBox*>(&AWindow);
