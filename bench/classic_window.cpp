@@ -2,12 +2,23 @@
 // again with the visit's rows committed, the same for a visit typed into the
 // window beside a plain window with the same widgets, and the end of a leg
 // with all its rows (statistics, checkout, both saved legs, result, backup)
-// committed.
+// committed; and the longest hold of the window's event loop while visits are
+// typed with the caller on and a sound service that never answers.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/OpenClassicWindow.h"
 #include "bench/support/PaintedWindow.h"
+#include "bench/support/SilentSoundService.h"
 #include "bench/support/TypedVisitWindows.h"
+#include "engine/scoring/CallerSounds.h"
+#include "platform/OnDemandLibrary.h"
+#include "platform/SettingsStore.h"
+#include "storage/db/ProgramFolders.h"
+#include "tests/support/EventLoopHolds.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <utility>
 
@@ -16,10 +27,12 @@ using qov::bench::MatchFile;
 using qov::bench::OpenClassicWindow;
 using qov::bench::PaintCounter;
 using qov::bench::PaintPending;
+using qov::bench::SilentSoundService;
 using qov::bench::TurnReader;
 using qov::bench::TypeIntoClassicWindow;
 using qov::bench::TypeIntoPlainWindow;
 using qov::bench::TypeKey;
+using qov::test::EventLoopHolds;
 
 namespace {
 
@@ -88,6 +101,35 @@ void BM_TypedVisitPlain(benchmark::State& AState)
     TypeIntoPlainWindow(AState, TypeVisits);
 }
 BENCHMARK(BM_TypedVisitPlain)->Unit(benchmark::kMillisecond);
+
+// The same visits with the caller on and a sound service that never answers:
+// the longest time the window's event loop was held while they were typed
+// (the window only queues the calls; the sound worker waits on the service).
+void BM_TypedVisitSilentSoundService(benchmark::State& AState)
+{
+    QTemporaryDir folder;
+    UseSettingsFile(folder.filePath(QStringLiteral("settings.ini")));
+    SetProgramFolder(folder.path() + u'/');
+    QDir().mkpath(folder.filePath(QStringLiteral("qovsound")));
+    for (const int score : {60, 100})
+        QFile(SoundFile(QStringLiteral("an_") + QString::number(score))).open(QIODevice::WriteOnly);
+    SetSoundOn(true);
+    SetModuleFolder(QStringLiteral(TOLVANE_MODULE_DIR));
+    {
+        SilentSoundService service(QFile::encodeName(folder.filePath(QStringLiteral("pulse-native"))));
+        if (!service.Listening()) {
+            AState.SkipWithError("no socket for the silent sound service");
+        } else {
+            EventLoopHolds holds;
+            TypeIntoClassicWindow(AState, TypeVisits);
+            AState.counters["longest_hold_ms"] = double(holds.Longest());
+        }
+    }
+    SetModuleFolder(QString());
+    SetProgramFolder(QString());
+    UseSettingsFile(QString());
+}
+BENCHMARK(BM_TypedVisitSilentSoundService)->Unit(benchmark::kMillisecond);
 
 void BM_LegEnd(benchmark::State& AState)
 {

@@ -136,7 +136,8 @@ endfunction()
 # qov_test_alone(name entry...): each entry, a suite or one Suite.Case of the
 # test program name, runs as a CTest test <name>.<entry> of its own and in no
 # shard: for cases that run far longer than a shard would and would hold one
-# up while the other processes have finished.
+# up while the other processes have finished, and for cases that set up the
+# process for themselves.
 function(qov_test_alone name)
     foreach(entry IN LISTS ARGN)
         if(entry MATCHES "\\.")

@@ -21,9 +21,11 @@ class TAutoplayRandom;
 class TSoundPlayer {
 public:
     virtual ~TSoundPlayer() = default;
-    // Plays AFile; with AWait it returns when the sound has finished, and
-    // the window keeps painting meanwhile.
+    // Plays AFile after the sounds before it; with AWait the next sound
+    // waits for its end, without it the next takes its place.
     virtual void Play(const QString& AFile, bool AWait) = 0;
+    // Drops the sounds still to come and stops the one that plays.
+    virtual void Silence() {}
 };
 
 // The five name prefixes of a caller, by index: score, "you require", leg
@@ -48,8 +50,8 @@ bool CallerSoundsAvailable();
 QString SoundFile(const QString& AName);
 
 // Plays the sounds of the list in order, each to its end before the next;
-// the last one without waiting unless AWaitForLast. Sounds without a file
-// are skipped.
+// the last one gives way to a sound that follows unless AWaitForLast. Sounds
+// without a file are skipped.
 void PlaySoundList(TSoundPlayer& APlayer, const QStringList& ANames, bool AWaitForLast);
 
 // What the caller says after an X01 event: ACode is the visit's score (0 to

@@ -168,6 +168,8 @@ void TfrmRoundtheBoard::SetupWindow()
             chkSound->setChecked(false);
         }
         SetSoundOn(chkSound->isChecked());
+        if (!chkSound->isChecked())
+            FSound->Silence();
     });
 
     stBar = new TQovStatusBar(this);

@@ -177,6 +177,8 @@ void TfrmScore24::CreateControls()
         else
             FPlaysound = !FPlaysound;
         SetSoundOn(FPlaysound);
+        if (!FPlaysound)
+            FSound->Silence();
         ShowSound();
     });
     ShowSound();

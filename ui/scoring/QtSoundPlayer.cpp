@@ -1,12 +1,11 @@
 #include "ui/scoring/QtSoundPlayer.h"
 
 #include "platform/OnDemandLibrary.h"
+#include "ui/scoring/SoundWorker.h"
 
 #include <QtDebug>
 
 namespace qov {
-
-using namespace std::chrono_literals;
 
 TQtSoundPlayer::TQtSoundPlayer() = default;
 
@@ -15,7 +14,10 @@ TQtSoundPlayer::TQtSoundPlayer(std::unique_ptr<TSoundOutput> AOutput, const TSou
 {
 }
 
-TQtSoundPlayer::~TQtSoundPlayer() = default;
+TQtSoundPlayer::~TQtSoundPlayer()
+{
+    Silence();
+}
 
 void TQtSoundPlayer::Play(const QString& AFile, bool AWait)
 {
@@ -30,10 +32,18 @@ void TQtSoundPlayer::Play(const QString& AFile, bool AWait)
     }
     if (!FOutput)
         return;
-    if (AWait)
-        WaitForSound(*FOutput, AFile, WaveFileDuration(AFile).value_or(0ms), FLimits);
-    else
-        FOutput->Start(AFile, {}, {});
+    TSoundWorker::Instance().Post({this, FOutput, AFile, FLimits, AWait});
+}
+
+void TQtSoundPlayer::Silence()
+{
+    if (FOutput)
+        TSoundWorker::Instance().Silence(this);
+}
+
+bool TQtSoundPlayer::Busy() const
+{
+    return FOutput && TSoundWorker::Instance().Busy(this);
 }
 
 }  // namespace qov

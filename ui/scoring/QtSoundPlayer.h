@@ -9,25 +9,31 @@ namespace qov {
 
 // The program's sound player: wave files through Qt Multimedia, which lies in
 // the module "tolvane_sound" beside the program and is loaded with the first
-// sound, so that a start does without it. A sound that is waited for runs in
-// a local event loop without user input, so the window keeps painting, for
-// at most its length and a margin, and is skipped when it does not start
-// soon (a device that does not work); the last sound of a list plays on
-// while the window goes on. Without the module no sound is played (and the
-// player says so once on the error output).
+// sound, so that a start does without it. Play only queues the sound on the
+// sound worker (SoundWorker.h), which plays it on a thread of its own, so the
+// window never waits for the sound service: each sound is waited for there
+// for at most its length and a margin, and skipped when it does not start
+// soon (a device that does not work). Without the module no sound is played
+// (and the player says so once on the error output).
 class TQtSoundPlayer final : public TSoundPlayer {
 public:
     TQtSoundPlayer();
     // A player on AOutput instead of the module's device, waiting within
-    // ALimits.
+    // ALimits. AOutput is used on the sound worker's thread only.
     explicit TQtSoundPlayer(std::unique_ptr<TSoundOutput> AOutput, const TSoundWaitLimits& ALimits = {});
+    // Silences the player; never waits for the worker.
     ~TQtSoundPlayer() override;
 
+    // AWait: the next sound waits for this one to end; without it, a sound
+    // queued after it takes its place.
     void Play(const QString& AFile, bool AWait) override;
+    void Silence() override;
+    // Whether a sound of the player is still queued or plays.
+    bool Busy() const;
 
 private:
     // The module's device, made with the first sound.
-    std::unique_ptr<TSoundOutput> FOutput;
+    std::shared_ptr<TSoundOutput> FOutput;
     TSoundWaitLimits FLimits;
     // The module could not be loaded: the player stays silent.
     bool FMissing = false;

@@ -504,7 +504,7 @@ void TScoreWindowBase::RunCommand(int ACommand, qint64 AValue)
 {
     switch (ACommand) {
     case msg::scorewindow::scSound:
-        FCaller->bPlaySound = AValue == 1;
+        FCaller->SetPlaySound(AValue == 1);
         On1->setChecked(FCaller->bPlaySound);
         break;
     case msg::scorewindow::scSide:

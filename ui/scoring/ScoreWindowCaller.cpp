@@ -5,7 +5,6 @@
 #include "domain/util/MessageBoxes.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/scoring/QtSoundPlayer.h"
-#include "ui/scoring/VisitInputHook.h"
 
 #include <QLineEdit>
 
@@ -32,7 +31,7 @@ bool TScoreWindowCaller::SwitchSound(bool AOn)
 {
     bPDC = CallerSoundsAvailable();
     if (bPDC || !AOn) {
-        bPlaySound = AOn;
+        SetPlaySound(AOn);
         qov::SetSoundOn(AOn);
         return AOn;
     }
@@ -42,8 +41,15 @@ bool TScoreWindowCaller::SwitchSound(bool AOn)
 
 void TScoreWindowCaller::SetSoundOn(bool AOn)
 {
-    bPlaySound = AOn;
+    SetPlaySound(AOn);
     bPDC = CallerSoundsAvailable();
+}
+
+void TScoreWindowCaller::SetPlaySound(bool AOn)
+{
+    bPlaySound = AOn;
+    if (!AOn && FSoundPlayer)
+        FSoundPlayer->Silence();
 }
 
 void TScoreWindowCaller::SetSoundPlayer(std::unique_ptr<TSoundPlayer> APlayer)
@@ -82,14 +88,7 @@ void TScoreWindowCaller::Play()
     if (!FSoundPlayer)
         FSoundPlayer = std::make_unique<TQtSoundPlayer>();
     FInput.clear();
-    FInput.repaint();
-    // The box gives the focus up to no other control while the call plays
-    // and takes it back after.
-    const bool focused = DisableWithoutPassingFocus(FInput);
     PlaySoundList(*FSoundPlayer, call, false);
-    FInput.setEnabled(true);
-    if (focused)
-        FInput.setFocus();
 }
 
 }  // namespace qov

@@ -16,8 +16,8 @@ class TAutoplayRandom;
 
 // The caller of a score window. A sheet tells when a visit is done; what the
 // caller says is taken then, while the sheets still show the leg, set or
-// match end, and said once the visit's rows are stored. Nothing can be
-// entered while it speaks.
+// match end, and said once the visit's rows are stored. The player only
+// queues the words, so the input box takes the next visit while it speaks.
 class TScoreWindowCaller {
 public:
     TScoreWindowCaller(const ScoreSheet& ALeft, const ScoreSheet& ARight, QLineEdit& AInput);
@@ -32,6 +32,9 @@ public:
     bool SwitchSound(bool AOn);
     // The caller on or off as the preferences say; its files looked for again.
     void SetSoundOn(bool AOn);
+    // The caller on or off; off stops it at once: what it still had to say
+    // is dropped.
+    void SetPlaySound(bool AOn);
     void SetSoundPlayer(std::unique_ptr<TSoundPlayer> APlayer);
 
     // A visit is about to be entered: nothing is pending.

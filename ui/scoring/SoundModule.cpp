@@ -1,6 +1,9 @@
 // The module "tolvane_sound": wave files played through Qt Multimedia, for
 // the program's sound player (QtSoundPlayer.h), which loads the module with
-// its first sound and bounds every wait for a sound itself.
+// its first sound. Its devices are used on the sound worker's thread only
+// (SoundWorker.h): every call into the sound service, which may hold the
+// caller for as long as the service does not answer, runs there, and the
+// worker bounds every wait for a sound itself.
 
 #include "ui/scoring/SoundWait.h"
 

@@ -20,7 +20,7 @@ std::chrono::milliseconds SoundWaitDeadline(bool AStarted, std::chrono::millisec
 }
 
 TSoundWaitEnd WaitForSound(TSoundOutput& AOutput, const QString& AFile, std::chrono::milliseconds ALength,
-                           const TSoundWaitLimits& ALimits)
+                           const TSoundWaitLimits& ALimits, std::function<void()>* AInterrupt)
 {
     QEventLoop loop;
     QTimer deadline;
@@ -30,6 +30,12 @@ TSoundWaitEnd WaitForSound(TSoundOutput& AOutput, const QString& AFile, std::chr
     QElapsedTimer clock;
     bool started = false;
     bool ended = false;
+    bool interrupted = false;
+    if (AInterrupt)
+        *AInterrupt = [&] {
+            interrupted = true;
+            loop.quit();
+        };
     const auto setDeadline = [&] {
         const std::chrono::milliseconds left =
             SoundWaitDeadline(started, ALength, ALimits) - std::chrono::milliseconds(clock.elapsed());
@@ -52,9 +58,13 @@ TSoundWaitEnd WaitForSound(TSoundOutput& AOutput, const QString& AFile, std::chr
         setDeadline();
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    const TSoundWaitEnd end = ended     ? TSoundWaitEnd::Ended
-                              : started ? TSoundWaitEnd::TooLong
-                                        : TSoundWaitEnd::NotStarted;
+    if (AInterrupt)
+        *AInterrupt = nullptr;
+    const bool late = !started && std::chrono::milliseconds(clock.elapsed()) > ALimits.Start;
+    const TSoundWaitEnd end = interrupted ? TSoundWaitEnd::Interrupted
+                              : ended     ? (late ? TSoundWaitEnd::NotStarted : TSoundWaitEnd::Ended)
+                              : started   ? TSoundWaitEnd::TooLong
+                                          : TSoundWaitEnd::NotStarted;
     AOutput.Stop();
     return end;
 }

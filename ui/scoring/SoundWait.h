@@ -35,14 +35,18 @@ struct TSoundWaitLimits {
 std::chrono::milliseconds SoundWaitDeadline(bool AStarted, std::chrono::milliseconds ALength,
                                             const TSoundWaitLimits& ALimits);
 
-// Why a wait for a sound ended.
-enum class TSoundWaitEnd { Ended, NotStarted, TooLong };
+// Why a wait for a sound ended. A sound that ends without having started
+// after the start limit (a device that took that long to say it cannot play)
+// counts as not started.
+enum class TSoundWaitEnd { Ended, NotStarted, TooLong, Interrupted };
 
 // Plays AFile of ALength on AOutput and waits, in a local event loop that
-// takes no user input, until the sound has ended or its deadline has come;
-// the sound is stopped then.
+// takes no user input, until the sound has ended, its deadline has come or
+// it is interrupted; the sound is stopped then. While the wait goes on,
+// *AInterrupt (when given) ends it: a call from an event of the waiting
+// thread.
 TSoundWaitEnd WaitForSound(TSoundOutput& AOutput, const QString& AFile, std::chrono::milliseconds ALength,
-                           const TSoundWaitLimits& ALimits);
+                           const TSoundWaitLimits& ALimits, std::function<void()>* AInterrupt = nullptr);
 
 // The length of the wave file AFile by its header (the data chunk at the
 // fmt chunk's byte rate); nothing when the file is no readable wave file.

@@ -8,6 +8,7 @@
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovRestore.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+#include "tests/support/EventLoopHolds.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/ui/scoring/FakeSoundOutput.h"
 #include "tests/ui/support/TopLevelWindows.h"
@@ -29,8 +30,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -39,6 +42,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -821,15 +825,17 @@ TEST_F(ClassicWindowTest, TheCallerAnnouncesEachVisitAndTheGameShot)
     SetProgramFolder(QString());
 }
 
-// A sound device that does not work (nothing starts, or nothing stops): each
-// call is cut at its limits, and the box takes every next visit.
+// A sound device that does not work (nothing starts, or nothing stops): the
+// window only queues the calls, the box takes every next visit, and the
+// worker cuts each sound at its limits, in the order queued.
 TEST_F(ClassicWindowTest, TheCallerOnASoundDeviceThatDoesNotWorkHoldsNoKey)
 {
     const QString program = TempPath(u"program"_s) + u'/';
     QDir().mkpath(program + u"qovsound"_s);
     SetProgramFolder(program);
-    for (const QString& name : {u"an_100"_s, u"an_60"_s, u"an_140"_s, u"an_45"_s, u"180"_s, u"an_85"_s, u"Player1"_s,
-                                u"Player2"_s, u"yr_81"_s})
+    const QStringList sounds{u"an_100"_s, u"an_60"_s,   u"an_140"_s,  u"an_45"_s, u"180"_s,
+                             u"an_85"_s,  u"Player1"_s, u"Player2"_s, u"yr_81"_s};
+    for (const QString& name : sounds)
         ASSERT_TRUE(WriteSilentWave(SoundFile(name), 30));
     SetSoundOn(true);
     for (const FakeSoundOutput::TBehaviour device :
@@ -837,8 +843,10 @@ TEST_F(ClassicWindowTest, TheCallerOnASoundDeviceThatDoesNotWorkHoldsNoKey)
         delete Frm.data();
         Frm = new TfrmMain;
         FakeSoundOutput::TLog log;
-        Frm->SetSoundPlayer(std::make_unique<TQtSoundPlayer>(std::make_unique<FakeSoundOutput>(device, log),
-                                                             TSoundWaitLimits{10ms, 10ms}));
+        auto player = std::make_unique<TQtSoundPlayer>(std::make_unique<FakeSoundOutput>(device, log),
+                                                       TSoundWaitLimits{10ms, 10ms});
+        const TQtSoundPlayer& queue = *player;
+        Frm->SetSoundPlayer(std::move(player));
         Open(3);
         for (const QString& visit : {u"100"_s, u"60"_s, u"140"_s, u"45"_s, u"180"_s, u"85"_s}) {
             Type(visit);
@@ -847,12 +855,115 @@ TEST_F(ClassicWindowTest, TheCallerOnASoundDeviceThatDoesNotWorkHoldsNoKey)
         }
         EXPECT_EQ(Left().PointsLeft(), 81);
         EXPECT_EQ(Right().PointsLeft(), 311);
-        // Anna is on a finish: her name and her points required follow the
-        // score, each of the first two stopped at its limit.
-        EXPECT_EQ(
-            log.Calls.mid(log.Calls.size() - 5),
-            (QStringList{u"start an_85.wav"_s, u"stop"_s, u"start Player1.wav"_s, u"stop"_s, u"start yr_81.wav"_s}));
+        QTRY_VERIFY_WITH_TIMEOUT(!queue.Busy(), 30000);
+        // Every sound that was started was stopped, in the order of the
+        // calls, none on the window's thread.
+        ASSERT_FALSE(log.Calls.isEmpty());
+        qsizetype next = 0;
+        for (qsizetype i = 0; i < log.Calls.size(); i += 2) {
+            ASSERT_TRUE(log.Calls.at(i).startsWith(u"start "_s)) << log.Calls.join(u',').toStdString();
+            ASSERT_EQ(log.Calls.value(i + 1), u"stop"_s) << log.Calls.join(u',').toStdString();
+            const qsizetype at = sounds.indexOf(log.Calls.at(i).mid(6).chopped(4), next);
+            ASSERT_GE(at, next) << log.Calls.join(u',').toStdString();
+            next = at;
+        }
+        for (QThread* thread : log.Threads)
+            EXPECT_NE(thread, QThread::currentThread());
     }
+    SetProgramFolder(QString());
+}
+
+namespace {
+
+// A sound service that accepts a connection and never answers, as a stuck
+// sound server does: a socket of the test's own.
+class SilentSoundService {
+public:
+    explicit SilentSoundService(const QString& APath)
+    {
+        QObject::connect(&FServer, &QLocalServer::newConnection, &FServer, [this] {
+            while (FServer.nextPendingConnection())
+                ++FConnections;
+        });
+        FListening = FServer.listen(APath);
+    }
+    bool Listening() const { return FListening; }
+    int Connections() const { return FConnections; }
+
+private:
+    // Keeps the connections it takes as its children, open and silent.
+    QLocalServer FServer;
+    bool FListening = false;
+    int FConnections = 0;
+};
+
+// The scores of a sheet's visits, in order.
+QStringList Scores(const ScoreSheet& ASheet)
+{
+    QStringList scores;
+    for (int row = 0; row < ASheet.RowCount(); ++row)
+        if (const QString score = ASheet.Cell(0, row); !score.isEmpty() && score != u"0"_s)
+            scores << score;
+    return scores;
+}
+
+// Keys typed ahead: every key of AText queued for ABox at once, Return for
+// a line break.
+void TypeAhead(QWidget& ABox, const QString& AText)
+{
+    for (const QChar c : AText) {
+        const bool enter = c == u'\n';
+        const int key = enter ? Qt::Key_Return : Qt::Key_0 + c.digitValue();
+        const QString text = enter ? u"\r"_s : QString(c);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(&ABox, new QKeyEvent(type, key, Qt::NoModifier, text));
+    }
+}
+
+}  // namespace
+
+// A stuck sound server (PULSE_SERVER on a socket that accepts and never
+// answers): with the caller on, a burst of visits typed at once all count,
+// in order, and the window's event loop keeps turning the whole time, also
+// after the sound is switched off. The sound library is really asked: the
+// silent server takes its connection.
+TEST_F(ClassicWindowTest, TheCallerOnASilentSoundServiceNeverHoldsTheWindow)
+{
+    const QString program = TempPath(u"program"_s) + u'/';
+    QDir().mkpath(program + u"qovsound"_s);
+    SetProgramFolder(program);
+    for (const QString& name : {u"an_100"_s, u"an_60"_s, u"an_140"_s, u"an_45"_s, u"180"_s, u"an_85"_s, u"Player1"_s,
+                                u"Player2"_s, u"yr_81"_s, u"an_26"_s, u"an_20"_s})
+        ASSERT_TRUE(WriteSilentWave(SoundFile(name), 200));
+    const SilentSoundService service(TempPath(u"pulse-native"_s));
+    ASSERT_TRUE(service.Listening());
+    qputenv("PULSE_SERVER", "unix:" + TempPath(u"pulse-native"_s).toLocal8Bit());
+    SetSoundOn(true);
+    delete Frm.data();
+    Frm = new TfrmMain;
+    Open(3);
+    ASSERT_TRUE(Frm->On1->isChecked());
+    Frm->txtInput->setFocus();
+
+    const qov::test::EventLoopHolds holds;
+    TypeAhead(*Frm->txtInput, u"100\n60\n140\n45\n180\n85\n"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(Scores(Right()).size(), 3, 30000);
+    EXPECT_EQ(Scores(Left()), (QStringList{u"100"_s, u"140"_s, u"180"_s}));
+    EXPECT_EQ(Scores(Right()), (QStringList{u"60"_s, u"45"_s, u"85"_s}));
+    EXPECT_EQ(Left().PointsLeft(), 81);
+    EXPECT_EQ(Right().PointsLeft(), 311);
+    QTRY_VERIFY_WITH_TIMEOUT(service.Connections() > 0, 30000);
+
+    // Sound off while the worker waits on the service; the next visits count
+    // at once all the same.
+    Frm->On1->trigger();
+    EXPECT_FALSE(Frm->On1->isChecked());
+    TypeAhead(*Frm->txtInput, u"26\n20\n"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(Scores(Right()).size(), 4, 30000);
+    EXPECT_EQ(Left().PointsLeft(), 55);
+    EXPECT_EQ(Right().PointsLeft(), 291);
+    EXPECT_LT(holds.Longest(), 3000) << "the longest time the window's event loop was held, in ms";
+    qunsetenv("PULSE_SERVER");
     SetProgramFolder(QString());
 }
 

@@ -5,13 +5,15 @@
 #include <QFile>
 #include <QObject>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
 #include <memory>
 
 // A sound device for the tests: it says a sound has started or ended as its
-// behaviour says, from the event loop (or at once), and logs what it is asked.
+// behaviour says, from the event loop of the thread that plays (or at once),
+// and logs what it is asked and on which threads.
 class FakeSoundOutput final : public qov::TSoundOutput {
 public:
     enum class TBehaviour { NeverStarts, NeverStops, PlaysThrough, EndsAtOnce, FailsToLoad };
@@ -19,6 +21,8 @@ public:
     struct TLog {
         // "start <file name>" and "stop", in order.
         QStringList Calls;
+        // The thread of each call.
+        QList<QThread*> Threads;
     };
 
     FakeSoundOutput(TBehaviour ABehaviour, TLog& ALog) : FBehaviour(ABehaviour), FLog(ALog) {}
@@ -26,6 +30,8 @@ public:
     void Start(const QString& AFile, std::function<void()> AStarted, std::function<void()> AEnded) override
     {
         FLog.Calls << QStringLiteral("start ") + AFile.section(u'/', -1);
+        FLog.Threads << QThread::currentThread();
+        FContext = std::make_unique<QObject>();
         FStarted = std::move(AStarted);
         FEnded = std::move(AEnded);
         switch (FBehaviour) {
@@ -53,12 +59,14 @@ public:
     void Stop() override
     {
         FLog.Calls << QStringLiteral("stop");
+        FLog.Threads << QThread::currentThread();
         FStarted = nullptr;
         FEnded = nullptr;
+        FContext.reset();
     }
 
 private:
-    void Later(std::function<void()> ACall) { QTimer::singleShot(0, &FContext, std::move(ACall)); }
+    void Later(std::function<void()> ACall) { QTimer::singleShot(0, FContext.get(), std::move(ACall)); }
     static void Call(const std::function<void()>& ACall)
     {
         if (ACall)
@@ -69,7 +77,9 @@ private:
     TLog& FLog;
     std::function<void()> FStarted;
     std::function<void()> FEnded;
-    QObject FContext;
+    // Made by each sound in the thread that plays it: its calls come from
+    // that thread's event loop, and none after Stop.
+    std::unique_ptr<QObject> FContext;
 };
 
 // Writes a wave file of AMilliseconds of silence (8-bit mono at 8000 Hz)

@@ -296,9 +296,9 @@ TEST_F(SimpleWindowTest, TheCallerFollowsThePreferencesMessage)
     SetProgramFolder(QString());
 }
 
-// While the caller speaks the input box is disabled and no other control
-// has the focus; after the call the box has it again.
-TEST_F(SimpleWindowTest, NoOtherControlTakesTheFocusWhileTheCallerSpeaks)
+// The caller only queues its words: while it speaks the input box keeps the
+// focus and takes the next visit.
+TEST_F(SimpleWindowTest, TheBoxKeepsTheFocusAndTakesKeysWhileTheCallerSpeaks)
 {
     class FocusRecorder final : public TSoundPlayer {
     public:
@@ -328,7 +328,7 @@ TEST_F(SimpleWindowTest, NoOtherControlTakesTheFocusWhileTheCallerSpeaks)
         Type(Frm->txtInput, visit);
         EXPECT_EQ(Frm->focusWidget(), Frm->txtInput) << visit.toStdString();
     }
-    EXPECT_EQ(during, (QStringList{u"none:0"_s, u"none:0"_s}));
+    EXPECT_EQ(during, (QStringList{u"QLineEdit:1"_s, u"QLineEdit:1"_s}));
     SetProgramFolder(QString());
 }
 

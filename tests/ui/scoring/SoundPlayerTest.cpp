@@ -1,18 +1,28 @@
 #include "ui/scoring/QtSoundPlayer.h"
+#include "ui/scoring/SoundWorker.h"
 
 #include "platform/OnDemandLibrary.h"
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/scoring/FakeSoundOutput.h"
 
+#include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace qov;
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 using qov::test::LoadedLibraries;
 using TBehaviour = FakeSoundOutput::TBehaviour;
 
@@ -135,33 +145,271 @@ TEST_F(SoundFileTest, TheLengthOfAWaveFileComesFromItsHeader)
         EXPECT_EQ(WaveFileDuration(file), std::nullopt) << file.toStdString();
 }
 
-// The player waits for every sound of a list but the last, each within its
-// limits, on a device where nothing starts; a sound that never stops is cut
-// after its length (from its header) and the margin.
-TEST_F(SoundFileTest, ThePlayerHoldsTheWindowNoLongerThanTheLimitsAllow)
+// The player only queues: every sound is played on the worker's thread, one
+// after the other in order, each waited for within its limits there. A
+// sound given way (no wait) ends when the next one comes.
+TEST_F(SoundFileTest, ThePlayerQueuesAndTheWorkerPlaysEverySoundInOrderWithinItsLimits)
+{
+    const QString first = TempPath(QStringLiteral("an_100.wav"));
+    const QString second = TempPath(QStringLiteral("Player1.wav"));
+    const QString last = TempPath(QStringLiteral("yr_40.wav"));
+    for (const QString& file : {first, second, last})
+        ASSERT_TRUE(WriteSilentWave(file, 50));
+    const auto startsAndStops = [](const QStringList& AFiles) {
+        QStringList calls;
+        for (const QString& file : AFiles)
+            calls << QStringLiteral("start ") + file << QStringLiteral("stop");
+        return calls;
+    };
+
+    // A device that works: each sound to its end, in the order queued.
+    FakeSoundOutput::TLog log;
+    {
+        TQtSoundPlayer player(std::make_unique<FakeSoundOutput>(TBehaviour::PlaysThrough, log),
+                              TSoundWaitLimits{60s, 60s});
+        player.Play(first, true);
+        player.Play(second, true);
+        player.Play(last, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!player.Busy(), 30000);
+    }
+    EXPECT_EQ(log.Calls, startsAndStops({u"an_100.wav"_s, u"Player1.wav"_s, u"yr_40.wav"_s}));
+    for (QThread* thread : log.Threads)
+        EXPECT_NE(thread, QThread::currentThread()) << "the device is used on the worker's thread only";
+
+    // A sound that never stops is cut after its length (from its header)
+    // and the margin.
+    log = {};
+    {
+        TQtSoundPlayer endless(std::make_unique<FakeSoundOutput>(TBehaviour::NeverStops, log),
+                               TSoundWaitLimits{60s, 20ms});
+        QElapsedTimer clock;
+        clock.start();
+        endless.Play(first, true);
+        QTRY_VERIFY_WITH_TIMEOUT(!endless.Busy(), 30000);
+        EXPECT_GE(clock.elapsed(), 70) << "the sound's 50 ms and the margin";
+    }
+    EXPECT_EQ(log.Calls, startsAndStops({u"an_100.wav"_s}));
+
+    // A sound not waited for plays on until the next one comes, which takes
+    // its place at once.
+    log = {};
+    {
+        TQtSoundPlayer player(std::make_unique<FakeSoundOutput>(TBehaviour::NeverStops, log),
+                              TSoundWaitLimits{60s, 60s});
+        player.Play(last, false);
+        QTRY_COMPARE_WITH_TIMEOUT(log.Calls.size(), 1, 30000);
+        player.Play(first, false);
+        QTRY_COMPARE_WITH_TIMEOUT(log.Calls.size(), 3, 30000);
+        player.Silence();
+        QTRY_VERIFY_WITH_TIMEOUT(!player.Busy(), 30000);
+    }
+    EXPECT_EQ(log.Calls, startsAndStops({u"yr_40.wav"_s, u"an_100.wav"_s}));
+}
+
+// A device that does not start a sound within the start limit: the sound is
+// skipped, and so are those queued behind it; a sound queued later is tried
+// again.
+TEST_F(SoundFileTest, ASoundThatDoesNotStartTakesTheSoundsQueuedBehindItAlong)
 {
     const QString first = TempPath(QStringLiteral("an_100.wav"));
     const QString last = TempPath(QStringLiteral("yr_40.wav"));
     ASSERT_TRUE(WriteSilentWave(first, 50));
     ASSERT_TRUE(WriteSilentWave(last, 50));
-
     FakeSoundOutput::TLog log;
-    TQtSoundPlayer deaf(std::make_unique<FakeSoundOutput>(TBehaviour::NeverStarts, log), TSoundWaitLimits{10ms, 10ms});
+    TQtSoundPlayer deaf(std::make_unique<FakeSoundOutput>(TBehaviour::NeverStarts, log), TSoundWaitLimits{300ms, 10ms});
     deaf.Play(first, true);
     deaf.Play(first, true);
     deaf.Play(last, false);
-    EXPECT_EQ(log.Calls, (QStringList{QStringLiteral("start an_100.wav"), QStringLiteral("stop"),
-                                      QStringLiteral("start an_100.wav"), QStringLiteral("stop"),
-                                      QStringLiteral("start yr_40.wav")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!deaf.Busy(), 30000);
+    EXPECT_EQ(log.Calls, (QStringList{u"start an_100.wav"_s, u"stop"_s}));
 
-    log.Calls.clear();
-    TQtSoundPlayer endless(std::make_unique<FakeSoundOutput>(TBehaviour::NeverStops, log), TSoundWaitLimits{60s, 20ms});
-    QElapsedTimer clock;
-    clock.start();
-    endless.Play(first, true);
-    EXPECT_GE(clock.elapsed(), 70) << "the sound's 50 ms and the margin";
-    EXPECT_LT(clock.elapsed(), 30000);
-    EXPECT_EQ(log.Calls, (QStringList{QStringLiteral("start an_100.wav"), QStringLiteral("stop")}));
+    deaf.Play(last, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!deaf.Busy(), 30000);
+    EXPECT_EQ(log.Calls.mid(2), (QStringList{u"start yr_40.wav"_s, u"stop"_s}));
+}
+
+// Silence drops what is queued and stops the sound that plays at once, long
+// before its limits; so does the player's end.
+TEST_F(SoundFileTest, SilenceStopsThePlayingSoundAndDropsTheQueuedOnes)
+{
+    const QString first = TempPath(QStringLiteral("an_100.wav"));
+    ASSERT_TRUE(WriteSilentWave(first, 50));
+    for (const bool destroyed : {false, true}) {
+        FakeSoundOutput::TLog log;
+        auto player = std::make_unique<TQtSoundPlayer>(std::make_unique<FakeSoundOutput>(TBehaviour::NeverStops, log),
+                                                       TSoundWaitLimits{60s, 60s});
+        const TQtSoundPlayer* observed = player.get();
+        for (int i = 0; i < 3; ++i)
+            player->Play(first, true);
+        QTRY_COMPARE_WITH_TIMEOUT(log.Calls.size(), 1, 30000);
+        if (destroyed)
+            player.reset();
+        else
+            player->Silence();
+        QTRY_VERIFY_WITH_TIMEOUT(!TSoundWorker::Instance().Busy(observed), 30000);
+        EXPECT_EQ(log.Calls, (QStringList{u"start an_100.wav"_s, u"stop"_s})) << destroyed;
+    }
+}
+
+// A PulseAudio server of the test's own whose only output is a null sink
+// named "tolvane", and a recording of what that sink plays (its monitor,
+// 16-bit mono at 8000 Hz). Nothing runs where PulseAudio is not installed.
+class NullSinkServer {
+public:
+    explicit NullSinkServer(const QString& AFolder) : FSocket(AFolder + u"/native"_s)
+    {
+        const QString server = QStandardPaths::findExecutable(u"pulseaudio"_s);
+        const QString recorder = QStandardPaths::findExecutable(u"parec"_s);
+        if (server.isEmpty() || recorder.isEmpty())
+            return;
+        QDir().mkpath(AFolder + u"/home"_s);
+        QDir().mkpath(AFolder + u"/run"_s);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, AFolder + u"/home"_s);
+        environment.insert(u"XDG_RUNTIME_DIR"_s, AFolder + u"/run"_s);
+        environment.remove(u"PULSE_SERVER"_s);
+        FServer.setProcessEnvironment(environment);
+        FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FServer.start(server, {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--use-pid-file=no"_s,
+                               u"--log-target=stderr"_s, u"--log-level=error"_s, u"-L"_s,
+                               u"module-null-sink sink_name=tolvane"_s, u"-L"_s,
+                               u"module-native-protocol-unix auth-anonymous=1 socket="_s + FSocket});
+        FRecorder.setProcessEnvironment(environment);
+        FRecorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
+    ~NullSinkServer()
+    {
+        for (QProcess* process : {&FRecorder, &FServer}) {
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+    bool Installed() const { return FServer.state() != QProcess::NotRunning; }
+    QString Socket() const { return FSocket; }
+
+    // Starts recording once the server takes connections; true once the
+    // recording runs.
+    bool StartRecording()
+    {
+        if (!QTest::qWaitFor([this] { return QFileInfo::exists(FSocket) || FServer.state() == QProcess::NotRunning; },
+                             30000)
+            || FServer.state() == QProcess::NotRunning)
+            return false;
+        FRecorder.start(QStandardPaths::findExecutable(u"parec"_s),
+                        {u"--server=unix:"_s + FSocket, u"--device=tolvane.monitor"_s, u"--format=s16le"_s,
+                         u"--rate=8000"_s, u"--channels=1"_s, u"--latency-msec=20"_s, u"--raw"_s});
+        // The monitor's silence comes once the recorder is attached.
+        return FRecorder.waitForStarted(30000)
+               && QTest::qWaitFor([this] { return FRecorder.bytesAvailable() > 0; }, 30000);
+    }
+
+    // The runs of sound recorded so far, each as its tone's frequency in Hz
+    // (to 100 Hz) and its length in ms, in 10 ms steps: a step is sound when
+    // its samples are loud.
+    QList<std::pair<int, int>> Runs()
+    {
+        FRecorded += FRecorder.readAllStandardOutput();
+        constexpr int step = 80;
+        QList<std::pair<int, int>> runs;
+        const auto* samples = reinterpret_cast<const qint16*>(FRecorded.constData());
+        const qsizetype count = FRecorded.size() / 2;
+        for (qsizetype at = 0; at + step <= count; at += step) {
+            int loud = 0;
+            int crossings = 0;
+            for (qsizetype i = at; i < at + step; ++i) {
+                loud += std::abs(samples[i]) > 1000 ? 1 : 0;
+                crossings += i > at && (samples[i] < 0) != (samples[i - 1] < 0) ? 1 : 0;
+            }
+            if (loud < step / 4)
+                continue;
+            // Two crossings a period, 100 steps a second.
+            const int frequency = (crossings * 100 / 2 + 50) / 100 * 100;
+            if (!runs.isEmpty() && std::abs(runs.back().first - frequency) <= 100)
+                runs.back().second += 10;
+            else
+                runs.append({frequency, 10});
+        }
+        // A step where a sound starts or ends is partly silent: no tone.
+        runs.removeIf([](const std::pair<int, int>& ARun) { return ARun.second < 30; });
+        return runs;
+    }
+
+private:
+    QString FSocket;
+    QProcess FServer;
+    QProcess FRecorder;
+    QByteArray FRecorded;
+};
+
+// Writes a wave file of a tone of AFrequency Hz for AMilliseconds (16-bit
+// mono at 8000 Hz).
+bool WriteToneWave(const QString& APath, int AMilliseconds, int AFrequency)
+{
+    QByteArray samples;
+    for (int i = 0; i < AMilliseconds * 8; ++i) {
+        const auto sample = qint16(12000 * std::sin(2 * M_PI * AFrequency * i / 8000.0));
+        samples.append(reinterpret_cast<const char*>(&sample), 2);
+    }
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples.size());
+    QFile file(APath);
+    return file.open(QIODevice::WriteOnly) && file.write(header + samples) == header.size() + samples.size();
+}
+
+class SoundOnAWorkingOutput : public qov::test::TestEnvironment {};
+
+// On a sound output that works (a PulseAudio null sink), the sounds of a
+// call are heard one after the other, in order, none cut by the worker's
+// limits. (Qt Multimedia's sound effect stops its stream once it has handed
+// over the last samples, so the device's buffer at a sound's end, about a
+// tenth of a second, is not heard.)
+TEST_F(SoundOnAWorkingOutput, EverySoundIsHeardInOrderUncut)
+{
+    NullSinkServer server(TempPath(u"pulse"_s));
+    if (!server.Installed())
+        GTEST_SKIP() << "No sound server here: pulseaudio and parec (PulseAudio's utilities) are not installed";
+    ASSERT_TRUE(server.StartRecording());
+    qputenv("PULSE_SERVER", "unix:" + server.Socket().toLocal8Bit());
+    const QList<int> tones{400, 1000, 2000};
+    QStringList files;
+    for (const int tone : tones) {
+        files << TempPath(u"tone_%1.wav"_s.arg(tone));
+        ASSERT_TRUE(WriteToneWave(files.back(), 400, tone));
+    }
+    {
+        TQtSoundPlayer player;
+        for (const QString& file : files)
+            player.Play(file, file != files.back());
+        QTRY_VERIFY_WITH_TIMEOUT(!player.Busy(), 30000);
+    }
+    QList<std::pair<int, int>> runs;
+    // What the sink played reaches the recording a little later.
+    const bool recorded = QTest::qWaitFor(
+        [&] {
+            runs = server.Runs();
+            return runs.size() >= tones.size() && runs.back().second >= 250;
+        },
+        10000);
+    qunsetenv("PULSE_SERVER");
+    QStringList heard;
+    for (const auto& [frequency, length] : runs)
+        heard << u"%1 Hz %2 ms"_s.arg(frequency).arg(length);
+    EXPECT_TRUE(recorded) << heard.join(u", "_s).toStdString();
+    ASSERT_EQ(runs.size(), tones.size()) << heard.join(u", "_s).toStdString();
+    for (qsizetype i = 0; i < tones.size(); ++i) {
+        EXPECT_NEAR(runs.at(i).first, tones.at(i), 100) << heard.join(u", "_s).toStdString();
+        EXPECT_GE(runs.at(i).second, 250) << heard.join(u", "_s).toStdString();
+        EXPECT_LE(runs.at(i).second, 450) << heard.join(u", "_s).toStdString();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/scoring/SoundWait.h"
+
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+namespace qov {
+
+// The one thread of the program that calls into the sound service: the
+// sound players only queue their sounds here, so that a sound service that
+// does not answer never holds the thread that takes keys and paints.
+//
+// The sounds are played one after the other in the order they were queued,
+// each on its own device, which is used on the worker thread only, and each
+// waited for there within its limits (WaitForSound: a sound that has not
+// started after the start limit is skipped, one that plays ends at its
+// length from the wave file's header and the margin). A sound that did not
+// start in time takes the sounds queued behind it along: the service did not
+// play them either. At the application's end the worker is told to stop and
+// given a short time; a worker held by the sound service is left behind.
+class TSoundWorker {
+public:
+    struct TSound {
+        // Who queued it, for Silence and Busy.
+        const void* Owner = nullptr;
+        std::shared_ptr<TSoundOutput> Output;
+        QString File;
+        TSoundWaitLimits Limits;
+        // The sounds queued after it wait for its end; without it, a sound
+        // queued after it takes its place at once.
+        bool Wait = true;
+    };
+
+    // The worker, started with its first use.
+    static TSoundWorker& Instance();
+
+    // Queues ASound; never waits for the worker.
+    void Post(TSound ASound);
+    // Drops AOwner's queued sounds and stops the one of its sounds that
+    // plays; never waits for the worker.
+    void Silence(const void* AOwner);
+    // Whether a sound of AOwner is queued or plays.
+    bool Busy(const void* AOwner) const;
+
+    // How long the application's end waits for the worker to stop.
+    static constexpr std::chrono::milliseconds StopLimit{500};
+
+    ~TSoundWorker();
+    TSoundWorker(const TSoundWorker&) = delete;
+    TSoundWorker& operator=(const TSoundWorker&) = delete;
+
+private:
+    TSoundWorker();
+    // Stops the worker within StopLimit; idempotent.
+    void Stop();
+
+    struct TState;
+    std::shared_ptr<TState> FState;
+};
+
+}  // namespace qov
