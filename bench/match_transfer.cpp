@@ -1,8 +1,9 @@
 // Matches imported from another database file: 100 and 400 singles matches
 // of 20 legs each (with their statistics, checkouts and throws at doubles)
 // between 40 players, copied in one import (one transaction) into a database
-// whose register holds half of those players, so that the growth with the
-// number of matches shows. Goal: under 2 s for the 100, and the time linear
+// whose register holds half of those players among 10,000 others, so that
+// the growth with the number of matches shows and every name is looked up
+// in a register of a club's size. Goal: under 2 s for the 100, and the time linear
 // in the matches. The plain side writes the same rows through bare engine
 // statements in one transaction: each player looked up (and added when
 // missing) once, each row read and inserted with a prepared statement; at
@@ -33,6 +34,7 @@ namespace {
 
 constexpr int kTransferLegs = 20;
 constexpr int kTransferPlayers = 40;
+constexpr int kTargetRegister = 10000;
 
 // The file the matches are imported from, made once for each number of
 // matches: that many matches between kTransferPlayers registered players.
@@ -92,7 +94,13 @@ bool MakeTarget(const QString& AFile)
     for (int player = 1; player <= kTransferPlayers; player += 2)
         target.Execute(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname) VALUES (?,?,?)"),
                        {QStringLiteral("Player %1").arg(player), QStringLiteral("Player"), QString::number(player)});
-    return true;
+    // The rest of the club's register, and the index of names the plain
+    // side finds its players through.
+    return target.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<?)"
+                                         " INSERT INTO Players (Name,Firstname,Lastname) SELECT 'Member'||i||' Club',"
+                                         "'Member'||i,'Club' FROM n"),
+                          {kTargetRegister})
+           && target.Execute(QStringLiteral("CREATE INDEX PlainName ON Players(Name COLLATE NOCASE)"));
 }
 
 // The rounds of one benchmark: a new receiving file each, and the

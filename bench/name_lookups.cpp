@@ -4,7 +4,9 @@
 // runs in a transaction rolled back afterwards, so that every round meets the
 // same register. The plain sides do the same work through bare sqlite3: the
 // name found through an index of Players(Name COLLATE NOCASE), a missing
-// player inserted, the tournament and its draw rows inserted.
+// player inserted, the tournament and its draw rows inserted. A team renamed
+// in a file of 40,000 saved legs, half of them naming a team of a like name:
+// the plain side runs the same updates through bare sqlite3.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/BenchRegister.h"
@@ -15,7 +17,9 @@
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/TextDrawImport.h"
 #include "engine/knockout/TournamentSheets.h"
+#include "platform/DbTransaction.h"
 #include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
 
 #include <QTemporaryDir>
 
@@ -35,6 +39,8 @@ namespace {
 constexpr int kLookupPlayers = 20000;
 constexpr int kSameNameLookups = 100;
 constexpr int kTextDrawLines = 64;
+constexpr int kSavedLegs = 40000;
+constexpr int kTeamEntries = 200;
 
 // The full name FillRegister gives the player AIndex.
 QString StoredName(int AIndex)
@@ -43,12 +49,26 @@ QString StoredName(int AIndex)
            + QStringLiteral("last%1").arg(AIndex * 7919 % kLookupPlayers);
 }
 
+// A name of letters only, as a text draw reads it: digits at a name's end
+// would be read as legs.
+QString LetterName(const QString& AFirst, int AIndex, const QString& ALast)
+{
+    QString letters;
+    for (int rest = AIndex;; rest /= 26) {
+        letters.prepend(QChar(u'a' + rest % 26));
+        if (rest < 26)
+            break;
+    }
+    return AFirst + letters + u' ' + ALast;
+}
+
 // The names of the draws: every even one stored, every odd one new.
 QStringList DrawNames()
 {
     QStringList names;
     for (int i = 0; i < 2 * kTextDrawLines; ++i)
-        names << (i % 2 == 0 ? StoredName(i * 97) : QStringLiteral("New%1 Player").arg(i));
+        names << (i % 2 == 0 ? LetterName(QStringLiteral("Drawn"), i, QStringLiteral("Member"))
+                             : LetterName(QStringLiteral("New"), i, QStringLiteral("Player")));
     return names;
 }
 
@@ -61,6 +81,11 @@ DbConnection* Register(bool APlain)
         file = std::make_unique<MatchFile>();
         if (!FillRegister(file->Db(), kLookupPlayers))
             return nullptr;
+        // The stored names of the draws.
+        for (int i = 0; i < 2 * kTextDrawLines; i += 2)
+            file->Db().Execute(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname) VALUES (?,?,'Member')"),
+                               {LetterName(QStringLiteral("Drawn"), i, QStringLiteral("Member")),
+                                LetterName(QStringLiteral("Drawn"), i, QString()).trimmed()});
         if (APlain)
             file->Db().Execute(QStringLiteral("CREATE INDEX PlainName ON Players(Name COLLATE NOCASE)"));
     }
@@ -79,13 +104,13 @@ TNewTournament DrawSettings()
     return settings;
 }
 
-TTextDraw TextDraw()
+Result<TTextDraw> TextDraw()
 {
     const QStringList names = DrawNames();
     QString text;
     for (int line = 0; line < kTextDrawLines; ++line)
         text += names[2 * line] + QStringLiteral(" v ") + names[2 * line + 1] + u'\n';
-    return ParseDrawText(text, TTextImportKind::Draw).value();
+    return ParseDrawText(text, TTextImportKind::Draw);
 }
 
 // The draw file of the text draw, made in a register of its own.
@@ -98,7 +123,8 @@ QString DrawFile()
         DrawSheet sheet;
         sheet.SetAdoConnection(source.Db());
         StoreSheetPlacements(sheet, source.Db());
-        const Result<int> id = ImportTextDraw(source.Db(), TextDraw(), DrawSettings(), sheet);
+        const Result<TTextDraw> draw = TextDraw();
+        const Result<int> id = draw ? ImportTextDraw(source.Db(), draw.value(), DrawSettings(), sheet) : Result<int>(0);
         if (id && ExportDrawToFile(source.Db(), id.value(), folder.filePath(QStringLiteral("draw.dre"))))
             file = folder.filePath(QStringLiteral("draw.dre"));
     }
@@ -211,7 +237,12 @@ void BM_TextDrawImport(benchmark::State& AState)
         AState.SkipWithError("no register");
         return;
     }
-    const TTextDraw draw = TextDraw();
+    const Result<TTextDraw> parsed = TextDraw();
+    if (!parsed) {
+        AState.SkipWithError(parsed.error().toStdString().c_str());
+        return;
+    }
+    const TTextDraw& draw = parsed.value();
     const TNewTournament settings = DrawSettings();
     for (auto _ : AState) {
         DbTransaction undone(*db);
@@ -301,5 +332,96 @@ void BM_DrawFileImportPlain(benchmark::State& AState)
     sqlite3_close(plain);
 }
 BENCHMARK(BM_DrawFileImportPlain)->Unit(benchmark::kMillisecond);
+
+// A file of two teams of like names, kSavedLegs saved legs and kTeamEntries
+// pairs, each half naming one of the teams; made once for each side. The id
+// of the team renamed is kept in ATeam.
+DbConnection* RenameFile(bool APlain, int& ATeam)
+{
+    static std::map<bool, std::unique_ptr<MatchFile>> files;
+    std::unique_ptr<MatchFile>& file = files[APlain];
+    if (!file) {
+        file = std::make_unique<MatchFile>();
+        DbConnection& db = file->Db();
+        const bool made =
+            db.Execute(QStringLiteral("INSERT INTO Teams (Name,ShortName) VALUES ('Strasse Pair','SP'),"
+                                      "('Stra\u00DFe Pair','SP2')"))
+            && db.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<?)"
+                                         " INSERT INTO Savedlegs (FCountry,FPlayerName,FMatchId,FLegnum) SELECT"
+                                         " CASE i%2 WHEN 0 THEN 'Strasse Pair' ELSE 'Stra\u00DFe Pair' END,'Player'||i,"
+                                         "i/2,1 FROM n"),
+                          {kSavedLegs})
+            && db.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<?)"
+                                         " INSERT INTO Pairs (TeamName,DisplayName,TeamId) SELECT"
+                                         " CASE i%2 WHEN 0 THEN 'Strasse Pair' ELSE 'Stra\u00DFe Pair' END,'Pair'||i,"
+                                         "(SELECT Id FROM Teams WHERE Name=CASE i%2 WHEN 0 THEN 'Strasse Pair'"
+                                         " ELSE 'Stra\u00DFe Pair' END COLLATE BINARY) FROM n"),
+                          {kTeamEntries});
+        if (!made)
+            return nullptr;
+    }
+    ATeam = file->Db().ScalarValue(QStringLiteral("SELECT Id FROM Teams WHERE ShortName='SP'")).toInt();
+    return &file->Db();
+}
+
+void BM_TeamRename(benchmark::State& AState)
+{
+    int team = 0;
+    DbConnection* db = RenameFile(false, team);
+    if (!db) {
+        AState.SkipWithError("no file");
+        return;
+    }
+    for (auto _ : AState) {
+        DbTransaction undone(*db);
+        TTeam renamed;
+        renamed.SetConnection(*db);
+        renamed.SetTeamName(QStringLiteral("Strasse Pairs"));
+        if (!renamed.UpdateTeam(team)) {
+            AState.SkipWithError("rename failed");
+            return;
+        }
+    }
+    AState.counters["saved_legs"] = kSavedLegs;
+}
+BENCHMARK(BM_TeamRename)->Unit(benchmark::kMillisecond);
+
+void BM_TeamRenamePlain(benchmark::State& AState)
+{
+    int team = 0;
+    DbConnection* db = RenameFile(true, team);
+    sqlite3* plain = nullptr;
+    if (!db
+        || sqlite3_open_v2(db->FileName().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        AState.SkipWithError("no file");
+        return;
+    }
+    const std::string newName = "Strasse Pairs";
+    const std::string oldName = "Strasse Pair";
+    const char* const updates[] = {
+        "UPDATE Savedlegs SET FCountry=?1 WHERE FCountry=?2 COLLATE BINARY",
+        "UPDATE CountyTeam SET TeamName=?1 WHERE TeamId=?3 OR (IFNULL(TeamId,0)=0 AND TeamName=?2 COLLATE BINARY)",
+        "UPDATE CountyTeam SET DisplayName=?1 WHERE DisplayName=?2 COLLATE BINARY AND IFNULL(TeamId,0) IN (0,?3)",
+        "UPDATE Savedlegs SET FPlayerName=?1 WHERE FPlayerName=?2 COLLATE BINARY",
+        "UPDATE Pairs SET TeamName=?1 WHERE TeamId=?3 OR (IFNULL(TeamId,0)=0 AND TeamName=?2 COLLATE BINARY)",
+        "UPDATE Triples SET TeamName=?1 WHERE TeamId=?3 OR (IFNULL(TeamId,0)=0 AND TeamName=?2 COLLATE BINARY)",
+        "UPDATE FourPersTeam SET TeamName=?1 WHERE TeamId=?3 OR (IFNULL(TeamId,0)=0 AND TeamName=?2 COLLATE BINARY)",
+    };
+    for (auto _ : AState) {
+        sqlite3_exec(plain, "BEGIN", nullptr, nullptr, nullptr);
+        for (const char* sql : updates) {
+            sqlite3_stmt* update = Prepare(plain, sql);
+            sqlite3_bind_text(update, 1, newName.c_str(), int(newName.size()), SQLITE_STATIC);
+            sqlite3_bind_text(update, 2, oldName.c_str(), int(oldName.size()), SQLITE_STATIC);
+            sqlite3_bind_int(update, 3, team);
+            sqlite3_step(update);
+            sqlite3_finalize(update);
+        }
+        sqlite3_exec(plain, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(plain);
+    AState.counters["saved_legs"] = kSavedLegs;
+}
+BENCHMARK(BM_TeamRenamePlain)->Unit(benchmark::kMillisecond);
 
 }  // namespace
