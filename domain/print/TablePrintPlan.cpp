@@ -1,5 +1,7 @@
 #include "domain/print/TablePrintPlan.h"
 
+#include "domain/paint/FontFit.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -38,6 +40,8 @@ TablePage PageOf(const TTablePrint& ATable)
 }
 
 constexpr double kHeadingText = 2.5;
+// The smallest height a heading shrinks to before it is cut.
+constexpr double kMinHeadingText = 1.5;
 constexpr double kTotalsText = 2.8;
 constexpr double kPen = 0.3;
 
@@ -153,8 +157,14 @@ private:
             const QRectF cell = Cell(col, 1);
             Add(TSheetStepKind::FilledFrame, cell).Fill = QColor(192, 192, 192);
             const QRectF text = cell.adjusted(1, 0, -1, 0);
-            Text(text, Fitted(FTable.Columns[col].Heading, kHeadingText, false, text.width()), kHeadingText,
-                 TSheetAlign::Left);
+            // A heading wider than its narrow column ("W" over one digit) is
+            // printed smaller rather than cut away.
+            const QString& heading = FTable.Columns[col].Heading;
+            const double height = FWidth
+                                      ? ShrinkToWidth(kHeadingText, kMinHeadingText, text.width(),
+                                                      [&](double AHeight) { return FWidth(heading, AHeight, false); })
+                                      : kHeadingText;
+            Text(text, Fitted(heading, height, false, text.width()), height, TSheetAlign::Left);
         }
     }
 

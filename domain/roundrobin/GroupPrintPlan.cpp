@@ -54,8 +54,9 @@ private:
 };
 
 // The standings grids: a row number, the name and the grid's other columns,
-// at least 4 mm a row in 10 point print, and the fixtures under them at
-// least 3 mm a row in 8 point print.
+// 4 mm a row in 10 point print, and the fixtures under them 3 mm a row in 8
+// point print. A line taller than its row is drawn over the row's edges,
+// never cut (the painter's side).
 constexpr double StandingsRowMm = 4;
 constexpr double FixtureRowMm = 3;
 constexpr int StandingsPoints = 10;
@@ -97,13 +98,13 @@ public:
         if (ANewPage)
             FOut.NewPage(ATitle);
         FTop = FArea.Top;
-        FRow = RowFor(StandingsRowMm, StandingsPoints);
+        FRow = Mm(StandingsRowMm);
         Headings(AGroup.Headings);
         for (int r = 1; r <= int(AGroup.Cells.size()); ++r)
             Entry(r, AGroup.Names.value(r - 1), AGroup.Cells[std::size_t(r - 1)]);
         if (!APrintOOP || AGroup.OrderOfPlay.empty())
             return;
-        FRow = RowFor(FixtureRowMm, FixturePoints);
+        FRow = Mm(FixtureRowMm);
         BeginRow();
         FTop += FRow;
         for (int m = 1; m <= int(AGroup.OrderOfPlay.size()); ++m)
@@ -112,13 +113,6 @@ public:
 
 private:
     int Mm(double AMm) const { return int(AMm * FArea.PixelsPerMm); }
-    // A row as high as a line at APoints needs (its font's ascent and
-    // descent), so that no accent or descender is cut, and never lower than
-    // AMm.
-    int RowFor(double AMm, int APoints) const
-    {
-        return std::max(Mm(AMm), FArea.RowHeight ? FArea.RowHeight(APoints) : 0);
-    }
     int Boxes() const { return int(FLefts.size()) - 1; }
     QRect Box(int ABox) const
     {

@@ -67,8 +67,7 @@ struct TGroupPrintArea {
     int CentreX = 0;
     int PaperHeight = 0;
     double PixelsPerMm = 96 / 25.4;
-    // The height of a box whose line of Tahoma at a size in points keeps
-    // its font's whole ascent and descent.
+    // The height of the text "Y" in Tahoma at a size in points.
     std::function<int(int)> RowHeight;
 };
 
@@ -129,12 +128,12 @@ struct TPrintedStandings {
 };
 
 // The plan of one standings grid: a number column, the names and the grid's
-// other columns at 4 mm a row (higher where the font needs more), centred
-// on the area's middle line, breaking to a new page before a row that does
-// not fit; under APrintOOP its order of play follows in small print, one
-// match a row, with the result once legs were played and the cycle; a
-// match not ended shows its count so far in the result's place and its note
-// (MatchSoFarNote) after the cycle.
+// other columns at 4 mm a row, centred on the area's middle line, breaking
+// to a new page before a row that does not fit; under APrintOOP its order
+// of play follows in small print, 3 mm a match, with the result once legs
+// were played and the cycle; a match not ended shows its count so far in
+// the result's place and its note (MatchSoFarNote) after the cycle. A text
+// box is its row: a line of a font taller than the row is drawn over it.
 TGroupPrintPlan PlanRoundRobinMulti(const TPrintedStandings& AGroup, const TGroupPrintArea& AArea, bool APrintOOP);
 
 // Several standings grids, each from a new page whose header (like the

@@ -30,8 +30,7 @@ bool SinglesMatchWon(const TSinglesMatchFigures& AMatch)
 
 bool SinglesMatchDrawn(const TSinglesMatchFigures& AMatch)
 {
-    return (AMatch.Gametype == 0 || AMatch.Gametype == 7) && AMatch.LegsPlayed > 0
-           && 2 * AMatch.LegsWon == AMatch.LegsPlayed;
+    return (AMatch.Gametype == 0 || AMatch.Gametype == 7) && 2 * AMatch.LegsWon == AMatch.LegsPlayed;
 }
 
 int TSinglesPlayer::Won() const

@@ -30,7 +30,8 @@ struct TSinglesMatchFigures {
 };
 
 // Whether a match counts as won or drawn: a legs match (game type 0 or 7) is
-// won with more than half its legs and drawn with exactly half; a set match
+// won with more than half its legs and drawn with exactly half (a match
+// with no leg finished too: none of none); a set match
 // (game type 1) is won when the side reached the winning number of sets;
 // any other match counts as played only.
 bool SinglesMatchWon(const TSinglesMatchFigures& AMatch);

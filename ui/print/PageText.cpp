@@ -92,14 +92,17 @@ int AlignmentFlag(TAlignment AAlign)
     return Qt::AlignLeft;
 }
 
-int DrawTextLine(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign, const QColor& AColor)
+int DrawTextLine(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign, const QColor& AColor,
+                 bool AWhole)
 {
     // A text in a rectangle is clipped to it by the painter only where it
     // runs over: a clip of every text would weigh down every PDF page with a
     // clip path a text.
     const QPen pen = APainter.pen();
     APainter.setPen(AColor);
-    APainter.drawText(Area(ARect), AlignmentFlag(AAlign) | Qt::AlignVCenter | Qt::TextSingleLine, AText);
+    APainter.drawText(Area(ARect),
+                      AlignmentFlag(AAlign) | Qt::AlignVCenter | Qt::TextSingleLine | (AWhole ? Qt::TextDontClip : 0),
+                      AText);
     APainter.setPen(pen);
     // The painter's own measures of its font: the font it has just drawn with.
     return APainter.fontMetrics().height();

@@ -69,9 +69,12 @@ private:
     std::map<std::tuple<double, bool, QString>, double> FAdvances;
 };
 
-// One line, vertically centred and clipped to the rectangle, in AColor;
-// gives the line's height.
-int DrawTextLine(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign, const QColor& AColor);
+// One line, vertically centred in the rectangle, in AColor; gives the
+// line's height. A text that runs over the rectangle is clipped to it,
+// unless AWhole: then it is drawn whole, so that a line that fits the width
+// of a box lower than its font's line keeps its accents and descenders.
+int DrawTextLine(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign, const QColor& AColor,
+                 bool AWhole = false);
 
 // The rectangle that AText takes when wrapped at ARect's width from its
 // top-left corner.

@@ -50,10 +50,15 @@ QString TReportSurface::Printed(const QString& AText) const
 
 int TReportSurface::PaintText(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold)
 {
+    return PaintLine(ARect, AText, AAlign, ABold, false);
+}
+
+int TReportSurface::PaintLine(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold, bool AWhole)
+{
     if (!FCanvas)
         return 0;
     ApplyFont(ABold);
-    const int height = DrawTextLine(*FCanvas, ARect, Printed(AText), AAlign, FFontColor);
+    const int height = DrawTextLine(*FCanvas, ARect, Printed(AText), AAlign, FFontColor, AWhole);
     ClearStyle();
     return height;
 }
@@ -99,7 +104,7 @@ int TReportSurface::PaintTextFitted(const QRect& ARect, const QString& AText, TA
         ApplyFont(ABold);
         text = QFontMetricsF(FCanvas->font(), FCanvas->device()).elidedText(Printed(AText), Qt::ElideRight, ARect.width());
     }
-    const int height = PaintText(ARect, text, AAlign, ABold);
+    const int height = PaintLine(ARect, text, AAlign, ABold, true);
     FFontSize = size;
     return height;
 }

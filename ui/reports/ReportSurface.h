@@ -36,7 +36,10 @@ public:
     // AMinSize) until AText fits AWidth on one line.
     double FittingFontSize(const QString& AText, int AWidth, bool ABold, double AMinSize);
     // One line as PaintText at the fitting size of the rectangle's width; a
-    // text too long even at AMinSize is cut with an ellipsis.
+    // text too long even at AMinSize is cut with an ellipsis. As it never
+    // runs over the width, it is drawn whole: in a rectangle lower than its
+    // font's line it runs over the top and bottom rather than lose its
+    // accents and descenders.
     int PaintTextFitted(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold, double AMinSize);
     // Wrapped from the rectangle's top.
     int PaintTextEx(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold);
@@ -115,6 +118,8 @@ protected:
     QPoint FPageRes;
 
 private:
+    // PaintText, drawn whole when AWhole (DrawTextLine).
+    int PaintLine(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold, bool AWhole);
     // The font with bold added when asked; ClearStyle after drawing.
     void ApplyFont(bool ABold);
     void ClearStyle();

@@ -207,13 +207,20 @@ void TRoundRobinOOP::Refresh()
     setUpdatesEnabled(true);
 }
 
-void TRoundRobinOOP::ShowPlayers()
+void TRoundRobinOOP::ShowOrderMadeFromEntries()
 {
     if (!FRoundRobin || FRoundRobin->NumPlayers() < 2)
         return;
     FOrder.Build(FRoundRobin->Standings(), Rounds());
     FillFilter();
     Refresh();
+}
+
+void TRoundRobinOOP::ShowPlayers()
+{
+    if (!FRoundRobin || FRoundRobin->NumPlayers() < 2)
+        return;
+    ShowOrderMadeFromEntries();
     if (OnShowPlayers)
         OnShowPlayers(FOrder, Groupnum, Id);
 }

@@ -35,8 +35,10 @@ public:
     // The colour of rows with a stored match (a Windows value).
     int MatchDone = 0xBDF0FF;
 
-    // Builds every row from the standings' entries, Rounds cycles, then
-    // fires OnShowPlayers.
+    // Builds every row from the standings' entries, Rounds cycles, and
+    // shows them.
+    void ShowOrderMadeFromEntries();
+    // As ShowOrderMadeFromEntries, then fires OnShowPlayers.
     void ShowPlayers();
     // Shows the stored rows of the group in place of the rows shown.
     void FillOrderOfPlay(const std::vector<TStoredOrderRow>& ARows);

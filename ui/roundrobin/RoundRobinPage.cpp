@@ -623,6 +623,8 @@ void TRoundRobinPage::WireStandings(TRoundRobinMulti& AStandings, TRoundRobinOOP
         EditHiOutOrMaximum(*standings, ARow, AEntry, TLineFigure::Maxs, AValue, ARRId, FConnection);
     };
     AOrder.OnEditResult = [this, order](int ARow, int APlayer, int AOpponent, int AFor, int AAgainst, int ARound) {
+        if (StoreShownOrder(*order))
+            return;
         if (const Result<void> saved = SaveFixtureResult(FConnection, ARow, order->Groupnum, order->Id, ARound,
                                                          AAgainst, AFor, AOpponent, APlayer);
             !saved)
@@ -633,7 +635,7 @@ void TRoundRobinPage::WireStandings(TRoundRobinMulti& AStandings, TRoundRobinOOP
             ShowError(saved.error());
     };
     AOrder.OnRowMoved = [this, order](int AId, int AFrom, int ATo, int AGroup, int APlayer, int AOpponent) {
-        if (AId <= 0 || order->RowCount() <= 2)
+        if (AId <= 0 || order->RowCount() <= 2 || StoreShownOrder(*order))
             return;
         if (const Result<void> moved = MoveOrderOfPlayRow(FConnection, AId, AGroup, AFrom, ATo, APlayer, AOpponent);
             !moved)
@@ -650,11 +652,13 @@ void TRoundRobinPage::WireStandings(TRoundRobinMulti& AStandings, TRoundRobinOOP
         const TRoundRobinData* record = SelectedRecord();
         if (APlayer <= 0 || AOpponent <= 0 || !record)
             return;
+        StoreShownOrder(*order);
         if (const int match =
                 StartRoundRobinMatch(APlayer, AOpponent, order->Groupnum, ARound, 0, *record, FArea, FConnection))
             order->SetMatchId(match, ARow);
     };
-    AOrder.OnDeleteOOP = [this](int ARRId, int AGroup, int ARound, int APlayer1, int APlayer2) {
+    AOrder.OnDeleteOOP = [this, order](int ARRId, int AGroup, int ARound, int APlayer1, int APlayer2) {
+        StoreShownOrder(*order);
         if (const Result<void> deleted = DeleteRoundRobinPoint(FConnection, ARRId, AGroup, ARound, APlayer2, APlayer1);
             !deleted)
             ShowError(deleted.error());
@@ -686,15 +690,17 @@ void TRoundRobinPage::LoadStandingsGroup(int AGroup, const std::vector<TGroupLin
     }
     standings.NoSave = false;
     if (ALines.size() > 2 && AOrders)
-        ShowOrderOfPlay(standings, order, *AOrders);
+        ShowOrderOfPlay(standings, order, *AOrders, true);
 }
 
 void TRoundRobinPage::ShowOrderOfPlay(TRoundRobinMulti& AStandings, TRoundRobinOOP& AOrder,
-                                      const std::map<int, std::vector<TStoredOrderRow>>& AOrders)
+                                      const std::map<int, std::vector<TStoredOrderRow>>& AOrders, bool AStoreMade)
 {
     const auto stored = AOrders.find(AStandings.Groupnum);
-    if (stored == AOrders.end())
+    if (stored == AOrders.end() && AStoreMade)
         AOrder.ShowPlayers();
+    else if (stored == AOrders.end())
+        AOrder.ShowOrderMadeFromEntries();
     else
         AOrder.FillOrderOfPlay(stored->second);
     AStandings.Updatepoints();
@@ -709,7 +715,26 @@ void TRoundRobinPage::ShowFilledGroup(TRoundRobinMulti& AStandings)
         ShowError(orders.error());
         return;
     }
-    ShowOrderOfPlay(AStandings, *AStandings.OrderOfPlay(), orders.value());
+    ShowOrderOfPlay(AStandings, *AStandings.OrderOfPlay(), orders.value(), false);
+}
+
+bool TRoundRobinPage::StoreShownOrder(const TRoundRobinOOP& AOrder)
+{
+    if (AOrder.Id <= 0 || AOrder.Order().Count() == 0)
+        return false;
+    const Result<bool> none = IsGroupOrderOfPlayEmpty(FConnection, AOrder.Id, AOrder.Groupnum);
+    if (!none) {
+        ShowError(none.error());
+        return false;
+    }
+    if (!none.value())
+        return false;
+    if (const Result<void> saved = SaveGroupOrderOfPlay(FConnection, AOrder.Order().Rows(), AOrder.Groupnum, AOrder.Id);
+        !saved) {
+        ShowError(saved.error());
+        return false;
+    }
+    return true;
 }
 
 void TRoundRobinPage::NewRoundRobin()
@@ -939,7 +964,7 @@ void TRoundRobinPage::SetOrderOfPlayAllGroups()
             ShowError(orders.error());
             continue;
         }
-        ShowOrderOfPlay(standings, order, orders.value());
+        ShowOrderOfPlay(standings, order, orders.value(), true);
     }
 }
 
@@ -1027,6 +1052,7 @@ bool TRoundRobinPage::DropMatchOnOrderOfPlay(TRoundRobinOOP& AOrder, int AMatchI
     const TRoundRobinData* record = SelectedRecord();
     if (FLoadedId <= 0 || !record)
         return false;
+    StoreShownOrder(AOrder);
     TOrderOfPlay order = AOrder.Order();
     const Result<TMatchDrop> drop = DropStoredMatch(
         FConnection, order, {AOrder.Id, AOrder.Groupnum, ARound, record->Drawtype, record->BestOfLegs}, AMatchId);

@@ -187,13 +187,20 @@ private:
                             const std::unordered_map<int, QString>* ANames,
                             const std::map<int, std::vector<TStoredOrderRow>>* AOrders);
     // The group's stored order of play from AOrders (the orders of every
-    // group), or, with none stored, one made from its entries and stored;
-    // the standings counted from it.
+    // group), or, with none stored, one made from its entries (stored when
+    // AStoreMade); the standings counted from it.
     void ShowOrderOfPlay(TRoundRobinMulti& AStandings, TRoundRobinOOP& AOrder,
-                         const std::map<int, std::vector<TStoredOrderRow>>& AOrders);
+                         const std::map<int, std::vector<TStoredOrderRow>>& AOrders, bool AStoreMade);
     // An entry has come into the group: once it is full, its order of play
-    // and standings show at once as a reload shows them.
+    // and standings show at once as a reload shows them, an order made from
+    // its entries unstored, so that an entry replaced before any fixture is
+    // written gets the fixtures of the one it replaced.
     void ShowFilledGroup(TRoundRobinMulti& AStandings);
+    // The order AOrder shows when the group has none stored (made from its
+    // entries since the round robin was loaded) is stored whole before one
+    // of its fixtures is written, so that no fixture shown is lost; true
+    // when it was stored now.
+    bool StoreShownOrder(const TRoundRobinOOP& AOrder);
     void AfterLoad(const TRoundRobinData& ARecord);
     void ShowError(const QString& AText) const;
     QString EntryName(int AEntryType, int AEntry) const;

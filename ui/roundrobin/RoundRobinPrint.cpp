@@ -25,10 +25,8 @@
 #include "ui/widgets/QovDialog.h"
 
 #include <QFile>
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QPagedPaintDevice>
-
-#include <cmath>
 
 namespace qov {
 
@@ -64,10 +62,8 @@ TGroupPrintArea GroupPrintArea(const TReportFrame& AFrame, bool APrinter, int AP
     area.PaperHeight = APaperHeight;
     area.PixelsPerMm = AFrame.Mm(100) / 100.0;
     const double pixelsPerInch = area.PixelsPerMm * 25.4;
-    // A box's text is drawn one pixel short of its bottom row (PaintText):
-    // the box takes the font's whole ascent and descent and that pixel.
     area.RowHeight = [pixelsPerInch](int APoints) {
-        return int(std::ceil(QFontMetricsF(PageFont(QStringLiteral("Tahoma"), APoints, pixelsPerInch)).height())) + 1;
+        return QFontMetrics(PageFont(QStringLiteral("Tahoma"), APoints, pixelsPerInch)).height();
     };
     return area;
 }
@@ -93,7 +89,8 @@ void PaintGroupPlan(TReportSurface& ASurface, const TReportFrame& AFrame, const 
             ASurface.PaintRect(op.Box, pen, Qt::black);
             break;
         case TGroupPrintOp::Kind::Text:
-            // A long name is made smaller to fit its cell rather than cut.
+            // A long name is made smaller to fit its cell rather than cut;
+            // a line taller than its row is drawn whole over the row's edges.
             ASurface.SetFontSizeStyle(op.Size, op.Bold);
             ASurface.PaintTextFitted(op.Box, op.Text, PlanAlignment(op.Align), op.Bold, MinGroupTextSize);
             break;

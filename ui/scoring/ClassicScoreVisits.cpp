@@ -183,6 +183,12 @@ bool TfrmMain::eventFilter(QObject* AWatched, QEvent* AEvent)
         txtInputDblClick();
         return true;
     }
+    if (AWatched == txtInput && AEvent->type() == QEvent::FocusIn && panHitsond->isVisible()) {
+        // The panel keeps the keyboard while it is open: a click on the
+        // input leaves the focus in it.
+        numThrows->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     if (AWatched == txtInput && AEvent->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(AEvent);
         if (panHitsond->isVisible()) {

@@ -99,6 +99,18 @@ void TScoreWindowBase::CreateLiveScoring()
     mnuForce = live.mnuForce;
     mnuLiveUrl = live.mnuLiveUrl;
     ConnectStatusBar(*stBar, *this, *FLiveOut, *FAutoplay, *mnuMsg, left, [this] { PublishLiveScore(); });
+    for (QMenu* menu : {mnuTurnOffAve, mnuMsg, FAutoplay->mnuAutoplay})
+        FocusInputAfter(*menu);
+}
+
+void TScoreWindowBase::FocusInputAfter(QMenu& AMenu)
+{
+    // Queued: as it closes, the menu hands the focus back to the widget
+    // that had it.
+    connect(&AMenu, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { FocusInput(); }, Qt::QueuedConnection);
+    });
 }
 
 void TScoreWindowBase::LinkSheets()

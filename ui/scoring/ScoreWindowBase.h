@@ -110,8 +110,14 @@ protected:
     // The strip's options added to mnuTurnOffAve.
     void AddStripMenuItems();
     // The computer opponent of the right sheet, the live output, the status
-    // bar's live-scoring menu and its clicks.
+    // bar's live-scoring menu and its clicks; the window's right-click menus
+    // (mnuTurnOffAve, created before, and the status bar's) give the input
+    // its focus back when they close.
     void CreateLiveScoring();
+    // Once AMenu has closed (Escape, a click elsewhere or a choice), the
+    // input box takes the focus (FocusInput), whatever took it while the
+    // menu was open, so that the keys typed next enter a visit.
+    void FocusInputAfter(QMenu& AMenu);
     // The two sheets linked as opponents (a click on a score corrects it
     // through CorrectScore), the caller announcing their scores.
     void LinkSheets();

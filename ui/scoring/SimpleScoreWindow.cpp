@@ -207,6 +207,7 @@ void TfrmScore::CreateMenus()
     mnuSwitch = new QMenu(this);
     mnuSwapSide = mnuSwitch->addAction(u"Swap sides"_s);
     connect(mnuSwapSide, &QAction::triggered, this, [this] { mnuSwapSideClick(); });
+    FocusInputAfter(*mnuSwitch);
     txtInput->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(txtInput, &QWidget::customContextMenuRequested, this, [this](QPoint AAt) {
         mnuSwapSide->setEnabled(NothingScored(sc1->Sheet(), sc2->Sheet()));

@@ -150,3 +150,34 @@ TEST(TablePrintPlanTest, MergedCellsAreDrawnAsOneCellOverTheirColumns)
     EXPECT_EQ(textAt(u"hidden"_s), nullptr) << "a cell under a block is not drawn";
     EXPECT_NE(textAt(u"3"_s), nullptr);
 }
+
+// A heading wider than its narrow column is printed smaller, down to a
+// floor, rather than cut away; one that fits keeps its size, and one too
+// long even at the floor is cut at its end.
+TEST(TablePrintPlanTest, AHeadingWiderThanItsColumnIsPrintedSmaller)
+{
+    TTablePrint table = Table(1, false, true);
+    table.Columns = {
+        {u"P"_s, 4.3, TSheetAlign::Centre}, {u"W"_s, 4.3, TSheetAlign::Centre}, {u"Points"_s, 4.3, TSheetAlign::Right}};
+    table.Rows = {{u"5"_s, u"3"_s, u"390"_s}};
+    // A character is 0.8 times as wide as the text is high, a "W" 1.2 times.
+    const TTextWidth width = [](const QString& AText, double AHeight, bool) {
+        double wide = 0;
+        for (const QChar c : AText)
+            wide += (c == u'W' ? 1.2 : 0.8) * AHeight;
+        return wide;
+    };
+    const std::vector<TTeamSheetStep> page = PlanTablePages(table, width).front();
+    const auto heading = [&page](double ALeft) -> std::pair<QString, double> {
+        const double headingTop = 18 + TablePrintLine;
+        for (const TTeamSheetStep& step : page)
+            if (step.Kind == TSheetStepKind::Text && std::abs(step.Box.top() - headingTop) < 0.01
+                && std::abs(step.Box.left() - ALeft) < 1.1)
+                return {step.Text, step.TextHeight};
+        return {};
+    };
+    // Room of 2.3 mm in each heading cell.
+    EXPECT_EQ(heading(10), std::make_pair(u"P"_s, 2.5)) << "fits";
+    EXPECT_EQ(heading(14.3), std::make_pair(u"W"_s, 1.5)) << "made smaller";
+    EXPECT_EQ(heading(18.6), std::make_pair(u"P"_s, 1.5)) << "cut at the floor";
+}

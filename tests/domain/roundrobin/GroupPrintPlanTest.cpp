@@ -27,15 +27,6 @@ TGroupPrintArea A4Area(bool APrinter)
     return area;
 }
 
-// The same page with a font whose lines fit the standings' 4 mm rows and
-// the 3 mm rows of their order of play.
-TGroupPrintArea SmallFontArea(bool APrinter)
-{
-    TGroupPrintArea area = A4Area(APrinter);
-    area.RowHeight = [](int APoints) { return APoints; };
-    return area;
-}
-
 // A group of APlaces places, AEntries of them filled; with results, place 1
 // beat place 2 by 2-0.
 TPrintedGroup Group(int ANumber, int APlaces, int AEntries, bool AResults = false)
@@ -306,7 +297,7 @@ QStringList BreakTitles(const TGroupPrintPlan& APlan)
 
 TEST(StandingsPrintPlanTest, AGroupPrintsItsGridCentredAndItsOrderOfPlayUnderIt)
 {
-    const TGroupPrintArea area = SmallFontArea(false);
+    const TGroupPrintArea area = A4Area(false);
     const auto mm = [&](double AMm) { return int(AMm * area.PixelsPerMm); };
     const TGroupPrintPlan plan = PlanRoundRobinMulti(Standings(u"League"_s, 4, 6), area, true);
     ASSERT_EQ(GroupsOnPages(plan).size(), 1u);
@@ -402,7 +393,7 @@ TEST(StandingsPrintPlanTest, OneGroupOfTheGroupsLayoutIsOnePageRun)
 
 TEST(StandingsPrintPlanTest, ALongGroupContinuesOnNewPagesWithoutRepeatedHeadings)
 {
-    TGroupPrintArea area = SmallFontArea(false);
+    TGroupPrintArea area = A4Area(false);
     const auto mm = [&](double AMm) { return int(AMm * area.PixelsPerMm); };
     // Room for the heading and 20 entry rows on a page.
     area.Bottom = area.Top + int(std::lround(1.3 * mm(4))) + 20 * mm(4) + 1;
@@ -433,7 +424,7 @@ TEST(StandingsPrintPlanTest, ALongGroupContinuesOnNewPagesWithoutRepeatedHeading
 
 TEST(StandingsPrintPlanTest, AGroupThatFillsItsPageLeavesNoEmptyPageBehind)
 {
-    TGroupPrintArea area = SmallFontArea(false);
+    TGroupPrintArea area = A4Area(false);
     const auto mm = [&](double AMm) { return int(AMm * area.PixelsPerMm); };
     // Five rows fit; the step after the fifth reaches the band's bottom.
     area.Bottom = area.Top + int(std::lround(1.3 * mm(4))) + 5 * mm(4) + 1;
@@ -445,42 +436,41 @@ TEST(StandingsPrintPlanTest, AGroupThatFillsItsPageLeavesNoEmptyPageBehind)
     EXPECT_EQ(GroupsOnPages(two), (std::vector<std::vector<int>>{{0}, {1}}));
 }
 
-// Every line of the standings and of their order of play is as high as its
-// font needs (its ascent and descent): a font that fits the 4 mm and 3 mm
-// rows keeps them, a taller one makes them taller, so that no text's box is
-// lower than its font's line and no accent or descender is cut, the first
-// line at the band's top included.
-TEST(StandingsPrintPlanTest, EveryLineIsAsHighAsItsFontNeeds)
+// The standings keep 4 mm a row and their order of play 3 mm a match
+// whatever the font: a line taller than its row is drawn over it, never
+// makes the row taller, so that the pages break where these rows put them.
+// A group of 16 entries (120 matches) prints on 2 pages.
+TEST(StandingsPrintPlanTest, TheRowsAreFourAndThreeMillimetresWhateverTheFont)
 {
     struct Case {
         const char* font;
-        TGroupPrintArea area;
-        int entryRow;
-        int fixtureRow;
+        int pixelsPerPoint;
     };
-    const TGroupPrintArea small = SmallFontArea(false);
-    const TGroupPrintArea tall = A4Area(false);
-    const auto mm = [&](double AMm) { return int(AMm * small.PixelsPerMm); };
-    const Case cases[] = {{"fits the rows", small, mm(4), mm(3)},
-                          {"taller than the rows", tall, tall.RowHeight(10), tall.RowHeight(8)}};
+    const Case cases[] = {{"fits the rows", 1}, {"taller than the rows", 2}, {"far taller", 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.font);
-        TPrintedStandings group = Standings(u"League"_s, 4, 6);
+        TGroupPrintArea area = A4Area(false);
+        area.RowHeight = [&c](int APoints) { return APoints * c.pixelsPerPoint; };
+        const auto mm = [&](double AMm) { return int(AMm * area.PixelsPerMm); };
+        TPrintedStandings group = Standings(u"League"_s, 16, 120);
         group.OrderOfPlay[1].SoFar = TMatchSoFar{7, 1, 0, true};
-        const TGroupPrintPlan plan = PlanRoundRobinMulti(group, c.area, true);
-        int texts = 0;
-        for (const TGroupPrintOp& op : plan) {
-            if (op.What != TGroupPrintOp::Kind::Text)
-                continue;
-            ++texts;
-            EXPECT_GE(op.Box.height(), c.area.RowHeight(op.Size)) << op.Text.toStdString();
-            EXPECT_GE(op.Box.top(), c.area.Top) << op.Text.toStdString();
-        }
-        EXPECT_GT(texts, 40);
-        EXPECT_EQ(TextOp(plan, u"Entry 2"_s)->Box.top() - TextOp(plan, u"Entry 1"_s)->Box.top(), c.entryRow);
+        const TGroupPrintPlan plan = PlanRoundRobinMulti(group, area, true);
+        EXPECT_EQ(TextOp(plan, u"Entry 2"_s)->Box.top() - TextOp(plan, u"Entry 1"_s)->Box.top(), mm(4));
+        EXPECT_EQ(TextOp(plan, u"Entry 1"_s)->Box.height(), mm(4));
         EXPECT_EQ(TextOp(plan, u"Left 2 v Right 2"_s)->Box.top() - TextOp(plan, u"Left 1 v Right 1"_s)->Box.top(),
-                  c.fixtureRow);
-        EXPECT_EQ(TextOp(plan, u"Left 1 v Right 1"_s)->Box.height(), c.fixtureRow);
+                  mm(3));
+        EXPECT_EQ(TextOp(plan, u"Left 1 v Right 1"_s)->Box.height(), mm(3));
+        EXPECT_EQ(TextOp(plan, u"Entry 1"_s)->Box.top(), area.Top + int(std::lround(1.3 * mm(4))));
+        // The first match of page 2 at the band's top, the last one on it.
+        EXPECT_EQ(GroupsOnPages(plan).size(), 2u);
+        const TGroupPrintOp* last = TextOp(plan, u"Left 120 v Right 120"_s);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->Page, 2);
+        int pageTop = INT_MAX;
+        for (const TGroupPrintOp& op : plan)
+            if (op.What == TGroupPrintOp::Kind::Text && op.Page == 2)
+                pageTop = std::min(pageTop, op.Box.top());
+        EXPECT_EQ(pageTop, area.Top);
     }
 }
 

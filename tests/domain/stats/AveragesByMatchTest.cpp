@@ -36,6 +36,8 @@ TEST(AveragesByMatchTest, LegsMatchesAreWonOrDrawnByHalfTheirLegsAndSetMatchesBy
         bool SetsWon, ExpectWon, ExpectDrawn;
     } cases[] = {
         {0, 6, 3, false, false, true},   // exactly half: a draw
+        {0, 0, 0, false, false, true},   // no leg finished: half of none, a draw
+        {7, 1, 0, false, false, false},  // one leg lost of one
         {0, 7, 3, false, false, false},  // a loss
         {0, 7, 4, false, true, false},  {7, 5, 3, false, true, false},
         {1, 9, 2, true, true, false},  // the side reached the winning number of sets

@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QImage>
@@ -297,8 +298,8 @@ TEST_F(RoundRobinPageTest, TheStandingsLayoutFillsGroupOneFirstAndStoresItsOrder
 }
 
 // A standings group that an entry fills shows its order of play (made from
-// its entries and stored) and its standings at once, as a reload shows
-// them, whether the entry came by message or by a drop.
+// its entries, stored only by the next load) and its standings at once, as
+// a reload shows them, whether the entry came by message or by a drop.
 TEST_F(RoundRobinPageTest, AFilledStandingsGroupShowsItsOrderOfPlayAndStandingsAtOnce)
 {
     const int id = Create(u"Standings"_s, 2, 4, true);
@@ -326,7 +327,7 @@ TEST_F(RoundRobinPageTest, AFilledStandingsGroupShowsItsOrderOfPlayAndStandingsA
     EXPECT_EQ(Page().OrderOfPlayGrids()[0]->Order().Count(), 0) << "three of four";
     SendEntry(Players[3]);
     EXPECT_EQ(Page().OrderOfPlayGrids()[0]->Order().Count(), 6);
-    EXPECT_EQ(stored(1), 6);
+    EXPECT_EQ(stored(1), 0);
     EXPECT_EQ(Page().StandingsGrids()[0]->Cells(10, 4), u"0"_s);
 
     // Group 2 filled by drops onto its standings.
@@ -335,14 +336,102 @@ TEST_F(RoundRobinPageTest, AFilledStandingsGroupShowsItsOrderOfPlayAndStandingsA
         ASSERT_TRUE(
             second.DropEntry(second.NumPlayers() + 1, {TDrawDragSource::dsListBox, Players[std::size_t(i)], 0, {}}));
     EXPECT_EQ(second.NumPlayers(), 4);
-    EXPECT_EQ(stored(2), 6);
+    EXPECT_EQ(Page().OrderOfPlayGrids()[1]->Order().Count(), 6);
+    EXPECT_EQ(stored(2), 0);
     const QStringList filled[] = {shown(1), shown(2)};
 
     Page().ShowSelectedRoundRobin();
     EXPECT_EQ(shown(1), filled[0]) << "as a reload shows it";
     EXPECT_EQ(shown(2), filled[1]) << "as a reload shows it";
-    EXPECT_EQ(stored(1) + stored(2), 12);
+    EXPECT_EQ(stored(1) + stored(2), 12) << "stored by the reload";
     EXPECT_TRUE(Script().MessageTexts().isEmpty()) << Script().MessageTexts().join(u'|').toStdString();
+}
+
+// An entry dropped on the row of another in a filled group before any
+// fixture was written takes over its fixtures: on screen at once, and
+// stored so by the next load or by the first result.
+TEST_F(RoundRobinPageTest, AnEntryReplacedInAFilledGroupTakesOverItsFixtures)
+{
+    const int id = Create(u"Standings"_s, 1, 4, true);
+    for (int i = 0; i < 4; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    TRoundRobinMulti& standings = *Page().StandingsGrids()[0];
+    const int replaced = Players[1];
+    const int newcomer = Players[4];
+    // Drags a list entry over the row of the second entry and drops it there.
+    const auto dropOnRow2 = [&] {
+        const std::unique_ptr<QMimeData> data = DrawDropMimeData({TDrawDragSource::dsListBox, newcomer, 0, {}});
+        const QPoint at = standings.CellRect(0, 2).center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(standings.viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(standings.viewport(), &move);
+        ASSERT_TRUE(move.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(standings.viewport(), &drop);
+        ASSERT_TRUE(drop.isAccepted());
+    };
+    // The fixtures of an entry on screen and stored.
+    const auto shownFixtures = [this](int AEntry) { return Page().OrderOfPlayGrids()[0]->PlayerInOOP(AEntry); };
+    const auto storedFixtures = [&](int AEntry) {
+        return Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND (Player=? OR Opponent=?)"_s,
+                     {id, AEntry, AEntry});
+    };
+
+    dropOnRow2();
+    EXPECT_EQ(standings.GetPlayerPos(newcomer), 1);
+    EXPECT_EQ(standings.GetPlayerPos(replaced), -1);
+    EXPECT_EQ(shownFixtures(newcomer), 3);
+    EXPECT_EQ(shownFixtures(replaced), 0);
+    EXPECT_EQ(Page().OrderOfPlayGrids()[0]->Order().Count(), 6);
+
+    // The next load stores the order shown.
+    Page().ShowSelectedRoundRobin();
+    EXPECT_EQ(storedFixtures(newcomer), 3);
+    EXPECT_EQ(storedFixtures(replaced), 0);
+    EXPECT_EQ(Page().OrderOfPlayGrids()[0]->Order().Count(), 6);
+    EXPECT_EQ(shownFixtures(newcomer), 3);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty()) << Script().MessageTexts().join(u'|').toStdString();
+}
+
+// A result typed into the order of play of a group filled since the load
+// stores the whole order shown with it, so that a reload shows every
+// fixture and the result.
+TEST_F(RoundRobinPageTest, TheFirstResultOfAFilledGroupStoresItsWholeOrderOfPlay)
+{
+    const int id = Create(u"Standings"_s, 1, 4, true);
+    for (int i = 0; i < 4; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    TRoundRobinOOP& order = *Page().OrderOfPlayGrids()[0];
+    ASSERT_EQ(order.Order().Count(), 6);
+    const auto stored = [&] { return Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}); };
+    ASSERT_EQ(stored(), 0);
+    const TOrderRow first = order.Order().Row(2);
+    Script().Dialog([](QDialog& ADialog) {
+        auto* left = ADialog.findChild<TRRNumberEdit*>(u"numLeft"_s);
+        auto* right = ADialog.findChild<TRRNumberEdit*>(u"numRight"_s);
+        if (!left || !right)
+            return int(QDialog::Rejected);
+        left->clear();
+        QTest::keyClicks(left, u"2"_s);
+        right->clear();
+        QTest::keyClicks(right, u"1"_s);
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(order.viewport(), Qt::LeftButton, {}, order.CellRect(1, 2).center());
+    ASSERT_EQ(order.Order().Row(2).Left.Results.LegsFor, 2);
+    EXPECT_EQ(stored(), 6);
+    EXPECT_EQ(Count(u"SELECT Legfor FROM RoundRobinpoints WHERE RRId=? AND Player=? AND Opponent=?"_s,
+                    {id, first.Left.PlayerId, first.Right.PlayerId}),
+              2);
+
+    Page().ShowSelectedRoundRobin();
+    const TRoundRobinOOP& reloaded = *Page().OrderOfPlayGrids()[0];
+    EXPECT_EQ(reloaded.Order().Count(), 6);
+    EXPECT_EQ(reloaded.Order().Row(2).Left.PlayerId, first.Left.PlayerId);
+    EXPECT_EQ(reloaded.Order().Row(2).Left.Results.LegsFor, 2);
+    EXPECT_EQ(Page().StandingsGrids()[0]->Standings().Players().size(), 4u);
+    EXPECT_EQ(stored(), 6);
 }
 
 TEST_F(RoundRobinPageTest, AStandingsReloadShowsTheStoredOrderOfPlayWithItsNamesAndResults)

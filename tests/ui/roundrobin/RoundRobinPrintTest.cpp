@@ -273,9 +273,8 @@ TEST_F(RoundRobinPrintTest, ALongStandingsGroupContinuesWithItsTitleAndFooter)
     MenuItem(true, u"Group 1"_s)->trigger();
     std::unique_ptr<TfrmPreview> preview = TakePreview();
     ASSERT_TRUE(preview);
-    // The 120 fixtures, each line as high as its small print needs, run on
-    // over two more pages.
-    ASSERT_EQ(preview->Preview().PageCount(), 3);
+    // The 120 fixtures, 3 mm a row, run on over one more page.
+    ASSERT_EQ(preview->Preview().PageCount(), 2);
     const QString file = PreviewPdf(*preview, u"standings-long-group.pdf"_s);
     preview.reset();
 
@@ -493,19 +492,20 @@ TEST_F(RoundRobinPrintTest, AMatchNotEndedShowsItsLegsSoFarInTheWorkbookAndThePr
     EXPECT_FALSE(closed.contains(u"In play"_s));
 }
 
-// The standings and their order of play print every line as high as its
-// font needs: no accent over a capital (É, Ó, Å) and no descender (J, g, q)
-// is cut, the first line of the page included, and the page reads as
-// stored.
+// The standings (4 mm a row) and their order of play (3 mm a row) print
+// every line whole over its row: no accent over a capital (É, Ó, Å, Ý) and
+// no descender (J, g, q) is cut, the first line of the page included, and
+// the page reads as stored.
 TEST_F(RoundRobinPrintTest, ThePrintedStandingsCutNoLetter)
 {
     Setting::PrintOOPinRR.Write(true);
     Players[0] = AddPlayer(u"Élodie"_s, u"Jansson"_s);
     Players[1] = AddPlayer(u"Óscar"_s, u"Quijano"_s);
     Players[2] = AddPlayer(u"Jörg"_s, u"Ångström"_s);
+    Players[3] = AddPlayer(u"Åsa Ýgg"_s, u"Jörg"_s);
     const std::unique_ptr<TfrmPreview> preview = StandingsPreview(u"Été Cup"_s);
     ASSERT_TRUE(preview);
-    // A text that runs over its line is drawn clipped to it.
+    // A text is drawn clipped to its box only where it runs over it.
     const std::vector<TRecordedText> texts = RecordPreviewPage(preview->Preview(), 0);
     int fixtures = 0;
     for (const TRecordedText& text : texts) {

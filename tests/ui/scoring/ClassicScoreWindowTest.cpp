@@ -712,8 +712,11 @@ TEST_F(ClassicWindowTest, ThrowsAtDoublesAreAskedAfterAFinishAndCountWithTheirVi
     EXPECT_TRUE(Frm->imgLeft->isVisibleTo(Frm->panHitsond));
     EXPECT_FALSE(Frm->imgRight->isVisibleTo(Frm->panHitsond));
     EXPECT_EQ(Frm->focusWidget(), Frm->numThrows);
-    // The panel keeps the keyboard: the input takes no visit, its plus key
-    // goes back to the panel.
+    // The panel keeps the keyboard: a click on the input leaves the focus in
+    // it, the input takes no visit, its plus key goes back to the panel.
+    QTest::mouseClick(Frm->windowHandle(), Qt::LeftButton, {},
+                      Frm->txtInput->mapTo(Frm.data(), Frm->txtInput->rect().center()));
+    EXPECT_EQ(Frm->focusWidget(), Frm->numThrows);
     Type(u"60"_s);
     EXPECT_EQ(Right().PointsLeft(), 341);
     Frm->txtInput->setFocus();

@@ -23,14 +23,19 @@
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -340,4 +345,89 @@ TEST_F(ScoreMenusTest, TheFacebookItemsFollowTheLogOnAndAskTheMainWindowToPostOr
     ASSERT_EQ(Script().MessageTexts().size(), 1);
     EXPECT_TRUE(Script().MessageTexts().at(0).startsWith(u"The picture could not be saved"_s));
     delete window.data();
+}
+
+// A right-click menu of a score window, closed by Escape or by a choice,
+// gives the input box its focus back: the visit typed next is entered,
+// wherever the right button was pressed (a score sheet, the status bar, the
+// input box of the simple window).
+TEST_F(ScoreMenusTest, TheInputHasTheFocusAgainAfterARightClickMenu)
+{
+    Format(3);
+    Script().Choose(0);
+    QPointer<TfrmMain> classic = OpenClassicScoreWindow(Setup, nullptr, Db());
+    ASSERT_TRUE(classic);
+    Script().Choose(0);
+    QPointer<TfrmScore> simple = OpenSimpleScoreWindow(Setup, nullptr);
+    ASSERT_TRUE(simple);
+    const auto guard = qScopeGuard([&] {
+        delete classic.data();
+        delete simple.data();
+    });
+    struct Case {
+        const char* Name;
+        TScoreWindowBase* Window;
+        std::array<TScoreGrid*, 2> Sheets;
+        QWidget* Pressed;
+        QMenu* Menu;
+        QAction* Chosen;  // none: Escape
+    };
+    const std::array<TScoreGrid*, 2> classicSheets{classic->strScore1, classic->strScore2};
+    const std::array<TScoreGrid*, 2> simpleSheets{simple->sc1, simple->sc2};
+    const Case cases[] = {
+        {"classic, a score sheet, Escape", classic, classicSheets, classic->strScore1, classic->mnuTurnOffAve, nullptr},
+        {"classic, a score sheet, a choice in a submenu", classic, classicSheets, classic->strScore2,
+         classic->mnuTurnOffAve, classic->mnuOnAve},
+        {"classic, the status bar, Escape", classic, classicSheets, classic->stBar->Panel(2), classic->mnuMsg, nullptr},
+        {"simple, the input box, a choice", simple, simpleSheets, simple->txtInput, simple->mnuSwitch,
+         simple->mnuSwapSide},
+        {"simple, a score sheet, Escape", simple, simpleSheets, simple->sc1, simple->mnuTurnOffAve, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget& window = *c.Window;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        c.Window->txtInput->setFocus();
+        const ScoreSheet& sheet = c.Sheets[c.Window->Side() ? 1 : 0]->Sheet();
+        const int left = sheet.PointsLeft();
+        // The right button pressed and released on the window where the
+        // widget lies, as the pointer does it.
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
+                          c.Pressed->mapTo(&window, c.Pressed->rect().center()));
+        ASSERT_EQ(QApplication::activePopupWidget(), c.Menu);
+        if (c.Chosen == simple->mnuSwapSide)
+            Script().Choose(1);  // "Swap sides ?" cancelled
+        if (c.Chosen) {
+            // The item chosen with the arrow keys (an item of a submenu
+            // through its submenu) and Enter.
+            const auto select = [](QMenu& AMenu, QAction* AItem) {
+                for (qsizetype i = 0; i < AMenu.actions().size() && AMenu.activeAction() != AItem; ++i)
+                    QTest::keyClick(&AMenu, Qt::Key_Down);
+                return AMenu.activeAction() == AItem;
+            };
+            auto* holder = qobject_cast<QMenu*>(c.Chosen->parent());
+            ASSERT_NE(holder, nullptr);
+            if (holder != c.Menu) {
+                ASSERT_TRUE(select(*c.Menu, holder->menuAction()));
+                QTest::keyClick(c.Menu, Qt::Key_Right);
+                ASSERT_TRUE(holder->isVisible());
+            }
+            ASSERT_TRUE(select(*holder, c.Chosen));
+            QTest::keyClick(holder, Qt::Key_Return);
+        } else {
+            QTest::keyClick(c.Menu, Qt::Key_Escape);
+        }
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        QCoreApplication::processEvents();
+        // The widget that takes the window's keys.
+        EXPECT_EQ(window.focusWidget(), c.Window->txtInput);
+        // The visit typed ahead through the window.
+        for (const char key : {'2', '6'})
+            QTest::keyClick(window.windowHandle(), key);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(sheet.PointsLeft(), left - 26);
+        window.hide();
+    }
 }

@@ -4,6 +4,7 @@
 #include "storage/db/ProgramFolders.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "tests/support/WorkbookReader.h"
+#include "tests/ui/print/PdfTools.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewWindow.h"
 #include "ui/scoring/ShowMatchWindow.h"
@@ -203,4 +204,55 @@ TEST_F(AveragesByMatchWindowTest, BothWindowsOpenFilledAndSingleAveragesRefreshe
     refresh->trigger();
     EXPECT_EQ(single->StatusText(), u"8 records"_s);
     EXPECT_EQ(single->Grid().Objects(TfrmAvesingle::colNo, 1), 3) << "the best average first";
+}
+
+// A singles match left before any leg was finished (0 legs of 0) is half
+// won: a draw, not a loss.
+TEST_F(AveragesByMatchWindowTest, ASinglesMatchWithNoLegFinishedCountsAsADraw)
+{
+    Exec(u"INSERT INTO Matchlog (Id,TheDate,Matchtype,Gametype,Playertype,Title) VALUES (5,?,0,0,0,'Left')"_s,
+         {QDateTime(QDate(2026, 3, 10), QTime(20, 0))});
+    Exec(u"INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,LegsWon) VALUES "
+         u"(5,11,140,6,0,0),(5,12,100,6,0,0)"_s);
+    QMdiArea area;
+    TfrmAveDet* window = OpenAveragesByMatch(&area, Db());
+    ASSERT_NE(window, nullptr);
+    TQovGrid& grid = window->Grid();
+    // P, W, D, L of each player.
+    const auto results = [&grid](const QString& AName) {
+        for (int row = 1; row < grid.RowCount(); ++row)
+            if (grid.Cells(2, row) == AName)
+                return QStringList{grid.Cells(4, row), grid.Cells(5, row), grid.Cells(6, row), grid.Cells(7, row)};
+        return QStringList();
+    };
+    EXPECT_EQ(results(u"Ann"_s), (QStringList{u"3"_s, u"1"_s, u"2"_s, u"0"_s}));
+    EXPECT_EQ(results(u"Bob"_s), (QStringList{u"4"_s, u"1"_s, u"2"_s, u"1"_s}));
+}
+
+// The printed table of team matches heads every column as the window
+// does, "W" included, on the page and in its PDF.
+TEST_F(AveragesByMatchWindowTest, ThePrintedTeamTableHeadsEveryColumn)
+{
+    QMdiArea area;
+    TfrmAveDet* window = OpenAveragesByMatch(&area, Db());
+    ASSERT_NE(window, nullptr);
+    window->Filter().setCurrentIndex(5);
+    window->findChild<QAction*>(u"cmdRefresh"_s)->trigger();
+    ASSERT_EQ(window->Grid().Cells(6, 0), u"W"_s);
+    window->findChild<QAction*>(u"cmdPrint"_s)->trigger();
+    TfrmPreview* preview = OpenPreview() ? OpenPreview() : area.findChild<TfrmPreview*>();
+    ASSERT_NE(preview, nullptr);
+    const QString file = TempPath(u"averages-team.pdf"_s);
+    ASSERT_TRUE(preview->Preview().SaveAsPDF(file));
+    test::KeepForLooking(file, u"averages-team.pdf"_s);
+    preview->close();
+    QOV_NEED_PDF_TOOLS();
+    const QString text = test::PdfText(file);
+    QStringList headings;
+    for (const QString& line : text.split(u'\n'))
+        if (line.startsWith(u"No "_s))
+            headings = line.split(u' ', Qt::SkipEmptyParts);
+    EXPECT_EQ(headings, (QStringList{u"No"_s, u"Name"_s, u"Team"_s, u"Title"_s, u"Ave"_s, u"P"_s, u"W"_s, u"L"_s,
+                                     u"Tons"_s, u"Ton+"_s, u"180's"_s, u"Bleg"_s, u"Bshot"_s, u"Points"_s, u"Darts"_s}))
+        << text.toStdString();
 }
