@@ -38,6 +38,8 @@ QString ExchangeDateFormat()
 
 Result<QByteArray> ReadRegisterFile(const QString& AFilename)
 {
+    if (const QString problem = NonFileProblem(AFilename); !problem.isEmpty())
+        return Failure{problem};
     QFile file(AFilename);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{QStringLiteral("The file %1 cannot be read: %2").arg(AFilename, file.errorString())};
@@ -64,16 +66,19 @@ Result<QStringList> LoadExchangeLines(const QString& AFilename)
     return text.split(u'\n');
 }
 
-bool SaveExchangeLines(const QString& AFilename, const QStringList& ALines)
+Result<void> SaveExchangeLines(const QString& AFilename, const QStringList& ALines)
 {
+    // A save file would put a file in the place of what stands there.
+    if (const QString problem = NonFileProblem(AFilename); !problem.isEmpty())
+        return Failure{problem};
     QString text;
     for (const QString& line : ALines)
         text += line + QStringLiteral("\r\n");
     QSaveFile file(AFilename);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = "\xEF\xBB\xBF" + text.toUtf8();
-    return file.write(bytes) == bytes.size() && file.commit();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Failure{QStringLiteral("Cannot write %1 !").arg(AFilename)};
+    return {};
 }
 
 QStringList SplitExchangeLine(const QString& ALine)

@@ -26,16 +26,18 @@ using TQovProgress = std::function<void(int APosition, int AMax)>;
 // score file: tens of thousands of players fit.
 inline constexpr qint64 MaxRegisterFileBytes = 4 * 1024 * 1024;
 
-// The bytes of such a file; a file that cannot be read, or one larger than
-// MaxRegisterFileBytes (refused unread), is the failure that names it.
+// The bytes of such a file; a file that cannot be read, one larger than
+// MaxRegisterFileBytes (refused unread), and a name that is no regular file
+// (NonFileProblem, never opened) are the failure that names it.
 Result<QByteArray> ReadRegisterFile(const QString& AFilename);
 
 // The lines of the file (ReadRegisterFile); a line break at the end adds no
 // empty line.
 Result<QStringList> LoadExchangeLines(const QString& AFilename);
-// Writes the lines, replacing the file whole or not at all. False when it
-// cannot be written.
-bool SaveExchangeLines(const QString& AFilename, const QStringList& ALines);
+// Writes the lines, replacing the file whole or not at all. A name that is
+// no regular file is refused (NonFileProblem) and left as it is; a file that
+// cannot be written is "Cannot write <name> !".
+Result<void> SaveExchangeLines(const QString& AFilename, const QStringList& ALines);
 
 // The fields of a line split at ";"; a separator at the very end adds no
 // empty field ("0;John;Smith;Kent;" has four).

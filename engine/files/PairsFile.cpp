@@ -116,8 +116,8 @@ Result<TPairsExport> ExportPairsToFile(DbConnection& AConnection, const QString&
     }
     if (AProgress)
         AProgress(0, count);
-    if (!SaveExchangeLines(AFilename, lines))
-        return Failure{QStringLiteral("Cannot write %1 !").arg(AFilename)};
+    if (const Result<void> saved = SaveExchangeLines(AFilename, lines); !saved)
+        return Failure{saved.error()};
     return result;
 }
 

@@ -72,8 +72,9 @@ Result<int> ExportPlayers(DbConnection& AConnection, const QString& AFilename, i
         fields << ExchangeDateText(players->AsDateTime(QStringLiteral("Birthdate")).date());
         lines << fields.join(u';');
     }
-    if (!lines.isEmpty() && !SaveExchangeLines(AFilename, lines))
-        return Failure{QStringLiteral("Cannot write %1 !").arg(AFilename)};
+    if (!lines.isEmpty())
+        if (const Result<void> saved = SaveExchangeLines(AFilename, lines); !saved)
+            return Failure{saved.error()};
     return static_cast<int>(lines.size());
 }
 

@@ -22,8 +22,9 @@ struct TImportCounts {
 
 // Writes the players of APlayertype (every type when it is negative) whose
 // team is stored, ordered by last and first name, into AFilename (replaced);
-// the texts as ExchangeFieldText writes them.
-// Gives the number of players; with none no file is written.
+// the texts as ExchangeFieldText writes them; a name that is no regular
+// file is refused (SaveExchangeLines). Gives the number of players; with
+// none no file is written.
 Result<int> ExportPlayers(DbConnection& AConnection, const QString& AFilename, int APlayertype);
 
 // Reads a players file (a line without ";" separated by ","): each line's

@@ -25,8 +25,9 @@ inline constexpr char16_t NotBdoXmlText[] = u"This is not a valid BDO XML player
 bool IsSameDatabaseFile(const QString& AFilename, const QString& AOpenFilename);
 
 // Every player of the database file AFilename with his team, in AOrder. The
-// file is only read, never changed: a file closed by the program is read
-// through a copy whose header is opened. A file whose name does not end in
+// file is only read, and neither it nor a file beside it is changed
+// (ReadOnlyDatabase: a file closed by the program, or one the engine would
+// write beside, is read through a private copy). A file whose name does not end in
 // ".qov" (any case) gives no players; one that cannot be read, a failure.
 Result<std::vector<TRegisterPlayer>> ReadSourcePlayers(const QString& AFilename, TQovSortOrder AOrder);
 

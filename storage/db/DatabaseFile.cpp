@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <unistd.h>
@@ -44,6 +45,18 @@ void RemoveSideFiles(const QString& AFilename)
 {
     for (const QString& file : DatabaseSideFiles(AFilename))
         QFile::remove(file);
+}
+
+// The folders of the private copies of sources (ReadOnlyDatabase) in the
+// database folder.
+const QLatin1StringView kSourceCopyPrefix(".source-");
+
+// Whether the header of AFilename says that it is in WAL mode (its write and
+// read versions, bytes 18 and 19, are 2).
+bool IsWalModeFile(const QString& AFilename)
+{
+    const std::optional<QByteArray> header = ReadFileStart(AFilename, 20);
+    return header && header->size() == 20 && (header->at(18) == 2 || header->at(19) == 2);
 }
 
 }  // namespace
@@ -119,16 +132,7 @@ ReadOnlyDatabase::ReadOnlyDatabase() = default;
 
 ReadOnlyDatabase::~ReadOnlyDatabase()
 {
-    const QString opened = FConnection.FileName();
     FConnection.Close();
-    if (FMadeSideFiles.isEmpty() || IsDatabaseFileHeld(opened))
-        return;
-    // Only an empty journal: one that holds pages is another writer's.
-    const QFileInfo journal(opened + QStringLiteral("-wal"));
-    if (journal.exists() && journal.size() > 0)
-        return;
-    for (const QString& file : FMadeSideFiles)
-        QFile::remove(file);
 }
 
 Result<std::unique_ptr<ReadOnlyDatabase>> ReadOnlyDatabase::Open(const QString& AFilename)
@@ -144,18 +148,25 @@ Result<std::unique_ptr<ReadOnlyDatabase>> ReadOnlyDatabase::Open(const QString& 
     // Only the marker is read: whether another program uses the file does
     // not matter to a reader.
     const bool closed = TQovDatabase::DatabaseMarker(AFilename) == TDbReturnval::rvClosed;
-    // A log of committed rows without its index beside it (no connection
-    // has the file open): read in place, the engine would make the index
-    // beside the file, and it could not go again while the log holds rows.
-    const bool logWithoutIndex = QFileInfo(AFilename + QStringLiteral("-wal")).size() > 0
-                                 && !QFileInfo::exists(AFilename + QStringLiteral("-shm"));
-    if (closed || logWithoutIndex) {
-        // Read through a copy of the file with its log, whose committed rows
-        // the engine reads in the copy, and its journal, with which a write
-        // that never finished is refused as it is with the file.
-        database->FCopyFolder = std::make_unique<QTemporaryDir>();
+    const QStringList sideFiles = DatabaseSideFiles(AFilename);
+    const bool alone = std::none_of(sideFiles.cbegin(), sideFiles.cend(),
+                                    [](const QString& AFile) { return QFileInfo::exists(AFile); });
+    // In place, the engine makes the log and its index beside a file in WAL
+    // mode (and refuses the file where it cannot), and rebuilds an index it
+    // finds beside the log.
+    const bool inPlace = !closed && ((alone && !IsWalModeFile(AFilename)) || IsDatabaseFileHeld(AFilename));
+    if (!inPlace) {
+        // The copy of the file with its log, whose committed rows the engine
+        // reads in the copy, and its journal, with which a write that never
+        // finished is refused as it is with the file.
+        const QString folder = GetDatabaseFolder();
+        database->FCopyFolder =
+            std::make_unique<QTemporaryDir>(QDir(folder).filePath(kSourceCopyPrefix + QStringLiteral("XXXXXX")));
+        if (!database->FCopyFolder->isValid())
+            return Failure{QStringLiteral("The file %1 cannot be read: no copy of it can be made in %2: %3")
+                               .arg(AFilename, folder, database->FCopyFolder->errorString())};
         opened = database->FCopyFolder->filePath(QStringLiteral("source.qov"));
-        if (!database->FCopyFolder->isValid() || !CopyRegularFile(AFilename, opened))
+        if (!CopyRegularFile(AFilename, opened))
             return Failure{QStringLiteral("The file %1 cannot be read.").arg(AFilename)};
         for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-journal")})
             if (QFileInfo::exists(AFilename + suffix) && !CopyRegularFile(AFilename + suffix, opened + suffix))
@@ -163,14 +174,19 @@ Result<std::unique_ptr<ReadOnlyDatabase>> ReadOnlyDatabase::Open(const QString& 
         if (closed)
             TQovDatabase::WriteDbHeader(opened, true);
     }
-    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
-        if (!QFileInfo::exists(opened + suffix))
-            database->FMadeSideFiles << QFileInfo(opened).absoluteFilePath() + suffix;
     database->FConnection.SetConnectionString(OpenConnectionString(opened, QString()), opened);
     if (!database->FConnection.OpenReadOnly())
+        // The engine's text names the operator's file, not the copy.
         return Failure{QStringLiteral("The file %1 cannot be read as a database: %2")
-                           .arg(AFilename, database->FConnection.LastError())};
+                           .arg(AFilename, QString(database->FConnection.LastError()).replace(opened, AFilename))};
     return database;
+}
+
+void RemoveSourceCopyLeftovers(const QFileInfoList& AEntries)
+{
+    for (const QFileInfo& entry : AEntries)
+        if (entry.isDir() && entry.fileName().startsWith(kSourceCopyPrefix))
+            QDir(entry.absoluteFilePath()).removeRecursively();
 }
 
 bool IsFileInUse(const QString& AFilename)

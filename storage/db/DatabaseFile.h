@@ -4,6 +4,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 
+#include <QFileInfoList>
 #include <QString>
 
 #include <functional>
@@ -69,13 +70,18 @@ private:
 };
 
 // Another database file of the program opened for reading only, so that
-// nothing done through it changes the file: a file whose header marker
-// says closed, or whose log of committed rows has no index beside it, is
-// read through a copy with its log (in a folder of its own, removed with the
-// object), with the marker of the copy opened, so that the rows of the log
-// are read and no index is made beside the file. The engine's side files
-// that the reading made beside the file (an empty journal and its index) are
-// removed again when nothing else holds the file.
+// nothing done through it changes the file or anything beside it. The file
+// is read in place only where reading it writes nothing: a file with the
+// rollback journal and no side file beside it, or a file that a connection
+// has open now (its side files are that connection's). Any other file (one
+// in WAL mode, as the program writes them, one with a log, an index or a
+// journal beside it, or one whose header marker says closed) is read
+// through a private copy with its log and journal, never with its index, in
+// a folder of its own in the database folder (removed with the object, and
+// at the next start when the program was killed, RemoveSourceCopyLeftovers):
+// the rows of the log are read, a write that never finished is refused as it
+// is with the file, and the file is read in a folder where nothing may be
+// written.
 class ReadOnlyDatabase {
 public:
     // A failure naming the file when it does not exist, is no regular file
@@ -95,9 +101,12 @@ private:
     std::unique_ptr<QTemporaryDir> FCopyFolder;
     DbConnection FConnection;
     QString FFilename;
-    // The side files that did not stand beside the opened file before.
-    QStringList FMadeSideFiles;
 };
+
+// Removes the folders of private copies among AEntries (the entries of the
+// database folder) that a run killed while it read a source left behind.
+// For the start, before any source is open.
+void RemoveSourceCopyLeftovers(const QFileInfoList& AEntries);
 
 // True when the file is missing, cannot be written (nor can its folder, which
 // the engine writes its journal into), or is held by an open connection of

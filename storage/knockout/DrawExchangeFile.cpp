@@ -351,6 +351,8 @@ Result<void> WriteExchangeFile(DbConnection& AConnection, const TExchangeTournam
 
 Result<TExchangeTables> ReadExchangeFile(const QString& AFilename)
 {
+    if (const QString problem = DatabaseNonFileProblem(AFilename); !problem.isEmpty())
+        return Failure{problem};
     const QFileInfo info(AFilename);
     if (!info.isFile())
         return Failure{u"The file %1 does not exist."_s.arg(AFilename)};

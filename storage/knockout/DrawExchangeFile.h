@@ -42,7 +42,8 @@ Result<void> WriteExchangeFile(DbConnection& AConnection, const TExchangeTournam
 
 // Every row of the draw tables that the file holds, in the order they were
 // written. The file is opened for reading only and is never changed. A
-// failure when it is no database.
+// failure when it is no database, and at once, naming it, when it or one of
+// its side files is no regular file (DatabaseNonFileProblem).
 Result<TExchangeTables> ReadExchangeFile(const QString& AFilename);
 
 // The declared length of a text column of the file's tables; 0 when the

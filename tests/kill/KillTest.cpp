@@ -8,19 +8,24 @@
 // whole or absent, its winner in the next round exactly when it has won.
 // The statistics rebuild of a whole file (tolvane_rebuild_kill_driver) is
 // killed the same way: every match's statistics must be as they were or as
-// rebuilt.
+// rebuilt. A file read as an import source (tolvane_source_kill_driver) is
+// killed the same way: the start removes the private copies it left.
 
 #include "domain/knockout/BoxNumbering.h"
+#include "engine/shell/DatabaseCommands.h"
 #include "engine/stats/AllStatsRebuild.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
+#include "storage/db/DatabaseFile.h"
 #include "storage/records/QovRestore.h"
 #include "storage/stats/MatchStatsRows.h"
 #include "tests/kill/KillDriverSupport.h"
+#include "tests/support/NonFiles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -47,6 +52,7 @@ constexpr int kKills = 30;
 constexpr int kWindowKills = 20;
 constexpr int kDrawKills = 50;
 constexpr int kRebuildKills = 8;
+constexpr int kSourceKills = 20;
 // More matches than one stored batch of the rebuild, so that a kill can fall
 // between two batches.
 constexpr int kRebuildMatches = 1300;
@@ -541,6 +547,52 @@ TEST_F(KillTest, AStatsRebuildKilledAtRandomMomentsLeavesEachMatchAsItWasOrRebui
         partial += done > 0 && done < kRebuildMatches ? 1 : 0;
     }
     EXPECT_GT(partial, 0) << "a kill fell between two stored batches of matches";
+}
+
+// A source opened again and again for an import (tolvane_source_kill_driver)
+// and killed while it is read leaves its private copy in the database folder
+// beside it; the start's sweep of that folder removes every one. The source
+// (a file whose writer was killed, its log and index beside it) keeps every
+// byte of its files.
+TEST_F(KillTest, PrivateCopiesOfSourcesLeftByKilledRunsGoAtTheNextStart)
+{
+    const QString folder = TempPath(QStringLiteral("sources"));
+    const QString source = folder + QStringLiteral("/played.qov");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        Driver player(source, kSeed);
+        ASSERT_TRUE(player.Started());
+        ASSERT_TRUE(player.WaitForVisits(40));
+        ASSERT_TRUE(player.Kill());
+    }
+    std::map<QString, QByteArray> files;
+    for (const QString& name : qov::test::NamesIn(folder))
+        files[name] = qov::test::FileBytes(folder + u'/' + name);
+    ASSERT_EQ(files.size(), 3u) << "the file, its log and its index";
+
+    std::mt19937 random(kSeed);
+    for (int kill = 0; kill < kSourceKills; ++kill) {
+        const int after = std::uniform_int_distribution<int>(1, 20)(random);
+        Driver driver(source, kSeed, "tolvane_source_kill_driver");
+        ASSERT_TRUE(driver.Started());
+        ASSERT_TRUE(driver.WaitForVisits(after)) << "the driver stopped before reading " << after << " of run " << kill;
+        ASSERT_TRUE(driver.Kill()) << "run " << kill;
+        EXPECT_GT(driver.LastVisit().section(u' ', 1).toInt(), 0) << "the played matches are read, with the log";
+    }
+    const QString databaseFolder = folder + QStringLiteral("/database");
+    const QStringList left = qov::test::NamesIn(databaseFolder);
+    EXPECT_GT(left.size(), 0) << "kills fell while a source was read";
+    EXPECT_TRUE(std::all_of(left.cbegin(), left.cend(), [](const QString& AName) {
+        return AName.startsWith(u".source-");
+    })) << left.join(u' ').toStdString();
+
+    qov::RemoveSourceCopyLeftovers(qov::FolderEntries(databaseFolder));
+    EXPECT_EQ(qov::test::NamesIn(databaseFolder), QStringList());
+    EXPECT_EQ(qov::test::NamesIn(folder),
+              (QStringList{QStringLiteral("database"), QStringLiteral("played.qov"), QStringLiteral("played.qov-shm"),
+                           QStringLiteral("played.qov-wal")}));
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(qov::test::FileBytes(folder + u'/' + name), bytes) << name.toStdString();
 }
 
 TEST_F(KillTest, TheDrawCheckFindsAWinnerMissingFromTheNextRound)

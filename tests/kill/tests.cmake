@@ -21,6 +21,12 @@ add_executable(tolvane_rebuild_kill_driver ${CMAKE_CURRENT_LIST_DIR}/RebuildKill
 target_link_libraries(tolvane_rebuild_kill_driver PRIVATE qov_engine)
 target_precompile_headers(tolvane_rebuild_kill_driver REUSE_FROM qov_pch_core)
 
+# A file opened as an import source by a program of its own, killed the same
+# way; the private copies it leaves go at the next start.
+add_executable(tolvane_source_kill_driver ${CMAKE_CURRENT_LIST_DIR}/SourceKillDriver.cpp)
+target_link_libraries(tolvane_source_kill_driver PRIVATE qov_engine)
+target_precompile_headers(tolvane_source_kill_driver REUSE_FROM qov_pch_core)
+
 # An upload to a server that stalls, stopped as the program ends.
 add_executable(tolvane_exit_driver ${CMAKE_CURRENT_LIST_DIR}/ExitDriver.cpp)
 target_link_libraries(tolvane_exit_driver PRIVATE qov_engine)
@@ -29,7 +35,7 @@ target_precompile_headers(tolvane_exit_driver REUSE_FROM qov_pch_core)
 # The tests that kill or end them run in the engine's test program.
 target_sources(test_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/KillTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ExitTest.cpp)
 add_dependencies(test_engine tolvane_kill_driver tolvane_window_kill_driver tolvane_draw_kill_driver
-                 tolvane_rebuild_kill_driver tolvane_exit_driver)
+                 tolvane_rebuild_kill_driver tolvane_source_kill_driver tolvane_exit_driver)
 # The three long kill runs take a process each, so that no shard waits on them.
 qov_test_alone(test_engine
     KillTest.AFileKilledAtRandomMomentsKeepsEveryCommittedVisitWhole

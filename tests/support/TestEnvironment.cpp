@@ -10,6 +10,10 @@
 #include <QProcessEnvironment>
 #include <QTimer>
 
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
 namespace qov::test {
 
 void TestEnvironment::SetUp()
@@ -101,16 +105,24 @@ void EndApplicationExit()
     QCoreApplication::exec();
 }
 
-CaseRun RunCaseAlone(const QString& ACase, const QList<std::pair<QString, QString>>& AVariables)
+namespace {
+
+// The case ACase run alone with AEnvironment, by AUser when one is given.
+CaseRun RunCase(const QString& ACase, QProcessEnvironment AEnvironment, const struct passwd* AUser = nullptr)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const auto& [name, value] : AVariables)
-        environment.insert(name, value);
-    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    AEnvironment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    AEnvironment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     QProcess run;
-    run.setProcessEnvironment(environment);
+    run.setProcessEnvironment(AEnvironment);
     run.setProcessChannelMode(QProcess::MergedChannels);
+    if (AUser) {
+        // In the child before the program starts: only system calls. A child
+        // that cannot give up root ends before it runs anything.
+        run.setChildProcessModifier([uid = AUser->pw_uid, gid = AUser->pw_gid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::setuid(0) == 0)
+                ::_exit(126);
+        });
+    }
     run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + ACase});
     CaseRun result;
     const bool finished = run.waitForFinished(120000);
@@ -118,6 +130,37 @@ CaseRun RunCaseAlone(const QString& ACase, const QList<std::pair<QString, QStrin
     result.Passed = finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0
                     && result.Output.contains(QStringLiteral("[  PASSED  ] 1 test."));
     return result;
+}
+
+}  // namespace
+
+UserRun RunAsAUserWhomReadOnlyFoldersStop()
+{
+    UserRun user;
+    if (::geteuid() != 0) {
+        user.RunsHere = true;
+        return user;
+    }
+    const struct passwd* nobody = ::getpwnam("nobody");
+    if (!nobody || nobody->pw_uid == 0) {
+        user.Impossible = QStringLiteral("runs as root, whom read-only folders do not stop, and there is no user "
+                                         "\"nobody\" to run it as");
+        return user;
+    }
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString::fromLatin1(info->test_suite_name()) + u'.' + QString::fromLatin1(info->name());
+    // HOME stays root's, which nobody cannot write: the case keeps what it
+    // writes in its own temporary folder.
+    user.Run = RunCase(name, QProcessEnvironment::systemEnvironment(), nobody);
+    return user;
+}
+
+CaseRun RunCaseAlone(const QString& ACase, const QList<std::pair<QString, QString>>& AVariables)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : AVariables)
+        environment.insert(name, value);
+    return RunCase(ACase, environment);
 }
 
 QString FixturePath(const QString& name)

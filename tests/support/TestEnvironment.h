@@ -74,6 +74,31 @@ struct CaseRun {
 // with AVariables (name, value) added to the environment.
 CaseRun RunCaseAlone(const QString& ACase, const QList<std::pair<QString, QString>>& AVariables);
 
+// A case that needs a user whom read-only folders stop (they do not stop
+// root) runs as it is under any other user. Under root it runs again in a
+// process of its own that has given up root for the user "nobody" before
+// the test program starts (AsNobody), and that run's outcome is the case's.
+struct UserRun {
+    // The case runs here: this process is not root.
+    bool RunsHere = false;
+    // Why the case cannot run as another user (no user "nobody"); empty
+    // when it could.
+    QString Impossible;
+    CaseRun Run;
+};
+UserRun RunAsAUserWhomReadOnlyFoldersStop();
+
+// The first line of such a case: under root the case returns here with the
+// outcome of its run as "nobody", or is skipped, saying why, where that run
+// is impossible.
+#define QOV_RUN_AS_A_USER_WHOM_READ_ONLY_FOLDERS_STOP()                                                                \
+    if (const ::qov::test::UserRun userRun = ::qov::test::RunAsAUserWhomReadOnlyFoldersStop(); !userRun.RunsHere) {    \
+        if (!userRun.Impossible.isEmpty())                                                                             \
+            GTEST_SKIP() << userRun.Impossible.toStdString();                                                          \
+        EXPECT_TRUE(userRun.Run.Passed) << "the run as nobody:\n" << userRun.Run.Output.toStdString();                 \
+        return;                                                                                                        \
+    }
+
 // The path of a small data file under tests/fixtures.
 QString FixturePath(const QString& name);
 

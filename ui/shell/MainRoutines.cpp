@@ -187,9 +187,10 @@ bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, c
         return terminate(QStringLiteral("ERROR: The database file is in use by another process. Program terminating"));
     if (outcome == Outcome::Failed)
         return terminate(QStringLiteral("ERROR: No database could be opened. Program terminating"));
-    // A backup or a download killed in an earlier run left its parts beside
-    // the database or in the database folder. The folder is listed once for
-    // these and for the databases menu; its leftovers are no "*.qov" entries.
+    // A backup, a download or the read of a source killed in an earlier run
+    // left its parts beside the database or in the database folder. The
+    // folder is listed once for these and for the databases menu; its
+    // leftovers are no "*.qov" entries.
     const QString databaseFolder = GetDatabaseFolder();
     const QFileInfoList entries = FolderEntries(databaseFolder);
     const QString fileFolder = QFileInfo(GetDatabaseFilename()).absolutePath();
@@ -198,6 +199,7 @@ bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, c
     else
         RemoveBackupLeftovers(fileFolder);
     RemoveDownloadLeftovers(entries);
+    RemoveSourceCopyLeftovers(entries);
     if (ADatabaseFiles)
         *ADatabaseFiles = DatabaseFilesAmong(entries);
     AMainWindow.setWindowTitle(GetVersionFooter());

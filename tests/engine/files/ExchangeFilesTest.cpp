@@ -4,8 +4,10 @@
 #include "platform/TextEncoding.h"
 #include "storage/records/QovTeam.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/support/NonFiles.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -147,6 +149,37 @@ TEST_F(ExchangeFilesTest, PlayersAndPairsReadBackIntoAnotherFileGiveTheSameRegis
         expectedPairs.replaceInStrings(QStringLiteral("|0||Oslo Pub|"), QStringLiteral("|0|Oslo Pub|Oslo Pub|"));
         EXPECT_EQ(PairRegister(*other), expectedPairs);
     }
+}
+
+// A players or pairs file named by what is no regular file (a pipe, a folder,
+// a device, a socket) is refused at once, naming it, for an export and for
+// an import: nothing is put in its place or beside it, nothing is read from
+// it, and nothing is imported.
+TEST_F(ExchangeFilesTest, AFileThatIsNoRegularFileIsRefusedAtOnce)
+{
+    const int kent = AddTeam(QStringLiteral("Kent"), QStringLiteral("KEN"));
+    const int anna =
+        AddFullPlayer(QStringLiteral("Anna"), QStringLiteral("Smith"), 0, kent, QString(), QString(), QVariant());
+    const int bob =
+        AddFullPlayer(QStringLiteral("Bob"), QStringLiteral("Brown"), 0, kent, QString(), QString(), QVariant());
+    Insert(QStringLiteral("INSERT INTO Pairs (Player1,Player2,Playertype,TeamId,TeamName,DisplayName,Entry)"
+                          " VALUES (?,?,0,?,'Kent','Kent A',1)"),
+           {anna, bob, kent});
+    for (const qov::test::NonFile::Kind kind : qov::test::NonFileKinds) {
+        const QString folder = TempPath(QStringLiteral("case%1").arg(int(kind)));
+        const qov::test::NonFile made(kind, folder + QStringLiteral("/players.csv"));
+        SCOPED_TRACE(made.Path().toStdString());
+        const QStringList before = qov::test::NamesIn(folder);
+        const QString expected = QStringLiteral("%1 is a %2, not a file.").arg(made.Path(), made.KindName());
+
+        EXPECT_EQ(ExportPlayers(Db(), made.Path(), -1).error(), expected);
+        EXPECT_EQ(ExportPairsToFile(Db(), made.Path(), PairItems(), 0).error(), expected);
+        EXPECT_EQ(ImportPlayers(*FOther, made.Path()).error(), expected);
+        EXPECT_EQ(ImportPairs(*FOther, made.Path()).error(), expected);
+        EXPECT_TRUE(made.Unchanged());
+        EXPECT_EQ(qov::test::NamesIn(folder), before);
+    }
+    EXPECT_EQ(PlayerRegister(*FOther), QStringList());
 }
 
 TEST_F(ExchangeFilesTest, PlayersFileIsUtf8WithAMarkAndCrLfAndNoDateIsBlank)

@@ -1,7 +1,9 @@
 #include "engine/files/MatchTransfer.h"
 
+#include "engine/files/RegisterTransfer.h"
 #include "platform/DbQuery.h"
 #include "storage/db/DatabaseFile.h"
+#include "storage/db/ProgramFolders.h"
 #include "storage/db/QovDatabase.h"
 #include "tests/engine/play/RecorderFixture.h"
 #include "tests/storage/support/LikeNames.h"
@@ -15,7 +17,10 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <limits>
+#include <map>
+#include <memory>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -1143,6 +1148,112 @@ TEST_F(MatchTransferTest, ASourceIsReadWithTheRowsOfItsLogAndLeftAsItWas)
         EXPECT_EQ(qov::test::FileBytes(file + u"-wal"_s), logBytes);
         EXPECT_EQ(QFileInfo(file).lastModified(), fileTime);
         EXPECT_EQ(QFileInfo(file + u"-wal"_s).lastModified(), logTime);
+    }
+}
+
+// A source is read wherever it lies and left as it was. An exported match
+// (WAL mode, nothing beside it), the same file in rollback mode, one whose
+// log holds committed rows, and one whose log has beside it an index made
+// before the log's last rows (stale): each imports with the rows of its log,
+// from a folder where anything may be written and from one where nothing
+// may (a write-protected stick, a read-only share), and the file and every
+// file beside it keep their bytes and times, with nothing new beside them
+// and no private copy left. Read-only folders do not stop root.
+TEST_F(MatchTransferTest, ASourceIsReadWhereverItLiesAndEverythingBesideItIsLeftAsItWas)
+{
+    QOV_RUN_AS_A_USER_WHOM_READ_ONLY_FOLDERS_STOP();
+    // The private copies go into a database folder of the case's own.
+    const QString databaseFolder = TempPath(u"program/database"_s);
+    SetProgramFolder(TempPath(u"program"_s));
+    const std::shared_ptr<void> programFolder(nullptr, [](void*) { SetProgramFolder(QString()); });
+    PlaySingles();
+    auto target = NewFile(u"target.qov"_s);
+    const QString exported = ExportedMatch();
+    const QString title = Db().ScalarValue(u"SELECT Title FROM Matchlog WHERE Id=?"_s, {Match}).toString();
+    ASSERT_FALSE(title.isEmpty());
+
+    // The files of each layout by suffix ("" for the file itself), taken
+    // while a writer of another program held the file open.
+    using Files = std::map<QString, QByteArray>;
+    const auto written = [&](const std::vector<const char*>& AStatements, const QStringList& ASuffixes) {
+        const QString file = TempPath(u"writer.qov"_s);
+        QFile::remove(file);
+        EXPECT_TRUE(QFile::copy(exported, file));
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        Files files;
+        for (const char* statement : AStatements) {
+            if (std::strcmp(statement, "index") == 0) {
+                files[u"-shm"_s] = qov::test::FileBytes(file + u"-shm"_s);
+                continue;
+            }
+            EXPECT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+        }
+        for (const QString& suffix : ASuffixes)
+            if (!files.count(suffix))
+                files[suffix] = qov::test::FileBytes(file + suffix);
+        sqlite3_close(db);
+        return files;
+    };
+    const std::vector<const char*> logged = {"PRAGMA wal_autocheckpoint=0", "UPDATE Matchlog SET Title='From the log'"};
+    struct Case {
+        const char* Name;
+        Files Layout;
+        QString Title;
+    };
+    const Case cases[] = {
+        {"exported", Files{{QString(), qov::test::FileBytes(exported)}}, title},
+        {"rollback mode", written({"PRAGMA journal_mode=DELETE"}, {QString()}), title},
+        {"log", written(logged, {QString(), u"-wal"_s}), u"From the log"_s},
+        {"log with a stale index",
+         written({"PRAGMA wal_autocheckpoint=0", "UPDATE Matchlog SET Title='Before'", "index",
+                  "UPDATE Matchlog SET Title='From the log'"},
+                 {QString(), u"-wal"_s}),
+         u"From the log"_s},
+    };
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(cases[0].Layout.at(QString()).mid(18, 2), QByteArray("\2\2")) << "the export is in WAL mode";
+    ASSERT_EQ(cases[1].Layout.at(QString()).mid(18, 2), QByteArray("\1\1")) << "rollback mode";
+    ASSERT_EQ(cases[3].Layout.size(), 3u);
+
+    for (const Case& c : cases) {
+        for (const bool readOnly : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (readOnly ? ", read-only folder" : ""));
+            const QString folder = TempPath(u"%1-%2"_s.arg(QString::fromLatin1(c.Name)).arg(readOnly));
+            const QString file = folder + u"/match.qov"_s;
+            for (const auto& [suffix, bytes] : c.Layout)
+                qov::test::WriteFileBytes(file + suffix, bytes);
+            std::map<QString, QDateTime> times;
+            for (const auto& [suffix, bytes] : c.Layout)
+                times[suffix] = QFileInfo(file + suffix).lastModified();
+            const QStringList before = qov::test::NamesIn(folder);
+            ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther)
+                        || !readOnly);
+            const std::shared_ptr<void> writable(nullptr, [folder](void*) {
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            });
+            {
+                auto source = OpenMatchSource(file, target->FileName());
+                ASSERT_TRUE(source) << source.error().toStdString();
+                const Result<int> imported = ImportMatchFromDatabase(1, true, source.value()->Connection(), *target);
+                ASSERT_TRUE(imported) << imported.error().toStdString();
+                EXPECT_EQ(
+                    target->ScalarValue(u"SELECT Title FROM Matchlog WHERE Id=?"_s, {imported.value()}).toString(),
+                    c.Title);
+                EXPECT_EQ(qov::test::NamesIn(folder), before) << "nothing is made beside the source while it is read";
+                const Result<std::vector<TRegisterPlayer>> players =
+                    ReadSourcePlayers(file, TQovSortOrder::soLastnameFirstname);
+                ASSERT_TRUE(players) << players.error().toStdString();
+                EXPECT_EQ(players.value().size(), 1u) << "the player with a team";
+            }
+            EXPECT_EQ(qov::test::NamesIn(folder), before);
+            for (const auto& [suffix, bytes] : c.Layout) {
+                EXPECT_EQ(qov::test::FileBytes(file + suffix), bytes) << suffix.toStdString();
+                EXPECT_EQ(QFileInfo(file + suffix).lastModified(), times[suffix]) << suffix.toStdString();
+            }
+            EXPECT_EQ(qov::test::NamesIn(databaseFolder), QStringList()) << "no private copy is left";
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/DbQuery.h"
 #include "tests/engine/knockout/PlayedDrawFixture.h"
 #include "tests/storage/support/LikeNames.h"
+#include "tests/support/NonFiles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QByteArray>
@@ -351,6 +352,37 @@ TEST_F(DrawExchangeTest, TheImportedFileIsNeverChanged)
     EXPECT_EQ(PlaceRows(*target, first.value()), PlaceRows(*target, second.value()));
     EXPECT_EQ(target->ScalarValue(u"SELECT COUNT(*) FROM Draw WHERE PlayerId=999999"_s).toInt(),
               2 * Number(u"SELECT COUNT(*) FROM Draw WHERE PlayerId=999999 AND TournamentId=?"_s, {id}));
+}
+
+// A draw file named by what is no regular file (a pipe, a folder, a device,
+// a socket), or with one as its journal, is refused at once, naming it, for
+// an export and for an import: nothing is put in its place or beside it,
+// nothing is read from it, and nothing is imported.
+TEST_F(DrawExchangeTest, ADrawFileThatIsNoRegularFileIsRefusedAtOnce)
+{
+    const QString draw = TempPath(u"pairs.dre"_s);
+    const int id = ExportPairsDraw(draw);
+    auto target = NewTarget();
+    for (const test::NonFile::Kind kind : test::NonFileKinds) {
+        for (const QString& suffix : {QString(), u"-journal"_s}) {
+            const QString folder = TempPath(u"case%1%2"_s.arg(int(kind)).arg(suffix));
+            const QString file = folder + u"/pipe.dre"_s;
+            ASSERT_TRUE(QDir().mkpath(folder));
+            if (!suffix.isEmpty()) {
+                ASSERT_TRUE(QFile::copy(draw, file));
+            }
+            const test::NonFile made(kind, file + suffix);
+            SCOPED_TRACE(made.Path().toStdString());
+            const QStringList before = test::NamesIn(folder);
+            const QString expected = u"%1 is a %2, not a file."_s.arg(made.Path(), made.KindName());
+
+            EXPECT_EQ(ImportDrawFile(*target, file).error(), expected);
+            EXPECT_EQ(ExportDrawToFile(Db(), id, file).error(), expected);
+            EXPECT_TRUE(made.Unchanged());
+            EXPECT_EQ(test::NamesIn(folder), before);
+        }
+    }
+    EXPECT_EQ(Count(*target, u"Tournament"_s), 0);
 }
 
 // The open database's own entries are taken: a player of the same name in

@@ -438,14 +438,20 @@ TEST_F(MainWindowTest, DatabaseOnTheCommandLineIsOpenedAndRemembered)
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
-TEST_F(MainWindowTest, TheStartRemovesWhatAKilledDownloadLeftInTheDatabaseFolder)
+// What a download and the read of an import source killed half-way left in
+// the database folder: the staging folder and the private copy of the source.
+TEST_F(MainWindowTest, TheStartRemovesWhatAKilledDownloadOrSourceReadLeftInTheDatabaseFolder)
 {
     const QString left = DatabaseFolder() + QStringLiteral("/.download-Kil1ed");
     test::WriteFileBytes(left + QStringLiteral("/unpacked/kent.qov"), "SQLite format 3");
     test::WriteFileBytes(left + QStringLiteral("/archive.zip"), "zip");
+    const QString copy = DatabaseFolder() + QStringLiteral("/.source-Kil1ed");
+    test::WriteFileBytes(copy + QStringLiteral("/source.qov"), "SQLite format 3");
+    test::WriteFileBytes(copy + QStringLiteral("/source.qov-wal"), "log");
 
     EXPECT_TRUE(Start().Started());
     EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_FALSE(QFileInfo::exists(copy));
     EXPECT_TRUE(QFileInfo(DefaultFile()).isFile());
 }
 
