@@ -124,6 +124,10 @@ public:
     // Closes the question that is open now, as if it had been cancelled.
     // Does nothing when none is open.
     virtual void closeActive() = 0;
+    // Whether keys typed before a question showed wait to go back to the box
+    // they were typed in (they never answer the question): a window that
+    // would put a refused line back into its box leaves the box to them.
+    virtual bool keysTypedAhead() const { return false; }
 };
 
 // The layer in force. Without an installed one, a silent layer answers every

@@ -4,6 +4,7 @@
 #include "domain/util/QovVersion.h"
 #include "engine/players/MemberPlacing.h"
 #include "engine/players/RegisterSaving.h"
+#include "platform/Dialogs.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"
@@ -409,12 +410,13 @@ void TfrmRegPl::txtSpeedRegKeyDown()
     FEditedId = 0;
     // The box is emptied as its line is taken, before the player is saved or
     // asked about: whatever reaches it meanwhile is the next line. A refused
-    // line comes back to be changed, unless the next one is begun.
+    // line comes back to be changed, unless the next one is begun (or typed
+    // ahead of the message).
     const QString line = txtSpeedReg->text();
     txtSpeedReg->clear();
     const auto refuse = [&](const QString& AError) {
         ShowRecordError(AError, this);
-        if (txtSpeedReg->text().isEmpty())
+        if (txtSpeedReg->text().isEmpty() && !Dialogs().keysTypedAhead())
             txtSpeedReg->setText(line);
     };
     const Result<std::unique_ptr<TQovPlayer>> player =

@@ -4,6 +4,7 @@
 #include "domain/util/QovUtil.h"
 #include "domain/util/QovVersion.h"
 #include "engine/players/SpeedRegistration.h"
+#include "platform/Dialogs.h"
 #include "platform/TextEncoding.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
@@ -206,9 +207,9 @@ bool TfrmSpeedreg::AddSpeedEntry(const QString& AText)
         line->setData(Qt::UserRole, saved.value().Id);
     } else if (!saved.error().isEmpty()) {
         ShowError(saved.error());
-    } else if (txtName->text().isEmpty()) {
+    } else if (txtName->text().isEmpty() && !Dialogs().keysTypedAhead()) {
         // A name cancelled at the same-name question comes back to be
-        // changed, unless the next line is begun.
+        // changed, unless the next line is begun (or typed ahead).
         txtName->setText(AText);
     }
     ShowCount();

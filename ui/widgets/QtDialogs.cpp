@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
@@ -429,13 +430,109 @@ private:
 
 }  // namespace
 
+// Keys typed ahead of a question. Typing that runs on from before a question
+// showed, with no pause long enough to read it, does not answer it: those
+// keys (also any stamped earlier than the last key before it) are held while
+// it is open and then given, in order, to the widget that had the keyboard
+// before it, once no question is open. Keys without a time stamp come from
+// the program itself and are taken as they are.
+class KeysTypedAhead final : public QObject {
+public:
+    KeysTypedAhead() { QCoreApplication::instance()->installEventFilter(this); }
+
+    void Opening(QDialog& ADialog) { FQuestions.push_back({&ADialog, QApplication::focusWidget(), FLastKey, true}); }
+
+    void Closed()
+    {
+        FQuestions.pop_back();
+        if (FQuestions.empty() && !FHeld.empty())
+            QMetaObject::invokeMethod(
+                this, [this] { GiveBack(); }, Qt::QueuedConnection);
+    }
+
+    bool Holding() const { return !FHeld.empty(); }
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        const QEvent::Type type = AEvent->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            || !AWatched->isWidgetType())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(AEvent);
+        const ulong stamp = key->timestamp();
+        if (stamp == 0)
+            return false;
+        const bool held = !FQuestions.empty() && TypedAhead(static_cast<QWidget&>(*AWatched), stamp);
+        if (type != QEvent::ShortcutOverride)
+            FLastKey = stamp;
+        if (!held)
+            return false;
+        if (type == QEvent::ShortcutOverride)
+            key->accept();
+        else
+            FHeld.push_back({FQuestions.back().Typist, std::unique_ptr<QKeyEvent>(key->clone())});
+        return true;
+    }
+
+private:
+    // The shortest pause in the typing after which a key can be an answer:
+    // nobody reads a question and answers it faster.
+    static constexpr qint64 ReadingPauseMs = 500;
+
+    struct Question {
+        QPointer<QDialog> Dialog;
+        QPointer<QWidget> Typist;  // the widget that had the keyboard
+        ulong LastKey = 0;         // the last key of the run
+        bool Running = true;       // the typing has run on without a pause
+    };
+
+    struct HeldKey {
+        QPointer<QWidget> Target;
+        std::unique_ptr<QKeyEvent> Event;
+    };
+
+    bool TypedAhead(const QWidget& AReceiver, ulong AStamp)
+    {
+        Question& question = FQuestions.back();
+        if (!question.Running || !question.Dialog || AReceiver.window() != question.Dialog)
+            return false;
+        if (qint64(AStamp) - qint64(question.LastKey) >= ReadingPauseMs) {
+            question.Running = false;
+            return false;
+        }
+        question.LastKey = std::max(question.LastKey, AStamp);
+        return true;
+    }
+
+    void GiveBack()
+    {
+        while (FQuestions.empty() && !FHeld.empty()) {
+            const HeldKey key = std::move(FHeld.front());
+            FHeld.pop_front();
+            if (key.Target)
+                QCoreApplication::sendEvent(key.Target, key.Event.get());
+        }
+    }
+
+    std::vector<Question> FQuestions;
+    std::deque<HeldKey> FHeld;
+    ulong FLastKey = 0;
+};
+
+QtDialogs::QtDialogs() : FTypedAhead(std::make_unique<KeysTypedAhead>()) {}
+
+QtDialogs::~QtDialogs() = default;
+
 int QtDialogs::runDialog(QDialog& dialog)
 {
     WidenForTitle(dialog);
     FitToScreen(dialog);
     const QPointer<QDialog> previous = FActive;
     FActive = &dialog;
+    FTypedAhead->Opening(dialog);
     const int result = dialog.exec();
+    FTypedAhead->Closed();
     FActive = previous;
     return result;
 }
@@ -575,6 +672,11 @@ void QtDialogs::closeActive()
 {
     if (FActive)
         FActive->reject();
+}
+
+bool QtDialogs::keysTypedAhead() const
+{
+    return FTypedAhead->Holding();
 }
 
 }  // namespace qov

@@ -4,16 +4,24 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class QDialog;
 
 namespace qov {
 
 // The dialog layer of the running program: message boxes, input boxes, file
 // dialogs, a small question with buttons of its own captions and the darts
-// of a checkout, each shown modally over the active window.
+// of a checkout, each shown modally over the active window. Keys typed
+// before a question showed never answer it: they go back, in order, to the
+// box they were typed in once no question is open.
+
+class KeysTypedAhead;
 
 class QtDialogs final : public DialogLayer {
 public:
+    QtDialogs();
+    ~QtDialogs() override;
     DialogResult message(const MessageRequest& request) override;
     int choose(const ChoiceRequest& request) override;
     std::optional<QString> inputText(const TextInputRequest& request) override;
@@ -27,10 +35,11 @@ public:
     // Whether the system knows at least one printer.
     bool printerInstalled() override;
     void closeActive() override;
+    bool keysTypedAhead() const override;
 
 private:
-
     QPointer<QDialog> FActive;
+    std::unique_ptr<KeysTypedAhead> FTypedAhead;
 };
 
 }  // namespace qov

@@ -1,15 +1,26 @@
+#include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "tests/storage/db/RegisterFixture.h"
 #include "tests/ui/support/MessageLog.h"
 #include "ui/players/SpeedRegWindow.h"
+#include "ui/widgets/QtDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -41,7 +52,176 @@ protected:
     int River = 0;
 };
 
+// Keys as a keyboard gives them: queued with the time they were typed, each
+// taken, when its turn comes, by the question open then (as one that takes
+// the keyboard at once would), else by the typing window.
+class Keyboard {
+public:
+    Keyboard(QWidget& AWindow, ulong AStart) : FWindow(&AWindow), FTime(AStart) {}
+
+    // Queues the keys of AText (a "\n" is Enter), AStep ms apart.
+    void Type(const QString& AText, ulong AStep = 10)
+    {
+        for (const QChar c : AText) {
+            FTime += AStep;
+            if (c == u'\n')
+                Queue(Qt::Key_Return, u"\r"_s);
+            else
+                Queue(c == u' ' ? int(Qt::Key_Space) : int(c.toUpper().unicode()), QString(c));
+        }
+    }
+    // Queues one key typed APause ms after the last.
+    void Press(Qt::Key AKey, ulong APause)
+    {
+        FTime += APause;
+        Queue(AKey, QString());
+    }
+    // Queues AStep to run after the keys queued so far.
+    static void Then(std::function<void()> AStep)
+    {
+        QMetaObject::invokeMethod(qApp, std::move(AStep), Qt::QueuedConnection);
+    }
+
+private:
+    void Queue(int AKey, const QString& AText)
+    {
+        const ulong time = FTime;
+        Then([typist = FWindow, AKey, AText, time] {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                const QWidget* modal = QApplication::activeModalWidget();
+                QWindow* window = (modal ? modal : typist.data())->windowHandle();
+                ASSERT_NE(window, nullptr);
+                QKeyEvent key(type, AKey, Qt::NoModifier, AText);
+                key.setTimestamp(time);
+                QCoreApplication::sendEvent(window, &key);
+            }
+        });
+    }
+
+    QPointer<QWidget> FWindow;
+    ulong FTime;
+};
+
+// The window shown with the keyboard in its name box and the program's own
+// dialogs; the scripted answerer is back when the case ends.
+class SpeedRegTypingTest : public SpeedRegWindowTest {
+protected:
+    void SetUp() override
+    {
+        SpeedRegWindowTest::SetUp();
+        Scripted = SetDialogLayer(std::make_unique<QtDialogs>());
+        Window->show();
+        // A message box (a refused line) is noted and closed, so that a
+        // failing case never waits on it.
+        QObject::connect(&Watch, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Refused << box->text();
+                box->reject();
+            }
+        });
+        Watch.start(0);
+    }
+
+    void TearDown() override
+    {
+        if (QWidget* open = QApplication::activeModalWidget())
+            open->close();
+        SetDialogLayer(std::move(Scripted));
+        SpeedRegWindowTest::TearDown();
+    }
+
+    // The window active, the keyboard in its name box.
+    void Activate()
+    {
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        Window->NameBox()->setFocus();
+    }
+
+    // Runs the queued keys and steps until ADone holds (or nothing is left).
+    static void RunUntil(const std::function<bool()>& ADone)
+    {
+        for (int round = 0; round < 50 && !ADone(); ++round)
+            QCoreApplication::processEvents();
+    }
+
+    static QString OpenQuestion()
+    {
+        QWidget* open = QApplication::activeModalWidget();
+        const QLabel* text = open ? open->findChild<QLabel*>() : nullptr;
+        return text ? text->text() : QString();
+    }
+
+    std::unique_ptr<DialogLayer> Scripted;
+    QTimer Watch;
+    QStringList Refused;
+};
+
 }  // namespace
+
+TEST_F(SpeedRegTypingTest, KeysTypedAheadNeverAnswerTheSameNameQuestion)
+{
+    const int hill = AddTeam(u"Hillside"_s, u"HIL"_s);
+    const int carl = AddPlayer(u"Carl"_s, u"Cole"_s, 1, hill);
+    const QString carlsTeam = u"SELECT Team FROM Players WHERE Id=%1"_s.arg(carl);
+    const QString question = u"Player Carl Cole exist. Overwrite or create new player with same name ?"_s;
+
+    struct Case {
+        const char* Answer;
+        std::function<void(Keyboard&)> Give;
+        int CarlRows;    // players named Carl Cole afterwards
+        bool CarlMoved;  // the stored Carl Cole in the window's team
+    };
+    const Case cases[] = {
+        // Esc pressed after a pause: Cancel.
+        {"Esc", [](Keyboard& AKeys) { AKeys.Press(Qt::Key_Escape, 1500); }, 1, false},
+        // Space after a pause presses the default button, Overwrite.
+        {"Space", [](Keyboard& AKeys) { AKeys.Press(Qt::Key_Space, 1500); }, 1, true},
+        // A click on New.
+        {"New",
+         [](Keyboard&) {
+             Keyboard::Then([] {
+                 for (QPushButton* button : QApplication::activeModalWidget()->findChildren<QPushButton*>())
+                     if (button->text() == u"New"_s)
+                         QTest::mouseClick(button, Qt::LeftButton);
+             });
+         },
+         2, false},
+    };
+    ulong start = 100000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Answer);
+        Exec(u"UPDATE Players SET Team=%1 WHERE Id=%2"_s.arg(hill).arg(carl));
+        Exec(u"DELETE FROM Players WHERE Id<>%1"_s.arg(carl));
+        Window->Saved()->clear();
+        Activate();
+        Keyboard keys(*Window, start);
+        start += 100000;
+        // Two lines typed at once, the first a stored name: the second line
+        // and its Enter reach the question as it shows.
+        keys.Type(u"Carl Cole\nDave Dunn\n"_s);
+        bool seen = false;
+        Keyboard::Then([&] {
+            // Every key typed ahead is in and the question still waits.
+            seen = true;
+            EXPECT_EQ(OpenQuestion(), question);
+            EXPECT_EQ(Number(carlsTeam), hill);
+            EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 1);
+            EXPECT_TRUE(Dialogs().keysTypedAhead());
+        });
+        c.Give(keys);
+        RunUntil([&] { return seen && !QApplication::activeModalWidget() && !Dialogs().keysTypedAhead(); });
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // The line typed ahead is registered after the answer; nothing was
+        // refused and the box is empty for the next line.
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Firstname='Dave' AND Lastname='Dunn'"_s), 1);
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Lastname='Cole'"_s), c.CarlRows);
+        EXPECT_EQ(Number(carlsTeam), c.CarlMoved ? River : hill);
+        EXPECT_TRUE(Window->NameBox()->text().isEmpty()) << Window->NameBox()->text().toStdString();
+        EXPECT_TRUE(Refused.isEmpty()) << Refused.join(u'|').toStdString();
+    }
+}
 
 TEST_F(SpeedRegWindowTest, NamesTypedWithEnterAreSavedAndListed)
 {
