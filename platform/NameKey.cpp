@@ -46,18 +46,23 @@ char32_t AsciiKeyUnit(char32_t AUnit)
     return AUnit == '`' ? '\'' : AUnit >= 'A' && AUnit <= 'Z' ? AUnit + ('a' - 'A') : AUnit;
 }
 
+constexpr int kBeyondAscii = -2;
+
 // Reads the key of an ASCII text (controls included) one unit at a time.
 template <typename Unit>
 class AsciiKeyReader {
 public:
     AsciiKeyReader(const Unit* AText, qsizetype ALength) : FText(AText), FLength(ALength) {}
 
-    // The next unit of the key; -1 at its end.
+    // The next unit of the key; -1 at its end, kBeyondAscii at a unit
+    // beyond ASCII (where the text is no ASCII text).
     int Next()
     {
         bool blank = false;
         for (; FAt < FLength; ++FAt) {
             const char32_t unit = UnitCode(FText[FAt]);
+            if (unit >= 0x80)
+                return kBeyondAscii;
             if (IsAsciiWhiteSpace(unit)) {
                 blank = true;
                 continue;
@@ -86,15 +91,24 @@ bool AllAscii(const Unit* AText, qsizetype ALength)
     return std::all_of(AText, AText + ALength, [](Unit AUnit) { return UnitCode(AUnit) < 0x80; });
 }
 
-// Whether the key of the ASCII text AText is AKey, a key of units.
+enum class AsciiKeyMatch { Differs, Same, BeyondAscii };
+
+// How the key of AText stands to AKey, an ASCII key, read as far as the
+// text is ASCII. Where the ASCII part already differs, the whole key
+// differs: a character beyond ASCII further on changes no earlier one
+// into another ASCII letter.
 template <typename Unit, typename KeyUnit>
-bool AsciiKeyIs(const Unit* AText, qsizetype ALength, const KeyUnit* AKey, qsizetype AKeyLength)
+AsciiKeyMatch CompareAsciiKey(const Unit* AText, qsizetype ALength, const KeyUnit* AKey, qsizetype AKeyLength)
 {
     AsciiKeyReader<Unit> reader(AText, ALength);
-    for (qsizetype i = 0; i < AKeyLength; ++i)
-        if (reader.Next() != int(UnitCode(AKey[i])))
-            return false;
-    return reader.Next() < 0;
+    for (qsizetype i = 0; i <= AKeyLength; ++i) {
+        const int unit = reader.Next();
+        if (unit == kBeyondAscii)
+            return AsciiKeyMatch::BeyondAscii;
+        if (unit != (i < AKeyLength ? int(UnitCode(AKey[i])) : -1))
+            return AsciiKeyMatch::Differs;
+    }
+    return AsciiKeyMatch::Same;
 }
 
 template <typename Points>
@@ -397,34 +411,46 @@ NameMatcher::NameMatcher(QString AAsked)
 
 NameLevel NameMatcher::Of(QStringView AStored) const
 {
+    const auto* units = reinterpret_cast<const char16_t*>(AStored.utf16());
+    if (FKeyAscii) {
+        // Most stored names differ from the asked one within their first
+        // letters: the keys are compared first, unit by unit.
+        const AsciiKeyMatch match = CompareAsciiKey(units, AStored.size(), FKeyUtf8.constData(), FKeyUtf8.size());
+        if (match == AsciiKeyMatch::Differs)
+            return NameLevel::Other;
+        if (match == AsciiKeyMatch::Same)
+            return AStored == FAsked                                        ? NameLevel::Same
+                   : SameButCase(Utf16Points(AStored), Utf16Points(FAsked)) ? NameLevel::SameButCase
+                                                                            : NameLevel::SameKey;
+    }
     if (AStored == FAsked)
         return NameLevel::Same;
     if (SameButCase(Utf16Points(AStored), Utf16Points(FAsked)))
         return NameLevel::SameButCase;
-    const auto* units = reinterpret_cast<const char16_t*>(AStored.utf16());
-    if (AllAscii(units, AStored.size())) {
-        if (!FKeyAscii)
-            return NameLevel::Other;
-        return AsciiKeyIs(units, AStored.size(), FKeyUtf8.constData(), FKeyUtf8.size()) ? NameLevel::SameKey
-                                                                                        : NameLevel::Other;
-    }
+    if (AllAscii(units, AStored.size()))
+        return NameLevel::Other;
     return NameKey(AStored.toString()) == FKey ? NameLevel::SameKey : NameLevel::Other;
 }
 
 NameLevel NameMatcher::OfUtf8(std::string_view AStored) const
 {
-    if (AStored == std::string_view(FAskedUtf8.constData(), std::size_t(FAskedUtf8.size())))
-        return NameLevel::Same;
-    if (SameButCase(Utf8Points(AStored),
-                    Utf8Points(std::string_view(FAskedUtf8.constData(), std::size_t(FAskedUtf8.size())))))
-        return NameLevel::SameButCase;
-    if (AllAscii(AStored.data(), qsizetype(AStored.size()))) {
-        if (!FKeyAscii)
+    const std::string_view asked(FAskedUtf8.constData(), std::size_t(FAskedUtf8.size()));
+    if (FKeyAscii) {
+        const AsciiKeyMatch match =
+            CompareAsciiKey(AStored.data(), qsizetype(AStored.size()), FKeyUtf8.constData(), FKeyUtf8.size());
+        if (match == AsciiKeyMatch::Differs)
             return NameLevel::Other;
-        return AsciiKeyIs(AStored.data(), qsizetype(AStored.size()), FKeyUtf8.constData(), FKeyUtf8.size())
-                   ? NameLevel::SameKey
-                   : NameLevel::Other;
+        if (match == AsciiKeyMatch::Same)
+            return AStored == asked                                      ? NameLevel::Same
+                   : SameButCase(Utf8Points(AStored), Utf8Points(asked)) ? NameLevel::SameButCase
+                                                                         : NameLevel::SameKey;
     }
+    if (AStored == asked)
+        return NameLevel::Same;
+    if (SameButCase(Utf8Points(AStored), Utf8Points(asked)))
+        return NameLevel::SameButCase;
+    if (AllAscii(AStored.data(), qsizetype(AStored.size())))
+        return NameLevel::Other;
     return NameKeyUtf8(QByteArrayView(AStored.data(), qsizetype(AStored.size()))) == FKeyUtf8 ? NameLevel::SameKey
                                                                                               : NameLevel::Other;
 }
