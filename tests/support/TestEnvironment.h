@@ -77,7 +77,7 @@ CaseRun RunCaseAlone(const QString& ACase, const QList<std::pair<QString, QStrin
 // A case that needs a user whom read-only folders stop (they do not stop
 // root) runs as it is under any other user. Under root it runs again in a
 // process of its own that has given up root for the user "nobody" before
-// the test program starts (AsNobody), and that run's outcome is the case's.
+// the test program starts, and that run's outcome is the case's.
 struct UserRun {
     // The case runs here: this process is not root.
     bool RunsHere = false;
