@@ -5,6 +5,7 @@
 #include "ui/widgets/ShownText.h"
 #include "ui/widgets/TitleWidth.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -29,12 +30,18 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <deque>
 #include <map>
 #include <utility>
 #include <vector>
+
+#if __has_include(<xcb/xproto.h>)
+#include <xcb/xproto.h>
+#define QOV_XCB_KEYS 1
+#endif
 
 namespace qov {
 
@@ -436,9 +443,20 @@ private:
 // it is open and then given, in order, to the widget that had the keyboard
 // before it, once no question is open. Keys without a time stamp come from
 // the program itself and are taken as they are.
-class KeysTypedAhead final : public QObject {
+class KeysTypedAhead final : public QObject, public QAbstractNativeEventFilter {
 public:
-    KeysTypedAhead() { QCoreApplication::instance()->installEventFilter(this); }
+    KeysTypedAhead()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~KeysTypedAhead() override
+    {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->removeNativeEventFilter(this);
+    }
+    KeysTypedAhead(const KeysTypedAhead&) = delete;
+    KeysTypedAhead& operator=(const KeysTypedAhead&) = delete;
 
     void Opening(QDialog& ADialog) { FQuestions.push_back({&ADialog, QApplication::focusWidget(), FLastKey, true}); }
 
@@ -473,6 +491,36 @@ protected:
         else
             FHeld.push_back({FQuestions.back().Typist, std::unique_ptr<QKeyEvent>(key->clone())});
         return true;
+    }
+
+    // On X11 the keys typed on after a question showed reach the window
+    // typed in until the window manager gives the question the keyboard,
+    // and Qt drops the keys of a window that a question blocks. They are
+    // sent to the question instead, which holds them while the typing runs
+    // on (eventFilter) and gives them back afterwards.
+    bool nativeEventFilter(const QByteArray& AType, void* AMessage, qintptr*) override
+    {
+#ifdef QOV_XCB_KEYS
+        if (FQuestions.empty() || AType != "xcb_generic_event_t")
+            return false;
+        auto* event = static_cast<xcb_generic_event_t*>(AMessage);
+        const int type = event->response_type & 0x7F;
+        if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
+            return false;
+        // A key release has the layout of a key press.
+        auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+        const Question& question = FQuestions.back();
+        if (!question.Dialog || !question.Typist)
+            return false;
+        const QWindow* asked = question.Dialog->windowHandle();
+        const QWindow* typedIn = question.Typist->window()->windowHandle();
+        if (asked && typedIn && asked->handle() && typedIn->handle() && key->event == xcb_window_t(typedIn->winId()))
+            key->event = xcb_window_t(asked->winId());
+#else
+        Q_UNUSED(AType)
+        Q_UNUSED(AMessage)
+#endif
+        return false;
     }
 
 private:
