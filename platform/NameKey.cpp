@@ -403,33 +403,9 @@ QByteArray NameKeyUtf8(QByteArrayView AName)
     return key;
 }
 
-NameMatcher::NameMatcher(QString AAsked)
-    : FAsked(std::move(AAsked)), FAskedUtf8(FAsked.toUtf8()), FKey(NameKey(FAsked)), FKeyUtf8(FKey.toUtf8())
+NameMatcher::NameMatcher(const QString& AAsked) : FAskedUtf8(AAsked.toUtf8()), FKeyUtf8(NameKey(AAsked).toUtf8())
 {
     FKeyAscii = AllAscii(FKeyUtf8.constData(), FKeyUtf8.size());
-}
-
-NameLevel NameMatcher::Of(QStringView AStored) const
-{
-    const auto* units = reinterpret_cast<const char16_t*>(AStored.utf16());
-    if (FKeyAscii) {
-        // Most stored names differ from the asked one within their first
-        // letters: the keys are compared first, unit by unit.
-        const AsciiKeyMatch match = CompareAsciiKey(units, AStored.size(), FKeyUtf8.constData(), FKeyUtf8.size());
-        if (match == AsciiKeyMatch::Differs)
-            return NameLevel::Other;
-        if (match == AsciiKeyMatch::Same)
-            return AStored == FAsked                                        ? NameLevel::Same
-                   : SameButCase(Utf16Points(AStored), Utf16Points(FAsked)) ? NameLevel::SameButCase
-                                                                            : NameLevel::SameKey;
-    }
-    if (AStored == FAsked)
-        return NameLevel::Same;
-    if (SameButCase(Utf16Points(AStored), Utf16Points(FAsked)))
-        return NameLevel::SameButCase;
-    if (AllAscii(units, AStored.size()))
-        return NameLevel::Other;
-    return NameKey(AStored.toString()) == FKey ? NameLevel::SameKey : NameLevel::Other;
 }
 
 NameLevel NameMatcher::OfUtf8(std::string_view AStored) const
@@ -458,11 +434,6 @@ NameLevel NameMatcher::OfUtf8(std::string_view AStored) const
 bool SameTextButCase(QStringView A, QStringView B)
 {
     return SameButCase(Utf16Points(A), Utf16Points(B));
-}
-
-NameLevel MatchName(QStringView AStored, const QString& AAsked)
-{
-    return NameMatcher(AAsked).Of(AStored);
 }
 
 }  // namespace qov

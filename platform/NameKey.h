@@ -81,28 +81,21 @@ enum class NameLevel {
     Other,        // another name
 };
 
-// Tells how stored names stand to one name asked for. The asked name's key
-// is made once; an ASCII stored name is compared without building a text.
+// Tells how stored names, in UTF-8 as the engine keeps them, stand to one
+// name asked for. The asked name's key is made once; a stored name is
+// compared with it key letter by key letter as far as it is ASCII, and only
+// a name beyond ASCII gets a key of its own.
 class NameMatcher {
 public:
-    explicit NameMatcher(QString AAsked);
+    explicit NameMatcher(const QString& AAsked);
 
-    NameLevel Of(QStringView AStored) const;
     NameLevel OfUtf8(std::string_view AStored) const;
 
-    const QString& Asked() const { return FAsked; }
-    const QString& Key() const { return FKey; }
-
 private:
-    QString FAsked;
     QByteArray FAskedUtf8;
-    QString FKey;
     QByteArray FKeyUtf8;
     bool FKeyAscii = true;
 };
-
-// How AStored stands to AAsked.
-NameLevel MatchName(QStringView AStored, const QString& AAsked);
 
 // Whether two texts are the same text but for case (FoldedLetter).
 bool SameTextButCase(QStringView A, QStringView B);

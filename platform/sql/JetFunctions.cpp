@@ -288,11 +288,6 @@ bool likeMatches(const QList<uint>& pattern, const QList<uint>& text, char32_t e
     return p == pattern.size();
 }
 
-// How a stored name stands to a name asked for (NameLevel of
-// platform/NameKey.h): 0 the same text, 1 the same but for case, 2 the same
-// name by its key, NULL another name. A statement finds a row by name with
-// "WHERE NameLevel(Name,:Name) IS NOT NULL ORDER BY NameLevel(Name,:Name),Id".
-// The asked name's key is made once for the statement's run.
 // The key of a name (NameKey): "NameKey(Name)=NameKey(:Name)" holds for the
 // rows of one name, whatever row a lookup by name takes (NameLevel).
 void fnNameKey(sqlite3_context* context, int argc, sqlite3_value** argv)
@@ -313,6 +308,11 @@ void ResultLevel(sqlite3_context* context, const NameMatcher& matcher, sqlite3_v
     sqlite3_result_int(context, int(level));
 }
 
+// How a stored name stands to a name asked for (NameLevel of
+// platform/NameKey.h): 0 the same text, 1 the same but for case, 2 the same
+// name by its key, NULL another name. A statement finds a row by name with
+// "WHERE NameLevel(Name,:Name) IS NOT NULL ORDER BY NameLevel(Name,:Name),Id".
+// The asked name's key is made once for the statement's run.
 void fnNameLevel(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     if (AnyNull(argc, argv))
@@ -341,13 +341,27 @@ void fnLike(sqlite3_context* context, int argc, sqlite3_value** argv)
 }
 
 constexpr FunctionEntry kTextFunctions[] = {
-    {"UCase", 1, fnUpper, true}, {"LCase", 1, fnLower, true},     {"upper", 1, fnUpper, true},
-    {"lower", 1, fnLower, true}, {"StrConv", 2, fnStrConv, true}, {"Len", 1, fnLen, true},
-    {"Space", 1, fnSpace, true}, {"Mid", 2, fnMid, true},         {"Mid", 3, fnMid, true},
-    {"Nz", 1, fnNz, true},       {"Nz", 2, fnNz, true},           {"IsNullValue", 1, fnIsNullValue, true},
-    {"Val", 1, fnVal, true},     {"Int", 1, fnInt, true},         {"CLng", 1, fnCLng, true},
-    {"CInt", 1, fnCInt, true},   {"CStr", 1, fnCStr, true},       {"like", 2, fnLike, true},
-    {"like", 3, fnLike, true},   {"NameKey", 1, fnNameKey, true}, {"NameLevel", 2, fnNameLevel, true},
+    {"UCase", 1, fnUpper, true},
+    {"LCase", 1, fnLower, true},
+    {"upper", 1, fnUpper, true},
+    {"lower", 1, fnLower, true},
+    {"StrConv", 2, fnStrConv, true},
+    {"Len", 1, fnLen, true},
+    {"Space", 1, fnSpace, true},
+    {"Mid", 2, fnMid, true},
+    {"Mid", 3, fnMid, true},
+    {"Nz", 1, fnNz, true},
+    {"Nz", 2, fnNz, true},
+    {"IsNullValue", 1, fnIsNullValue, true},
+    {"Val", 1, fnVal, true},
+    {"Int", 1, fnInt, true},
+    {"CLng", 1, fnCLng, true},
+    {"CInt", 1, fnCInt, true},
+    {"CStr", 1, fnCStr, true},
+    {"like", 2, fnLike, true},
+    {"like", 3, fnLike, true},
+    {"NameKey", 1, fnNameKey, true},
+    {"NameLevel", 2, fnNameLevel, true},
 };
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 namespace qov {
 
+using namespace Qt::StringLiterals;
+
 namespace teamsCol = columns::teams;
 
 namespace {
@@ -166,27 +168,30 @@ Result<int> TTeam::UpdateTeam(int AId)
     // the team's id by that id, the others and the saved legs by the old name
     // exactly as stored. Another team's rows stay as they are, however like
     // its name is: two teams may differ by case or spelling only.
-    static const std::array<const char16_t*, 7> statements = {
-        u"UPDATE Savedlegs SET FCountry=:New WHERE FCountry=:Old COLLATE BINARY",
-        u"UPDATE CountyTeam SET TeamName=:New WHERE TeamId=:Id OR (IFNULL(TeamId,0)=0 AND TeamName=:Old COLLATE BINARY)",
-        u"UPDATE CountyTeam SET DisplayName=:New WHERE DisplayName=:Old COLLATE BINARY AND IFNULL(TeamId,0) IN (0,:Id)",
-        u"UPDATE Savedlegs SET FPlayerName=:New WHERE FPlayerName=:Old COLLATE BINARY",
-        u"UPDATE Pairs SET TeamName=:New WHERE TeamId=:Id OR (IFNULL(TeamId,0)=0 AND TeamName=:Old COLLATE BINARY)",
-        u"UPDATE Triples SET TeamName=:New WHERE TeamId=:Id OR (IFNULL(TeamId,0)=0 AND TeamName=:Old COLLATE BINARY)",
-        u"UPDATE FourPersTeam SET TeamName=:New WHERE TeamId=:Id OR (IFNULL(TeamId,0)=0 AND TeamName=:Old COLLATE BINARY)",
+    static const std::array<QLatin1StringView, 2> savedLegs = {
+        QLatin1StringView("UPDATE Savedlegs SET FCountry=:New WHERE FCountry=:Old COLLATE BINARY"),
+        QLatin1StringView("UPDATE Savedlegs SET FPlayerName=:New WHERE FPlayerName=:Old COLLATE BINARY"),
     };
-    DbParams byName;
-    byName.bind(QStringLiteral("New"), FTeamName).bind(QStringLiteral("Old"), oldName);
-    DbParams byId = byName;
-    byId.bind(QStringLiteral("Id"), id);
+    static const std::array<QLatin1StringView, 4> entryTables = {tables::CountyTeam, tables::Pairs, tables::Triples,
+                                                                 tables::FourPersTeam};
+    const QString entryTeamName =
+        u"UPDATE %1 SET TeamName=:New WHERE TeamId=:Id OR (IFNULL(TeamId,0)=0 AND TeamName=:Old COLLATE BINARY)"_s;
+    const QString entryDisplayName = u"UPDATE CountyTeam SET DisplayName=:New WHERE DisplayName=:Old COLLATE BINARY"
+                                     " AND IFNULL(TeamId,0) IN (0,:Id)"_s;
+    DbParams names;
+    names.bind(QStringLiteral("New"), FTeamName).bind(QStringLiteral("Old"), oldName);
+    DbParams namesAndId = names;
+    namesAndId.bind(QStringLiteral("Id"), id);
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
         return TransactionNotBegun(*FConnection);
-    for (const char16_t* statement : statements) {
-        const QString sql = QString::fromUtf16(statement);
-        if (!FConnection->Execute(sql, sql.contains(u":Id") ? byId : byName))
-            return WriteFailed(FConnection->LastError());
-    }
+    bool written = FConnection->Execute(entryDisplayName, namesAndId);
+    for (const QLatin1StringView sql : savedLegs)
+        written = written && FConnection->Execute(sql.toString(), names);
+    for (const QLatin1StringView table : entryTables)
+        written = written && FConnection->Execute(entryTeamName.arg(table), namesAndId);
+    if (!written)
+        return WriteFailed(FConnection->LastError());
     if (!transaction.Commit())
         return WriteFailed(FConnection->LastError());
     return id;

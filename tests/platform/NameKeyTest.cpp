@@ -125,7 +125,6 @@ TEST(NameKey, LevelsOfALookupByName)
     for (const auto& [stored, asked, level] : cases) {
         SCOPED_TRACE(stored.toStdString() + " / " + asked.toStdString());
         const NameMatcher matcher(asked);
-        EXPECT_EQ(matcher.Of(stored), level);
         const QByteArray utf8 = stored.toUtf8();
         EXPECT_EQ(matcher.OfUtf8(std::string_view(utf8.constData(), std::size_t(utf8.size()))), level);
     }
