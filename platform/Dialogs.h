@@ -67,7 +67,7 @@ struct NumberInputRequest {
 // The darts of a checkout: a small pop-up without a caption, with one button
 // for each number of darts from the fewest the checkout needs up to three and
 // a Cancel button. The keys 1, 2 and 3 (also on the number pad) press the
-// buttons shown; Esc and Enter cancel.
+// buttons shown; Esc cancels, and every other key (Enter too) does nothing.
 struct DartsRequest {
     QString text;
     int fewest = 1;                  // 1 to 3
@@ -128,6 +128,10 @@ public:
     // they were typed in (they never answer the question): a window that
     // would put a refused line back into its box leaves the box to them.
     virtual bool keysTypedAhead() const { return false; }
+    // Runs AThen once the keys typed ahead of the questions asked are back
+    // in the boxes they were typed in: at once when none waits. A window
+    // that puts a refused line back into its box does so then.
+    virtual void whenTypedAheadGiven(std::function<void()> AThen) { AThen(); }
 };
 
 // The layer in force. Without an installed one, a silent layer answers every

@@ -122,6 +122,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     widgets/QovUtilListsTest.cpp
     widgets/QovDialogTest.cpp
     widgets/QovGridTest.cpp
+    widgets/KeysTypedAheadTest.cpp
     widgets/QtDialogsTest.cpp
     widgets/ScreenFitTest.cpp
     widgets/StatusBarTest.cpp
@@ -132,6 +133,8 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
 # The main window's tests talk to a small TCP server of Qt Network; the print
 # tests set up the printers that the print module makes.
 target_link_libraries(test_ui PRIVATE Qt6::Network Qt6::PrintSupport)
+# Keys typed in tests go through the window system's queue, as a keyboard's do.
+target_link_libraries(test_ui PRIVATE Qt6::GuiPrivate)
 # The tests that give the sound library a server of their own take a process
 # each: the library reads it with its first connection.
 qov_test_alone(test_ui ClassicWindowTest.TheCallerOnASilentSoundServiceNeverHoldsTheWindow

@@ -4,7 +4,6 @@
 #include "domain/util/QovVersion.h"
 #include "engine/players/MemberPlacing.h"
 #include "engine/players/RegisterSaving.h"
-#include "platform/Dialogs.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"
@@ -15,6 +14,7 @@
 #include "storage/records/QovTeamData.h"
 #include "ui/players/EntryListRoutines.h"
 #include "ui/shell/MainRoutines.h"
+#include "ui/widgets/KeysTypedAhead.h"
 #include "ui/widgets/PickListControls.h"
 #include "ui/widgets/StatusBar.h"
 
@@ -410,14 +410,13 @@ void TfrmRegPl::txtSpeedRegKeyDown()
     FEditedId = 0;
     // The box is emptied as its line is taken, before the player is saved or
     // asked about: whatever reaches it meanwhile is the next line. A refused
-    // line comes back to be changed, unless the next one is begun (or typed
-    // ahead of the message).
+    // line comes back to be changed, after the keys typed ahead of the
+    // message.
     const QString line = txtSpeedReg->text();
     txtSpeedReg->clear();
     const auto refuse = [&](const QString& AError) {
         ShowRecordError(AError, this);
-        if (txtSpeedReg->text().isEmpty() && !Dialogs().keysTypedAhead())
-            txtSpeedReg->setText(line);
+        PutLineBack(*txtSpeedReg, line);
     };
     const Result<std::unique_ptr<TQovPlayer>> player =
         NewPlayerFromName(line.trimmed(), PlayerTypeIndex(), cmbTeams->property("Tag").toInt());

@@ -4,7 +4,6 @@
 #include "domain/util/QovUtil.h"
 #include "domain/util/QovVersion.h"
 #include "engine/players/SpeedRegistration.h"
-#include "platform/Dialogs.h"
 #include "platform/TextEncoding.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
@@ -13,6 +12,7 @@
 #include "storage/records/PlayerLists.h"
 #include "ui/players/EntryListRoutines.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/KeysTypedAhead.h"
 #include "ui/widgets/QovDialog.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/TeamDialog.h"
@@ -207,10 +207,10 @@ bool TfrmSpeedreg::AddSpeedEntry(const QString& AText)
         line->setData(Qt::UserRole, saved.value().Id);
     } else if (!saved.error().isEmpty()) {
         ShowError(saved.error());
-    } else if (txtName->text().isEmpty() && !Dialogs().keysTypedAhead()) {
+    } else {
         // A name cancelled at the same-name question comes back to be
-        // changed, unless the next line is begun (or typed ahead).
-        txtName->setText(AText);
+        // changed, after the keys typed ahead of the question.
+        PutLineBack(*txtName, AText);
     }
     ShowCount();
     TellMainWindow();

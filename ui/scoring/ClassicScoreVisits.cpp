@@ -174,6 +174,14 @@ bool TfrmMain::eventFilter(QObject* AWatched, QEvent* AEvent)
             numThrowsEnterPressed();
             return true;
         }
+        // The edit holds one digit: each digit typed takes its place, one
+        // above 3 shows as 0, so that what is typed always shows.
+        if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+            const int digit = key - Qt::Key_0;
+            numThrows->setValue(digit > numThrows->maximum() ? 0 : digit);
+            numThrows->selectAll();
+            return true;
+        }
     }
     if ((AWatched == panScoreL || AWatched == panScoreR) && AEvent->type() == QEvent::Paint) {
         PaintFrame(*static_cast<QFrame*>(AWatched), static_cast<QPaintEvent*>(AEvent)->region());

@@ -1,11 +1,11 @@
 #include "ui/widgets/QtDialogs.h"
 
 #include "ui/print/PrintSupport.h"
+#include "ui/widgets/KeysTypedAhead.h"
 #include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/ShownText.h"
 #include "ui/widgets/TitleWidth.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -33,15 +33,9 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
-
-#if __has_include(<xcb/xproto.h>)
-#include <xcb/xproto.h>
-#define QOV_XCB_KEYS 1
-#endif
 
 namespace qov {
 
@@ -402,7 +396,9 @@ protected:
     }
 
     // 1, 2 and 3, also on the number pad, answer when that many darts can
-    // check the score out; Esc and Enter cancel.
+    // check the score out; Esc cancels. Every other key does nothing, Enter
+    // too: the scorer types the darts ahead, and the Enter of a visit typed
+    // on without them must not drop the checkout.
     void keyPressEvent(QKeyEvent* AEvent) override
     {
         switch (AEvent->key()) {
@@ -413,12 +409,10 @@ protected:
                 Answer(darts);
             return;
         case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
             reject();
             return;
         default:
-            QDialog::keyPressEvent(AEvent);
+            AEvent->accept();
         }
     }
 
@@ -437,149 +431,23 @@ private:
 
 }  // namespace
 
-// Keys typed ahead of a question. Typing that runs on from before a question
-// showed, with no pause long enough to read it, does not answer it: those
-// keys (also any stamped earlier than the last key before it) are held while
-// it is open and then given, in order, to the widget that had the keyboard
-// before it, once no question is open. Keys without a time stamp come from
-// the program itself and are taken as they are.
-class KeysTypedAhead final : public QObject, public QAbstractNativeEventFilter {
-public:
-    KeysTypedAhead()
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-    ~KeysTypedAhead() override
-    {
-        if (QCoreApplication* application = QCoreApplication::instance())
-            application->removeNativeEventFilter(this);
-    }
-    KeysTypedAhead(const KeysTypedAhead&) = delete;
-    KeysTypedAhead& operator=(const KeysTypedAhead&) = delete;
-
-    void Opening(QDialog& ADialog) { FQuestions.push_back({&ADialog, QApplication::focusWidget(), FLastKey, true}); }
-
-    void Closed()
-    {
-        FQuestions.pop_back();
-        if (FQuestions.empty() && !FHeld.empty())
-            QMetaObject::invokeMethod(
-                this, [this] { GiveBack(); }, Qt::QueuedConnection);
-    }
-
-    bool Holding() const { return !FHeld.empty(); }
-
-protected:
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
-    {
-        const QEvent::Type type = AEvent->type();
-        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
-            || !AWatched->isWidgetType())
-            return false;
-        auto* key = static_cast<QKeyEvent*>(AEvent);
-        const ulong stamp = key->timestamp();
-        if (stamp == 0)
-            return false;
-        const bool held = !FQuestions.empty() && TypedAhead(static_cast<QWidget&>(*AWatched), stamp);
-        if (type != QEvent::ShortcutOverride)
-            FLastKey = stamp;
-        if (!held)
-            return false;
-        if (type == QEvent::ShortcutOverride)
-            key->accept();
-        else
-            FHeld.push_back({FQuestions.back().Typist, std::unique_ptr<QKeyEvent>(key->clone())});
-        return true;
-    }
-
-    // On X11 the keys typed on after a question showed reach the window
-    // typed in until the window manager gives the question the keyboard,
-    // and Qt drops the keys of a window that a question blocks. They are
-    // sent to the question instead, which holds them while the typing runs
-    // on (eventFilter) and gives them back afterwards.
-    bool nativeEventFilter(const QByteArray& AType, void* AMessage, qintptr*) override
-    {
-#ifdef QOV_XCB_KEYS
-        if (FQuestions.empty() || AType != "xcb_generic_event_t")
-            return false;
-        auto* event = static_cast<xcb_generic_event_t*>(AMessage);
-        const int type = event->response_type & 0x7F;
-        if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
-            return false;
-        // A key release has the layout of a key press.
-        auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
-        const Question& question = FQuestions.back();
-        if (!question.Dialog || !question.Typist)
-            return false;
-        const QWindow* asked = question.Dialog->windowHandle();
-        const QWindow* typedIn = question.Typist->window()->windowHandle();
-        if (asked && typedIn && asked->handle() && typedIn->handle() && key->event == xcb_window_t(typedIn->winId()))
-            key->event = xcb_window_t(asked->winId());
-#else
-        Q_UNUSED(AType)
-        Q_UNUSED(AMessage)
-#endif
-        return false;
-    }
-
-private:
-    // The shortest pause in the typing after which a key can be an answer:
-    // nobody reads a question and answers it faster.
-    static constexpr qint64 ReadingPauseMs = 500;
-
-    struct Question {
-        QPointer<QDialog> Dialog;
-        QPointer<QWidget> Typist;  // the widget that had the keyboard
-        ulong LastKey = 0;         // the last key of the run
-        bool Running = true;       // the typing has run on without a pause
-    };
-
-    struct HeldKey {
-        QPointer<QWidget> Target;
-        std::unique_ptr<QKeyEvent> Event;
-    };
-
-    bool TypedAhead(const QWidget& AReceiver, ulong AStamp)
-    {
-        Question& question = FQuestions.back();
-        if (!question.Running || !question.Dialog || AReceiver.window() != question.Dialog)
-            return false;
-        if (qint64(AStamp) - qint64(question.LastKey) >= ReadingPauseMs) {
-            question.Running = false;
-            return false;
-        }
-        question.LastKey = std::max(question.LastKey, AStamp);
-        return true;
-    }
-
-    void GiveBack()
-    {
-        while (FQuestions.empty() && !FHeld.empty()) {
-            const HeldKey key = std::move(FHeld.front());
-            FHeld.pop_front();
-            if (key.Target)
-                QCoreApplication::sendEvent(key.Target, key.Event.get());
-        }
-    }
-
-    std::vector<Question> FQuestions;
-    std::deque<HeldKey> FHeld;
-    ulong FLastKey = 0;
-};
-
 QtDialogs::QtDialogs() : FTypedAhead(std::make_unique<KeysTypedAhead>()) {}
 
 QtDialogs::~QtDialogs() = default;
 
 int QtDialogs::runDialog(QDialog& dialog)
 {
-    WidenForTitle(dialog);
-    FitToScreen(dialog);
+    return Run(dialog, TQuestionKind::Asked);
+}
+
+int QtDialogs::Run(QDialog& ADialog, TQuestionKind AKind)
+{
+    WidenForTitle(ADialog);
+    FitToScreen(ADialog);
     const QPointer<QDialog> previous = FActive;
-    FActive = &dialog;
-    FTypedAhead->Opening(dialog);
-    const int result = dialog.exec();
+    FActive = &ADialog;
+    FTypedAhead->Opening(ADialog, AKind);
+    const int result = ADialog.exec();
     FTypedAhead->Closed();
     FActive = previous;
     return result;
@@ -612,7 +480,7 @@ DialogResult QtDialogs::message(const MessageRequest& request)
         });
     }
     ScrollTallText(box);
-    runDialog(box);
+    Run(box, TQuestionKind::Raised);
     if (timedOut)
         return DialogResult::None;
     const auto found = results.find(box.clickedButton());
@@ -624,7 +492,7 @@ DialogResult QtDialogs::message(const MessageRequest& request)
 int QtDialogs::choose(const ChoiceRequest& request)
 {
     ChoiceDialog dialog(request, QApplication::activeWindow());
-    runDialog(dialog);
+    Run(dialog, TQuestionKind::Raised);
     return dialog.Chosen();
 }
 
@@ -652,7 +520,7 @@ std::optional<int> QtDialogs::inputNumber(const NumberInputRequest& request)
 std::optional<int> QtDialogs::chooseDarts(const DartsRequest& request)
 {
     DartsDialog dialog(request, QApplication::activeWindow());
-    runDialog(dialog);
+    Run(dialog, TQuestionKind::Darts);
     return dialog.Darts();
 }
 
@@ -725,6 +593,11 @@ void QtDialogs::closeActive()
 bool QtDialogs::keysTypedAhead() const
 {
     return FTypedAhead->Holding();
+}
+
+void QtDialogs::whenTypedAheadGiven(std::function<void()> AThen)
+{
+    FTypedAhead->WhenGivenBack(std::move(AThen));
 }
 
 }  // namespace qov

@@ -12,11 +12,15 @@ namespace qov {
 
 // The dialog layer of the running program: message boxes, input boxes, file
 // dialogs, a small question with buttons of its own captions and the darts
-// of a checkout, each shown modally over the active window. Keys typed
-// before a question showed never answer it: they go back, in order, to the
-// box they were typed in once no question is open.
+// of a checkout, each shown modally over the active window. Which question
+// a key typed around it is meant for follows the kind of the question
+// (KeysTypedAhead): a message the program raises is never answered by keys
+// typed on before it showed, a question asked for by a command takes every
+// key typed after the command, the darts of a checkout every key typed after
+// the checkout.
 
 class KeysTypedAhead;
+enum class TQuestionKind;
 
 class QtDialogs final : public DialogLayer {
 public:
@@ -36,8 +40,11 @@ public:
     bool printerInstalled() override;
     void closeActive() override;
     bool keysTypedAhead() const override;
+    void whenTypedAheadGiven(std::function<void()> AThen) override;
 
 private:
+    int Run(QDialog& ADialog, TQuestionKind AKind);
+
     QPointer<QDialog> FActive;
     std::unique_ptr<KeysTypedAhead> FTypedAhead;
 };

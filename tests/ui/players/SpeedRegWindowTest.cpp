@@ -168,17 +168,21 @@ TEST_F(SpeedRegTypingTest, KeysTypedAheadNeverAnswerTheSameNameQuestion)
 
     struct Case {
         const char* Answer;
+        QString TypedOn;  // typed at once after the stored name's line
         std::function<void(Keyboard&)> Give;
         int CarlRows;    // players named Carl Cole afterwards
         bool CarlMoved;  // the stored Carl Cole in the window's team
+        QString Box;     // the name box at the end
     };
     const Case cases[] = {
-        // Esc pressed after a pause: Cancel.
-        {"Esc", [](Keyboard& AKeys) { AKeys.Press(Qt::Key_Escape, 1500); }, 1, false},
+        // Esc pressed after a pause: Cancel; the line comes back to be
+        // changed once the line typed ahead is in.
+        {"Esc", u"Dave Dunn\n"_s, [](Keyboard& AKeys) { AKeys.Press(Qt::Key_Escape, 1500); }, 1, false, u"Carl Cole"_s},
         // Space after a pause presses the default button, Overwrite.
-        {"Space", [](Keyboard& AKeys) { AKeys.Press(Qt::Key_Space, 1500); }, 1, true},
+        {"Space", u"Dave Dunn\n"_s, [](Keyboard& AKeys) { AKeys.Press(Qt::Key_Space, 1500); }, 1, true, {}},
         // A click on New.
         {"New",
+         u"Dave Dunn\n"_s,
          [](Keyboard&) {
              Keyboard::Then([] {
                  for (QPushButton* button : QApplication::activeModalWidget()->findChildren<QPushButton*>())
@@ -186,7 +190,21 @@ TEST_F(SpeedRegTypingTest, KeysTypedAheadNeverAnswerTheSameNameQuestion)
                          QTest::mouseClick(button, Qt::LeftButton);
              });
          },
-         2, false},
+         2,
+         false,
+         {}},
+        // An Esc 300 ms after the question showed runs on from the typing and
+        // is held; the Esc after a pause cancels, the line comes back and the
+        // held Esc does nothing to it.
+        {"quick Esc",
+         {},
+         [](Keyboard& AKeys) {
+             AKeys.Press(Qt::Key_Escape, 300);
+             AKeys.Press(Qt::Key_Escape, 1500);
+         },
+         1,
+         false,
+         u"Carl Cole"_s},
     };
     ulong start = 100000;
     for (const Case& c : cases) {
@@ -194,12 +212,13 @@ TEST_F(SpeedRegTypingTest, KeysTypedAheadNeverAnswerTheSameNameQuestion)
         Exec(u"UPDATE Players SET Team=%1 WHERE Id=%2"_s.arg(hill).arg(carl));
         Exec(u"DELETE FROM Players WHERE Id<>%1"_s.arg(carl));
         Window->Saved()->clear();
+        Window->NameBox()->clear();
         Activate();
         Keyboard keys(*Window, start);
         start += 100000;
-        // Two lines typed at once, the first a stored name: the second line
-        // and its Enter reach the question as it shows.
-        keys.Type(u"Carl Cole\nDave Dunn\n"_s);
+        // The stored name's line and what is typed on at once: those keys
+        // reach the question as it shows.
+        keys.Type(u"Carl Cole\n"_s + c.TypedOn);
         bool seen = false;
         Keyboard::Then([&] {
             // Every key typed ahead is in and the question still waits.
@@ -207,18 +226,20 @@ TEST_F(SpeedRegTypingTest, KeysTypedAheadNeverAnswerTheSameNameQuestion)
             EXPECT_EQ(OpenQuestion(), question);
             EXPECT_EQ(Number(carlsTeam), hill);
             EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 1);
-            EXPECT_TRUE(Dialogs().keysTypedAhead());
+            EXPECT_EQ(Dialogs().keysTypedAhead(), !c.TypedOn.isEmpty());
         });
         c.Give(keys);
         RunUntil([&] { return seen && !QApplication::activeModalWidget() && !Dialogs().keysTypedAhead(); });
         ASSERT_TRUE(seen);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(Window->isVisible());
         // The line typed ahead is registered after the answer; nothing was
-        // refused and the box is empty for the next line.
-        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Firstname='Dave' AND Lastname='Dunn'"_s), 1);
+        // refused.
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Firstname='Dave' AND Lastname='Dunn'"_s),
+                  c.TypedOn.isEmpty() ? 0 : 1);
         EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Lastname='Cole'"_s), c.CarlRows);
         EXPECT_EQ(Number(carlsTeam), c.CarlMoved ? River : hill);
-        EXPECT_TRUE(Window->NameBox()->text().isEmpty()) << Window->NameBox()->text().toStdString();
+        EXPECT_EQ(Window->NameBox()->text(), c.Box);
         EXPECT_TRUE(Refused.isEmpty()) << Refused.join(u'|').toStdString();
     }
 }

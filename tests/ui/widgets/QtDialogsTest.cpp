@@ -149,9 +149,10 @@ TEST(QtDialogs, TheDartsOfACheckoutAreTypedOrClicked)
         {2, {{Qt::Key_1, none}, {Qt::Key_1, pad}, {Qt::Key_2, none}}, 2},
         {3, {{Qt::Key_1, none}, {Qt::Key_2, pad}, {Qt::Key_3, pad}}, 3},
         {3, {{Qt::Key_2, none}, {Qt::Key_Escape, none}}, std::nullopt},
-        // Enter presses Cancel, the default button.
-        {1, {{Qt::Key_Return, none}}, std::nullopt},
-        {2, {{Qt::Key_Enter, pad}}, std::nullopt},
+        // Enter and every other key do nothing: the darts typed after them
+        // still answer.
+        {1, {{Qt::Key_Return, none}, {Qt::Key_6, none}, {Qt::Key_1, none}}, 1},
+        {2, {{Qt::Key_Enter, pad}, {Qt::Key_Space, none}, {Qt::Key_3, pad}}, 3},
     };
     QtDialogs layer;
     for (const Case& c : cases) {

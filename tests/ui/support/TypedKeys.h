@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+namespace qov::test {
+
+// Where the keyboard is while a question is open.
+enum class TKeyboardAt {
+    // On the question as soon as it shows: a window manager that moves the
+    // keyboard at once.
+    Question,
+    // Still on the window typed in: the keys typed before the window manager
+    // gives the question the keyboard.
+    TypedIn,
+};
+
+// Keys as a keyboard gives them: each queued with the time it was typed and
+// handed, when its turn comes, to the window system's queue for the window
+// that has the keyboard then, the way the platform hands a key over.
+class TypedKeys {
+public:
+    TypedKeys(QWidget& ATypedIn, ulong AStart, TKeyboardAt AAt = TKeyboardAt::Question)
+        : FTypedIn(&ATypedIn), FTime(AStart), FAt(AAt)
+    {
+    }
+
+    // Queues the keys of AText AStep ms apart: "\n" is Enter, "\x1b" Escape.
+    void Type(const QString& AText, ulong AStep = 10)
+    {
+        for (const QChar c : AText) {
+            FTime += AStep;
+            if (c == u'\n')
+                Queue(Qt::Key_Return, QStringLiteral("\r"));
+            else if (c == u'\x1b')
+                Queue(Qt::Key_Escape, QString(c));
+            else
+                Queue(c == u' ' ? int(Qt::Key_Space) : int(c.toUpper().unicode()), QString(c));
+        }
+    }
+    // Queues AText typed APause ms after the last key, then AStep ms apart.
+    void TypeAfter(ulong APause, const QString& AText, ulong AStep = 10)
+    {
+        FTime += APause - AStep;
+        Type(AText, AStep);
+    }
+    // Queues AStep to run after the keys queued so far.
+    static void Then(std::function<void()> AStep)
+    {
+        QMetaObject::invokeMethod(qApp, std::move(AStep), Qt::QueuedConnection);
+    }
+    // Steps through the queued keys until ADone holds (or nothing is left).
+    static void RunUntil(const std::function<bool()>& ADone)
+    {
+        for (int round = 0; round < 200 && !ADone(); ++round)
+            QCoreApplication::processEvents();
+    }
+
+private:
+    void Queue(int AKey, const QString& AText)
+    {
+        Then([typedIn = FTypedIn, at = FAt, AKey, AText, time = FTime] {
+            ASSERT_TRUE(typedIn);
+            const QWidget* modal = QApplication::activeModalWidget();
+            const QWidget* holder = at == TKeyboardAt::Question && modal ? modal : typedIn.data();
+            QWindow* window = holder->window()->windowHandle();
+            ASSERT_NE(window, nullptr);
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                    window, time, type, AKey, Qt::NoModifier, AText);
+                QWindowSystemInterface::flushWindowSystemEvents();
+            }
+        });
+    }
+
+    QPointer<QWidget> FTypedIn;
+    ulong FTime;
+    TKeyboardAt FAt;
+};
+
+}  // namespace qov::test

@@ -1,0 +1,221 @@
+#include "platform/Dialogs.h"
+#include "tests/ui/support/TypedKeys.h"
+#include "ui/widgets/KeysTypedAhead.h"
+#include "ui/widgets/QtDialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace qov;
+using namespace qov::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A window whose box asks a question of one kind on Enter (the box keeps
+// its text), with the program's own dialog layer; every answer is noted.
+class TypedAheadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Scripted = SetDialogLayer(std::make_unique<QtDialogs>());
+        Window.setCentralWidget(Box);
+        Window.statusBar()->show();
+        Window.resize(400, 200);
+        Window.show();
+        Window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        Box->setFocus();
+        QObject::connect(Box, &QLineEdit::returnPressed, [this] { Answers << Ask(); });
+    }
+
+    void TearDown() override
+    {
+        if (QWidget* open = QApplication::activeModalWidget())
+            open->close();
+        SetDialogLayer(std::move(Scripted));
+    }
+
+    QString Ask()
+    {
+        switch (Kind) {
+        case TQuestionKind::Raised: {
+            MessageRequest request;
+            request.kind = MsgKind::Confirmation;
+            request.text = u"Replace the entry?"_s;
+            request.buttons = {DialogResult::Yes, DialogResult::No};
+            request.defaultButton = DialogResult::No;
+            const DialogResult answer = Dialogs().message(request);
+            if (answer == DialogResult::Yes && DropBoxOnYes)
+                delete Box.data();
+            return answer == DialogResult::Yes ? u"Yes"_s : answer == DialogResult::No ? u"No"_s : u"-"_s;
+        }
+        case TQuestionKind::Asked:
+            return Dialogs().inputText({u"New tournament"_s, u"Title of the new tournament:"_s, {}}).value_or(u"-"_s);
+        case TQuestionKind::Darts: {
+            DartsRequest request;
+            request.text = u"Number of darts"_s;
+            const std::optional<int> darts = Dialogs().chooseDarts(request);
+            return darts ? QString::number(*darts) : u"-"_s;
+        }
+        }
+        return {};
+    }
+
+    static bool QuestionOpen() { return QApplication::activeModalWidget() != nullptr; }
+
+    // Runs the keys queued until the last is in, the questions are answered
+    // and the keys held are back.
+    static void Settle()
+    {
+        bool typed = false;
+        TypedKeys::Then([&typed] { typed = true; });
+        // A question that no key answers fails the case instead of waiting.
+        QTimer watchdog;
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget* open = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a question stayed open";
+                open->close();
+            }
+        });
+        watchdog.start(8000);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&typed] { return typed && !QuestionOpen() && !Dialogs().keysTypedAhead(); }, 10000));
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<DialogLayer> Scripted;
+    QMainWindow Window;
+    QPointer<QLineEdit> Box = new QLineEdit;
+    TQuestionKind Kind = TQuestionKind::Raised;
+    bool DropBoxOnYes = false;
+    QStringList Answers;
+};
+
+}  // namespace
+
+TEST_F(TypedAheadTest, EachKindOfQuestionTakesTheKeysMeantForIt)
+{
+    struct Case {
+        const char* Name;
+        TQuestionKind Kind;
+        std::function<void(TypedKeys&)> Keys;
+        QStringList Answers;
+        QString Box;
+    };
+    const Case cases[] = {
+        // Raised in the middle of typing: the keys that run on (a Space, the
+        // default button's key, among them) are held and given back in
+        // order; the key after a pause to read answers.
+        {"raised, typed on",
+         TQuestionKind::Raised,
+         [](TypedKeys& AKeys) {
+             AKeys.Type(u"ab\n cd"_s, 20);
+             AKeys.TypeAfter(1500, u"y"_s);
+         },
+         {u"Yes"_s},
+         u"ab cd"_s},
+        {"raised, read",
+         TQuestionKind::Raised,
+         [](TypedKeys& AKeys) {
+             AKeys.Type(u"ab\n"_s, 20);
+             AKeys.TypeAfter(900, u" "_s);
+         },
+         {u"No"_s},
+         u"ab"_s},
+        // Asked for by a command: what is typed at once is the answer.
+        {"asked",
+         TQuestionKind::Asked,
+         [](TypedKeys& AKeys) {
+             AKeys.Type(u"x\n"_s, 80);
+             AKeys.Type(u"Spring Open"_s, 80);
+             AKeys.TypeAfter(1500, u"\n"_s);
+         },
+         {u"Spring Open"_s},
+         u"x"_s},
+        // The darts of a checkout typed ahead answer; the next visit typed
+        // on without them leaves the question open, nothing in the box.
+        {"darts", TQuestionKind::Darts, [](TypedKeys& AKeys) { AKeys.Type(u"56\n3"_s, 20); }, {u"3"_s}, u"56"_s},
+        {"darts skipped",
+         TQuestionKind::Darts,
+         [](TypedKeys& AKeys) {
+             AKeys.Type(u"56\n60\n"_s, 20);
+             TypedKeys::Then([] { EXPECT_TRUE(QuestionOpen()) << "the Enter of the next visit cancelled it"; });
+             AKeys.TypeAfter(1500, u"\x1b"_s);
+         },
+         {u"-"_s},
+         u"56"_s},
+    };
+    ulong start = 100000;
+    for (const TKeyboardAt at : {TKeyboardAt::Question, TKeyboardAt::TypedIn}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(at == TKeyboardAt::Question ? "on the question" : "before the question had the keyboard");
+            Kind = c.Kind;
+            Answers.clear();
+            Box->clear();
+            TypedKeys keys(Window, start, at);
+            start += 100000;
+            c.Keys(keys);
+            Settle();
+            EXPECT_EQ(Answers, c.Answers);
+            EXPECT_EQ(Box->text(), c.Box);
+        }
+    }
+}
+
+TEST_F(TypedAheadTest, KeysHeldForABoxThatIsGoneAreNamedInTheStatusBar)
+{
+    DropBoxOnYes = true;
+    TypedKeys keys(Window, 100000);
+    keys.Type(u"ab\ncd"_s, 20);
+    keys.TypeAfter(1500, u"y"_s);
+    Settle();
+    EXPECT_EQ(Answers, QStringList{u"Yes"_s});
+    EXPECT_EQ(Box, nullptr);
+    EXPECT_TRUE(Window.statusBar()->currentMessage().contains(u"cd"_s))
+        << Window.statusBar()->currentMessage().toStdString();
+}
+
+TEST_F(TypedAheadTest, ALineCancelledComesBackAfterTheKeysTypedAhead)
+{
+    // The line of a box comes back once the keys held are in: into the box
+    // when they left it empty, else it is named in the status bar.
+    struct Case {
+        QString Typed;
+        QString Box;
+        bool Named;
+    };
+    const Case cases[] = {{u"Dave Dunn\n"_s, u"Carl Cole"_s, false}, {u"Da"_s, u"Da"_s, true}};
+    QObject::disconnect(Box, &QLineEdit::returnPressed, nullptr, nullptr);
+    QObject::connect(Box, &QLineEdit::returnPressed, [this] {
+        const QString line = Box->text();
+        Box->clear();
+        if (line == u"Carl Cole"_s && Ask() != u"Yes"_s)
+            PutLineBack(*Box, line);
+        else
+            Answers << line;
+    });
+    ulong start = 100000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        Window.statusBar()->clearMessage();
+        Box->clear();
+        Answers.clear();
+        TypedKeys keys(Window, start);
+        start += 100000;
+        keys.Type(u"Carl Cole\n"_s + c.Typed, 20);
+        keys.TypeAfter(1500, u"n"_s);
+        Settle();
+        EXPECT_EQ(Box->text(), c.Box);
+        EXPECT_EQ(Window.statusBar()->currentMessage().contains(u"Carl Cole"_s), c.Named);
+    }
+}

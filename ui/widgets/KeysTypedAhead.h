@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QDialog;
+class QKeyEvent;
+class QLineEdit;
+class QStatusBar;
+class QWidget;
+class QWindow;
+
+namespace qov {
+
+// How the keys typed around a question reach it.
+enum class TQuestionKind {
+    // A message the program raises on its own, in the middle of typing (a
+    // same-name question, a refused score): keys that run on from the typing
+    // begun before it showed never answer it; they are held while it is open
+    // and given back, in order, to the box they were typed in. A key typed
+    // after a pause long enough to read the question answers it.
+    Raised,
+    // A text, number, item, file or dialog asked for by a command: every key
+    // typed after the command is the question's, shown yet or not.
+    Asked,
+    // The darts of a checkout, which a scorer types ahead: every key typed
+    // after the checkout is the question's, shown yet or not; the question
+    // itself takes only the keys that answer or cancel it.
+    Darts,
+};
+
+// Watches every key of the program for the dialog layer: which question a
+// key typed around a question is meant for, by the kind of the question.
+// Keys without a time stamp come from the program itself and are taken as
+// they are.
+//
+// While a question is open, a key that reaches another window of the
+// program (which the question blocks) goes to the question. On X11 the keys
+// typed on after a question showed are addressed to the window typed in
+// until the window manager gives the question the keyboard, and the keys of
+// a question closed are addressed to it until the keyboard is back: both are
+// sent to the window they are meant for, and the keyboard is handed back to
+// the window typed in before the question's window goes, so that no key
+// falls between two windows.
+class KeysTypedAhead final : public QObject, public QAbstractNativeEventFilter {
+public:
+    KeysTypedAhead();
+    ~KeysTypedAhead() override;
+    KeysTypedAhead(const KeysTypedAhead&) = delete;
+    KeysTypedAhead& operator=(const KeysTypedAhead&) = delete;
+
+    void Opening(QDialog& ADialog, TQuestionKind AKind);
+    void Closed();
+
+    // Whether keys wait to be given back.
+    bool Holding() const { return !FHeld.empty(); }
+    // Runs AThen once every key held has been given back and no question is
+    // open: at once when none waits.
+    void WhenGivenBack(std::function<void()> AThen);
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    bool nativeEventFilter(const QByteArray& AType, void* AMessage, qintptr* AResult) override;
+
+private:
+    // A key event as the widgets it passes through see it.
+    struct SeenKey {
+        const QEvent* Event = nullptr;
+        int Type = 0;
+        ulong Stamp = 0;
+        int Key = 0;
+        bool operator==(const SeenKey&) const = default;
+    };
+
+    struct Question {
+        QPointer<QDialog> Dialog;
+        TQuestionKind Kind;
+        QPointer<QWidget> Typist;  // the widget that had the keyboard
+        ulong LastKey = 0;         // the last key of the run
+        bool Running = true;       // the typing has run on without a pause
+        SeenKey Opener;            // the key being handled when it opened
+    };
+
+    struct HeldKey {
+        QPointer<QWidget> Target;
+        QPointer<QStatusBar> Bar;  // where the key is named when its box is gone
+        std::unique_ptr<QKeyEvent> Event;
+    };
+
+    // A question closed, for the keys still addressed to its window.
+    struct ClosedQuestion {
+        QPointer<QWindow> Window;
+        unsigned NativeWindow = 0;
+        QPointer<QWidget> Typist;
+    };
+
+    class Router;
+
+    // The window a key addressed to AAddressed is meant for, when another.
+    QWindow* MeantWindow(const QWindow* AAddressed) const;
+    bool TypedAhead(ulong AStamp);
+    void HandKeyboardBack(const Question& AQuestion) const;
+    void GiveBack();
+
+    std::unique_ptr<Router> FRouter;
+    std::vector<Question> FQuestions;
+    std::deque<HeldKey> FHeld;
+    std::vector<std::function<void()>> FAfterGiveBack;
+    std::deque<ClosedQuestion> FClosed;
+    ulong FLastKey = 0;
+    SeenKey FSeen;
+    QPointer<QWidget> FLastReceiver;
+    const QEvent* FGivenBack = nullptr;
+    bool FGivingBack = false;
+};
+
+// Puts a line that a question refused or cancelled back into ABox, to be
+// changed, once the keys typed ahead of the question are in: when the box is
+// empty then; otherwise the next line is begun, and the status bar of the
+// box's window says that ALine was not taken.
+void PutLineBack(QLineEdit& ABox, const QString& ALine);
+
+}  // namespace qov
