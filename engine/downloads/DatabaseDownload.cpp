@@ -2,15 +2,12 @@
 
 #include "engine/publishing/WebService.h"
 #include "platform/FileRead.h"
+#include "platform/WorkFolder.h"
 #include "platform/Zip.h"
 #include "storage/db/DatabaseFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
-#include <QTemporaryDir>
-
-#include <mutex>
 
 namespace qov {
 
@@ -30,48 +27,9 @@ bool IsSqliteDatabase(const QString& AFile)
 
 const QLatin1StringView kStagingPrefix(".download-");
 
-// The staging folders that downloads use now. A sweep and the making of a
-// new folder take turns, so that a sweep never meets a folder made but not
-// yet marked.
-struct StagingFolders {
-    std::mutex Turn;
-    QSet<QString> InUse;
-};
-
-StagingFolders& Staging()
-{
-    static StagingFolders folders;
-    return folders;
-}
-
-// Removes the staging folders among AEntries (the entries of the database
-// folder) that no download uses; the caller has the turn.
-void SweepStagingFolders(const QFileInfoList& AEntries)
-{
-    for (const QFileInfo& entry : AEntries) {
-        if (!entry.isDir() || !entry.fileName().startsWith(kStagingPrefix, Qt::CaseInsensitive))
-            continue;
-        const QString folder = entry.absoluteFilePath();
-        if (!Staging().InUse.contains(folder))
-            QDir(folder).removeRecursively();
-    }
-}
-
 QFileInfoList DatabaseFolderEntries(const QString& ADatabaseFolder)
 {
     return QDir(ADatabaseFolder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-// Marks AFolder in use until the last copy of the mark is gone; the caller
-// has the turn.
-std::shared_ptr<const void> MarkInUse(const QString& AFolder)
-{
-    const QString folder = QFileInfo(AFolder).absoluteFilePath();
-    Staging().InUse.insert(folder);
-    return std::shared_ptr<const void>(nullptr, [folder](const void*) {
-        const std::lock_guard turn(Staging().Turn);
-        Staging().InUse.remove(folder);
-    });
 }
 
 }  // namespace
@@ -99,15 +57,12 @@ Result<TStagedDownload> StageDatabaseDownload(const QString& AHost, int ACategor
                            .arg(AEntry.Number)};
     if (!QDir().mkpath(ADatabaseFolder))
         return Failure{QStringLiteral("The database folder %1 cannot be made.").arg(ADatabaseFolder)};
-    std::unique_lock turn(Staging().Turn);
-    SweepStagingFolders(DatabaseFolderEntries(ADatabaseFolder));
-    QTemporaryDir stage(QDir(ADatabaseFolder).filePath(kStagingPrefix + QStringLiteral("XXXXXX")));
+    RemoveDownloadLeftovers(ADatabaseFolder);
+    WorkFolder stage(ADatabaseFolder, kStagingPrefix);
     if (!stage.isValid())
         return Failure{QStringLiteral("No room for the download in %1: %2").arg(ADatabaseFolder, stage.errorString())};
     TStagedDownload staged;
     staged.Folder = stage.path();
-    staged.InUse = MarkInUse(staged.Folder);
-    turn.unlock();
 
     staged.ArchiveName = AEntry.File;
     staged.Archive = QDir(staged.Folder).filePath(QStringLiteral("archive.zip"));
@@ -146,7 +101,7 @@ Result<TStagedDownload> StageDatabaseDownload(const QString& AHost, int ACategor
     }
     if (staged.Database.isEmpty())
         return Failure{QStringLiteral("%1 holds no database.").arg(AEntry.File)};
-    stage.setAutoRemove(false);
+    staged.InUse = stage.Keep();
     return staged;
 }
 
@@ -167,7 +122,7 @@ Result<QString> InstallStagedDownload(const TStagedDownload& AStaged, const QStr
 void DiscardStagedDownload(const TStagedDownload& AStaged)
 {
     if (!AStaged.Folder.isEmpty())
-        QDir(AStaged.Folder).removeRecursively();
+        RemoveFolderTree(AStaged.Folder);
 }
 
 void RemoveDownloadLeftovers(const QString& ADatabaseFolder)
@@ -177,8 +132,7 @@ void RemoveDownloadLeftovers(const QString& ADatabaseFolder)
 
 void RemoveDownloadLeftovers(const QFileInfoList& AEntries)
 {
-    const std::lock_guard turn(Staging().Turn);
-    SweepStagingFolders(AEntries);
+    RemoveWorkFolderLeftovers(AEntries, kStagingPrefix);
 }
 
 }  // namespace qov

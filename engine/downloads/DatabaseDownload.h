@@ -65,9 +65,10 @@ Result<QString> InstallStagedDownload(const TStagedDownload& AStaged, const QStr
 // Removes the staging folder and what it holds.
 void DiscardStagedDownload(const TStagedDownload& AStaged);
 
-// Removes the staging folders in ADatabaseFolder that no download of this
-// program uses: those that a download killed half-way left behind (one copy
-// of the program runs at a time).
+// Removes the staging folders in ADatabaseFolder that no download uses:
+// those that a download killed half-way or dropped without its install left
+// behind (RemoveWorkFolderLeftovers). A download of this or another running
+// program, and a link or a folder of the name that no download made, stay.
 void RemoveDownloadLeftovers(const QString& ADatabaseFolder);
 // The same among AEntries, the entries of the database folder as it was listed.
 void RemoveDownloadLeftovers(const QFileInfoList& AEntries);

@@ -5,6 +5,7 @@
 #include "engine/publishing/QovSendemail.h"
 #include "platform/DbConnection.h"
 #include "platform/FileRead.h"
+#include "platform/WorkFolder.h"
 #include "platform/net/TcpSession.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
@@ -15,8 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtEndian>
+
+#include <cstdio>
 
 namespace qov {
 
@@ -35,7 +37,9 @@ QByteArray int32(qint32 AValue)
 }
 
 // Puts AFile (under its bare name) and, with ANote, "n.txt" into the archive.
-Result<QString> finishArchive(const QString& AArchive, const QString& AFile, const QTemporaryDir& AWork,
+// The archive is made in the work folder, where the zip library's partial
+// files belong to this run, and takes its place with one rename.
+Result<QString> finishArchive(const QString& AArchive, const QString& AFile, const WorkFolder& AWork,
                               const QString& ANote)
 {
     QStringList files{AFile};
@@ -48,22 +52,14 @@ Result<QString> finishArchive(const QString& AArchive, const QString& AFile, con
         file.close();
         files << note;
     }
-    QFile::remove(AArchive);
     TQovZip zip;
-    zip.SetFilename(AArchive);
+    zip.SetFilename(AWork.filePath(QFileInfo(AArchive).fileName()));
     for (const QString& name : files)
-        if (!zip.AddFile(name)) {
-            QFile::remove(AArchive);
+        if (!zip.AddFile(name))
             return Failure{zip.LastError()};
-        }
+    if (std::rename(QFile::encodeName(zip.Filename()).constData(), QFile::encodeName(AArchive).constData()) != 0)
+        return Failure{QStringLiteral("Cannot write %1").arg(AArchive)};
     return AArchive;
-}
-
-// The folder of an archive's copies and note, beside the archive, where the
-// next archive of the folder finds it when a killed run left it behind.
-QString workFolderPattern(const QString& AFolder)
-{
-    return QDir(AFolder).filePath(QString(BackupWorkPrefix) + QStringLiteral("XXXXXX"));
 }
 
 // Sends the archive by TCP, then deletes it.
@@ -110,18 +106,14 @@ void RemoveBackupLeftovers(const QString& AFolder)
 
 void RemoveBackupLeftovers(const QFileInfoList& AEntries)
 {
-    const QString workPrefix(BackupWorkPrefix);
-    // What the zip library writes before it renames a whole archive into place.
+    RemoveWorkFolderLeftovers(AEntries, BackupWorkPrefix);
+    // What the zip library wrote beside the archive, before it renamed a
+    // whole one into place, in the builds that made archives there.
     static const QRegularExpression partial(
         QStringLiteral("^(BACKUP|UPLOAD|ANYFILE)\\d{14}\\.zip\\.[A-Za-z0-9]{6}$"));
-    // One pass over the folder finds both kinds.
-    for (const QFileInfo& entry : AEntries) {
-        const QString name = entry.fileName();
-        if (entry.isDir() && name.startsWith(workPrefix, Qt::CaseInsensitive))
-            QDir(entry.filePath()).removeRecursively();
-        else if (entry.isFile() && partial.match(name).hasMatch())
+    for (const QFileInfo& entry : AEntries)
+        if (entry.isFile() && !entry.isSymLink() && partial.match(entry.fileName()).hasMatch())
             QFile::remove(entry.filePath());
-    }
 }
 
 Result<QString> ArchiveDatabase(const QString& ADatabase, const QString& AKind, const QString& ANote,
@@ -131,7 +123,7 @@ Result<QString> ArchiveDatabase(const QString& ADatabase, const QString& AKind, 
     if (!database.exists())
         return Failure{QStringLiteral("The database %1 does not exist").arg(ADatabase)};
     RemoveBackupLeftovers(database.absolutePath());
-    const QTemporaryDir work(workFolderPattern(database.absolutePath()));
+    const WorkFolder work(database.absolutePath(), BackupWorkPrefix);
     if (!work.isValid())
         return Failure{QStringLiteral("Cannot make a temporary folder")};
     // A consistent copy of the live file, whatever the shared connection is
@@ -153,7 +145,7 @@ Result<QString> ArchiveFile(const QString& AFile, const QString& AKind, const QS
     if (!file.isFile())
         return Failure{QStringLiteral("The file %1 does not exist").arg(AFile)};
     RemoveBackupLeftovers(file.absolutePath());
-    const QTemporaryDir work(workFolderPattern(file.absolutePath()));
+    const WorkFolder work(file.absolutePath(), BackupWorkPrefix);
     if (!work.isValid())
         return Failure{QStringLiteral("Cannot make a temporary folder")};
     return finishArchive(BackupArchiveName(file.absolutePath(), AKind, ANow), file.absoluteFilePath(), work, ANote);

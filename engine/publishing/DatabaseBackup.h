@@ -25,10 +25,11 @@ QString BackupArchiveName(const QString& AFolder, const QString& AKind, const QD
 
 // The archive of ADatabase (a consistent copy of the live file under its own
 // name) in its folder; with ANote also the note file "n.txt" holding ANote and
-// the account name. The copy and the note are made in a work folder beside
-// the archive (BackupWorkPrefix + 6 characters), so that no file of the
-// operator's is touched. Leftovers of a killed earlier run in the folder go
-// first (RemoveBackupLeftovers). Gives the archive's name.
+// the account name. The copy, the note and the archive are made in a work
+// folder beside the archive (BackupWorkPrefix + 6 characters, a WorkFolder),
+// so that no file of the operator's is touched, and the whole archive takes
+// its place with one rename. Leftovers of a killed earlier run in the folder
+// go first (RemoveBackupLeftovers). Gives the archive's name.
 Result<QString> ArchiveDatabase(const QString& ADatabase, const QString& AKind, const QString& ANote,
                                 const QDateTime& ANow);
 // The same for any file, copied as it is.
@@ -37,8 +38,10 @@ Result<QString> ArchiveFile(const QString& AFile, const QString& AKind, const QS
 inline constexpr QLatin1StringView BackupWorkPrefix(".qovbackup-");
 
 // Removes what a backup or upload killed half-way left in AFolder: its work
-// folders and the partial archives the zip library writes before it renames
-// a whole one into place ("BACKUP...zip.XXXXXX"). Whole archives stay.
+// folders (RemoveWorkFolderLeftovers: those of a backup that still runs, and
+// links or folders of the name that no backup made, stay) and the partial
+// archives that the zip library wrote beside the archive in the builds that
+// made archives there ("BACKUP...zip.XXXXXX", no link). Whole archives stay.
 void RemoveBackupLeftovers(const QString& AFolder);
 // The same among AEntries, the entries of the folder as it was listed.
 void RemoveBackupLeftovers(const QFileInfoList& AEntries);

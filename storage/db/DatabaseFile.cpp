@@ -2,6 +2,7 @@
 
 #include "domain/util/FreeRoutines.h"
 #include "platform/FileRead.h"
+#include "platform/WorkFolder.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -9,7 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QLocale>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +52,12 @@ void RemoveSideFiles(const QString& AFilename)
 // The folders of the private copies of sources (ReadOnlyDatabase) in the
 // database folder.
 const QLatin1StringView kSourceCopyPrefix(".source-");
+
+// A size for the operator: "1.5 GB".
+QString DataSize(qint64 ABytes)
+{
+    return QLocale::c().formattedDataSize(ABytes, 1, QLocale::DataSizeTraditionalFormat);
+}
 
 // Whether the header of AFilename says that it is in WAL mode (its write and
 // read versions, bytes 18 and 19, are 2).
@@ -160,8 +168,14 @@ Result<std::unique_ptr<ReadOnlyDatabase>> ReadOnlyDatabase::Open(const QString& 
         // reads in the copy, and its journal, with which a write that never
         // finished is refused as it is with the file.
         const QString folder = GetDatabaseFolder();
-        database->FCopyFolder =
-            std::make_unique<QTemporaryDir>(QDir(folder).filePath(kSourceCopyPrefix + QStringLiteral("XXXXXX")));
+        qint64 needed = info.size();
+        for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-journal")})
+            needed += QFileInfo(AFilename + suffix).size();
+        if (const qint64 free = QStorageInfo(folder).bytesAvailable(); free >= 0 && needed > free)
+            return Failure{QStringLiteral("The file %1 cannot be read: the folder %2 has no room for a copy of it "
+                                          "(%3 needed, %4 free).")
+                               .arg(AFilename, folder, DataSize(needed), DataSize(free))};
+        database->FCopyFolder = std::make_unique<WorkFolder>(folder, kSourceCopyPrefix);
         if (!database->FCopyFolder->isValid())
             return Failure{QStringLiteral("The file %1 cannot be read: no copy of it can be made in %2: %3")
                                .arg(AFilename, folder, database->FCopyFolder->errorString())};
@@ -184,9 +198,7 @@ Result<std::unique_ptr<ReadOnlyDatabase>> ReadOnlyDatabase::Open(const QString& 
 
 void RemoveSourceCopyLeftovers(const QFileInfoList& AEntries)
 {
-    for (const QFileInfo& entry : AEntries)
-        if (entry.isDir() && entry.fileName().startsWith(kSourceCopyPrefix))
-            QDir(entry.absoluteFilePath()).removeRecursively();
+    RemoveWorkFolderLeftovers(AEntries, kSourceCopyPrefix);
 }
 
 bool IsFileInUse(const QString& AFilename)

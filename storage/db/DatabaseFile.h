@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-class QTemporaryDir;
-
 namespace qov {
+
+class WorkFolder;
 
 // The program-wide database objects and routines: the database file object
 // used for schema work (GlobalDatabase), the shared connection that the
@@ -77,15 +77,17 @@ private:
 // in WAL mode, as the program writes them, one with a log, an index or a
 // journal beside it, or one whose header marker says closed) is read
 // through a private copy with its log and journal, never with its index, in
-// a folder of its own in the database folder (removed with the object, and
-// at the next start when the program was killed, RemoveSourceCopyLeftovers):
+// a work folder of its own in the database folder (removed with the object,
+// and at the next start when the program was killed, RemoveSourceCopyLeftovers):
 // the rows of the log are read, a write that never finished is refused as it
 // is with the file, and the file is read in a folder where nothing may be
-// written.
+// written. A file larger than the room left in the database folder is refused
+// before anything is copied.
 class ReadOnlyDatabase {
 public:
     // A failure naming the file when it does not exist, is no regular file
-    // (nor is one of its side files), or cannot be read as a database.
+    // (nor is one of its side files), cannot be copied where it must be, or
+    // cannot be read as a database.
     static Result<std::unique_ptr<ReadOnlyDatabase>> Open(const QString& AFilename);
     ~ReadOnlyDatabase();
     ReadOnlyDatabase(const ReadOnlyDatabase&) = delete;
@@ -98,14 +100,15 @@ public:
 private:
     ReadOnlyDatabase();
 
-    std::unique_ptr<QTemporaryDir> FCopyFolder;
+    std::unique_ptr<WorkFolder> FCopyFolder;
     DbConnection FConnection;
     QString FFilename;
 };
 
-// Removes the folders of private copies among AEntries (the entries of the
-// database folder) that a run killed while it read a source left behind.
-// For the start, before any source is open.
+// Removes the work folders of private copies among AEntries (the entries of
+// the database folder) that a run killed while it read a source left behind
+// (RemoveWorkFolderLeftovers): the copies that another running program reads,
+// links and folders of the name that the program did not make stay.
 void RemoveSourceCopyLeftovers(const QFileInfoList& AEntries);
 
 // True when the file is missing, cannot be written (nor can its folder, which

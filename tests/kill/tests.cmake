@@ -41,3 +41,6 @@ qov_test_alone(test_engine
     KillTest.AFileKilledAtRandomMomentsKeepsEveryCommittedVisitWhole
     KillTest.TheScoreWindowKilledAtRandomMomentsResumesEveryAcceptedVisit
     KillTest.ResultsIntoADrawKilledAtRandomMomentsAreWholeOrAbsent)
+# The start's cleaning of the database folder is tried against a source that
+# another program reads and one whose reader was killed.
+add_dependencies(test_ui tolvane_source_kill_driver)

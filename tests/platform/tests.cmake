@@ -12,6 +12,7 @@ qov_add_test(test_platform qov_platform core SHARDS 1 SOURCES
     SingleInstanceTest.cpp
     TextEncodingTest.cpp
     WinMessageTest.cpp
+    WorkFolderTest.cpp
     ZipTest.cpp
     net/CurlLibraryTest.cpp
     net/CurlTransferTest.cpp

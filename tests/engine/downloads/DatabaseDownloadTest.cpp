@@ -1,6 +1,7 @@
 #include "engine/downloads/DatabaseDownload.h"
 
 #include "platform/DbConnection.h"
+#include "platform/WorkFolder.h"
 #include "platform/Zip.h"
 #include "storage/db/DatabaseFile.h"
 #include "tests/support/FakeHttpServer.h"
@@ -304,7 +305,8 @@ TEST_F(DatabaseDownloadTest, ADatabaseThatAnotherProgramHoldsIsNotReplaced)
 
 // What a download killed half-way left in the database folder goes at the
 // next download or start; a staged download still waiting to take its place
-// stays, and so does everything of the operator's.
+// stays, and so does everything of the operator's, a folder and a link of the
+// staging folders' name too.
 TEST_F(DatabaseDownloadTest, TheLeftoversOfAKilledDownloadAreSweptButNotAWaitingOne)
 {
     Server.Serve(u"/download/db/kent.zip"_s, {200, Archive({{u"kent.qov"_s, DatabaseBytes}})});
@@ -314,27 +316,39 @@ TEST_F(DatabaseDownloadTest, TheLeftoversOfAKilledDownloadAreSweptButNotAWaiting
         EXPECT_TRUE(staged.ok()) << staged.error().toStdString();
         return staged.valueOr(TStagedDownload{});
     };
-    const auto killed = [this](const QString& AName) {
-        test::WriteFileBytes(QDir(Folder).filePath(AName + u"/unpacked/kent.qov"_s), DatabaseBytes);
-        test::WriteFileBytes(QDir(Folder).filePath(AName + u"/archive.zip"_s), "zip");
+    // A staging folder whose download was killed: its marker unlocked.
+    const auto killed = [this] {
+        WorkFolder left(Folder, u".download-"_s);
+        test::WriteFileBytes(left.filePath(u"unpacked/kent.qov"_s), DatabaseBytes);
+        test::WriteFileBytes(left.filePath(u"archive.zip"_s), "zip");
+        left.Keep();
+    };
+    const auto names = [this](QStringList ANames) {
+        ANames.sort();
+        return ANames;
     };
     test::WriteFileBytes(QDir(Folder).filePath(u"club.qov"_s), "ours");
     test::WriteFileBytes(QDir(Folder).filePath(u"downloads/a.zip"_s), "ours");
-    killed(u".download-AbC123"_s);
-    killed(u".download-xYz789"_s);
+    test::WriteFileBytes(QDir(Folder).filePath(u".download-mine/a.zip"_s), "ours");
+    ASSERT_TRUE(QFile::link(QDir(Folder).filePath(u"downloads"_s), QDir(Folder).filePath(u".download-link"_s)));
+    const QStringList operators{u".download-link"_s, u".download-mine"_s, u"club.qov"_s, u"downloads"_s};
+    killed();
+    killed();
 
     std::optional<TStagedDownload> waiting = stage();
     const QString staging = QFileInfo(waiting->Folder).fileName();
-    EXPECT_EQ(FolderNames(), (QStringList{staging, u"club.qov"_s, u"downloads"_s}));
+    EXPECT_EQ(names(FolderNames()), names(operators + QStringList{staging}));
 
-    killed(u".download-Kil1ed"_s);
+    killed();
     RemoveDownloadLeftovers(Folder);
-    EXPECT_EQ(FolderNames(), (QStringList{staging, u"club.qov"_s, u"downloads"_s}));
+    EXPECT_EQ(names(FolderNames()), names(operators + QStringList{staging}));
 
     // Dropped without its install, as by a window closed meanwhile.
     waiting.reset();
     RemoveDownloadLeftovers(Folder);
-    EXPECT_EQ(FolderNames(), (QStringList{u"club.qov"_s, u"downloads"_s}));
+    EXPECT_EQ(names(FolderNames()), names(operators));
+    EXPECT_EQ(test::FileBytes(QDir(Folder).filePath(u".download-link/a.zip"_s)), "ours");
+    EXPECT_EQ(test::FileBytes(QDir(Folder).filePath(u".download-mine/a.zip"_s)), "ours");
 }
 
 TEST_F(DatabaseDownloadTest, HostileAndBrokenAnswersAreRefusedAndLeaveNothingBehind)

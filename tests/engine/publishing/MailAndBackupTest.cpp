@@ -3,6 +3,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/SecretStore.h"
+#include "platform/WorkFolder.h"
 #include "platform/Zip.h"
 #include "platform/net/CurlTransfer.h"
 #include "platform/net/MailMessage.h"
@@ -250,19 +251,34 @@ TEST_F(MailAndBackupTest, ABackupOfWhatIsNoRegularFileIsRefusedAndMakesNothing)
     }
 }
 
-// What a backup killed half-way leaves: the zip library's partial archive
-// and the work folder with its copy of the database.
+// What a backup killed half-way leaves: the work folder with its copy of
+// the database, and the zip library's partial archive beside the archive as
+// the builds that made archives there left it. A folder of the work folders'
+// name that no backup made, links of either kind of name and whole archives
+// stay.
 TEST_F(MailAndBackupTest, TheNextBackupRemovesTheLeftoversOfAKilledOneAndKeepsEverythingElse)
 {
     const QString database = MakeDatabase();
     const QDir folder(TempPath(QStringLiteral("db")));
-    const QStringList leftovers{QStringLiteral("BACKUP20150713090507.zip.a1B2c3"),
-                                QStringLiteral("UPLOAD20150713090507.zip.Zz9Yy8"),
-                                QStringLiteral(".qovbackup-Q1w2E3/club.qov"), QStringLiteral(".qovbackup-Q1w2E3/n.txt")};
+    QStringList leftovers{QStringLiteral("BACKUP20150713090507.zip.a1B2c3"),
+                          QStringLiteral("UPLOAD20150713090507.zip.Zz9Yy8")};
+    {
+        WorkFolder killed(folder.path(), BackupWorkPrefix);
+        for (const QString& name : {QStringLiteral("club.qov"), QStringLiteral("n.txt")}) {
+            TempFile(QStringLiteral("db/") + QFileInfo(killed.path()).fileName() + u'/' + name, "part");
+            leftovers << QFileInfo(killed.path()).fileName() + u'/' + name;
+        }
+        killed.Keep();
+    }
     const QStringList kept{QStringLiteral("BACKUP20150101000000.zip"), QStringLiteral("BACKUP2015.zip.a1B2c3"),
-                           QStringLiteral("club.zip.a1B2c3"), QStringLiteral("notes.txt")};
+                           QStringLiteral("club.zip.a1B2c3"), QStringLiteral("notes.txt"),
+                           QStringLiteral(".qovbackup-Q1w2E3/club.qov")};
     for (const QString& name : leftovers + kept)
-        TempFile(QStringLiteral("db/") + name, "part");
+        if (!QFileInfo::exists(folder.filePath(name)))
+            TempFile(QStringLiteral("db/") + name, "part");
+    const QString elsewhere = TempFile(QStringLiteral("elsewhere/club.qov"), "kept");
+    ASSERT_TRUE(QFile::link(QFileInfo(elsewhere).path(), folder.filePath(QStringLiteral(".qovbackup-link"))));
+    ASSERT_TRUE(QFile::link(elsewhere, folder.filePath(QStringLiteral("BACKUP20150713090507.zip.l1N2k3"))));
     const Result<QString> backup =
         ArchiveDatabase(database, QStringLiteral("BACKUP"), QString(), QDateTime(QDate(2016, 1, 2), QTime(3, 4, 5)));
     ASSERT_TRUE(backup.ok()) << backup.error().toStdString();
@@ -270,8 +286,12 @@ TEST_F(MailAndBackupTest, TheNextBackupRemovesTheLeftoversOfAKilledOneAndKeepsEv
         EXPECT_FALSE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
     for (const QString& name : kept)
         EXPECT_TRUE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral(".qovbackup-link"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("BACKUP20150713090507.zip.l1N2k3"))).isSymLink());
+    EXPECT_EQ(test::FileBytes(elsewhere), "kept");
     // Nothing of the backup's own work stays either.
-    EXPECT_TRUE(folder.entryList({QStringLiteral(".qovbackup-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    EXPECT_EQ(folder.entryList({QStringLiteral(".qovbackup-*")}, QDir::AllEntries | QDir::Hidden | QDir::System),
+              (QStringList{QStringLiteral(".qovbackup-link"), QStringLiteral(".qovbackup-Q1w2E3")}));
     EXPECT_TRUE(QFileInfo::exists(backup.value()));
 }
 

@@ -7,7 +7,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace qov;
@@ -207,6 +211,37 @@ TEST_F(QovDatabaseTest, WhatIsNoRegularFileIsRefusedAtOnce)
             EXPECT_EQ(test::NamesIn(folder), before);
         }
     }
+}
+
+// A source read through a private copy whose copy (the file with its log)
+// needs more room than the database folder has left is refused before
+// anything is copied, and the message says that the folder has no room.
+TEST_F(QovDatabaseTest, ASourceWhoseCopyFindsNoRoomIsRefusedWithTheReason)
+{
+    const QString folder = GetDatabaseFolder();
+    const QString source = TempPath(u"big.qov"_s);
+    ASSERT_TRUE(CreateNewDatabaseFile(source));
+    const qint64 free = QStorageInfo(folder).bytesAvailable();
+    ASSERT_GT(free, 0);
+    // Sparse: the file takes almost no room of its own.
+    ASSERT_TRUE(QFile::resize(source, free + (qint64(1) << 30)));
+    // Should a copy start all the same, it stops at a size limit rather than
+    // fill the disk.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 64 << 20;
+    const sighandler_t oversize = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const Result<std::unique_ptr<ReadOnlyDatabase>> opened = ReadOnlyDatabase::Open(source);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oversize);
+
+    ASSERT_FALSE(opened.ok());
+    EXPECT_TRUE(opened.error().startsWith(
+        u"The file %1 cannot be read: the folder %2 has no room for a copy of it ("_s.arg(source, folder)))
+        << opened.error().toStdString();
+    EXPECT_EQ(test::NamesIn(folder), QStringList());
 }
 
 TEST_F(QovDatabaseTest, OpenDatabaseWithoutANameOpensTheObjectsFile)

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 #include "platform/WindowMessages.h"
+#include "platform/WorkFolder.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/Datamodule.h"
 #include "storage/db/QovDatabase.h"
@@ -16,6 +17,7 @@
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/HistoryList.h"
 
+#include "tests/support/NonFiles.h"
 #include "tests/ui/shell/MainWindowFixture.h"
 
 #include <QAction>
@@ -26,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -438,21 +441,75 @@ TEST_F(MainWindowTest, DatabaseOnTheCommandLineIsOpenedAndRemembered)
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
-// What a download and the read of an import source killed half-way left in
-// the database folder: the staging folder and the private copy of the source.
-TEST_F(MainWindowTest, TheStartRemovesWhatAKilledDownloadOrSourceReadLeftInTheDatabaseFolder)
+// The start's cleaning of the database folder removes what runs of the
+// program left there when they were killed (the private copy of an import's
+// source, the staging folder of a download, the work folder of a backup) and
+// nothing else: a folder of the copies' name of the operator's, links of the
+// three names to folders with files (one of them such a leftover elsewhere)
+// and the copy that another running program reads keep every file.
+TEST_F(MainWindowTest, TheStartRemovesOnlyWhatKilledRunsLeftInTheDatabaseFolder)
 {
-    const QString left = DatabaseFolder() + QStringLiteral("/.download-Kil1ed");
-    test::WriteFileBytes(left + QStringLiteral("/unpacked/kent.qov"), "SQLite format 3");
-    test::WriteFileBytes(left + QStringLiteral("/archive.zip"), "zip");
-    const QString copy = DatabaseFolder() + QStringLiteral("/.source-Kil1ed");
-    test::WriteFileBytes(copy + QStringLiteral("/source.qov"), "SQLite format 3");
-    test::WriteFileBytes(copy + QStringLiteral("/source.qov-wal"), "log");
+    ASSERT_TRUE(QDir().mkpath(DatabaseFolder()));
+    const QString source = TempPath(QStringLiteral("program/played.qov"));
+    ASSERT_TRUE(CreateNewDatabaseFile(source));
+    // A program that reads the source for an import, as far as its private
+    // copy in the database folder; it holds the copy until its input ends.
+    const auto startReader = [&](QProcess& AReader) {
+        AReader.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tolvane_source_kill_driver"),
+                      {source, QStringLiteral("1"), QStringLiteral("hold")});
+        while (!AReader.canReadLine() && AReader.waitForReadyRead(30000)) {
+        }
+        return AReader.readLine().startsWith("visit 1 ");
+    };
+    QProcess killed;
+    ASSERT_TRUE(startReader(killed));
+    const QStringList killedCopy = test::NamesIn(DatabaseFolder());
+    ASSERT_EQ(killedCopy.size(), 1);
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(30000));
+    QProcess reading;
+    ASSERT_TRUE(startReader(reading));
+    QStringList readingCopy = test::NamesIn(DatabaseFolder());
+    readingCopy.removeOne(killedCopy.at(0));
+    ASSERT_EQ(readingCopy.size(), 1);
+    const QString liveCopy = DatabaseFolder() + u'/' + readingCopy.at(0);
+
+    QStringList gone{DatabaseFolder() + u'/' + killedCopy.at(0) + QStringLiteral("/source.qov")};
+    QStringList kept{TempPath(QStringLiteral("mine/a.txt")), DatabaseFolder() + QStringLiteral("/.source-notes/a.txt"),
+                     DatabaseFolder() + QStringLiteral("/.source-notes/sub/b.txt"),
+                     liveCopy + QStringLiteral("/source.qov")};
+    for (const QString& file : kept.mid(0, 3))
+        test::WriteFileBytes(file, "the operator's");
+    for (const QString& prefix :
+         {QStringLiteral(".source-"), QStringLiteral(".download-"), QStringLiteral(".qovbackup-")}) {
+        // What a killed run left, in the database folder and elsewhere.
+        for (const QString& parent : {DatabaseFolder(), TempPath(QStringLiteral("elsewhere"))}) {
+            ASSERT_TRUE(QDir().mkpath(parent));
+            WorkFolder left(parent, prefix);
+            test::WriteFileBytes(left.filePath(QStringLiteral("part")), "part");
+            (parent == DatabaseFolder() ? gone : kept) << left.filePath(QStringLiteral("part"));
+            left.Keep();
+        }
+        const QString target =
+            prefix == QStringLiteral(".source-") ? QFileInfo(kept.last()).path() : TempPath(QStringLiteral("mine"));
+        ASSERT_TRUE(QFile::link(target, DatabaseFolder() + u'/' + prefix + QStringLiteral("link")));
+        kept << DatabaseFolder() + u'/' + prefix + QStringLiteral("link");
+    }
 
     EXPECT_TRUE(Start().Started());
-    EXPECT_FALSE(QFileInfo::exists(left));
-    EXPECT_FALSE(QFileInfo::exists(copy));
+    for (const QString& file : gone)
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(file).path())) << file.toStdString();
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_EQ(test::FileBytes(kept.at(1)), "the operator's");
     EXPECT_TRUE(QFileInfo(DefaultFile()).isFile());
+
+    // The reader, done, removes its copy itself.
+    reading.closeWriteChannel();
+    ASSERT_TRUE(reading.waitForFinished(30000));
+    EXPECT_EQ(reading.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(reading.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(liveCopy));
 }
 
 TEST_F(MainWindowTest, BadFileOnTheCommandLineIsExplainedAndTheStartGoesOnWithTheLastGoodDatabase)
