@@ -1,6 +1,7 @@
 // A sound service that takes connections and never answers, as a stuck
 // sound server does: a unix socket that listens and never reads, given to
-// the sound library as its PulseAudio server for as long as it lives.
+// the sound library (of this process and of the processes it starts) as its
+// PulseAudio server for as long as it lives.
 
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 namespace qov::bench {
 
@@ -24,7 +26,7 @@ public:
         if (APath.size() >= qsizetype(sizeof(address.sun_path)))
             return;
         std::memcpy(address.sun_path, APath.constData(), size_t(APath.size()));
-        FSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        FSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         // The kernel completes the connections it keeps waiting; none is
         // ever read or answered.
         if (FSocket < 0 || ::bind(FSocket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0
@@ -37,6 +39,8 @@ public:
     {
         if (FListening)
             qunsetenv("PULSE_SERVER");
+        for (const int connection : FConnections)
+            ::close(connection);
         if (FSocket >= 0)
             ::close(FSocket);
     }
@@ -45,9 +49,19 @@ public:
 
     bool Listening() const { return FListening; }
 
+    // The connections made so far; those waiting are taken and kept open,
+    // never read. Does not wait.
+    int Connections()
+    {
+        for (int connection; FSocket >= 0 && (connection = ::accept4(FSocket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+            FConnections.push_back(connection);
+        return int(FConnections.size());
+    }
+
 private:
     int FSocket = -1;
     bool FListening = false;
+    std::vector<int> FConnections;
 };
 
 }  // namespace qov::bench

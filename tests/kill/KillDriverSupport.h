@@ -3,6 +3,7 @@
 #include "domain/scoring/ScoreSheet.h"
 #include "platform/DbConnection.h"
 #include "storage/db/QovDatabase.h"
+#include "storage/records/QovSetupGame.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -46,6 +47,27 @@ inline TDriverDatabase OpenDriverDatabase(const QString& AFile)
     if (!opened.Connection->Open())
         Die("cannot open", opened.Connection->LastError());
     return opened;
+}
+
+// The players 1 (Ann Lee) and 2 (Bob Hart) of the score-window drivers,
+// added to a file the run made.
+inline void AddDriverPlayers(qov::DbConnection& AConnection)
+{
+    if (!AConnection.Execute(QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname) "
+                                            "VALUES (1,'Ann Lee','Ann','Lee'),(2,'Bob Hart','Bob','Hart')")))
+        Die("cannot add the players", AConnection.LastError());
+}
+
+// A best of three legs of 501 between those two players.
+inline qov::TQovSetupGame DriverMatchSetup()
+{
+    qov::TQovSetupGame setup;
+    setup.GameFormat = 501;
+    setup.BestOfLegs = 3;
+    setup.PlayerLeft = 1;
+    setup.PlayerRight = 2;
+    setup.Matchtitle = QStringLiteral("Ann v Bob");
+    return setup;
 }
 
 // A score that keeps the leg going: the checkout when it is one, else a

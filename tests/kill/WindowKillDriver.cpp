@@ -57,12 +57,7 @@ TfrmMain* OpenMatch(DbConnection& AConnection)
         std::printf("resumed %d\n", newest);
         return window;
     }
-    TQovSetupGame setup;
-    setup.GameFormat = 501;
-    setup.BestOfLegs = 3;
-    setup.PlayerLeft = 1;
-    setup.PlayerRight = 2;
-    setup.Matchtitle = QStringLiteral("Ann v Bob");
+    TQovSetupGame setup = kill::DriverMatchSetup();
     TfrmMain* window = OpenClassicScoreWindow(setup, nullptr, AConnection);
     if (!window)
         Die("cannot start a match", AConnection.LastError());
@@ -82,10 +77,8 @@ int main(int argc, char** argv)
     Setting::ShowStats.Write(false);
     SetDialogLayer(std::make_unique<bench::OperatorAnswers>());
     const auto [connection, made] = kill::OpenDriverDatabase(file);
-    if (made
-        && !connection->Execute(QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname) "
-                                               "VALUES (1,'Ann Lee','Ann','Lee'),(2,'Bob Hart','Bob','Hart')")))
-        Die("cannot add the players", connection->LastError());
+    if (made)
+        kill::AddDriverPlayers(*connection);
     SetSharedConnection(connection.get());
 
     std::mt19937 random(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)));

@@ -32,15 +32,24 @@ add_executable(tolvane_exit_driver ${CMAKE_CURRENT_LIST_DIR}/ExitDriver.cpp)
 target_link_libraries(tolvane_exit_driver PRIVATE qov_engine)
 target_precompile_headers(tolvane_exit_driver REUSE_FROM qov_pch_core)
 
+# A visit announced in the classic score window while the sound service does
+# not answer, the window closed as the program ends.
+add_executable(tolvane_sound_exit_driver ${CMAKE_CURRENT_LIST_DIR}/SoundExitDriver.cpp)
+target_link_libraries(tolvane_sound_exit_driver PRIVATE qov_ui Qt6::Test)
+target_precompile_headers(tolvane_sound_exit_driver REUSE_FROM qov_pch_gui)
+
 # The tests that kill or end them run in the engine's test program.
 target_sources(test_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/KillTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ExitTest.cpp)
 add_dependencies(test_engine tolvane_kill_driver tolvane_window_kill_driver tolvane_draw_kill_driver
-                 tolvane_rebuild_kill_driver tolvane_source_kill_driver tolvane_exit_driver)
-# The three long kill runs take a process each, so that no shard waits on them.
+                 tolvane_rebuild_kill_driver tolvane_source_kill_driver tolvane_exit_driver
+                 tolvane_sound_exit_driver)
+# The three long kill runs and the twenty ends of the program on a silent
+# sound service take a process each, so that no shard waits on them.
 qov_test_alone(test_engine
     KillTest.AFileKilledAtRandomMomentsKeepsEveryCommittedVisitWhole
     KillTest.TheScoreWindowKilledAtRandomMomentsResumesEveryAcceptedVisit
-    KillTest.ResultsIntoADrawKilledAtRandomMomentsAreWholeOrAbsent)
+    KillTest.ResultsIntoADrawKilledAtRandomMomentsAreWholeOrAbsent
+    ExitTest.ClosedWhileTheSoundServiceHoldsTheCallerTheProgramEndsAtOnce)
 # The start's cleaning of the database folder is tried against a source that
 # another program reads and one whose reader was killed.
 add_dependencies(test_ui tolvane_source_kill_driver)

@@ -6,70 +6,142 @@
 // worker bounds every wait for a sound itself.
 
 #include "ui/scoring/SoundWait.h"
+#include "ui/scoring/WaveFile.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace qov {
 
 namespace {
 
-// One QSoundEffect at a time; a new sound takes the place of the one before.
-class TSoundEffectOutput final : public TSoundOutput {
+using namespace std::chrono_literals;
+
+// How often a sound whose samples have all gone to the device asks whether
+// they have been played.
+constexpr std::chrono::milliseconds kPlayedPoll = 5ms;
+
+QAudioFormat::SampleFormat DeviceSampleFormat(TWaveSamples::TFormat AFormat)
+{
+    switch (AFormat) {
+    case TWaveSamples::TFormat::UInt8:
+        return QAudioFormat::UInt8;
+    case TWaveSamples::TFormat::Int16:
+        return QAudioFormat::Int16;
+    case TWaveSamples::TFormat::Int32:
+        return QAudioFormat::Int32;
+    case TWaveSamples::TFormat::Float:
+        return QAudioFormat::Float;
+    }
+    return QAudioFormat::Unknown;
+}
+
+// One sound at a time, from the first sample of its file to the last: the
+// samples go to an audio sink, and the sound ends once the sink has played
+// them all (its played time has reached the samples' length), not when the
+// last of them has been handed over, so that the device's buffer is heard
+// too. A new sound takes the place of the one before.
+class TAudioSinkOutput final : public TSoundOutput {
 public:
-    ~TSoundEffectOutput() override { Stop(); }
+    ~TAudioSinkOutput() override { Stop(); }
 
     void Start(const QString& AFile, std::function<void()> AStarted, std::function<void()> AEnded) override
     {
         Stop();
-        // Without a sound output (none there, or the audio service down)
-        // nothing can be played: no sound is made to wait for.
-        if (QMediaDevices::defaultAudioOutput().isNull()) {
-            if (AEnded)
-                AEnded();
+        FStarted = std::move(AStarted);
+        FEnded = std::move(AEnded);
+        // A file that cannot be read or played ends the sound at once.
+        std::optional<TWaveSamples> samples = ReadWaveSamples(AFile);
+        if (!samples || samples->Data.isEmpty()) {
+            End();
             return;
         }
-        FEffect = std::make_unique<QSoundEffect>();
-        QSoundEffect* effect = FEffect.get();
-        const auto ended = [AEnded] {
-            if (AEnded)
-                AEnded();
-        };
-        QObject::connect(effect, &QSoundEffect::playingChanged, effect,
-                         [effect, AStarted, ended, started = false]() mutable {
-                             if (effect->isPlaying()) {
-                                 started = true;
-                                 if (AStarted)
-                                     AStarted();
-                             } else if (started) {
-                                 ended();
-                             }
-                         });
-        // A file that cannot be read or played ends the sound at once.
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, ended] {
-            if (effect->status() == QSoundEffect::Error)
-                ended();
+        // Without a sound output (none there, or the audio service down)
+        // nothing can be played: no sound is made to wait for.
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull()) {
+            End();
+            return;
+        }
+        QAudioFormat format;
+        format.setSampleRate(samples->SampleRate);
+        format.setChannelCount(samples->Channels);
+        format.setSampleFormat(DeviceSampleFormat(samples->Format));
+        FLength = samples->Duration();
+        FSamples = std::make_unique<QBuffer>();
+        FSamples->setData(std::move(samples->Data));
+        FSamples->open(QIODevice::ReadOnly);
+        FSink = std::make_unique<QAudioSink>(device, format);
+        QAudioSink* sink = FSink.get();
+        QObject::connect(sink, &QAudioSink::stateChanged, sink, [this](QAudio::State AState) {
+            if (AState == QAudio::ActiveState) {
+                if (std::function<void()> started = std::exchange(FStarted, nullptr))
+                    started();
+            } else if (AState == QAudio::StoppedState && FSink->error() != QAudio::NoError) {
+                // The sink could not be opened, or the service went away.
+                End();
+            }
         });
-        effect->setSource(QUrl::fromLocalFile(AFile));
-        effect->play();
+        FPlayed = std::make_unique<QTimer>();
+        FPlayed->setTimerType(Qt::PreciseTimer);
+        QObject::connect(FPlayed.get(), &QTimer::timeout, FPlayed.get(), [this] {
+            if (AllPlayed())
+                End();
+        });
+        FClock.start();
+        FPlayed->start(kPlayedPoll);
+        sink->start(FSamples.get());
     }
 
-    // The effect is cut off from its calls before it goes: its destruction
-    // would say that it stopped.
+    // The sink is cut off from its calls before it goes: stopping it says
+    // that it stopped.
     void Stop() override
     {
-        if (!FEffect)
-            return;
-        FEffect->disconnect();
-        FEffect.reset();
+        FStarted = nullptr;
+        FEnded = nullptr;
+        FPlayed.reset();
+        if (FSink) {
+            FSink->disconnect();
+            FSink->stop();
+            FSink.reset();
+        }
+        FSamples.reset();
     }
 
 private:
-    std::unique_ptr<QSoundEffect> FEffect;
+    // Every sample has gone to the sink and been played: the sink's played
+    // time has reached the samples' length, and that time has passed since
+    // the start.
+    bool AllPlayed() const
+    {
+        return FSink && FSamples && FSamples->atEnd() && std::chrono::microseconds(FSink->processedUSecs()) >= FLength
+               && std::chrono::milliseconds(FClock.elapsed()) >= FLength;
+    }
+
+    void End()
+    {
+        if (FPlayed)
+            FPlayed->stop();
+        FStarted = nullptr;
+        if (std::function<void()> ended = std::exchange(FEnded, nullptr))
+            ended();
+    }
+
+    std::function<void()> FStarted;
+    std::function<void()> FEnded;
+    std::unique_ptr<QBuffer> FSamples;
+    std::unique_ptr<QAudioSink> FSink;
+    std::unique_ptr<QTimer> FPlayed;
+    QElapsedTimer FClock;
+    std::chrono::microseconds FLength{0};
 };
 
 }  // namespace
@@ -79,5 +151,5 @@ private:
 // A new sound device, owned by the caller.
 extern "C" Q_DECL_EXPORT qov::TSoundOutput* tolvane_new_sound_output()
 {
-    return new qov::TSoundEffectOutput;
+    return new qov::TAudioSinkOutput;
 }

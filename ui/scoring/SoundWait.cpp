@@ -2,9 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTimer>
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -67,57 +65,6 @@ TSoundWaitEnd WaitForSound(TSoundOutput& AOutput, const QString& AFile, std::chr
                                           : TSoundWaitEnd::NotStarted;
     AOutput.Stop();
     return end;
-}
-
-namespace {
-
-// The chunks of a RIFF file: a four-letter id and a little-endian size,
-// the data padded to an even length.
-struct TChunkHeader {
-    QByteArray Id;
-    quint32 Size = 0;
-};
-
-std::optional<TChunkHeader> ReadChunkHeader(QFile& AFile)
-{
-    const QByteArray bytes = AFile.read(8);
-    if (bytes.size() != 8)
-        return std::nullopt;
-    return TChunkHeader{bytes.left(4), qFromLittleEndian<quint32>(bytes.constData() + 4)};
-}
-
-}  // namespace
-
-std::optional<std::chrono::milliseconds> WaveFileDuration(const QString& AFile)
-{
-    QFile file(AFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const std::optional<TChunkHeader> riff = ReadChunkHeader(file);
-    if (!riff || riff->Id != "RIFF" || file.read(4) != "WAVE")
-        return std::nullopt;
-    quint32 byteRate = 0;
-    while (const std::optional<TChunkHeader> chunk = ReadChunkHeader(file)) {
-        if (chunk->Id == "fmt ") {
-            const QByteArray format = file.read(12);
-            if (format.size() != 12 || chunk->Size < 12)
-                return std::nullopt;
-            // Format tag, channels and sample rate come before the byte rate.
-            byteRate = qFromLittleEndian<quint32>(format.constData() + 8);
-            if (!file.seek(file.pos() - 12 + chunk->Size + chunk->Size % 2))
-                return std::nullopt;
-        } else if (chunk->Id == "data") {
-            if (byteRate == 0)
-                return std::nullopt;
-            // A size beyond the end of the file (a file cut short, or one
-            // written while it was recorded) counts what is there.
-            const qint64 bytes = std::min<qint64>(chunk->Size, file.size() - file.pos());
-            return std::chrono::milliseconds(bytes * 1000 / byteRate);
-        } else if (!file.seek(file.pos() + chunk->Size + chunk->Size % 2)) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace qov

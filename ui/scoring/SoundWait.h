@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <functional>
-#include <optional>
 
 namespace qov {
 
@@ -47,9 +46,5 @@ enum class TSoundWaitEnd { Ended, NotStarted, TooLong, Interrupted };
 // thread.
 TSoundWaitEnd WaitForSound(TSoundOutput& AOutput, const QString& AFile, std::chrono::milliseconds ALength,
                            const TSoundWaitLimits& ALimits, std::function<void()>* AInterrupt = nullptr);
-
-// The length of the wave file AFile by its header (the data chunk at the
-// fmt chunk's byte rate); nothing when the file is no readable wave file.
-std::optional<std::chrono::milliseconds> WaveFileDuration(const QString& AFile);
 
 }  // namespace qov

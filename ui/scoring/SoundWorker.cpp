@@ -1,9 +1,12 @@
 #include "ui/scoring/SoundWorker.h"
 
+#include "ui/scoring/WaveFile.h"
+
 #include <QCoreApplication>
 #include <QObject>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -93,15 +96,28 @@ void TSoundWorker::TState::Run()
     Stopped.notify_all();
 }
 
+namespace {
+
+// Whether the worker was ever started, without starting it.
+std::atomic<bool> WorkerStarted = false;
+
+}  // namespace
+
 TSoundWorker& TSoundWorker::Instance()
 {
     static TSoundWorker worker;
     return worker;
 }
 
+bool TSoundWorker::StopAtExit()
+{
+    return !WorkerStarted || Instance().Stop();
+}
+
 TSoundWorker::TSoundWorker() : FState(std::make_shared<TState>())
 {
-    std::thread([state = FState] { state->Run(); }).detach();
+    FThread = std::thread([state = FState] { state->Run(); });
+    WorkerStarted = true;
     // The end of the application stops the worker before Qt goes.
     qAddPostRoutine([] { Instance().Stop(); });
 }
@@ -140,7 +156,7 @@ bool TSoundWorker::Busy(const void* AOwner) const
                           [AOwner](const TSound& ASound) { return ASound.Owner == AOwner; });
 }
 
-void TSoundWorker::Stop()
+bool TSoundWorker::Stop()
 {
     std::unique_lock lock(FState->Mutex);
     if (!FState->Stopping) {
@@ -151,7 +167,15 @@ void TSoundWorker::Stop()
     }
     // A worker still held by the sound service after the limit is left to
     // end with the process.
-    FState->Stopped.wait_for(lock, StopLimit, [this] { return FState->Finished; });
+    const bool finished = FState->Stopped.wait_for(lock, StopLimit, [this] { return FState->Finished; });
+    lock.unlock();
+    if (FThread.joinable()) {
+        if (finished)
+            FThread.join();
+        else
+            FThread.detach();
+    }
+    return finished;
 }
 
 }  // namespace qov

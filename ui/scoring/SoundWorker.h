@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace qov {
 
@@ -16,11 +17,12 @@ namespace qov {
 // The sounds are played one after the other in the order they were queued,
 // each on its own device, which is used on the worker thread only, and each
 // waited for there within its limits (WaitForSound: a sound that has not
-// started after the start limit is skipped, one that plays ends at its
-// length from the wave file's header and the margin). A sound that did not
-// start in time takes the sounds queued behind it along: the service did not
-// play them either. At the application's end the worker is told to stop and
-// given a short time; a worker held by the sound service is left behind.
+// started after the start limit is skipped, one that plays ends once the
+// device has played it, or at the latest at its length from the wave file's
+// header and the margin). A sound that did not start in time takes the
+// sounds queued behind it along: the service did not play them either. At
+// the application's end the worker is told to stop and given a short time; a
+// worker held by the sound service is left behind (StopAtExit).
 class TSoundWorker {
 public:
     struct TSound {
@@ -47,6 +49,11 @@ public:
 
     // How long the application's end waits for the worker to stop.
     static constexpr std::chrono::milliseconds StopLimit{500};
+    // Stops the worker, when it was ever started, within StopLimit. False
+    // when the sound service still holds it: it is left behind, inside a
+    // call into the service that may hold Qt Multimedia's global state, so
+    // the process must end without tearing that state down.
+    static bool StopAtExit();
 
     ~TSoundWorker();
     TSoundWorker(const TSoundWorker&) = delete;
@@ -54,11 +61,13 @@ public:
 
 private:
     TSoundWorker();
-    // Stops the worker within StopLimit; idempotent.
-    void Stop();
+    // Stops the worker within StopLimit; idempotent. Whether it has ended.
+    bool Stop();
 
     struct TState;
     std::shared_ptr<TState> FState;
+    // Joined once it has ended, left to the process when it is held.
+    std::thread FThread;
 };
 
 }  // namespace qov

@@ -4,13 +4,20 @@
 #include "engine/publishing/ExchangeWorker.h"
 #include "engine/shell/StartupRoutines.h"
 #include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "storage/db/Datamodule.h"
 #include "storage/db/ProgramFolders.h"
+#include "ui/scoring/SoundWorker.h"
 #include "ui/shell/AboutWindow.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
+#include <QSettings>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace qov {
 
@@ -40,20 +47,37 @@ int RunTolvane(QApplication& AApplication)
     if (!OperatingSystemSupported())
         return 1;
 
-    TdmDatamodule datamodule;
-    TfrmMDImain mainWindow(datamodule, QApplication::arguments());
+    int exitCode = 0;
     {
-        TfrmA splash;
-        splash.InitAbout(true);
-        Dialogs().runDialog(splash);
+        TdmDatamodule datamodule;
+        TfrmMDImain mainWindow(datamodule, QApplication::arguments());
+        {
+            TfrmA splash;
+            splash.InitAbout(true);
+            Dialogs().runDialog(splash);
+        }
+        mainWindow.show();
+        if (!mainWindow.Terminated()) {
+            exitCode = AApplication.exec();
+            // A transfer that still waits for its server must not hold the
+            // exit.
+            StopExchangeWorkers();
+        }
     }
-    mainWindow.show();
-    if (mainWindow.Terminated())
-        return 0;
-    const int exitCode = AApplication.exec();
-    // A transfer that still waits for its server must not hold the exit.
-    StopExchangeWorkers();
+    EndProgram(exitCode);
     return exitCode;
+}
+
+void EndProgram(int AExitCode)
+{
+    SettingsStore().sync();
+    if (TSoundWorker::StopAtExit())
+        return;
+    // The sound worker is left inside the sound service: neither the static
+    // destructors nor Qt's own end may run, and what the program wrote to
+    // its output goes out first.
+    std::fflush(nullptr);
+    ::_exit(AExitCode);
 }
 
 }  // namespace qov

@@ -17,8 +17,16 @@ bool OperatingSystemSupported();
 
 // The program after its application object and dialog layer exist: refuses a
 // second copy and an unsupported system, creates the data module and the main
-// window, shows the splash and the main window and runs the message loop.
-// Returns the process's exit code.
+// window, shows the splash and the main window and runs the message loop;
+// then ends as EndProgram does. Returns the process's exit code.
 int RunTolvane(QApplication& AApplication);
+
+// The program's end once its windows have gone and its files are closed,
+// while it still holds the single-instance lock: the settings are written
+// out and the sound worker is stopped. When the sound service holds that
+// worker, the process ends here at once with AExitCode: the teardown of
+// Qt Multimedia would wait on the service, and the lock goes only with the
+// process. Otherwise it returns, and the caller lets the lock go.
+void EndProgram(int AExitCode);
 
 }  // namespace qov

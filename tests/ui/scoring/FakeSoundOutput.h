@@ -82,9 +82,11 @@ private:
     std::unique_ptr<QObject> FContext;
 };
 
-// Writes a wave file of AMilliseconds of silence (8-bit mono at 8000 Hz)
-// with an extra chunk before its format.
-inline bool WriteSilentWave(const QString& APath, int AMilliseconds)
+// The bytes of a wave file of samples AData of kind ATag (1 PCM, 3 floating
+// point), in the extensible form when asked, with an extra chunk before its
+// format.
+inline QByteArray WaveBytes(quint16 ATag, quint16 AChannels, quint32 ARate, quint16 ABits, const QByteArray& AData,
+                            bool AExtensible = false)
 {
     const auto le32 = [](quint32 AValue) {
         QByteArray bytes(4, '\0');
@@ -96,12 +98,29 @@ inline bool WriteSilentWave(const QString& APath, int AMilliseconds)
         qToLittleEndian(AValue, bytes.data());
         return bytes;
     };
-    const QByteArray samples(AMilliseconds * 8, char(0x80));
+    const quint16 align = quint16(AChannels * ABits / 8);
+    QByteArray fields = le16(AExtensible ? 0xFFFE : ATag) + le16(AChannels) + le32(ARate) + le32(ARate * align)
+                        + le16(align) + le16(ABits);
+    // The extension: its size, the valid bits, the channel mask and the
+    // sub-format, whose first two bytes are the kind of samples.
+    if (AExtensible)
+        fields += le16(22) + le16(ABits) + le32(0) + le16(ATag) + QByteArray(14, '\x11');
     const QByteArray list = QByteArray("LIST") + le32(3) + "abc" + '\0';
-    const QByteArray format =
-        QByteArray("fmt ") + le32(16) + le16(1) + le16(1) + le32(8000) + le32(8000) + le16(1) + le16(8);
-    const QByteArray data = QByteArray("data") + le32(quint32(samples.size())) + samples;
+    const QByteArray format = QByteArray("fmt ") + le32(quint32(fields.size())) + fields;
+    const QByteArray data = QByteArray("data") + le32(quint32(AData.size())) + AData;
     const QByteArray body = QByteArray("WAVE") + list + format + data;
+    return QByteArray("RIFF") + le32(quint32(body.size())) + body;
+}
+
+inline bool WriteFile(const QString& APath, const QByteArray& ABytes)
+{
     QFile file(APath);
-    return file.open(QIODevice::WriteOnly) && file.write(QByteArray("RIFF") + le32(quint32(body.size())) + body) > 0;
+    return file.open(QIODevice::WriteOnly) && file.write(ABytes) == ABytes.size();
+}
+
+// Writes a wave file of AMilliseconds of silence (8-bit mono at 8000 Hz)
+// with an extra chunk before its format.
+inline bool WriteSilentWave(const QString& APath, int AMilliseconds)
+{
+    return WriteFile(APath, WaveBytes(1, 1, 8000, 8, QByteArray(AMilliseconds * 8, char(0x80))));
 }

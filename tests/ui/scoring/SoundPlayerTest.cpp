@@ -1,24 +1,26 @@
 #include "ui/scoring/QtSoundPlayer.h"
 #include "ui/scoring/SoundWorker.h"
+#include "ui/scoring/WaveFile.h"
 
 #include "platform/OnDemandLibrary.h"
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/scoring/FakeSoundOutput.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 using namespace qov;
 using namespace std::chrono_literals;
@@ -145,6 +147,52 @@ TEST_F(SoundFileTest, TheLengthOfAWaveFileComesFromItsHeader)
         EXPECT_EQ(WaveFileDuration(file), std::nullopt) << file.toStdString();
 }
 
+// The samples of a wave file as the device takes them, for each kind of
+// samples the program plays; 24-bit ones are widened to 32 bits. Other kinds
+// (compressed samples) and a header that does not add up give none.
+TEST_F(SoundFileTest, AWaveFileGivesItsSamplesInTheDevicesFormat)
+{
+    using TFormat = TWaveSamples::TFormat;
+    const QByteArray pcm16("\x01\x00\xff\x7f\x00\x80\x10\x00", 8);
+    const struct {
+        const char* name;
+        QByteArray file;
+        std::optional<TFormat> format;
+        int channels;
+        QByteArray samples;
+    } cases[] = {
+        {"8 bit", WaveBytes(1, 1, 8000, 8, "\x80\x81\x7f"), TFormat::UInt8, 1, "\x80\x81\x7f"},
+        {"16 bit stereo", WaveBytes(1, 2, 8000, 16, pcm16), TFormat::Int16, 2, pcm16},
+        {"24 bit", WaveBytes(1, 1, 8000, 24, QByteArray("\x01\x02\x03\xfd\xfe\xff", 6)), TFormat::Int32, 1,
+         QByteArray("\x00\x01\x02\x03\x00\xfd\xfe\xff", 8)},
+        {"32 bit", WaveBytes(1, 1, 8000, 32, pcm16), TFormat::Int32, 1, pcm16},
+        {"float", WaveBytes(3, 1, 8000, 32, pcm16), TFormat::Float, 1, pcm16},
+        {"extensible 16 bit", WaveBytes(1, 2, 8000, 16, pcm16, true), TFormat::Int16, 2, pcm16},
+        {"extensible float", WaveBytes(3, 2, 8000, 32, pcm16, true), TFormat::Float, 2, pcm16},
+        // Half a frame at the end is left out.
+        {"cut frame", WaveBytes(1, 2, 8000, 16, pcm16.left(6)), TFormat::Int16, 2, pcm16.left(4)},
+        {"ADPCM", WaveBytes(2, 1, 8000, 4, pcm16), std::nullopt, 0, {}},
+        {"16 bit float", WaveBytes(3, 1, 8000, 16, pcm16), std::nullopt, 0, {}},
+        {"12 bit", WaveBytes(1, 1, 8000, 12, pcm16), std::nullopt, 0, {}},
+        {"no channels", WaveBytes(1, 0, 8000, 16, pcm16), std::nullopt, 0, {}},
+        {"no wave", QByteArray("RIFF\x04\x00\x00\x00WAVX", 12), std::nullopt, 0, {}},
+    };
+    for (const auto& c : cases) {
+        const QString file = TempPath(QStringLiteral("sound.wav"));
+        ASSERT_TRUE(WriteFile(file, c.file)) << c.name;
+        const std::optional<TWaveSamples> samples = ReadWaveSamples(file);
+        ASSERT_EQ(samples.has_value(), c.format.has_value()) << c.name;
+        if (!samples)
+            continue;
+        EXPECT_EQ(samples->Format, *c.format) << c.name;
+        EXPECT_EQ(samples->Channels, c.channels) << c.name;
+        EXPECT_EQ(samples->SampleRate, 8000) << c.name;
+        EXPECT_EQ(samples->Data, c.samples) << c.name;
+    }
+    ASSERT_TRUE(WriteSilentWave(TempPath(QStringLiteral("an_60.wav")), 500));
+    EXPECT_EQ(ReadWaveSamples(TempPath(QStringLiteral("an_60.wav")))->Duration(), 500000us);
+}
+
 // The player only queues: every sound is played on the worker's thread, one
 // after the other in order, each waited for within its limits there. A
 // sound given way (no wait) ends when the next one comes.
@@ -206,6 +254,33 @@ TEST_F(SoundFileTest, ThePlayerQueuesAndTheWorkerPlaysEverySoundInOrderWithinIts
     EXPECT_EQ(log.Calls, startsAndStops({u"yr_40.wav"_s, u"an_100.wav"_s}));
 }
 
+// Announcements typed faster than the caller speaks: every sound of each
+// but its last is played whole, in order; the last sound of an announcement
+// gives way to the next announcement, and is left out when that one waits
+// already.
+TEST_F(SoundFileTest, ABurstOfAnnouncementsKeepsEverySoundButTheLastOfEachWhole)
+{
+    const QStringList names{u"an_60"_s, u"Player2"_s, u"yr_101"_s, u"an_45"_s, u"Player1"_s, u"yr_56"_s, u"an_100"_s};
+    for (const QString& name : names)
+        ASSERT_TRUE(WriteSilentWave(TempPath(name + u".wav"_s), 20));
+    FakeSoundOutput::TLog log;
+    {
+        TQtSoundPlayer player(std::make_unique<FakeSoundOutput>(TBehaviour::PlaysThrough, log),
+                              TSoundWaitLimits{60s, 60s});
+        for (const QStringList& announcement :
+             {QStringList{u"an_60"_s, u"Player2"_s, u"yr_101"_s}, QStringList{u"an_45"_s, u"Player1"_s, u"yr_56"_s},
+              QStringList{u"an_100"_s}})
+            for (const QString& name : announcement)
+                player.Play(TempPath(name + u".wav"_s), name != announcement.back());
+        QTRY_VERIFY_WITH_TIMEOUT(!player.Busy(), 30000);
+    }
+    QStringList played;
+    for (const QString& call : log.Calls)
+        if (call.startsWith(u"start "_s))
+            played << call.mid(6).chopped(4);
+    EXPECT_EQ(played, (QStringList{u"an_60"_s, u"Player2"_s, u"an_45"_s, u"Player1"_s, u"an_100"_s}));
+}
+
 // A device that does not start a sound within the start limit: the sound is
 // skipped, and so are those queued behind it; a sound queued later is tried
 // again.
@@ -252,8 +327,10 @@ TEST_F(SoundFileTest, SilenceStopsThePlayingSoundAndDropsTheQueuedOnes)
 }
 
 // A PulseAudio server of the test's own whose only output is a null sink
-// named "tolvane", and a recording of what that sink plays (its monitor,
-// 16-bit mono at 8000 Hz). Nothing runs where PulseAudio is not installed.
+// named "tolvane" that plays 16-bit mono at 8000 Hz, and a recording of what
+// that sink plays (its monitor) in the same format, so that a sound of that
+// format is recorded sample for sample. Nothing runs where PulseAudio is not
+// installed.
 class NullSinkServer {
 public:
     explicit NullSinkServer(const QString& AFolder) : FSocket(AFolder + u"/native"_s)
@@ -272,7 +349,7 @@ public:
         FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         FServer.start(server, {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--use-pid-file=no"_s,
                                u"--log-target=stderr"_s, u"--log-level=error"_s, u"-L"_s,
-                               u"module-null-sink sink_name=tolvane"_s, u"-L"_s,
+                               u"module-null-sink sink_name=tolvane format=s16le rate=8000 channels=1"_s, u"-L"_s,
                                u"module-native-protocol-unix auth-anonymous=1 socket="_s + FSocket});
         FRecorder.setProcessEnvironment(environment);
         FRecorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -299,41 +376,19 @@ public:
             return false;
         FRecorder.start(QStandardPaths::findExecutable(u"parec"_s),
                         {u"--server=unix:"_s + FSocket, u"--device=tolvane.monitor"_s, u"--format=s16le"_s,
-                         u"--rate=8000"_s, u"--channels=1"_s, u"--latency-msec=20"_s, u"--raw"_s});
+                         u"--rate=8000"_s, u"--channels=1"_s, u"--latency-msec=5"_s, u"--raw"_s});
         // The monitor's silence comes once the recorder is attached.
         return FRecorder.waitForStarted(30000)
                && QTest::qWaitFor([this] { return FRecorder.bytesAvailable() > 0; }, 30000);
     }
 
-    // The runs of sound recorded so far, each as its tone's frequency in Hz
-    // (to 100 Hz) and its length in ms, in 10 ms steps: a step is sound when
-    // its samples are loud.
-    QList<std::pair<int, int>> Runs()
+    // The samples recorded so far.
+    QList<qint16> Recorded()
     {
         FRecorded += FRecorder.readAllStandardOutput();
-        constexpr int step = 80;
-        QList<std::pair<int, int>> runs;
-        const auto* samples = reinterpret_cast<const qint16*>(FRecorded.constData());
-        const qsizetype count = FRecorded.size() / 2;
-        for (qsizetype at = 0; at + step <= count; at += step) {
-            int loud = 0;
-            int crossings = 0;
-            for (qsizetype i = at; i < at + step; ++i) {
-                loud += std::abs(samples[i]) > 1000 ? 1 : 0;
-                crossings += i > at && (samples[i] < 0) != (samples[i - 1] < 0) ? 1 : 0;
-            }
-            if (loud < step / 4)
-                continue;
-            // Two crossings a period, 100 steps a second.
-            const int frequency = (crossings * 100 / 2 + 50) / 100 * 100;
-            if (!runs.isEmpty() && std::abs(runs.back().first - frequency) <= 100)
-                runs.back().second += 10;
-            else
-                runs.append({frequency, 10});
-        }
-        // A step where a sound starts or ends is partly silent: no tone.
-        runs.removeIf([](const std::pair<int, int>& ARun) { return ARun.second < 30; });
-        return runs;
+        QList<qint16> samples(FRecorded.size() / 2);
+        std::memcpy(samples.data(), FRecorded.constData(), size_t(samples.size()) * 2);
+        return samples;
     }
 
 private:
@@ -343,73 +398,195 @@ private:
     QByteArray FRecorded;
 };
 
-// Writes a wave file of a tone of AFrequency Hz for AMilliseconds (16-bit
-// mono at 8000 Hz).
-bool WriteToneWave(const QString& APath, int AMilliseconds, int AFrequency)
+// A rising or falling tone of AMilliseconds (16-bit mono at 8000 Hz) from
+// AFrom to ATo Hz: no stretch of it looks like another, so it is found in a
+// recording at one place only.
+QList<qint16> Sweep(int AMilliseconds, int AFrom, int ATo)
 {
-    QByteArray samples;
+    QList<qint16> samples;
+    const double length = AMilliseconds / 1000.0;
     for (int i = 0; i < AMilliseconds * 8; ++i) {
-        const auto sample = qint16(12000 * std::sin(2 * M_PI * AFrequency * i / 8000.0));
-        samples.append(reinterpret_cast<const char*>(&sample), 2);
+        const double t = i / 8000.0;
+        const double phase = 2 * M_PI * (AFrom * t + (ATo - AFrom) * t * t / (2 * length));
+        samples.append(qint16(12000 * std::sin(phase)));
     }
-    QByteArray header;
-    QDataStream out(&header, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples.size());
-    QFile file(APath);
-    return file.open(QIODevice::WriteOnly) && file.write(header + samples) == header.size() + samples.size();
+    return samples;
 }
 
-class SoundOnAWorkingOutput : public qov::test::TestEnvironment {};
+bool WriteSweepWave(const QString& APath, const QList<qint16>& ASamples)
+{
+    return WriteFile(APath,
+                     WaveBytes(1, 1, 8000, 16,
+                               QByteArray(reinterpret_cast<const char*>(ASamples.constData()), ASamples.size() * 2)));
+}
 
-// On a sound output that works (a PulseAudio null sink), the sounds of a
-// call are heard one after the other, in order, none cut by the worker's
-// limits. (Qt Multimedia's sound effect stops its stream once it has handed
-// over the last samples, so the device's buffer at a sound's end, about a
-// tenth of a second, is not heard.)
+// Where a sound was heard in a recording, and which of its samples: from
+// From to To (its index past the last), each as it is in its file.
+struct THeard {
+    qsizetype At = -1;
+    qsizetype From = 0;
+    qsizetype To = 0;
+};
+
+// The recorder attached to the monitor of the sink misses the first samples
+// of a sound, up to its own latency (paplay's sounds too): a sound counts as
+// heard from its start when no more than 5 ms are missing.
+constexpr qsizetype kRecorderLatency = 40;
+
+// The first place from AFrom on where the recording holds 10 ms of ASound
+// from one of its first kRecorderLatency samples on, and how far it follows
+// the sound from there.
+THeard FindSound(const QList<qint16>& ARecording, const QList<qint16>& ASound, qsizetype AFrom)
+{
+    // The null sink passes the samples on as they are; a little room all
+    // the same.
+    constexpr int tolerance = 64;
+    constexpr qsizetype stretch = 80;
+    const auto same = [&](qsizetype AAt, qsizetype AIndex) {
+        return std::abs(int(ARecording.at(AAt)) - int(ASound.at(AIndex))) <= tolerance;
+    };
+    for (qsizetype at = std::max<qsizetype>(AFrom, 0); at + stretch <= ARecording.size(); ++at)
+        for (qsizetype from = 0; from < kRecorderLatency && from + stretch <= ASound.size(); ++from) {
+            qsizetype length = 0;
+            while (length < stretch && same(at + length, from + length))
+                ++length;
+            if (length < stretch)
+                continue;
+            while (from + length < ASound.size() && at + length < ARecording.size() && same(at + length, from + length))
+                ++length;
+            return {at, from, from + length};
+        }
+    return {};
+}
+
+// The sounds found one after the other in the recording, each after the one
+// before, as "<name>: <last sample heard> of <samples>" (-1 when not found
+// from its start).
+QStringList HeardInOrder(const QList<qint16>& ARecording, const QList<std::pair<QString, QList<qint16>>>& ASounds,
+                         QList<THeard>* AHeard = nullptr)
+{
+    QStringList heard;
+    qsizetype from = 0;
+    for (const auto& [name, sound] : ASounds) {
+        const THeard found = FindSound(ARecording, sound, from);
+        heard << u"%1: %2 of %3"_s.arg(name).arg(found.At >= 0 ? found.To : -1).arg(sound.size());
+        if (AHeard)
+            AHeard->append(found);
+        if (found.At >= 0)
+            from = found.At + found.To - found.From;
+    }
+    return heard;
+}
+
+// The sound library connects to one sound server for the whole process: the
+// cases share one, each looking at what was recorded since its start.
+class SoundOnAWorkingOutput : public qov::test::TestEnvironment {
+protected:
+    static void SetUpTestSuite()
+    {
+        Folder = std::make_unique<QTemporaryDir>();
+        Server = std::make_unique<NullSinkServer>(Folder->filePath(u"pulse"_s));
+        if (Server->Installed() && Server->StartRecording())
+            qputenv("PULSE_SERVER", "unix:" + Server->Socket().toLocal8Bit());
+    }
+    static void TearDownTestSuite()
+    {
+        qunsetenv("PULSE_SERVER");
+        Server.reset();
+        Folder.reset();
+    }
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        if (!Server->Installed())
+            GTEST_SKIP() << "No sound server here: pulseaudio and parec (PulseAudio's utilities) are not installed";
+        ASSERT_TRUE(qEnvironmentVariableIsSet("PULSE_SERVER")) << "the recording did not start";
+        FStart = Server->Recorded().size();
+    }
+
+    // What was recorded since the case began.
+    QList<qint16> Recording() { return Server->Recorded().mid(FStart); }
+
+    // A sweep written as a wave file named AName.
+    std::pair<QString, QList<qint16>> Sound(const QString& AName, int AMilliseconds, int AFrom, int ATo)
+    {
+        const QList<qint16> samples = Sweep(AMilliseconds, AFrom, ATo);
+        EXPECT_TRUE(WriteSweepWave(TempPath(AName + u".wav"_s), samples));
+        return {AName, samples};
+    }
+    QString File(const std::pair<QString, QList<qint16>>& ASound) { return TempPath(ASound.first + u".wav"_s); }
+
+    // Waits until the recording holds ASounds one after the other, each
+    // whole; gives what was heard of each.
+    QStringList WaitUntilHeard(const QList<std::pair<QString, QList<qint16>>>& ASounds)
+    {
+        QStringList whole;
+        for (const auto& [name, sound] : ASounds)
+            whole << u"%1: %2 of %2"_s.arg(name).arg(sound.size());
+        QStringList heard;
+        // What the sink played reaches the recording a little later; the
+        // caller compares what was heard.
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                heard = HeardInOrder(Recording(), ASounds);
+                return heard == whole;
+            },
+            10000));
+        return heard;
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> Folder;
+    static inline std::unique_ptr<NullSinkServer> Server;
+    qsizetype FStart = 0;
+};
+
+// On a sound output that works (a PulseAudio null sink), the sounds of an
+// announcement are heard one after the other, in order, each sample for
+// sample from its first sample to its last: the last tenth of a second, which
+// the device still holds when the last samples have been handed over, too.
 TEST_F(SoundOnAWorkingOutput, EverySoundIsHeardInOrderUncut)
 {
-    NullSinkServer server(TempPath(u"pulse"_s));
-    if (!server.Installed())
-        GTEST_SKIP() << "No sound server here: pulseaudio and parec (PulseAudio's utilities) are not installed";
-    ASSERT_TRUE(server.StartRecording());
-    qputenv("PULSE_SERVER", "unix:" + server.Socket().toLocal8Bit());
-    const QList<int> tones{400, 1000, 2000};
-    QStringList files;
-    for (const int tone : tones) {
-        files << TempPath(u"tone_%1.wav"_s.arg(tone));
-        ASSERT_TRUE(WriteToneWave(files.back(), 400, tone));
-    }
+    const QList<std::pair<QString, QList<qint16>>> sounds{
+        Sound(u"an_60"_s, 400, 300, 900), Sound(u"Player2"_s, 300, 2500, 1500), Sound(u"yr_101"_s, 500, 1000, 3000)};
     {
         TQtSoundPlayer player;
-        for (const QString& file : files)
-            player.Play(file, file != files.back());
+        for (const auto& sound : sounds)
+            player.Play(File(sound), sound != sounds.back());
         QTRY_VERIFY_WITH_TIMEOUT(!player.Busy(), 30000);
     }
-    QList<std::pair<int, int>> runs;
-    // What the sink played reaches the recording a little later.
-    const bool recorded = QTest::qWaitFor(
-        [&] {
-            runs = server.Runs();
-            return runs.size() >= tones.size() && runs.back().second >= 250;
-        },
-        10000);
-    qunsetenv("PULSE_SERVER");
-    QStringList heard;
-    for (const auto& [frequency, length] : runs)
-        heard << u"%1 Hz %2 ms"_s.arg(frequency).arg(length);
-    EXPECT_TRUE(recorded) << heard.join(u", "_s).toStdString();
-    ASSERT_EQ(runs.size(), tones.size()) << heard.join(u", "_s).toStdString();
-    for (qsizetype i = 0; i < tones.size(); ++i) {
-        EXPECT_NEAR(runs.at(i).first, tones.at(i), 100) << heard.join(u", "_s).toStdString();
-        EXPECT_GE(runs.at(i).second, 250) << heard.join(u", "_s).toStdString();
-        EXPECT_LE(runs.at(i).second, 450) << heard.join(u", "_s).toStdString();
-    }
+    const QStringList heard = WaitUntilHeard(sounds);
+    EXPECT_EQ(heard, (QStringList{u"an_60: 3200 of 3200"_s, u"Player2: 2400 of 2400"_s, u"yr_101: 4000 of 4000"_s}));
+}
+
+// An announcement typed after one whose last sound plays: that sound is cut
+// where the new announcement begins, heard as it is in its file up to there;
+// the sounds of the new announcement are heard whole, in order, after it.
+TEST_F(SoundOnAWorkingOutput, ANewAnnouncementCutsTheLastSoundOfTheOneBeforeAfterItsStart)
+{
+    const auto first = Sound(u"an_60"_s, 300, 300, 900);
+    const auto cut = Sound(u"yr_101"_s, 2000, 1000, 3000);
+    const QList<std::pair<QString, QList<qint16>>> next{Sound(u"an_45"_s, 300, 2500, 1500),
+                                                        Sound(u"yr_56"_s, 400, 600, 1800)};
+    TQtSoundPlayer player;
+    player.Play(File(first), true);
+    player.Play(File(cut), false);
+    // The last sound has been heard for a while.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FindSound(Recording(), cut.second, 0).To >= 800; }, 10000))
+        << HeardInOrder(Recording(), {first, cut}).join(u", "_s).toStdString();
+    player.Play(File(next.front()), true);
+    player.Play(File(next.back()), false);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.Busy(), 30000);
+
+    WaitUntilHeard({first});
+    QList<THeard> heard;
+    const QStringList said = HeardInOrder(Recording(), {first, cut, next.front(), next.back()}, &heard);
+    ASSERT_EQ(heard.size(), 4);
+    EXPECT_EQ(said.front(), u"an_60: 2400 of 2400"_s);
+    EXPECT_GE(heard.at(1).To, 800) << said.join(u", "_s).toStdString();
+    EXPECT_LT(heard.at(1).To, cut.second.size()) << said.join(u", "_s).toStdString();
+    EXPECT_EQ(WaitUntilHeard({next.front(), next.back()}),
+              (QStringList{u"an_45: 2400 of 2400"_s, u"yr_56: 3200 of 3200"_s}));
+    EXPECT_GT(heard.at(2).At, heard.at(1).At + heard.at(1).To - heard.at(1).From) << said.join(u", "_s).toStdString();
 }
 
 }  // namespace
