@@ -10,11 +10,10 @@
 #include <QChar>
 
 #include <unicode/uchar.h>
-#include <unicode/ures.h>
 
 #include <algorithm>
-#include <string>
-#include <unordered_set>
+#include <array>
+#include <iterator>
 #include <vector>
 
 namespace qov {
@@ -186,45 +185,6 @@ bool JoinsNeighbours(char32_t ABefore, char32_t AAfter)
     return before && IsLetterOrPictograph(AAfter);
 }
 
-// The subdivisions of Unicode's flag tag sequences: the regular subdivision
-// codes of ICU's validity data, where a range "ad02~8" stands for ad02 to
-// ad08.
-const std::unordered_set<std::string>& SubdivisionCodes()
-{
-    static const std::unordered_set<std::string> codes = [] {
-        std::unordered_set<std::string> read;
-        UErrorCode status = U_ZERO_ERROR;
-        UResourceBundle* data = ures_openDirect(nullptr, "supplementalData", &status);
-        UResourceBundle* validity = ures_getByKey(data, "idValidity", nullptr, &status);
-        UResourceBundle* subdivisions = ures_getByKey(validity, "subdivision", nullptr, &status);
-        UResourceBundle* regular = ures_getByKey(subdivisions, "regular", nullptr, &status);
-        for (int32_t i = 0; U_SUCCESS(status) && i < ures_getSize(regular); ++i) {
-            int32_t length = 0;
-            const UChar* text = ures_getStringByIndex(regular, i, &length, &status);
-            if (U_FAILURE(status))
-                break;
-            std::string code(std::size_t(length), ' ');
-            std::transform(text, text + length, code.begin(), [](UChar AUnit) { return char(AUnit & 0x7F); });
-            const std::size_t range = code.find('~');
-            if (range == std::string::npos || range == 0 || range + 1 >= code.size()) {
-                read.insert(code);
-                continue;
-            }
-            std::string first = code.substr(0, range);
-            for (char last = first.back(); last <= code[range + 1]; ++last) {
-                first.back() = last;
-                read.insert(first);
-            }
-        }
-        ures_close(regular);
-        ures_close(subdivisions);
-        ures_close(validity);
-        ures_close(data);
-        return read;
-    }();
-    return codes;
-}
-
 // The key's code point of a shown character: 0 for what the key leaves out.
 char32_t KeyCode(const std::vector<char32_t>& ACodes, std::size_t AIndex, char32_t ABefore)
 {
@@ -299,16 +259,14 @@ char32_t FoldedLetter(char32_t ACode)
 
 bool IsSubdivisionFlagTag(std::u32string_view ATags)
 {
-    if (ATags.size() < 3 || ATags.size() > 6)
-        return false;
-    std::string code;
-    for (const char32_t tag : ATags) {
-        const char32_t ascii = tag - (kFirstTag - 0x20);
-        if (!IsTag(tag) || !((ascii >= 'a' && ascii <= 'z') || (ascii >= '0' && ascii <= '9')))
-            return false;
-        code += char(ascii);
-    }
-    return SubdivisionCodes().contains(code);
+    // The flags of subdivisions that Unicode recommends for general
+    // interchange; fonts show no other.
+    static constexpr std::array<std::u32string_view, 3> kShownFlags = {
+        U"\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067",  // gbeng
+        U"\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074",  // gbsct
+        U"\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073",  // gbwls
+    };
+    return std::find(kShownFlags.begin(), kShownFlags.end(), ATags) != kShownFlags.end();
 }
 
 QString ShownNameText(QStringView AText)
@@ -403,9 +361,28 @@ QByteArray NameKeyUtf8(QByteArrayView AName)
     return key;
 }
 
-NameMatcher::NameMatcher(const QString& AAsked) : FAskedUtf8(AAsked.toUtf8()), FKeyUtf8(NameKey(AAsked).toUtf8())
+QString EarlierBuildsKey(const QString& AKey)
 {
+    // A key keeps a joiner only between pictographs and tags only as a flag.
+    const auto dropped = [](char32_t ACode) {
+        return ACode == kZeroWidthJoiner || IsTag(ACode) || ACode == kCancelTag;
+    };
+    const std::vector<char32_t> codes = CodePoints(AKey);
+    if (std::none_of(codes.begin(), codes.end(), dropped))
+        return AKey;
+    std::vector<char32_t> kept;
+    kept.reserve(codes.size());
+    std::copy_if(codes.begin(), codes.end(), std::back_inserter(kept), [&](char32_t ACode) { return !dropped(ACode); });
+    return QString::fromUcs4(kept.data(), qsizetype(kept.size())).normalized(QString::NormalizationForm_C);
+}
+
+NameMatcher::NameMatcher(const QString& AAsked) : FAskedUtf8(AAsked.toUtf8())
+{
+    const QString key = NameKey(AAsked);
+    FKeyUtf8 = key.toUtf8();
     FKeyAscii = AllAscii(FKeyUtf8.constData(), FKeyUtf8.size());
+    if (const QString earlier = EarlierBuildsKey(key); earlier != key)
+        FEarlierKeyUtf8 = earlier.toUtf8();
 }
 
 NameLevel NameMatcher::OfUtf8(std::string_view AStored) const
@@ -427,8 +404,10 @@ NameLevel NameMatcher::OfUtf8(std::string_view AStored) const
         return NameLevel::SameButCase;
     if (AllAscii(AStored.data(), qsizetype(AStored.size())))
         return NameLevel::Other;
-    return NameKeyUtf8(QByteArrayView(AStored.data(), qsizetype(AStored.size()))) == FKeyUtf8 ? NameLevel::SameKey
-                                                                                              : NameLevel::Other;
+    const QByteArray stored = NameKeyUtf8(QByteArrayView(AStored.data(), qsizetype(AStored.size())));
+    if (stored == FKeyUtf8)
+        return NameLevel::SameKey;
+    return !FEarlierKeyUtf8.isEmpty() && stored == FEarlierKeyUtf8 ? NameLevel::SameEarlierKey : NameLevel::Other;
 }
 
 bool SameTextButCase(QStringView A, QStringView B)

@@ -45,7 +45,9 @@ bool StandsForApostrophe(char32_t ACode);
 char32_t FoldedLetter(char32_t ACode);
 
 // Whether the tag letters (the tag characters U+E0020..U+E007E standing for
-// ASCII) name a subdivision that has a flag: "gbsct" for Scotland.
+// ASCII) name a subdivision whose flag shows as a flag of its own: England
+// "gbeng", Scotland "gbsct" and Wales "gbwls". Any other subdivision shows as
+// the black flag alone.
 bool IsSubdivisionFlagTag(std::u32string_view ATags);
 
 // A text as a name keeps it, without what shows nothing: every sign that
@@ -70,15 +72,23 @@ QString ShownNameText(QStringView AText);
 QString NameKey(const QString& AName);
 // The same of a name in UTF-8, giving the key in UTF-8.
 QByteArray NameKeyUtf8(QByteArrayView AName);
+// A key (NameKey) as the builds that dropped the joiners between pictographs
+// and the tag letters of a flag stored the name: without them. It is AKey
+// itself where the key holds neither.
+QString EarlierBuildsKey(const QString& AKey);
 
 // How a stored name stands to a name asked for, best first. A lookup by name
 // takes the stored row of the best level and, among rows of one level, the
 // lowest id.
 enum class NameLevel {
-    Same = 0,     // the same text
-    SameButCase,  // the same text but for case (FoldedLetter)
-    SameKey,      // the same name by its key (NameKey)
-    Other,        // another name
+    Same = 0,        // the same text
+    SameButCase,     // the same text but for case (FoldedLetter)
+    SameKey,         // the same name by its key (NameKey)
+    SameEarlierKey,  // the name as earlier builds stored it: the stored key is
+                     // the asked name's EarlierBuildsKey, and that differs
+                     // from the asked name's key (an emoji family stored
+                     // without its joiners, a flag without its tag letters)
+    Other,           // another name
 };
 
 // Tells how stored names, in UTF-8 as the engine keeps them, stand to one
@@ -94,6 +104,9 @@ public:
 private:
     QByteArray FAskedUtf8;
     QByteArray FKeyUtf8;
+    // The asked name's EarlierBuildsKey where it differs from its key, else
+    // empty.
+    QByteArray FEarlierKeyUtf8;
     bool FKeyAscii = true;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -11,10 +12,11 @@ namespace qov {
 
 // Stored rows by name, found as a lookup by name finds them in the database
 // (NameLevel): the row of the same text first, then one of the same text but
-// for case, then one of the same name by its key; among rows of one level the
-// lowest id. An import reads the register into one once, so that a register
-// holding two rows of one key ("Hans Straße" and "Hans Strasse" of an
-// earlier build) gives each name its own row.
+// for case, then one of the same name by its key, then one that holds the
+// name as earlier builds stored it; among rows of one level the lowest id.
+// An import reads the register into one once, so that a register holding two
+// rows of one key ("Hans Straße" and "Hans Strasse" of an earlier build)
+// gives each name its own row.
 class NameIndex {
 public:
     void Add(const QString& AName, int AId);
@@ -25,7 +27,7 @@ public:
 
     // The id of the row that AName finds; 0 for none.
     int Find(const QString& AName) const;
-    // Whether a row of AName's key is held (at any level).
+    // Whether a row that AName finds is held (at any level).
     bool Contains(const QString& AName) const { return Find(AName) != 0; }
 
 private:
@@ -33,7 +35,14 @@ private:
         int Id = 0;
         QString Name;
     };
-    std::unordered_map<QString, std::vector<Row>> FRows;
+    // Each list in the order of the ids.
+    using Rows = std::vector<Row>;
+
+    // The rows by their keys, and by their texts without case: a text of
+    // one case may have another key ("α" with the combining ypogegrammeni
+    // composes, "αΙ" does not), and a lookup takes it all the same.
+    std::unordered_map<QString, Rows> FByKey;
+    std::unordered_map<std::u32string, Rows> FByTextButCase;
 };
 
 }  // namespace qov

@@ -288,17 +288,6 @@ bool likeMatches(const QList<uint>& pattern, const QList<uint>& text, char32_t e
     return p == pattern.size();
 }
 
-// The key of a name (NameKey): "NameKey(Name)=NameKey(:Name)" holds for the
-// rows of one name, whatever row a lookup by name takes (NameLevel).
-void fnNameKey(sqlite3_context* context, int argc, sqlite3_value** argv)
-{
-    if (AnyNull(argc, argv))
-        return sqlite3_result_null(context);
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QByteArray key = NameKeyUtf8(QByteArrayView(bytes, sqlite3_value_bytes(argv[0])));
-    sqlite3_result_text(context, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-}
-
 void ResultLevel(sqlite3_context* context, const NameMatcher& matcher, sqlite3_value* stored)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(stored));
@@ -310,7 +299,8 @@ void ResultLevel(sqlite3_context* context, const NameMatcher& matcher, sqlite3_v
 
 // How a stored name stands to a name asked for (NameLevel of
 // platform/NameKey.h): 0 the same text, 1 the same but for case, 2 the same
-// name by its key, NULL another name. A statement finds a row by name with
+// name by its key, 3 the name as earlier builds stored it, NULL another
+// name. A statement finds a row by name with
 // "WHERE NameLevel(Name,:Name) IS NOT NULL ORDER BY NameLevel(Name,:Name),Id".
 // The asked name's key is made once for the statement's run.
 void fnNameLevel(sqlite3_context* context, int argc, sqlite3_value** argv)
@@ -360,7 +350,6 @@ constexpr FunctionEntry kTextFunctions[] = {
     {"CStr", 1, fnCStr, true},
     {"like", 2, fnLike, true},
     {"like", 3, fnLike, true},
-    {"NameKey", 1, fnNameKey, true},
     {"NameLevel", 2, fnNameLevel, true},
 };
 

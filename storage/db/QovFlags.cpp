@@ -7,6 +7,7 @@
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovField.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/SqlConditions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -133,8 +134,12 @@ Result<void> TQovFlags::Fillflag(int AFlag)
 
 Result<void> TQovFlags::Fillflag(const QString& AFlag)
 {
-    return FillFirstFlag(QStringLiteral("SELECT * FROM Flags WHERE Picname=:Picname ORDER BY ID"),
-                  DbParams().bind(QStringLiteral("Picname"), AFlag));
+    // The flag of the name, as every lookup by name finds it: "SCOTLAND"
+    // shows the flag "Scotland".
+    static const QString flagOfName =
+        QStringLiteral("SELECT * FROM Flags WHERE %1 ORDER BY %2 LIMIT 1")
+            .arg(NameIs(u"Picname", u"Picname"), NameOrder(u"Picname", u"Picname", u"ID"));
+    return FillFirstFlag(flagOfName, DbParams().bind(QStringLiteral("Picname"), AFlag));
 }
 
 Result<void> TQovFlags::AddFlag(int AFlagId, const QString& AFilename)

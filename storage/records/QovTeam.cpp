@@ -1,5 +1,6 @@
 #include "storage/records/QovTeam.h"
 
+#include "domain/scoring/MatchFormats.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
@@ -164,32 +165,48 @@ Result<int> TTeam::UpdateTeam(int AId)
         oldName = query.AsString(teamsCol::Name);
     }
 
-    // Every place that keeps a team's name as text: the entries that carry
-    // the team's id by that id, the others and the saved legs by the old name
-    // exactly as stored. Another team's rows stay as they are, however like
-    // its name is: two teams may differ by case or spelling only.
-    static const std::array<QLatin1StringView, 2> savedLegs = {
-        QLatin1StringView("UPDATE Savedlegs SET FCountry=:New WHERE FCountry=:Old COLLATE BINARY"),
-        QLatin1StringView("UPDATE Savedlegs SET FPlayerName=:New WHERE FPlayerName=:Old COLLATE BINARY"),
-    };
+    // Every place that keeps a team's name as text. A row that carries the
+    // team's id is the team's, whatever text it holds: the entries by their
+    // team id, the saved legs of a player's side by FTeamId (the legs of an
+    // entry's side carry the entry's id there). A row without an id is the
+    // team's only when it holds the old name exactly as stored and no other
+    // team holds that text: two teams may differ by case or spelling only,
+    // or hold one text (a name stored once with a character that shows
+    // nothing).
+    const QVariant shared =
+        FConnection->ScalarValue(u"SELECT COUNT(*) FROM Teams WHERE Id<>:Id AND Name=:Old COLLATE BINARY"_s,
+                                 DbParams().bind(QStringLiteral("Id"), id).bind(QStringLiteral("Old"), oldName));
+    if (!shared.isValid())
+        return WriteFailed(FConnection->LastError());
+    const QString playersSide = u"IFNULL(FMatchType,0)=%1 AND IFNULL(FGametype,0) NOT IN (%2,%3,%4)"
+                                " AND IFNULL(FTeamId,0)<>0"_s.arg(int(TMatchType::mtSingles))
+                                    .arg(int(TGameType::gtCounty))
+                                    .arg(int(TGameType::gtSuperLeague))
+                                    .arg(int(TGameType::gtCelticCup));
+    const QString savedLegsCountry = u"UPDATE Savedlegs SET FCountry=:New WHERE CASE WHEN %1 THEN FTeamId=:Id"
+                                     " ELSE :ByName AND FCountry=:Old COLLATE BINARY END"_s.arg(playersSide);
+    const QString savedLegsName =
+        u"UPDATE Savedlegs SET FPlayerName=:New WHERE :ByName AND FPlayerName=:Old COLLATE BINARY"_s;
     static const std::array<QLatin1StringView, 4> entryTables = {tables::CountyTeam, tables::Pairs, tables::Triples,
                                                                  tables::FourPersTeam};
-    const QString entryTeamName =
-        u"UPDATE %1 SET TeamName=:New WHERE TeamId=:Id OR (IFNULL(TeamId,0)=0 AND TeamName=:Old COLLATE BINARY)"_s;
+    const QString entryTeamName = u"UPDATE %1 SET TeamName=:New WHERE TeamId=:Id"
+                                  " OR (IFNULL(TeamId,0)=0 AND :ByName AND TeamName=:Old COLLATE BINARY)"_s;
     const QString entryDisplayName = u"UPDATE CountyTeam SET DisplayName=:New WHERE DisplayName=:Old COLLATE BINARY"
-                                     " AND IFNULL(TeamId,0) IN (0,:Id)"_s;
+                                     " AND (TeamId=:Id OR (IFNULL(TeamId,0)=0 AND :ByName))"_s;
     DbParams names;
-    names.bind(QStringLiteral("New"), FTeamName).bind(QStringLiteral("Old"), oldName);
-    DbParams namesAndId = names;
-    namesAndId.bind(QStringLiteral("Id"), id);
+    names.bind(QStringLiteral("New"), FTeamName)
+        .bind(QStringLiteral("Old"), oldName)
+        .bind(QStringLiteral("ByName"), shared.toInt() == 0 ? 1 : 0);
+    DbParams params = names;
+    params.bind(QStringLiteral("Id"), id);
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
         return TransactionNotBegun(*FConnection);
-    bool written = FConnection->Execute(entryDisplayName, namesAndId);
-    for (const QLatin1StringView sql : savedLegs)
-        written = written && FConnection->Execute(sql.toString(), names);
+    bool written = FConnection->Execute(entryDisplayName, params);
+    written = written && FConnection->Execute(savedLegsCountry, params);
+    written = written && FConnection->Execute(savedLegsName, names);
     for (const QLatin1StringView table : entryTables)
-        written = written && FConnection->Execute(entryTeamName.arg(table), namesAndId);
+        written = written && FConnection->Execute(entryTeamName.arg(table), params);
     if (!written)
         return WriteFailed(FConnection->LastError());
     if (!transaction.Commit())

@@ -64,6 +64,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     stats/DetailsTableTest.cpp
     util/FastReplaceTest.cpp
     util/GridTextTest.cpp
+    util/NameIndexTest.cpp
     util/NameTextTest.cpp
     util/LegalResultTest.cpp
     util/QovUtilTextsTest.cpp

@@ -8,6 +8,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     files/MatchImportPlayersTest.cpp
     files/MatchTransferTest.cpp
     files/SameNameTest.cpp
+    files/EarlierBuildNamesTest.cpp
     files/XlsxBookTest.cpp
     files/MatchWorkbookTest.cpp
     games/AutoplayTemplatesTest.cpp

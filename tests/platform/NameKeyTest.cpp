@@ -1,6 +1,7 @@
 #include "platform/NameKey.h"
 
 #include "platform/DbConnection.h"
+#include "tests/support/EmojiNames.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,18 @@ TEST(NameKey, NamesThatShowDifferentlyKeepTheirOwnKeys)
     EXPECT_EQ(NameKey(QString()), QString());
 }
 
+// "Fam " and an emoji family, its pictographs joined by AJoiner.
+QString Fam(const std::u32string& AJoiner)
+{
+    return u"Fam "_s + EmojiFamily(AJoiner);
+}
+
+// "Emoji " and the flag of ACode.
+QString Flag(const std::u32string& ACode)
+{
+    return u"Emoji "_s + SubdivisionFlag(ACode);
+}
+
 // A stored name stands to an asked one by the best level that holds, the
 // same in memory and in SQL.
 TEST(NameKey, LevelsOfALookupByName)
@@ -121,6 +134,21 @@ TEST(NameKey, LevelsOfALookupByName)
         {u"\uFF22\uFF4F\uFF42 Hill"_s, u"Bob Hill"_s, NameLevel::Other},
         {u"Bob Hil"_s, u"Bob Hill"_s, NameLevel::Other},
         {u"Bob Hill"_s, u"Bob Hil"_s, NameLevel::Other},
+        // A text of one case may have another key: "α" with the combining
+        // ypogegrammeni composes, "αΙ" does not.
+        {u"\u03B1\u0345"_s, u"\u03B1\u0399"_s, NameLevel::SameButCase},
+        {u"\u03B1\u0399"_s, u"\u03B1\u0345"_s, NameLevel::SameButCase},
+        {u"\u1FB3"_s, u"\u03B1\u0345"_s, NameLevel::SameKey},
+        // Earlier builds stored an emoji family without its joiners and a
+        // flag without its tag letters; a name finds such a row, never the
+        // other way round, never another flag.
+        {Fam(U""), Fam(U"\u200D"), NameLevel::SameEarlierKey},
+        {Fam(U"").toUpper(), Fam(U"\u200D"), NameLevel::SameEarlierKey},
+        {Fam(U"\u200D"), Fam(U""), NameLevel::Other},
+        {Flag(U""), Flag(U"gbsct"), NameLevel::SameEarlierKey},
+        {Flag(U"gbeng"), Flag(U"gbsct"), NameLevel::Other},
+        {Flag(U"gbsct"), Flag(U""), NameLevel::Other},
+        {Flag(U"gbsct"), Flag(U"gbsct"), NameLevel::Same},
     };
     for (const auto& [stored, asked, level] : cases) {
         SCOPED_TRACE(stored.toStdString() + " / " + asked.toStdString());
@@ -145,12 +173,19 @@ TEST(NameKey, TagsAreKeptOnlyAsTheFlagOfASubdivision)
     const auto text = [](const std::u32string& AText) {
         return QString::fromUcs4(AText.data(), qsizetype(AText.size()));
     };
-    const QString scotland = text(U"Ann " + flag + tags("gbsct") + cancel);
-    EXPECT_EQ(ShownNameText(scotland), scotland);
-    EXPECT_TRUE(IsSubdivisionFlagTag(tags("gbeng")));
-    EXPECT_TRUE(IsSubdivisionFlagTag(tags("usca")));
-    EXPECT_FALSE(IsSubdivisionFlagTag(tags("droptable")));
-    EXPECT_FALSE(IsSubdivisionFlagTag(tags("gbxyz")));
+    // Only England, Scotland and Wales show as flags of their own; the flag
+    // of any other subdivision shows as the black flag alone.
+    for (const char* code : {"gbeng", "gbsct", "gbwls"}) {
+        const QString shown = text(U"Ann " + flag + tags(code) + cancel);
+        EXPECT_TRUE(IsSubdivisionFlagTag(tags(code))) << code;
+        EXPECT_EQ(ShownNameText(shown), shown) << code;
+    }
+    for (const char* code : {"usca", "ustx", "gbnir", "frbre", "gbxyz", "droptable", "gbsc", "gbscta", "GBSCT"}) {
+        EXPECT_FALSE(IsSubdivisionFlagTag(tags(code))) << code;
+        EXPECT_EQ(ShownNameText(text(U"Ann " + flag + tags(code) + cancel)), text(U"Ann " + flag)) << code;
+    }
+    EXPECT_EQ(NameKey(text(U"Ann " + flag + tags("usca") + cancel)),
+              NameKey(text(U"Ann " + flag + tags("ustx") + cancel)));
     const std::u32string many(300, U'\U000E0061');
     const std::pair<std::u32string, QString> hidden[] = {
         {U"Ann \U0001F600" + many, text(U"Ann \U0001F600")},
@@ -181,26 +216,30 @@ TEST(NameKey, DefaultIgnorableAndInvisibleCharacters)
 
 class NameKeySqlTest : public test::TestEnvironment {};
 
-// The statements of the register compare names by the function NameKey of
-// every connection: the same keys as in memory, NULL for NULL.
-TEST_F(NameKeySqlTest, TheFunctionOfEveryConnectionGivesTheSameKeys)
+// The statements of the register find names by the function NameLevel of
+// every connection: the levels of NameMatcher, NULL for another name or
+// NULL.
+TEST_F(NameKeySqlTest, TheFunctionOfEveryConnectionGivesTheLevels)
 {
     const QString file = TempPath(u"keys.qov"_s);
     ASSERT_TRUE(DbConnection::CreateFile(file));
     DbConnection connection;
     connection.SetConnectionString(u"Data Source="_s + file + u';');
     ASSERT_TRUE(connection.Open()) << connection.LastError().toStdString();
+    const auto level = [&](const QString& AStored, const QString& AAsked) {
+        return connection.ScalarValue(u"SELECT NameLevel(:Stored,:Asked)"_s,
+                                      DbParams().bind(u"Stored"_s, AStored).bind(u"Asked"_s, AAsked));
+    };
     for (const SameName& name : LookAlikes()) {
         SCOPED_TRACE(name.Why);
-        EXPECT_EQ(connection.ScalarValue(u"SELECT NameKey(:Name)"_s, DbParams().bind(u"Name"_s, name.Typed)).toString(),
-                  NameKey(name.Stored));
-        EXPECT_EQ(connection
-                      .ScalarValue(u"SELECT NameKey(:Typed)=NameKey(:Stored)"_s,
-                                   DbParams().bind(u"Typed"_s, name.Typed).bind(u"Stored"_s, name.Stored))
-                      .toInt(),
-                  1);
+        const QByteArray stored = name.Stored.toUtf8();
+        const NameLevel inMemory =
+            NameMatcher(name.Typed).OfUtf8(std::string_view(stored.constData(), std::size_t(stored.size())));
+        EXPECT_NE(inMemory, NameLevel::Other);
+        EXPECT_EQ(level(name.Stored, name.Typed).toInt(), int(inMemory));
     }
-    EXPECT_TRUE(connection.ScalarValue(u"SELECT NameKey(NULL) IS NULL"_s).toBool());
+    EXPECT_EQ(level(Fam(U""), Fam(U"\u200D")).toInt(), int(NameLevel::SameEarlierKey));
+    EXPECT_TRUE(level(Fam(U"\u200D"), Fam(U"")).isNull());
     EXPECT_TRUE(connection.ScalarValue(u"SELECT NameLevel('Ann',NULL) IS NULL"_s).toBool());
     EXPECT_TRUE(connection.ScalarValue(u"SELECT NameLevel('Ann','Bob') IS NULL"_s).toBool());
     EXPECT_EQ(connection.ScalarValue(u"SELECT NameLevel('ANN','Ann')"_s).toInt(), 1);
@@ -211,12 +250,8 @@ TEST_F(NameKeySqlTest, TheFunctionOfEveryConnectionGivesTheSameKeys)
 // key finds the row of its case first, then the lowest id.
 TEST_F(NameKeySqlTest, ANameFindsItsOwnRowFirst)
 {
-    const QString file = TempPath(u"levels.qov"_s);
-    ASSERT_TRUE(DbConnection::CreateFile(file));
     DbConnection connection;
-    connection.SetConnectionString(u"Data Source="_s + file + u';');
-    ASSERT_TRUE(connection.Open()) << connection.LastError().toStdString();
-    ASSERT_TRUE(connection.Execute(u"CREATE TABLE T (Id INTEGER PRIMARY KEY, Name TEXT COLLATE NOCASE)"_s));
+    OpenNamesTable(connection, TempPath(u"levels.qov"_s));
     const QString names[] = {u"Ann Marie Lee"_s, u"ANN MARIE LEE"_s, u"Ann\u00A0Marie Lee"_s, u"ann marie lee"_s};
     for (const QString& name : names)
         ASSERT_TRUE(connection.Execute(u"INSERT INTO T (Name) VALUES (?)"_s, DbParams{name}));

@@ -259,8 +259,11 @@ bool EditTeamDialog(int& ATeamId, int ATypeIndex)
         ShowError(kSaveAborted);
         return true;
     }
-    const bool renamed = TQovUtil::CapitalizeString(team.TeamName()) != name;
-    team.SetTeamName(StoredTeamName(name));
+    // Any change of the stored text, of case alone too, reaches the rows that
+    // keep the team's name.
+    const QString storedName = StoredTeamName(name);
+    const bool renamed = team.TeamName() != storedName;
+    team.SetTeamName(storedName);
     team.SetTeamShort(dialog.txtShortName->text());
     team.SetCounty(dialog.cmbType->currentIndex());
     if (dialog.cmbFlags->currentIndex() > 0)

@@ -944,8 +944,9 @@ TEST_F(MatchTransferTest, APlayerAndTeamStoredInAnotherSpellingAreTheOnesTheMatc
     const int imported = CarryOver(*target, TempPath(u"JoseManBoTwo.qov"_s));
     ASSERT_GT(imported, 0);
     EXPECT_EQ(TableCount(*target, u"Players"_s), 2);
-    EXPECT_EQ(target->ScalarValue(u"SELECT COUNT(*) FROM Teams WHERE NameKey(Name)=NameKey('Z\u00FCrich')"_s).toInt(),
-              1);
+    EXPECT_EQ(
+        target->ScalarValue(u"SELECT COUNT(*) FROM Teams WHERE NameLevel(Name,'Z\u00FCrich') IS NOT NULL"_s).toInt(),
+        1);
     EXPECT_EQ(target->ScalarValue(u"SELECT Team FROM Players WHERE Id=?"_s, {jose}).toInt(), team);
     EXPECT_EQ(target
                   ->ScalarValue(

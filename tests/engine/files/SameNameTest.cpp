@@ -5,7 +5,6 @@
 #include "engine/files/RegisterTransfer.h"
 #include "engine/players/SpeedRegistration.h"
 #include "engine/publishing/ScoreXmlFile.h"
-#include "platform/NameKey.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
 #include "tests/storage/db/RegisterFixture.h"
@@ -32,16 +31,17 @@ protected:
 
     qint64 Named(const QString& ATable, const QString& AName)
     {
-        return Number(u"SELECT COUNT(*) FROM %1 WHERE NameKey(Name)=?"_s.arg(ATable), {NameKey(AName)});
+        return Number(u"SELECT COUNT(*) FROM %1 WHERE NameLevel(Name,?) IS NOT NULL"_s.arg(ATable), {AName});
     }
 
     // Still one José Man, the stored row, and one Zürich.
     void ExpectTheStoredRows()
     {
         EXPECT_EQ(Named(u"Players"_s, u"Jos\u00E9 Man"_s), 1);
-        EXPECT_EQ(Number(u"SELECT MIN(Id) FROM Players WHERE NameKey(Name)=NameKey('Jos\u00E9 Man')"_s), StoredPlayer);
+        EXPECT_EQ(Number(u"SELECT MIN(Id) FROM Players WHERE NameLevel(Name,'Jos\u00E9 Man') IS NOT NULL"_s),
+                  StoredPlayer);
         EXPECT_EQ(Named(u"Teams"_s, u"Z\u00FCrich"_s), 1);
-        EXPECT_EQ(Number(u"SELECT MIN(Id) FROM Teams WHERE NameKey(Name)=NameKey('Z\u00FCrich')"_s), StoredTeam);
+        EXPECT_EQ(Number(u"SELECT MIN(Id) FROM Teams WHERE NameLevel(Name,'Z\u00FCrich') IS NOT NULL"_s), StoredTeam);
     }
 
     QString Utf8File(const QString& AName, const QStringList& ALines)

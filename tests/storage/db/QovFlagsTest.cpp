@@ -119,6 +119,26 @@ TEST_F(FlagsTest, LoadingAFlagFillsThePicture)
     EXPECT_EQ(flags.Flag().width(), 20);
 }
 
+// A flag found by a team's name is found as every row by name: its own
+// spelling first, then any case, then the same name by its key.
+TEST_F(FlagsTest, AFlagByNameIsFoundAsEveryRowByName)
+{
+    MakeFlagsFile({{2, QStringLiteral("scotland"), 4},
+                   {3, QStringLiteral("Scotland"), 6},
+                   {5, QStringLiteral("Isle\u00A0of Man"), 8},
+                   {6, QStringLiteral("Wales"), 10}});
+    const std::pair<QString, int> names[] = {
+        {QStringLiteral("Scotland"), 3}, {QStringLiteral("scotland"), 2},    {QStringLiteral("SCOTLAND"), 2},
+        {QStringLiteral("WALES"), 6},    {QStringLiteral("isle of man"), 5}, {QStringLiteral("Wale"), 5},
+    };
+    TQovFlags flags;
+    for (const auto& [name, id] : names) {
+        ASSERT_TRUE(flags.Fillflag(QStringLiteral("Isle of Man")));
+        ASSERT_TRUE(flags.Fillflag(name));
+        EXPECT_EQ(flags.Id(), id) << name.toStdString();
+    }
+}
+
 TEST_F(FlagsTest, ANewFlagTakesItsNameAndMakesTheFile)
 {
     const QString picture = PictureFile(QStringLiteral("england.png"), 16);

@@ -1,6 +1,8 @@
 #include "storage/records/QovTeam.h"
 #include "tests/storage/db/RegisterFixture.h"
 
+#include <tuple>
+
 using namespace qov;
 
 namespace {
@@ -230,6 +232,66 @@ TEST_F(TeamTest, ARenameLeavesTheRowsOfATeamOfALikeName)
             EXPECT_EQ(Number(count, {renamed}), 0);
             EXPECT_EQ(Number(count, {kept}), rows);
         }
+    }
+}
+
+// A register as earlier builds stored it: two teams of one text ("Be\u200Bta"
+// typed was stored "Beta" beside a "Beta"), and a team whose singles legs and
+// entries were written in another case. A rename reaches the rows of the
+// team's id whatever their text, the rows without an id only when no other
+// team holds the old text, and never another team's rows.
+TEST_F(TeamTest, ARenameReachesTheRowsOfTheTeamsIdAndNeverAnotherTeamsRows)
+{
+    int beta1 = 0;
+    int beta2 = 0;
+    int ashford = 0;
+    const auto store = [&] {
+        for (const char* table : {"Savedlegs", "Pairs", "Teams"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        beta1 = AddTeam(QStringLiteral("Beta"), QStringLiteral("B1"));
+        beta2 = AddTeam(QStringLiteral("Beta"), QStringLiteral("B2"));
+        ashford = AddTeam(QStringLiteral("Ashford"), QStringLiteral("ASH"));
+        // The legs of a player's side carry his team's id; those of an
+        // entry's side (a county match, a pairs match) the entry's, which
+        // may be any team's id as well.
+        const QString leg =
+            QStringLiteral("INSERT INTO Savedlegs (FCountry,FTeamId,FMatchType,FGametype) VALUES (?,?,?,?)");
+        for (const auto& [country, team, matchtype, gametype] :
+             {std::tuple{"Beta", beta1, 0, 0}, std::tuple{"Beta", beta2, 0, 1}, std::tuple{"ASHFORD", ashford, 0, 0},
+              std::tuple{"Beta", 0, 0, 0}, std::tuple{"Ashford", 0, 0, 0}, std::tuple{"Kent", ashford, 0, 3},
+              std::tuple{"Kent", ashford, 1, 0}})
+            Insert(leg, {QString::fromLatin1(country), team, matchtype, gametype});
+        const QString pair = QStringLiteral("INSERT INTO Pairs (TeamName,TeamId) VALUES (?,?)");
+        for (const auto& [name, team] : {std::pair{"Beta", beta1}, std::pair{"Beta", beta2}, std::pair{"Beta", 0},
+                                         std::pair{"ASHFORD", ashford}, std::pair{"Ashford", 0}})
+            Insert(pair, {QString::fromLatin1(name), team});
+    };
+    // The texts of a column, row by row.
+    const auto texts = [&](const char* AColumn, const char* ATable) {
+        return Text(QStringLiteral("SELECT group_concat(%1,',') FROM (SELECT %1 FROM %2 ORDER BY Id)")
+                        .arg(QLatin1String(AColumn), QLatin1String(ATable)));
+    };
+    const struct {
+        int* Team;
+        const char* NewName;
+        const char* Legs;
+        const char* Pairs;
+    } cases[] = {
+        {&beta2, "Gamma", "Beta,Gamma,ASHFORD,Beta,Ashford,Kent,Kent", "Beta,Gamma,Beta,ASHFORD,Ashford"},
+        {&beta1, "Gamma", "Gamma,Beta,ASHFORD,Beta,Ashford,Kent,Kent", "Gamma,Beta,Beta,ASHFORD,Ashford"},
+        {&ashford, "Ashford Town", "Beta,Beta,Ashford Town,Beta,Ashford Town,Kent,Kent",
+         "Beta,Beta,Beta,Ashford Town,Ashford Town"},
+        {&ashford, "ASHFORD", "Beta,Beta,ASHFORD,Beta,ASHFORD,Kent,Kent", "Beta,Beta,Beta,ASHFORD,ASHFORD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.NewName);
+        store();
+        auto team = NewTeam();
+        team->SetTeamName(QString::fromLatin1(c.NewName));
+        const Result<int> renamed = team->UpdateTeam(*c.Team);
+        ASSERT_TRUE(renamed) << renamed.error().toStdString();
+        EXPECT_EQ(texts("FCountry", "Savedlegs"), QString::fromLatin1(c.Legs));
+        EXPECT_EQ(texts("TeamName", "Pairs"), QString::fromLatin1(c.Pairs));
     }
 }
 

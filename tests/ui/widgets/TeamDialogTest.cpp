@@ -84,6 +84,35 @@ TEST_F(TeamDialogTest, EditingAStoredTeamRenamesItEverywhere)
     EXPECT_EQ(Text(QStringLiteral("SELECT ShortName FROM Teams WHERE Id=?"), {id}), QStringLiteral("NW"));
 }
 
+// Any change of the stored name renames the rows that keep it, of case
+// alone too, so that a later rename finds them again.
+TEST_F(TeamDialogTest, ARenameOfCaseAloneReachesTheRowsOfTheName)
+{
+    const std::pair<QString, QString> renames[] = {
+        {QStringLiteral("ALPHA2"), QStringLiteral("Alpha2")},
+        {QStringLiteral("north west"), QStringLiteral("North West")},
+    };
+    for (const auto& [stored, typed] : renames) {
+        SCOPED_TRACE(typed.toStdString());
+        const int id = AddTeam(stored, QStringLiteral("AL"));
+        Insert(QStringLiteral("INSERT INTO Pairs (TeamName) VALUES (?)"), {stored});
+        Insert(QStringLiteral("INSERT INTO Savedlegs (FCountry,FTeamId) VALUES (?,?)"), {stored, id});
+        for (const QString& name : {typed, QStringLiteral("Gamma Rays")}) {
+            Answer([name](TfrmNewTeam& ADialog) {
+                Type(ADialog.txtTeamName, name);
+                Click(ADialog.cmdOk);
+            });
+            int teamId = id;
+            EXPECT_TRUE(EditTeamDialog(teamId, 0));
+            EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Teams WHERE Id=?"), {id}), name);
+            EXPECT_EQ(Text(QStringLiteral("SELECT TeamName FROM Pairs")), name);
+            EXPECT_EQ(Text(QStringLiteral("SELECT FCountry FROM Savedlegs")), name);
+        }
+        for (const char* table : {"Pairs", "Savedlegs", "Teams"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    }
+}
+
 TEST_F(TeamDialogTest, ARenameWhoseTeamRowCannotBeSavedRenamesNothing)
 {
     const int id = AddTeam(QStringLiteral("Rovers"), QStringLiteral("ROV"));
