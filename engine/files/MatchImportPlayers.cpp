@@ -51,34 +51,36 @@ Result<int> MapTeam(TTeam& ATeam, DbConnection& ATarget)
     return target.SaveTeam(0, name, ATeam.TeamShort(), false);
 }
 
-// The full name a player of the source stands under in the register.
-QString SourceName(const TQovPlayer& APlayer)
+// A player of the source as it spells him, with his id there.
+TRegisterPlayer SourcePlayer(const TQovPlayer& APlayer)
 {
-    return CleanedName(APlayer.FirstName()) + u' ' + CleanedName(APlayer.LastName());
+    TRegisterPlayer player;
+    player.Playertype = APlayer.Playertype();
+    player.FirstName = APlayer.FirstName();
+    player.LastName = APlayer.LastName();
+    player.Suf = APlayer.Suf();
+    player.Player = APlayer.Player();
+    player.DateOfBirth = APlayer.DateOfBirth();
+    player.Soundfile = APlayer.Soundfile();
+    player.Paid = APlayer.Paid();
+    player.SourceId = APlayer.PlayerId();
+    return player;
 }
 
 Result<void> MapPlayer(TQovPlayer& APlayer, DbConnection& ATarget, RegisterImport& APlayers)
 {
     if (APlayer.PlayerId() <= 0)
         return {};
+    const TRegisterPlayer source = SourcePlayer(APlayer);
     APlayer.SetOldId(APlayer.PlayerId());
     // A stored player is taken as ATarget holds him.
-    int id = APlayers.TakeSourcePlayer(SourceName(APlayer));
+    int id = APlayers.TakeSourcePlayer(source);
     if (id == 0) {
         const Result<int> team = MapTeam(APlayer.Team(), ATarget);
         if (!team)
             return Failure{team.error()};
-        TRegisterPlayer player;
-        player.Playertype = APlayer.Playertype();
-        player.FirstName = APlayer.FirstName();
-        player.LastName = APlayer.LastName();
-        player.Suf = APlayer.Suf();
-        player.Player = APlayer.Player();
-        player.DateOfBirth = APlayer.DateOfBirth();
-        player.Soundfile = APlayer.Soundfile();
-        player.Paid = APlayer.Paid();
         const Result<int> added =
-            APlayers.StoreSourcePlayer(player, team.value() > 0 ? std::optional<int>(team.value()) : std::nullopt);
+            APlayers.StoreSourcePlayer(source, team.value() > 0 ? std::optional<int>(team.value()) : std::nullopt);
         if (!added)
             return Failure{added.error()};
         id = added.value();
@@ -89,30 +91,29 @@ Result<void> MapPlayer(TQovPlayer& APlayer, DbConnection& ATarget, RegisterImpor
     return {};
 }
 
-// Every player of a side claims the stored row of his own spelling before
-// any of the match is mapped.
-void ClaimNames(const TQovPlayer& APlayer, RegisterImport& APlayers)
+// The players of a side as the source spells them, for their claims.
+void AddSourcePlayers(const TQovPlayer& APlayer, std::vector<TRegisterPlayer>& APlayers)
 {
     if (APlayer.PlayerId() > 0)
-        APlayers.ClaimOwnRow(SourceName(APlayer));
+        APlayers.push_back(SourcePlayer(APlayer));
 }
 
-void ClaimNames(const TQovPairs& APair, RegisterImport& APlayers)
+void AddSourcePlayers(const TQovPairs& APair, std::vector<TRegisterPlayer>& APlayers)
 {
     if (APair.Id() > 0)
         for (int index : {0, 1})
-            ClaimNames(*APair.Player(index), APlayers);
+            AddSourcePlayers(*APair.Player(index), APlayers);
 }
 
-void ClaimNames(const TQovTeamData& AEntry, RegisterImport& APlayers, bool APairs)
+void AddSourcePlayers(const TQovTeamData& AEntry, bool APairs, std::vector<TRegisterPlayer>& APlayers)
 {
     if (AEntry.Id() <= 0)
         return;
     for (int index = 0; index < AEntry.Players(); ++index) {
         if (APairs)
-            ClaimNames(*AEntry.Pair(index), APlayers);
+            AddSourcePlayers(*AEntry.Pair(index), APlayers);
         else
-            ClaimNames(*AEntry.Player(index), APlayers);
+            AddSourcePlayers(*AEntry.Player(index), APlayers);
     }
 }
 
@@ -249,18 +250,18 @@ TRecord& Made(std::unique_ptr<TRecord>& AValue)
     return *AValue;
 }
 
-// Runs AMap on both sides in one transaction of ATarget, after AClaim on
-// both.
-template <class TSide, class TClaim, class TMap>
-Result<void> MapSides(TSide& ALeft, TSide& ARight, DbConnection& ATarget, TClaim AClaim, TMap AMap)
+// Runs AMap on both sides in one transaction of ATarget, after the players
+// of both have claimed their rows.
+template <class TSide, class TMap>
+Result<void> MapSides(TQovImportPlayers& AMatch, TSide& ALeft, TSide& ARight, DbConnection& ATarget,
+                      RegisterImport& APlayers, TMap AMap)
 {
     if (const Result<void> ready = CheckConnection(&ATarget); !ready)
         return ready;
     DbTransaction transaction(ATarget);
     if (!transaction.Active())
         return TransactionNotBegun(ATarget);
-    for (TSide* side : {&ALeft, &ARight})
-        AClaim(*side);
+    APlayers.ClaimOwnRows(AMatch.SourcePlayers());
     for (TSide* side : {&ALeft, &ARight})
         if (const Result<void> mapped = AMap(*side); !mapped)
             return mapped;
@@ -341,6 +342,7 @@ Result<void> TQovImportPlayers::FillTeams(int APlayerL, int APlayerR, DbConnecti
 {
     Teamdata1().SetConnection(AConnection);
     Teamdata2().SetConnection(AConnection);
+    FTeamsArePairs = AType == TSaveTeamtype::stSuperLeaguePairs;
     return LoadSides(APlayerL, APlayerR, [&](int AId, bool ALeft) {
         return (ALeft ? Teamdata1() : Teamdata2()).FillTheTeam(AId, AType, true);
     });
@@ -381,29 +383,37 @@ void TQovImportPlayers::SetPlayer2(std::unique_ptr<TQovPlayer> AValue)
     FPlayer2 = std::move(AValue);
 }
 
+std::vector<TRegisterPlayer> TQovImportPlayers::SourcePlayers() const
+{
+    std::vector<TRegisterPlayer> players;
+    for (const auto& player : {&FPlayer1, &FPlayer2})
+        if (*player)
+            AddSourcePlayers(**player, players);
+    for (const auto& pair : {&FPair1, &FPair2})
+        if (*pair)
+            AddSourcePlayers(**pair, players);
+    for (const auto& entry : {&FTeamdata1, &FTeamdata2})
+        if (*entry)
+            AddSourcePlayers(**entry, FTeamsArePairs, players);
+    return players;
+}
+
 Result<void> MapSingles(TQovImportPlayers& AMatch, DbConnection& ATarget, RegisterImport& APlayers)
 {
-    return MapSides(
-        AMatch.Player1(), AMatch.Player2(), ATarget,
-        [&APlayers](const TQovPlayer& APlayer) { ClaimNames(APlayer, APlayers); },
-        [&](TQovPlayer& APlayer) { return MapPlayer(APlayer, ATarget, APlayers); });
+    return MapSides(AMatch, AMatch.Player1(), AMatch.Player2(), ATarget, APlayers,
+                    [&](TQovPlayer& APlayer) { return MapPlayer(APlayer, ATarget, APlayers); });
 }
 
 Result<void> MapPairs(TQovImportPlayers& AMatch, DbConnection& ATarget, RegisterImport& APlayers)
 {
-    return MapSides(
-        AMatch.Pair1(), AMatch.Pair2(), ATarget, [&APlayers](const TQovPairs& APair) { ClaimNames(APair, APlayers); },
-        [&](TQovPairs& APair) { return MapPair(APair, ATarget, APlayers); });
+    return MapSides(AMatch, AMatch.Pair1(), AMatch.Pair2(), ATarget, APlayers,
+                    [&](TQovPairs& APair) { return MapPair(APair, ATarget, APlayers); });
 }
 
 Result<void> MapTeams(TQovImportPlayers& AMatch, DbConnection& ATarget, RegisterImport& APlayers, TSaveTeamtype AType)
 {
-    return MapSides(
-        AMatch.Teamdata1(), AMatch.Teamdata2(), ATarget,
-        [&APlayers, AType](const TQovTeamData& AEntry) {
-            ClaimNames(AEntry, APlayers, AType == TSaveTeamtype::stSuperLeaguePairs);
-        },
-        [&](TQovTeamData& AEntry) { return MapEntry(AEntry, ATarget, APlayers, AType); });
+    return MapSides(AMatch, AMatch.Teamdata1(), AMatch.Teamdata2(), ATarget, APlayers,
+                    [&](TQovTeamData& AEntry) { return MapEntry(AEntry, ATarget, APlayers, AType); });
 }
 
 }  // namespace qov

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace qov {
 
@@ -14,6 +15,7 @@ class TQovMatchlog;
 class TQovPairs;
 class TQovPlayer;
 class TQovTeamData;
+struct TRegisterPlayer;
 enum class TSaveTeamtype;
 
 // Two player (or team) ids, the left and the right one.
@@ -73,6 +75,11 @@ public:
     void SetPlayer2(std::unique_ptr<TQovPlayer> AValue);
     TQovIds& Team() { return FTeam; }
 
+    // Every player the sides name, as the source spells him and with his id
+    // there, left side first: those of the singles, pairs and entries filled
+    // (RegisterImport::ClaimOwnRows).
+    std::vector<TRegisterPlayer> SourcePlayers() const;
+
 private:
     int FOldId = 0;
     int FNewId = 0;
@@ -87,13 +94,15 @@ private:
     mutable std::unique_ptr<TQovPlayer> FPlayer2;
     mutable std::unique_ptr<TQovPlayer> FPlayer1;
     TQovIds FTeam;
+    // The entries filled are Super League pairs entries.
+    bool FTeamsArePairs = false;
 };
 
 // Maps the two players of a singles match, loaded from the source file,
 // into ATarget, whose register APlayers has read: a player stored there
 // under his name (his own spelling first, then any letter case, then the
-// name's key) keeps his id there, unless another player of the import in
-// another spelling has taken that row (RegisterImport::TakeSourcePlayer); a
+// name's key) keeps his id there, unless another player of the import has
+// taken that row (RegisterImport::TakeSourcePlayer); a
 // missing one is added (in his team, found by name or added). Either way the
 // record then holds the id of ATarget in PlayerId, the source id in OldId,
 // and ATarget as its connection. One transaction.

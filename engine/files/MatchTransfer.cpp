@@ -594,6 +594,27 @@ Result<void> MatchRowCheck::Check(const TMatchTransferRows& ARows, int AMatchId)
     return {};
 }
 
+// The column of the leg rows that names the sides of a match of the kind
+// AKind.
+QString SideIdColumn(const TQovImpmatchData& AKind)
+{
+    return AKind.Team() || AKind.SuperLeaguePairs() ? u"FTeamId"_s : u"FPlayerId"_s;
+}
+
+// The kind of entries the sides of a match are; nothing for singles and
+// pairs. Singles or pairs between two sides: the sides are the entries the
+// leg rows name, with the players or pairs who may play for them.
+std::optional<TSaveTeamtype> EntriesOf(const TQovImpmatchData& AKind)
+{
+    if (AKind.Team() || AKind.SuperLeaguePairs())
+        return AKind.Team() ? TSaveTeamtype::stCountySuperLeague : TSaveTeamtype::stSuperLeaguePairs;
+    if (AKind.MatchType() == 2)
+        return TSaveTeamtype::stFourFiveplayers;
+    if (AKind.MatchType() == 4)
+        return TSaveTeamtype::stTriples;
+    return std::nullopt;
+}
+
 // Copies matches of one file into another, within the caller's transaction
 // of the receiving file. Each participant (a player, pair or entry of the
 // giving file) is found or added in the receiving file once, however many
@@ -609,6 +630,11 @@ public:
     Result<void> CheckSource();
     // Reads the register of the receiving file, once for all matches.
     Result<void> LoadTarget() { return FPlayers.Load(); }
+    // Lets the players of the match AMatchId claim their stored rows
+    // (RegisterImport::ClaimOwnRows): every match asked is claimed before
+    // the first is copied, so that no match takes a row that a player of a
+    // later one holds exactly.
+    Result<void> Claim(int AMatchId);
     // Copies the match AMatchId; its new id.
     Result<int> Copy(int AMatchId, bool AUpdateDraw);
     // The title of the match last copied (as far as it was read), else its
@@ -640,22 +666,36 @@ Result<void> MatchCopier::CheckSource()
     return CheckRegisterTexts(FSource);
 }
 
+Result<void> MatchCopier::Claim(int AMatchId)
+{
+    const Result<TMatchTransferRows> read = ReadMatchTransferRows(FSource, AMatchId, kMaxMatchRows);
+    if (!read)
+        return Failure{read.error()};
+    const TExchangeStore& legs = read.value().Savedlegs;
+    if (legs.Rows.Count() == 0)
+        return {};
+    TQovImpmatchData kind;
+    const RowColumns columns(legs);
+    kind.FillData(columns.Int(0, u"FMatchType"_s), columns.Int(0, u"FGametype"_s));
+    const auto [left, right] = LastLegSides(legs, SideIdColumn(kind));
+    const std::optional<TSaveTeamtype> entries = EntriesOf(kind);
+    TQovImportPlayers sides;
+    const Result<void> filled = entries                 ? sides.FillTeams(left, right, FSource, *entries)
+                                : kind.MatchType() == 1 ? sides.FillPairs(left, right, FSource)
+                                                        : sides.FillSingles(left, right, FSource);
+    if (!filled)
+        return filled;
+    FPlayers.ClaimOwnRows(sides.SourcePlayers());
+    return {};
+}
+
 // The participants of the match, by the ids of its last leg, found or added
 // in the receiving file.
 Result<TParticipants> MatchCopier::Participants(const TQovImpmatchData& AKind, const TExchangeStore& ALegs,
                                                 int AMatchId)
 {
-    const bool bySides = AKind.Team() || AKind.SuperLeaguePairs();
-    const auto [left, right] = LastLegSides(ALegs, bySides ? u"FTeamId"_s : u"FPlayerId"_s);
-    // Singles or pairs between two sides: the sides are the entries the leg
-    // rows name, with the players or pairs who may play for them.
-    std::optional<TSaveTeamtype> entries;
-    if (bySides)
-        entries = AKind.Team() ? TSaveTeamtype::stCountySuperLeague : TSaveTeamtype::stSuperLeaguePairs;
-    else if (AKind.MatchType() == 2)
-        entries = TSaveTeamtype::stFourFiveplayers;
-    else if (AKind.MatchType() == 4)
-        entries = TSaveTeamtype::stTriples;
+    const auto [left, right] = LastLegSides(ALegs, SideIdColumn(AKind));
+    const std::optional<TSaveTeamtype> entries = EntriesOf(AKind);
     const int kind = entries ? 2 + int(*entries) : AKind.MatchType() == 1 ? 1 : 0;
     auto known = std::pair{FSides.find({kind, left}), FSides.find({kind, right})};
     if (known.first == FSides.end() || known.second == FSides.end()) {
@@ -779,6 +819,10 @@ Result<TImportedMatches> CopyMatches(DbConnection& ASource, DbConnection& ATarge
         imported.Ids.reserve(count);
         if (const Result<void> loaded = copier.LoadTarget(); !loaded)
             return Failure{loaded.error()};
+        // A match that cannot be read is refused by its copy, below.
+        for (std::size_t match = 0; match < count; ++match)
+            if (!copier.Claim(AMatchIds[match]))
+                break;
         for (std::size_t match = 0; match < count; ++match) {
             const Result<int> copy = copier.Copy(AMatchIds[match], AUpdateDraw);
             if (!copy) {

@@ -29,6 +29,36 @@ bool Fits(const QString& AText, QLatin1StringView ATable, QLatin1StringView ACol
     return AText.size() <= RegisterTextLength(ATable, AColumn);
 }
 
+// A part of a name as the source spells it, where that differs from its
+// cleaned form ACleaned only in how its letters are composed ("e" with a
+// combining acute for "é"): two such spellings are two texts, and a stored
+// row keeps the one it was given. Otherwise the cleaned form.
+QString SpelledPart(const QString& ARaw, const QString& ACleaned)
+{
+    const QString raw = ARaw.trimmed();
+    return raw != ACleaned && raw.normalized(QString::NormalizationForm_C) == ACleaned ? raw : ACleaned;
+}
+
+// The full name of APlayer as the source spells it (SpelledPart), or as
+// cleaned (AName) where the spelling does not fit the register.
+TPlayerName SpelledName(const TRegisterPlayer& APlayer, const TPlayerName& AName)
+{
+    TPlayerName spelled{SpelledPart(APlayer.FirstName, AName.FirstName), SpelledPart(APlayer.LastName, AName.LastName)};
+    if (!Fits(spelled.FirstName, tables::Players, pcol::Firstname)
+        || !Fits(spelled.LastName, tables::Players, pcol::Lastname)
+        || !Fits(spelled.FullName(), tables::Players, pcol::Name))
+        return AName;
+    return spelled;
+}
+
+// Who a player of one source is: his row there, or his name as spelled.
+QString SourceKey(const TRegisterPlayer& APlayer)
+{
+    if (APlayer.SourceId > 0)
+        return u'#' + QString::number(APlayer.SourceId);
+    return u'=' + APlayer.FirstName.trimmed() + u' ' + APlayer.LastName.trimmed();
+}
+
 }  // namespace
 
 RegisterImport::RegisterImport(DbConnection& AConnection) : FConnection(AConnection), FPlayerRows(AConnection) {}
@@ -55,7 +85,7 @@ Result<void> RegisterImport::Load()
         const StoredPlayer player{row.Id, row.Name, row.Entry, row.Playertype};
         FEntries[player.Playertype].push_back(player.Entry);
         FPlayers.try_emplace(row.Id, player);
-        FPlayerNames.Add(row.Name, row.Id);
+        AddName(row.Name, row.Id);
     }
     for (auto& [type, entries] : FEntries)
         std::sort(entries.begin(), entries.end());
@@ -185,55 +215,142 @@ int RegisterImport::TeamIdOfName(const QString& AName) const
     return FTeamNames.Find(AName);
 }
 
-void RegisterImport::ClaimOwnRow(const QString& AFullName)
+void RegisterImport::AddName(const QString& AName, int AId)
 {
-    const auto found = FPlayers.find(FPlayerNames.Find(AFullName));
-    if (found != FPlayers.end() && found->second.Name == AFullName)
-        FTakenBy.try_emplace(found->first, AFullName);
+    FPlayerNames.Add(AName, AId);
+    std::vector<int>& ids = FExactNames[AName];
+    ids.insert(std::upper_bound(ids.begin(), ids.end(), AId), AId);
 }
 
-int RegisterImport::TakeSourcePlayer(const QString& AFullName)
+int RegisterImport::UntakenRowOf(const QString& AText) const
 {
-    const int found = FPlayerNames.Find(AFullName);
-    if (found == 0)
+    const auto found = FExactNames.find(AText);
+    if (found == FExactNames.end())
         return 0;
-    const auto [taken, added] = FTakenBy.try_emplace(found, AFullName);
-    return added || taken->second == AFullName ? found : 0;
+    const auto free = std::ranges::find_if(found->second, [this](int AId) { return !FTakenBy.contains(AId); });
+    return free == found->second.end() ? 0 : *free;
+}
+
+std::vector<QString> RegisterImport::NameTexts(const TRegisterPlayer& APlayer)
+{
+    std::vector<QString> texts{APlayer.FirstName + u' ' + APlayer.LastName};
+    if (const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName)) {
+        for (const QString& text : {SpelledName(APlayer, name.value()).FullName(), name.value().FullName()})
+            if (std::ranges::find(texts, text) == texts.end())
+                texts.push_back(text);
+    }
+    return texts;
+}
+
+int RegisterImport::StoredRowOf(const TRegisterPlayer& APlayer) const
+{
+    const std::vector<QString> texts = NameTexts(APlayer);
+    for (const QString& text : texts)
+        if (const auto found = FExactNames.find(text); found != FExactNames.end())
+            return found->second.front();
+    return RowOfCleanedName(APlayer);
+}
+
+int RegisterImport::RowOfCleanedName(const TRegisterPlayer& APlayer) const
+{
+    const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName);
+    return name ? FPlayerNames.Find(name.value().FullName()) : 0;
+}
+
+void RegisterImport::Take(int ARow, const QString& ASourceKey)
+{
+    FTakenBy.try_emplace(ARow, ASourceKey);
+    FRowOf.try_emplace(ASourceKey, ARow);
+}
+
+void RegisterImport::ClaimOwnRows(const std::vector<TRegisterPlayer>& APlayers)
+{
+    // The name as the source spells it first, then as cleaned, so that a
+    // player spelt as a row is stored takes it before another whose name
+    // becomes that text only once cleaned.
+    std::vector<std::vector<QString>> texts;
+    texts.reserve(APlayers.size());
+    for (const TRegisterPlayer& player : APlayers)
+        texts.push_back(NameTexts(player));
+    for (std::size_t level = 0; level < 3; ++level) {
+        for (std::size_t index = 0; index < APlayers.size(); ++index) {
+            const QString key = SourceKey(APlayers[index]);
+            if (level >= texts[index].size() || FRowOf.contains(key))
+                continue;
+            if (const int row = UntakenRowOf(texts[index][level]))
+                Take(row, key);
+        }
+    }
+}
+
+int RegisterImport::TakeSourcePlayer(const TRegisterPlayer& APlayer)
+{
+    const QString key = SourceKey(APlayer);
+    if (const auto own = FRowOf.find(key); own != FRowOf.end())
+        return own->second;
+    const std::vector<QString> texts = NameTexts(APlayer);
+    int found = 0;
+    for (const QString& text : texts)
+        if (found == 0)
+            found = UntakenRowOf(text);
+    if (found == 0)
+        found = RowOfCleanedName(APlayer);
+    if (found == 0 || FTakenBy.contains(found))
+        return 0;
+    Take(found, key);
+    return found;
 }
 
 Result<int> RegisterImport::StoreSourcePlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId)
 {
-    const QString name = FullName(APlayer);
-    const Result<int> stored = StorePlayerInTeam(APlayer, ATeamId, TakeSourcePlayer(name) == 0);
+    const Result<int> stored = StoreInRow(APlayer, ATeamId, TakeSourcePlayer(APlayer));
     if (stored)
-        FTakenBy.try_emplace(stored.value(), name);
+        Take(stored.value(), SourceKey(APlayer));
     return stored;
 }
 
 Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, std::optional<int> ATeamId,
                                               bool AAnotherOfName)
 {
+    return StoreInRow(APlayer, ATeamId, AAnotherOfName ? 0 : StoredRowOf(APlayer));
+}
+
+Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::optional<int> ATeamId, int ARow)
+{
     const Result<TPlayerName> checked = StoredPlayerName(APlayer.FirstName, APlayer.LastName);
     if (!checked)
         return Failure{checked.error()};
-    const QString& firstName = checked.value().FirstName;
-    const QString& lastName = checked.value().LastName;
-    // The full name as FullName gives it: both parts cleaned.
-    const QString name = checked.value().FullName();
+    const TPlayerName spelled = SpelledName(APlayer, checked.value());
+    QString firstName = spelled.FirstName;
+    QString lastName = spelled.LastName;
+    QString name = spelled.FullName();
     const QVariant birthDate = APlayer.DateOfBirth && APlayer.DateOfBirth->isValid()
         ? QVariant(*APlayer.DateOfBirth)
         : QVariant();
 
     TRegisterPlayerValues values;
-    values.Name = name;
-    values.Firstname = firstName;
-    values.Lastname = lastName;
     values.Team = ATeamId;
     values.Playertype = APlayer.Playertype;
     values.Soundfile = APlayer.Soundfile;
     values.Paid = APlayer.Paid;
 
-    const auto found = AAnotherOfName ? FPlayers.end() : FPlayers.find(FPlayerNames.Find(name));
+    const auto found = FPlayers.find(ARow);
+    // A row holding the name as the source spells it, or in another
+    // composition, keeps its text.
+    if (found != FPlayers.end() && found->second.Name != name) {
+        if (found->second.Name == APlayer.FirstName + u' ' + APlayer.LastName) {
+            name = found->second.Name;
+            firstName = APlayer.FirstName;
+            lastName = APlayer.LastName;
+        } else if (found->second.Name.normalized(QString::NormalizationForm_C) == checked.value().FullName()) {
+            name = found->second.Name;
+            firstName = checked.value().FirstName;
+            lastName = checked.value().LastName;
+        }
+    }
+    values.Name = name;
+    values.Firstname = firstName;
+    values.Lastname = lastName;
     if (found == FPlayers.end()) {
         const int entry = NextEntry(APlayer.Playertype);
         AddEntry(APlayer.Playertype, entry);
@@ -246,7 +363,7 @@ Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, st
             return WriteFailed(inserted.error());
         const int id = inserted.value();
         FPlayers.try_emplace(id, StoredPlayer{id, name, entry, APlayer.Playertype});
-        FPlayerNames.Add(name, id);
+        AddName(name, id);
         return id;
     }
 
@@ -270,7 +387,13 @@ Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, st
     if (const Result<void> updated = FPlayerRows.Update(stored.Id, values); !updated)
         return WriteFailed(updated.error());
     if (stored.Name != name) {
-        FPlayerNames.Rename(stored.Name, name, stored.Id);
+        FPlayerNames.Remove(stored.Name, stored.Id);
+        if (const auto old = FExactNames.find(stored.Name); old != FExactNames.end()) {
+            std::erase(old->second, stored.Id);
+            if (old->second.empty())
+                FExactNames.erase(old);
+        }
+        AddName(name, stored.Id);
         stored.Name = name;
     }
     return stored.Id;

@@ -32,6 +32,9 @@ struct TRegisterPlayer {
     std::optional<QDate> DateOfBirth;
     std::optional<QString> Soundfile;
     std::optional<bool> Paid;
+    // His own id in a source that holds him as a row of its own (a database
+    // or draw file); 0 for a source that names him by his name alone.
+    int SourceId = 0;
 };
 
 // Where one run stands in the operator's answers about stored names. The run
@@ -98,18 +101,22 @@ public:
     // The stored team that the name finds (NameIndex); 0 none.
     int TeamIdOfName(const QString& AName) const;
 
-    // The players of one source that names each by his full name (a draw
-    // file, a text draw, the matches of another database file) each keep a
-    // row of their own, even where two of their names are one name by its
-    // key ("Ann Smith" and "ann smith"). First every name of the source is
-    // claimed: a name takes the stored row that holds it exactly. Then each
-    // player is stored with StoreSourcePlayer.
-    void ClaimOwnRow(const QString& AFullName);
+    // The players of one source (a draw file, a text draw, the matches or
+    // players of another database file) each keep a row of their own, even
+    // where two of their names are one name by its key ("Ann Smith" and "ann
+    // smith") or one text once cleaned: a player is his row in the source
+    // (SourceId), or where it has none his name as the source spells it.
+    // First every player of the source is claimed: a player takes a stored
+    // row that holds his name as the source spells it, then one that holds
+    // it as cleaned, each row once, in the order given, so that two players
+    // of one text take the rows of that text in the order of their ids. Then
+    // each player is stored with StoreSourcePlayer.
+    void ClaimOwnRows(const std::vector<TRegisterPlayer>& APlayers);
     // The stored row that a player of the source takes, without a write: the
-    // row his name finds unless a name of the source in another spelling has
-    // taken it. The row is his from then on; 0 when none is: he is to be
-    // added (StoreSourcePlayer).
-    int TakeSourcePlayer(const QString& AFullName);
+    // row he claimed, else the row his name finds unless another player of
+    // the source has taken it. The row is his from then on; 0 when none is:
+    // he is to be added (StoreSourcePlayer).
+    int TakeSourcePlayer(const TRegisterPlayer& APlayer);
     // StorePlayerInTeam for a player of the source: the row TakeSourcePlayer
     // gives him is updated, else he is added as a new row, which is his.
     Result<int> StoreSourcePlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId);
@@ -131,6 +138,22 @@ private:
     // highest of the type, at least 1.
     int NextEntry(int APlayertype) const;
     void AddEntry(int APlayertype, int AEntry);
+    // APlayer's full name as the source spells it, as SpelledName keeps it
+    // and as cleaned, each once: the texts a stored row may hold of it.
+    static std::vector<QString> NameTexts(const TRegisterPlayer& APlayer);
+    // The stored row of APlayer's name: the first that holds one of his
+    // NameTexts, in their order, else the one the cleaned name finds
+    // (NameIndex); 0 none.
+    int StoredRowOf(const TRegisterPlayer& APlayer) const;
+    // The row APlayer's cleaned name finds (NameIndex); 0 none.
+    int RowOfCleanedName(const TRegisterPlayer& APlayer) const;
+    // The first stored row holding AText exactly that no player of the
+    // source has taken; 0 none.
+    int UntakenRowOf(const QString& AText) const;
+    void Take(int ARow, const QString& ASourceKey);
+    // Updates the row ARow with APlayer, or adds him as a new row (ARow 0).
+    Result<int> StoreInRow(const TRegisterPlayer& APlayer, std::optional<int> ATeamId, int ARow);
+    void AddName(const QString& AName, int AId);
 
     DbConnection& FConnection;
     RegisterPlayerRows FPlayerRows;
@@ -141,8 +164,12 @@ private:
     NameIndex FPlayerNames;
     // The entry numbers in use, by player type, each list in order.
     std::map<int, std::vector<int>> FEntries;
-    // The rows taken by the names of one source (ClaimOwnRow), by id.
+    // The stored rows by their exact texts, each list in the order of ids.
+    std::unordered_map<QString, std::vector<int>> FExactNames;
+    // The rows taken by the players of one source, by id, and the row of
+    // each player (SourceKey).
     std::unordered_map<int, QString> FTakenBy;
+    std::unordered_map<QString, int> FRowOf;
 };
 
 }  // namespace qov

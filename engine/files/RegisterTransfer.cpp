@@ -12,6 +12,7 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/records/MatchTransferRows.h"
 #include "storage/records/QovTeamData.h"
 
 #include <QFileInfo>
@@ -30,6 +31,9 @@ Result<std::vector<TRegisterPlayer>> ReadPlayers(const QString& AFilename, TQovS
     Result<std::unique_ptr<ReadOnlyDatabase>> source = ReadOnlyDatabase::Open(AFilename);
     if (!source)
         return Failure{source.error()};
+    if (const Result<void> texts = CheckRegisterTexts(source.value()->Connection(), TRegisterTexts::PlayersAndTeams);
+        !texts)
+        return Failure{texts.error()};
     Result<std::unique_ptr<DbQuery>> opened = TQovUtil::GetPlayersRecordset(source.value()->Connection(), -1, AOrder);
     if (!opened)
         return Failure{opened.error()};
@@ -38,6 +42,7 @@ Result<std::vector<TRegisterPlayer>> ReadPlayers(const QString& AFilename, TQovS
     players.reserve(std::size_t(query.RecordCount()));
     for (query.First(); !query.Eof(); query.Next()) {
         TRegisterPlayer player;
+        player.SourceId = query.AsInteger(u"Id"_s);
         player.Playertype = query.AsInteger(u"Playertype"_s);
         player.FirstName = query.AsString(u"FirstName"_s);
         player.LastName = query.AsString(u"LastName"_s);
@@ -51,7 +56,11 @@ Result<std::vector<TRegisterPlayer>> ReadPlayers(const QString& AFilename, TQovS
     return players;
 }
 
-Result<int> StorePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection, bool ACountUpdated)
+// Stores APlayers in one transaction; each counts when he is added, and
+// with ACountUpdated also when he is updated. Players of another database
+// (ASourceRows) each keep a row of their own (RegisterImport::ClaimOwnRows).
+Result<int> StorePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection, bool ACountUpdated,
+                         bool ASourceRows)
 {
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
@@ -61,12 +70,19 @@ Result<int> StorePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnect
     RegisterImport store(AConnection);
     if (const Result<void> read = store.Load(); !read)
         return Failure{read.error()};
+    if (ASourceRows)
+        store.ClaimOwnRows(APlayers);
     int counted = 0;
     for (const TRegisterPlayer& player : APlayers) {
         if (!RegisterImport::PlayerFits(player))
             return Failure{u"The player %1 %2 does not fit the register."_s.arg(player.FirstName, player.LastName)};
-        const bool added = !store.IsStored(player);
-        if (const Result<int> stored = store.StorePlayer(player); !stored)
+        const bool added = ASourceRows ? store.TakeSourcePlayer(player) == 0 : !store.IsStored(player);
+        const Result<int> team = store.StoreTeam(player.TeamName, player.TeamShort);
+        if (!team)
+            return Failure{team.error()};
+        const Result<int> stored =
+            ASourceRows ? store.StoreSourcePlayer(player, team.value()) : store.StorePlayerInTeam(player, team.value());
+        if (!stored)
             return Failure{stored.error()};
         if (added || ACountUpdated)
             ++counted;
@@ -95,7 +111,7 @@ Result<std::vector<TRegisterPlayer>> ReadSourcePlayers(const QString& AFilename,
 
 Result<int> ImportSourcePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)
 {
-    return StorePlayers(APlayers, AConnection, false);
+    return StorePlayers(APlayers, AConnection, false, true);
 }
 
 Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes)
@@ -188,7 +204,7 @@ QString BdoXmlImportReport(int AImported, const TBdoXmlPlayers& ARead)
 
 Result<int> ImportBdoXmlPlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)
 {
-    return StorePlayers(APlayers, AConnection, true);
+    return StorePlayers(APlayers, AConnection, true, false);
 }
 
 Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, const TSameNameAnswers& AAnswers,

@@ -28,12 +28,16 @@ bool IsSameDatabaseFile(const QString& AFilename, const QString& AOpenFilename);
 // file is only read, and neither it nor a file beside it is changed
 // (ReadOnlyDatabase: a file closed by the program, or one the engine would
 // write beside, is read through a private copy). A file whose name does not end in
-// ".qov" (any case) gives no players; one that cannot be read, a failure.
+// ".qov" (any case) gives no players; one that cannot be read, a failure; one
+// holding a name of a player or team that is no text (CheckRegisterTexts), a
+// failure naming its table, row and column. Each player carries his id in
+// the file (SourceId).
 Result<std::vector<TRegisterPlayer>> ReadSourcePlayers(const QString& AFilename, TQovSortOrder AOrder);
 
 // Stores the players: a team by name or added, a player by full name
-// updated or added, all in one transaction (a failure stores nothing).
-// Gives the number of players added.
+// updated or added, all in one transaction (a failure stores nothing). Two
+// players of the source stay two players, whatever their names
+// (RegisterImport::ClaimOwnRows). Gives the number of players added.
 Result<int> ImportSourcePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection);
 
 // What a BDO Super League player file gives: its players, the number of

@@ -45,6 +45,22 @@ private:
     std::unordered_map<int, const TRecord*> FById;
 };
 
+// A player of the file as it spells him, with his row there.
+TRegisterPlayer SourcePlayer(const TExchangePlayer& APlayer)
+{
+    TRegisterPlayer player;
+    player.Playertype = APlayer.Playertype;
+    player.FirstName = APlayer.Firstname;
+    player.LastName = APlayer.Lastname;
+    player.Suf = APlayer.Suf;
+    player.Player = APlayer.Player;
+    player.DateOfBirth = APlayer.BirthDate;
+    player.Soundfile = APlayer.Soundfile;
+    player.Paid = APlayer.Paid;
+    player.SourceId = APlayer.Id;
+    return player;
+}
+
 // The entries of a file made again in the open database, each once: the
 // ids of the file are mapped to the ids they get, in memory only.
 class ExchangeImport {
@@ -61,10 +77,11 @@ public:
     {
         if (const Result<void> loaded = FRegister.Load(); !loaded)
             return loaded;
-        for (const TExchangePlayer& player : FDraw.Players) {
-            if (const Result<TPlayerName> name = StoredPlayerName(player.Firstname, player.Lastname))
-                FRegister.ClaimOwnRow(name.value().FullName());
-        }
+        std::vector<TRegisterPlayer> players;
+        players.reserve(FDraw.Players.size());
+        for (const TExchangePlayer& player : FDraw.Players)
+            players.push_back(SourcePlayer(player));
+        FRegister.ClaimOwnRows(players);
         return {};
     }
 
@@ -203,16 +220,7 @@ private:
             const Result<int> team = TeamId(source.Team);
             if (!team)
                 return Failure{team.error()};
-            TRegisterPlayer player;
-            player.Playertype = source.Playertype;
-            player.FirstName = name.value().FirstName;
-            player.LastName = name.value().LastName;
-            player.Suf = source.Suf;
-            player.Player = source.Player;
-            player.DateOfBirth = source.BirthDate;
-            player.Soundfile = source.Soundfile;
-            player.Paid = source.Paid;
-            return FRegister.StoreSourcePlayer(player,
+            return FRegister.StoreSourcePlayer(SourcePlayer(source),
                                                team.value() > 0 ? std::optional<int>(team.value()) : std::nullopt);
         });
     }

@@ -83,11 +83,13 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
     // Two spellings of one name are one player, unless the register holds
     // them apart: a draw holds each player once.
     std::unordered_map<QString, std::vector<std::pair<int, QString>>> named;
+    std::vector<TRegisterPlayer> claimed;
     for (const TTextDrawLine& line : ADraw.Lines) {
         for (const TTextDrawSide* side : {&line.First, &line.Second}) {
             if (side->Bye)
                 continue;
-            const QString fullName = RegisterImport::FullName(LinePlayer(*side, ASettings.Playertype));
+            const TRegisterPlayer player = LinePlayer(*side, ASettings.Playertype);
+            const QString fullName = RegisterImport::FullName(player);
             std::vector<std::pair<int, QString>>& sameKey = named[NameKey(fullName)];
             for (const auto& [earlier, earlierName] : sameKey)
                 if (earlier != line.Line && players.SameStoredPlayer(earlierName, fullName))
@@ -95,9 +97,10 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
                                     .arg(line.Line)
                                     .arg(side->Name));
             sameKey.emplace_back(line.Line, fullName);
-            players.ClaimOwnRow(fullName);
+            claimed.push_back(player);
         }
     }
+    players.ClaimOwnRows(claimed);
     const auto store = [&](const TTextDrawSide& ASide) -> Result<int> {
         if (ASide.Bye)
             return ByeId;

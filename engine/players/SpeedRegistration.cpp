@@ -118,6 +118,13 @@ Result<TSpeedEntry> SaveSpeedLine(TSpeedRegister& ARegister, TSpeedKind AKind, c
     if (teamName.value().isEmpty())
         return Failure{kSpeedNoTeam};
     const QStringList names = AKind == TSpeedKind::skPlayers ? QStringList{text} : SpeedMemberNames(AKind, text);
+    // The names as typed where they differ from the cleaned ones only in how
+    // their letters are composed: the register keeps that spelling.
+    const QString typed = AText.trimmed();
+    const bool composedOnly = typed != text && typed.normalized(QString::NormalizationForm_C) == text;
+    const QStringList spelled = !composedOnly                    ? names
+                                : AKind == TSpeedKind::skPlayers ? QStringList{typed}
+                                                                 : SpeedMemberNames(AKind, typed);
     const std::vector<int> types = SpeedMemberTypes(AKind, AType);
     std::vector<TSpeedPlayer> players;
     for (const QString& name : names) {
@@ -156,6 +163,12 @@ Result<TSpeedEntry> SaveSpeedLine(TSpeedRegister& ARegister, TSpeedKind AKind, c
         values.Playertype = types.at(i);
         values.FirstName = players[i].FirstName;
         values.LastName = players[i].LastName;
+        if (spelled.size() == names.size()) {
+            TQovPlayer split;
+            split.SplitName(spelled.at(qsizetype(i)).trimmed());
+            values.FirstName = split.FirstName();
+            values.LastName = split.LastName();
+        }
         const Result<int> saved =
             ARegister.Players.StorePlayerInTeam(values, ATeamId, players[i].SameName == TSameName::New);
         if (!saved)

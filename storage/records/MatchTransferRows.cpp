@@ -53,7 +53,7 @@ Result<QString> MissingMatchTable(DbConnection& AConnection)
     return QString();
 }
 
-Result<void> CheckRegisterTexts(DbConnection& AConnection)
+Result<void> CheckRegisterTexts(DbConnection& AConnection, TRegisterTexts AWhich)
 {
     const std::optional<QStringList> present = AConnection.TableNames();
     if (!present)
@@ -66,7 +66,9 @@ Result<void> CheckRegisterTexts(DbConnection& AConnection)
         {tables::Pairs, {"TeamName", "DisplayName"}},         {tables::Triples, {"TeamName", "DisplayName"}},
         {tables::FourPersTeam, {"TeamName", "Display"}},      {tables::CountyTeam, {"TeamName", "DisplayName"}},
     };
-    for (const auto& [table, names] : registers) {
+    const std::size_t checked = AWhich == TRegisterTexts::PlayersAndTeams ? 2 : std::size(registers);
+    for (std::size_t index = 0; index < checked; ++index) {
+        const auto& [table, names] = registers[index];
         if (!present->contains(table, Qt::CaseInsensitive))
             continue;
         const std::optional<QStringList> held = AConnection.ColumnNames(table);
@@ -82,10 +84,18 @@ Result<void> CheckRegisterTexts(DbConnection& AConnection)
         for (int row = 1; rows.Next(); ++row) {
             for (int column = 0; column < columns.size(); ++column) {
                 const DbRowStream::CellView cell = rows.View(column);
-                if (cell.kind == DbRowStream::CellView::Kind::Text
-                    && !IsUtf8(std::string_view(cell.text.data(), std::size_t(cell.text.size()))))
-                    return Failure{
-                        u"Table %1, row %2: %3 is not a text in UTF-8."_s.arg(table).arg(row).arg(columns.at(column))};
+                const std::string_view text(cell.text.data(), std::size_t(cell.text.size()));
+                // Bytes would be read as another text, and a zero byte
+                // dropped, so that two names could become one.
+                QString fault;
+                if (cell.kind == DbRowStream::CellView::Kind::Blob)
+                    fault = u"holds bytes, not a text"_s;
+                else if (cell.kind == DbRowStream::CellView::Kind::Text && !IsUtf8(text))
+                    fault = u"is not a text in UTF-8"_s;
+                else if (cell.kind == DbRowStream::CellView::Kind::Text && text.find('\0') != std::string_view::npos)
+                    fault = u"holds a zero character, which no name holds"_s;
+                if (!fault.isEmpty())
+                    return Failure{u"Table %1, row %2: %3 %4."_s.arg(table).arg(row).arg(columns.at(column), fault)};
             }
         }
         if (!rows.Error().isEmpty())

@@ -23,12 +23,15 @@ class DbConnection;
 // AConnection lacks (or holds as a view), empty when it has them all.
 Result<QString> MissingMatchTable(DbConnection& AConnection);
 
-// Whether the names the file of AConnection keeps of its players, teams and
-// entries are texts in UTF-8: the first that is not is a failure naming
-// its table, row (from 1, in the order of the ids) and column. A name read
-// with replacement characters would be another name, and two such names
+// Whether the names the file of AConnection keeps of its players and teams
+// (and with All, of its entries) are texts in UTF-8 without a zero
+// character: the first that is not (bytes, a text not in UTF-8, a zero
+// character inside) is a failure naming its table, row (from 1, in the order
+// of the ids) and column. A name read with replacement characters, or
+// without its zero character, would be another name, and two such names
 // would become one.
-Result<void> CheckRegisterTexts(DbConnection& AConnection);
+enum class TRegisterTexts { All, PlayersAndTeams };
+Result<void> CheckRegisterTexts(DbConnection& AConnection, TRegisterTexts AWhich = TRegisterTexts::All);
 
 // The rows of match AMatchId in the file of AConnection: its match log row,
 // its saved legs (in order of leg and side), its checkouts, throws at

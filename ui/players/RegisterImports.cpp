@@ -212,7 +212,7 @@ void TfrmRegPl::ReadSourceDatabase(const QString& AFilename, int AOrder)
         return ReadSourcePlayers(AFilename, static_cast<TQovSortOrder>(AOrder));
     }();
     if (!read) {
-        ShowErrorMsg(u"Database error !"_s);
+        ShowErrorMsg(read.error().isEmpty() ? u"Database error !"_s : u"Database error !\r\n"_s + read.error());
         return;
     }
     if (QFileInfo(AFilename).suffix().toUpper() != u"QOV"_s)

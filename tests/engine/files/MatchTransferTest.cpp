@@ -1410,3 +1410,146 @@ TEST_F(MatchTransferTest, EveryCopiedLegCountsItsRowsFromTheVisitsOfItsText)
 }
 
 }  // namespace
+
+namespace {
+
+// The source's match of Al One (player 1) against Bo Two copied as a second
+// match in which the player AFor stands for player 1; its id.
+int CopyOfTheMatch(DbConnection& ASource, int AMatch, int AFor)
+{
+    const int copy = ASource.ScalarValue(u"SELECT MAX(Id)+1 FROM Matchlog"_s).toInt();
+    const QString player = u"CASE PlayerId WHEN 1 THEN %1 ELSE PlayerId END"_s.arg(AFor);
+    const QStringList statements = {
+        u"CREATE TEMP TABLE m AS SELECT * FROM Matchlog WHERE Id=%1"_s.arg(AMatch),
+        u"UPDATE m SET Id=%1"_s.arg(copy),
+        u"INSERT INTO Matchlog SELECT * FROM m"_s,
+        u"CREATE TEMP TABLE l AS SELECT * FROM Savedlegs WHERE FMatchId=%1"_s.arg(AMatch),
+        u"UPDATE l SET Id=NULL,FMatchId=%1,FPlayerId=CASE FPlayerId WHEN 1 THEN %2 ELSE FPlayerId END"_s.arg(copy).arg(
+            AFor),
+        u"INSERT INTO Savedlegs SELECT * FROM l"_s,
+        u"CREATE TEMP TABLE s AS SELECT * FROM SingleStats WHERE MatchId=%1"_s.arg(AMatch),
+        u"UPDATE s SET Id=NULL,MatchId=%1,PlayerId=%2"_s.arg(copy).arg(player),
+        u"INSERT INTO SingleStats SELECT * FROM s"_s,
+        u"DROP TABLE m"_s,
+        u"DROP TABLE l"_s,
+        u"DROP TABLE s"_s,
+    };
+    for (const QString& sql : statements)
+        EXPECT_TRUE(ASource.Execute(sql)) << sql.toStdString() << ASource.LastError().toStdString();
+    return copy;
+}
+
+}  // namespace
+
+// One import of several matches claims every name of every match before the
+// first is mapped: whatever the order asked, each spelling of the source is
+// credited to the row that holds it exactly, and no row of a stored name is
+// made again. The register as an earlier build left it (plain SQL).
+TEST_F(MatchTransferTest, TheMatchesOfOneImportAreCreditedAlikeInEveryOrder)
+{
+    PlaySingles();
+    Exec(u"UPDATE Players SET Name='ann smith',Firstname='ann',Lastname='smith' WHERE Id=1"_s);
+    Exec(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (3,'Ann Smith','Ann','Smith')"_s);
+    const int lower = Match;
+    const int upper = CopyOfTheMatch(Db(), Match, 3);
+    const QString legsOf = u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND FPlayerId=?"_s;
+    const struct {
+        const char* What;
+        std::vector<int> Order;
+    } orders[] = {{"lower case first", {lower, upper}}, {"as stored first", {upper, lower}}};
+    int round = 0;
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.What);
+        auto target = NewFile(u"order%1.qov"_s.arg(++round));
+        ASSERT_TRUE(target->Execute(u"INSERT INTO Players (Name,Firstname,Lastname) VALUES"
+                                    " ('Ann Smith','Ann','Smith'),('Bo Two','Bo','Two')"_s));
+        const Result<TImportedMatches> imported = ImportMatchesFromDatabase(order.Order, false, Db(), *target);
+        ASSERT_TRUE(imported) << imported.error().toStdString();
+        ASSERT_EQ(imported.value().Ids.size(), 2u) << imported.value().Failure.toStdString();
+        EXPECT_EQ(PlayerRows(*target),
+                  (QStringList{u"ID=1,Name=Ann Smith"_s, u"ID=2,Name=Bo Two"_s, u"ID=3,Name=ann smith"_s}));
+        const int upperNew = imported.value().Ids[order.Order[0] == upper ? 0 : 1];
+        const int lowerNew = imported.value().Ids[order.Order[0] == lower ? 0 : 1];
+        EXPECT_EQ(Count(*target, legsOf, {upperNew, 1}), 3);
+        EXPECT_EQ(Count(*target, legsOf, {lowerNew, 3}), 3);
+        EXPECT_EQ(Count(*target, legsOf, {lowerNew, 1}), 0);
+    }
+}
+
+// Two players of the source whose names differ only in how their letters are
+// composed ("José" with "é" and with "e" and a combining acute) are two
+// players: into an empty register each gets a row of his own spelling, and a
+// register holding both rows (in either order) credits each to his own.
+TEST_F(MatchTransferTest, TwoSpellingsDifferingOnlyInCompositionStayTwoPlayers)
+{
+    PlaySingles();
+    const QString composed = u"Jos\u00E9"_s;
+    const QString decomposed = u"Jose\u0301"_s;
+    Exec(u"UPDATE Players SET Name=?,Firstname=?,Lastname='Ruiz' WHERE Id=1"_s,
+         {QString(composed + u" Ruiz"_s), composed});
+    Exec(u"UPDATE Players SET Name=?,Firstname=?,Lastname='Ruiz' WHERE Id=2"_s,
+         {QString(decomposed + u" Ruiz"_s), decomposed});
+    const QString sideOf = u"SELECT FPlayerId FROM Savedlegs WHERE FMatchId=? AND FScoreside=? LIMIT 1"_s;
+    const QString nameOf = u"SELECT Name FROM Players WHERE Id=?"_s;
+    const struct {
+        const char* What;
+        QStringList Stored;
+    } registers[] = {
+        {"empty", {}}, {"composed first", {composed, decomposed}}, {"decomposed first", {decomposed, composed}}};
+    int round = 0;
+    for (const auto& c : registers) {
+        SCOPED_TRACE(c.What);
+        auto target = NewFile(u"composed%1.qov"_s.arg(++round));
+        for (const QString& first : c.Stored)
+            ASSERT_TRUE(target->Execute(u"INSERT INTO Players (Name,Firstname,Lastname) VALUES (?,?,'Ruiz')"_s,
+                                        {QString(first + u" Ruiz"_s), first}));
+        const Result<int> imported = ImportMatchFromDatabase(Match, false, Db(), *target);
+        ASSERT_TRUE(imported) << imported.error().toStdString();
+        EXPECT_EQ(TableCount(*target, u"Players"_s), 2);
+        const int left = Count(*target, sideOf, {imported.value(), 0});
+        const int right = Count(*target, sideOf, {imported.value(), 1});
+        EXPECT_NE(left, right);
+        EXPECT_EQ(target->ScalarValue(nameOf, {left}).toString(), composed + u" Ruiz"_s);
+        EXPECT_EQ(target->ScalarValue(nameOf, {right}).toString(), decomposed + u" Ruiz"_s);
+        // Read again, the match adds and renames nothing.
+        const QStringList rows = PlayerRows(*target);
+        const Result<int> again = ImportMatchFromDatabase(Match, false, Db(), *target);
+        ASSERT_TRUE(again) << again.error().toStdString();
+        EXPECT_EQ(PlayerRows(*target), rows);
+        EXPECT_EQ(Count(*target, sideOf, {again.value(), 0}), left);
+        EXPECT_EQ(Count(*target, sideOf, {again.value(), 1}), right);
+    }
+}
+
+// A name of the source that is no text (bytes, a text that is not UTF-8, a
+// zero character inside) is refused naming its table, row and column, by
+// the match import and by "Players of another database", and nothing is
+// written.
+TEST_F(MatchTransferTest, ANameThatIsNoTextIsRefusedByBothImports)
+{
+    PlaySingles();
+    const QString good = ExportedMatch();
+    auto target = NewFile(u"notext.qov"_s);
+    const struct {
+        const char* Name;
+        QString Spoil;
+        QString Expected;
+    } spoiled[] = {
+        {"bytes as a first name", u"UPDATE Players SET Firstname=X'426FFF' WHERE Name='Bo Two'"_s,
+         u"Table Players, row 2: Firstname holds bytes, not a text."_s},
+        {"bytes that are UTF-8", u"UPDATE Players SET Lastname=CAST('Two' AS BLOB) WHERE Name='Bo Two'"_s,
+         u"Table Players, row 2: Lastname holds bytes, not a text."_s},
+        {"a zero character", u"UPDATE Players SET Firstname=CAST(X'426F0078' AS TEXT) WHERE Name='Bo Two'"_s,
+         u"Table Players, row 2: Firstname holds a zero character"_s},
+        {"a team name that is not UTF-8", u"UPDATE Teams SET Name=CAST(X'C0AF' AS TEXT)"_s,
+         u"Table Teams, row 1: Name is not a text in UTF-8."_s},
+    };
+    for (const auto& c : spoiled) {
+        SCOPED_TRACE(c.Name);
+        const QString file = SpoiledCopy(good, c.Name, {c.Spoil});
+        ExpectRefused(file, *target, c.Expected);
+        const Result<std::vector<TRegisterPlayer>> read = ReadSourcePlayers(file, TQovSortOrder::soLastnameFirstname);
+        ASSERT_FALSE(read);
+        EXPECT_TRUE(read.error().contains(c.Expected)) << read.error().toStdString();
+    }
+}

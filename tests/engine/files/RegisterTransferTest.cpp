@@ -358,3 +358,121 @@ TEST_F(RegisterTransferTest, BdoFilesTooLargeWithADocumentTypeOrBrokenAreRefused
 }
 
 }  // namespace
+
+namespace {
+
+// The players of the source: pairs of names that the key holds for one name
+// or that read as one text once cleaned, and two rows of one exact name.
+const std::pair<QString, QString> kSourceNames[] = {
+    {u"Ann\u00A0Marie"_s, u"Lee"_s}, {u"Ann Marie"_s, u"Lee"_s},   {u"Max"_s, u"Roe  Jr"_s},
+    {u"Max"_s, u"Roe Jr"_s},         {u"Ann"_s, u"Smith"_s},       {u"ann"_s, u"smith"_s},
+    {u"Jos\u00E9"_s, u"Ruiz"_s},     {u"Jose\u0301"_s, u"Ruiz"_s}, {u"Zo\u00EB"_s, u"Ray"_s},
+    {u"Zo\u00EB"_s, u"Ray"_s},
+};
+
+QStringList StoredNames(DbConnection& AConnection)
+{
+    QStringList names;
+    DbQuery query(&AConnection);
+    EXPECT_TRUE(query.Open(u"SELECT Id,Name FROM Players ORDER BY Id"_s));
+    for (query.First(); !query.Eof(); query.Next())
+        names << query.AsString(u"Id"_s) + u':' + query.AsString(u"Name"_s);
+    return names;
+}
+
+}  // namespace
+
+// "Players of another database" keeps two rows of its source two rows,
+// whatever their names: into an empty register each gets a row of its own
+// spelling, read again it adds and renames nothing, and a register that
+// holds them as an earlier build did (plain SQL, in either order) adds
+// nothing either.
+TEST_F(RegisterTransferTest, EveryRowOfTheSourceKeepsARowOfItsOwn)
+{
+    const QString file = TempPath(u"spellings.qov"_s);
+    {
+        auto source = OpenNewDatabase(file);
+        ASSERT_TRUE(source);
+        ASSERT_TRUE(source->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES ('Anchor','ANC')"_s, DbParams()))
+            << source->LastError().toStdString();
+        for (const auto& [first, last] : kSourceNames)
+            ASSERT_TRUE(
+                source->Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Team) SELECT ?,?,?,MAX(Id) FROM Teams"_s,
+                                {QString(first + u' ' + last), first, last}));
+    }
+    const Result<std::vector<TRegisterPlayer>> read = ReadSourcePlayers(file, TQovSortOrder::soLastnameFirstname);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    const int count = int(std::size(kSourceNames));
+    ASSERT_EQ(int(read.value().size()), count);
+
+    const Result<int> imported = ImportSourcePlayers(read.value(), *FConnection);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ(imported.value(), count);
+    QStringList spelled;
+    for (const auto& [first, last] : kSourceNames)
+        spelled << QString(first + u' ' + last).simplified();
+    QStringList stored;
+    for (const QString& row : StoredNames(*FConnection))
+        stored << row.section(u':', 1).simplified();
+    // Blanks simplified in both lists, so that they sort alike.
+    std::ranges::sort(spelled);
+    std::ranges::sort(stored);
+    EXPECT_EQ(stored, spelled);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name=? COLLATE BINARY"_s, {u"Jose\u0301 Ruiz"_s}), 1);
+
+    const QStringList rows = StoredNames(*FConnection);
+    const Result<int> again = ImportSourcePlayers(read.value(), *FConnection);
+    ASSERT_TRUE(again) << again.error().toStdString();
+    EXPECT_EQ(again.value(), 0);
+    EXPECT_EQ(StoredNames(*FConnection), rows);
+
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "stored in reverse" : "stored in order");
+        auto earlier = OpenNewDatabase(TempPath(u"earlier%1.qov"_s.arg(int(reversed))));
+        ASSERT_TRUE(earlier);
+        for (int index = 0; index < count; ++index) {
+            const auto& [first, last] = kSourceNames[reversed ? count - 1 - index : index];
+            ASSERT_TRUE(earlier->Execute(u"INSERT INTO Players (Name,Firstname,Lastname) VALUES (?,?,?)"_s,
+                                         {QString(first + u' ' + last), first, last}));
+        }
+        const QStringList before = StoredNames(*earlier);
+        const Result<int> into = ImportSourcePlayers(read.value(), *earlier);
+        ASSERT_TRUE(into) << into.error().toStdString();
+        EXPECT_EQ(into.value(), 0);
+        EXPECT_EQ(StoredNames(*earlier), before);
+    }
+}
+
+// A line of a register file names the row that holds its own spelling: with
+// "José Ruiz" stored once composed and once with a combining acute (plain
+// SQL, in either order), each spelling updates its own row, whose name stays
+// as stored, and the other row is left as it was.
+TEST_F(RegisterTransferTest, ALineUpdatesTheRowOfItsOwnComposition)
+{
+    const QString composed = u"Jos\u00E9"_s;
+    const QString decomposed = u"Jose\u0301"_s;
+    for (const bool decomposedFirst : {false, true}) {
+        for (const QString& line : {composed, decomposed}) {
+            SCOPED_TRACE((decomposedFirst ? "decomposed stored first, line " : "composed stored first, line ")
+                         + line.toStdString());
+            ASSERT_TRUE(FConnection->Execute(u"DELETE FROM Players"_s));
+            for (const QString& first :
+                 decomposedFirst ? QStringList{decomposed, composed} : QStringList{composed, decomposed})
+                ASSERT_TRUE(FConnection->Execute(
+                    u"INSERT INTO Players (Name,Firstname,Lastname,Player) VALUES (?,?,'Ruiz','old')"_s,
+                    {QString(first + u" Ruiz"_s), first}));
+            TRegisterPlayer player;
+            player.FirstName = line;
+            player.LastName = u"Ruiz"_s;
+            player.TeamName = u"Anchor"_s;
+            player.Player = u"new"_s;
+            const Result<int> imported = ImportBdoXmlPlayers({player}, *FConnection);
+            ASSERT_TRUE(imported) << imported.error().toStdString();
+            EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
+            EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name=? COLLATE BINARY AND Player='new'"_s,
+                             {QString(line + u" Ruiz"_s)}),
+                      1);
+            EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Player='old'"_s), 1);
+        }
+    }
+}

@@ -564,9 +564,6 @@ TEST_F(DrawExchangeTest, ABadFileIsRefusedAndNothingIsWritten)
          u"name the place of row 2 again"_s},
         {"one entry in every place", spoil(u"UPDATE Draw SET PlayerId=(SELECT MIN(Id) FROM Players)"_s),
          u"a draw holds an entry once a round"_s},
-        {"two players of one name",
-         spoil(u"UPDATE Players SET Firstname='Twin',Lastname='Lee' WHERE Id IN (SELECT Id FROM Players LIMIT 2)"_s),
-         u"the player \"Twin Lee\" stands in round 1 already"_s},
         {"a draw table without its columns", spoil(u"DROP TABLE Draw; CREATE TABLE Draw (Id INTEGER)"_s),
          u"Table Draw lacks the column"_s},
         {"a draw table padded with rows",
@@ -604,38 +601,63 @@ TEST_F(DrawExchangeTest, ABadFileIsRefusedAndNothingIsWritten)
     EXPECT_EQ(Counts(Db()), counts2);
 }
 
-// Players of a pairs draw matched to one player of the open database by
-// their name: a pair of one player twice, or one player in two pairs of a
-// round, is refused and nothing is written.
-TEST_F(DrawExchangeTest, APlayerWhoseNameStandsTwiceInARoundIsRefused)
+// Two player rows of a file that hold one exact name ("Zoë Ray" once
+// composed and once spelt "Zoe" with a combining diaeresis, stored composed)
+// are two players: in one pair or in two pairs of a round, each is imported
+// onto a row of his own, a new one into an empty database, and the rows of
+// that text in the order of their ids when the file is read again.
+TEST_F(DrawExchangeTest, TwoPlayerRowsOfOneNameEachKeepARowOfTheirOwn)
 {
     const QString file = TempPath(u"pairs.dre"_s);
     ExportPairsDraw(file);
-    const QString twins = u"UPDATE Players SET Firstname='Twin',Lastname='Lee' WHERE Id IN (%1)"_s;
-    const std::pair<QString, QString> cases[] = {
-        {u"SELECT Player1 FROM Pairs WHERE Id=(SELECT MIN(Id) FROM Pairs) "
-         "UNION SELECT Player2 FROM Pairs WHERE Id=(SELECT MIN(Id) FROM Pairs)"_s,
-         u"the player \"Twin Lee\" stands in round 1 already"_s},
-        {u"SELECT Player1 FROM Pairs ORDER BY Id LIMIT 2"_s, u"the player \"Twin Lee\" stands in round 1 already"_s},
+    const QString twins = u"UPDATE Players SET Firstname=?,Lastname='Ray' WHERE Id IN (%1)"_s;
+    const QString twinRows = u"SELECT Id FROM Players WHERE Name=? COLLATE BINARY ORDER BY Id"_s;
+    const QString name = u"Zo\u00EB Ray"_s;
+    const QString cases[] = {
+        u"SELECT Player1 FROM Pairs WHERE Id=(SELECT MIN(Id) FROM Pairs) "
+        "UNION SELECT Player2 FROM Pairs WHERE Id=(SELECT MIN(Id) FROM Pairs)"_s,
+        u"SELECT Player1 FROM Pairs ORDER BY Id LIMIT 2"_s,
     };
-    auto target = NewTarget();
-    const QString counts = Counts(*target);
-    for (const auto& [members, expected] : cases) {
+    int round = 0;
+    for (const QString& members : cases) {
         SCOPED_TRACE(members.toStdString());
-        const QString spoilt = TempPath(u"twins.dre"_s);
-        QFile::remove(spoilt);
+        auto target = NewTarget(u"twins%1.qov"_s.arg(++round));
+        const QString spoilt = TempPath(u"twins%1.dre"_s.arg(round));
         ASSERT_TRUE(QFile::copy(file, spoilt));
+        int fileRows = 0;
         {
             DbConnection edit;
             edit.SetConnectionString(QString(), spoilt);
             ASSERT_TRUE(edit.Open());
-            ASSERT_TRUE(edit.Execute(twins.arg(members))) << edit.LastError().toStdString();
-            ASSERT_EQ(edit.ScalarValue(u"SELECT COUNT(*) FROM Players WHERE Firstname='Twin'"_s).toInt(), 2);
+            ASSERT_TRUE(edit.Execute(twins.arg(members), {u"Zo\u00EB"_s})) << edit.LastError().toStdString();
+            ASSERT_EQ(edit.ScalarValue(u"SELECT COUNT(*) FROM Players WHERE Lastname='Ray'"_s).toInt(), 2);
+            fileRows = edit.ScalarValue(u"SELECT COUNT(*) FROM Players"_s).toInt();
         }
+        const int players = Count(*target, u"Players"_s);
         const Result<int> imported = ImportDrawFile(*target, spoilt);
-        ASSERT_FALSE(imported);
-        EXPECT_TRUE(imported.error().contains(expected)) << imported.error().toStdString();
-        EXPECT_EQ(Counts(*target), counts);
+        ASSERT_TRUE(imported) << imported.error().toStdString();
+        const auto ids = [&] {
+            DbQuery query(target.get());
+            EXPECT_TRUE(query.Open(twinRows, {name}));
+            QStringList values;
+            for (query.First(); !query.Eof(); query.Next())
+                values << query.AsString(u"Id"_s);
+            return values;
+        };
+        const QStringList twinIds = ids();
+        EXPECT_EQ(twinIds.size(), 2);
+        const QString places = u"SELECT GROUP_CONCAT(PlayerId) FROM (SELECT P.Player1 AS PlayerId FROM Draw D"
+                               " JOIN Pairs P ON P.Id=D.PlayerId WHERE D.TournamentId=? UNION ALL SELECT P.Player2"
+                               " FROM Draw D JOIN Pairs P ON P.Id=D.PlayerId WHERE D.TournamentId=?)"_s;
+        const QString first = target->ScalarValue(places, {imported.value(), imported.value()}).toString();
+
+        const int afterFirst = Count(*target, u"Players"_s);
+        EXPECT_EQ(afterFirst, players + fileRows);
+        const Result<int> again = ImportDrawFile(*target, spoilt);
+        ASSERT_TRUE(again) << again.error().toStdString();
+        EXPECT_EQ(ids(), twinIds);
+        EXPECT_EQ(Count(*target, u"Players"_s), afterFirst);
+        EXPECT_EQ(target->ScalarValue(places, {again.value(), again.value()}).toString(), first);
     }
 }
 
