@@ -23,7 +23,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 namespace qov {
 
@@ -42,6 +44,47 @@ const QString& NotWithFilter()
     return text;
 }
 
+// Paints the names cell of a fixture: the left entry's name above the right
+// one's, each on a line of its own at the pitch of the grid's font and cut
+// to the column by the advance of its characters as they are drawn (a wide
+// character from another font included). A name whose characters come from
+// a taller font never pushes the other name out of the row.
+class TFixtureNames final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        QStyleOptionViewItem option = AOption;
+        initStyleOption(&option, AIndex);
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect text =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget).adjusted(margin, 0, -margin, 0);
+        const QStringList names = AIndex.data(Qt::DisplayRole).toString().split(u'\n');
+        option.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &option, APainter, widget);
+        if (names.join(QString()).isEmpty())
+            return;
+        const QPalette::ColorGroup group = !option.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+                                           : option.state.testFlag(QStyle::State_Active) ? QPalette::Normal
+                                                                                         : QPalette::Inactive;
+        const QPalette::ColorRole role =
+            option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        const QFontMetrics metrics(option.font, APainter->device());
+        APainter->save();
+        APainter->setFont(option.font);
+        APainter->setPen(option.palette.color(group, role));
+        int baseline = text.top() + (text.height() - int(names.size()) * metrics.height()) / 2 + metrics.ascent();
+        for (const QString& name : names) {
+            APainter->drawText(QPoint(text.left(), baseline), metrics.elidedText(name, Qt::ElideRight, text.width()));
+            baseline += metrics.height();
+        }
+        APainter->restore();
+    }
+};
+
 }  // namespace
 
 TRoundRobinOOP::TRoundRobinOOP(QWidget* AParent) : TCustomRoundRobin(AParent)
@@ -49,8 +92,9 @@ TRoundRobinOOP::TRoundRobinOOP(QWidget* AParent) : TCustomRoundRobin(AParent)
     SetColCount(4);
     SetHeaders({QStringLiteral("Matches"), QStringLiteral("Res"), QStringLiteral("Round"), QStringLiteral("Fixt.")});
     SetCellAlignment(ocMatches, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    setItemDelegateForColumn(ocMatches, new TFixtureNames(this));
     SizeColumns();
-    SetDefaultRowHeight(32);
+    SizeRows();
     horizontalHeader()->setFixedHeight(std::max(16, horizontalHeader()->sizeHint().height()));
     ShowRowLabels(true);
     resize(350, height());
@@ -120,8 +164,15 @@ void TRoundRobinOOP::SizeColumns()
 void TRoundRobinOOP::changeEvent(QEvent* AEvent)
 {
     TCustomRoundRobin::changeEvent(AEvent);
-    if (AEvent->type() == QEvent::FontChange)
+    if (AEvent->type() == QEvent::FontChange) {
         SizeColumns();
+        SizeRows();
+    }
+}
+
+void TRoundRobinOOP::SizeRows()
+{
+    SetDefaultRowHeight(std::max(32, 2 * fontMetrics().height() + 2));
 }
 
 int TRoundRobinOOP::ShownRows() const

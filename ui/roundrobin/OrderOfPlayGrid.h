@@ -112,6 +112,8 @@ private:
     // The columns' widths, each widened to its heading where that needs
     // more.
     void SizeColumns();
+    // Rows high enough for two lines of names in the grid's font.
+    void SizeRows();
     void Refresh();
     // A result stands in the row: shows it, tells the host, ranks the
     // standings again.

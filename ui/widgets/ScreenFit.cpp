@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 
@@ -86,11 +87,11 @@ bool IsButtonRow(QLayoutItem& AItem)
 }
 
 // What stays outside the scroll area at the top and at the foot: rows of
-// buttons and the spaces beside them (the row that widens a dialog for its
-// title among them).
+// buttons, a status line and the spaces beside them (the row that widens a
+// dialog for its title among them).
 bool StaysInView(QLayoutItem& AItem)
 {
-    return AItem.spacerItem() || IsButtonRow(AItem);
+    return AItem.spacerItem() || IsButtonRow(AItem) || qobject_cast<QStatusBar*>(AItem.widget());
 }
 
 // Moves an item of a layout into another, its widgets with it.

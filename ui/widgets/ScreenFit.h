@@ -19,11 +19,11 @@ void MarkArrangesToItsSize(QWidget& AWindow);
 // One whose content can shrink that far is made no larger than ARoom; the
 // content of one that cannot (a layout's smallest size, or controls placed
 // at fixed places) goes into a scroll area, its rows of buttons at the top
-// and at the foot kept in view, and the window takes the room it needs up
-// to ARoom. A window marked by MarkArrangesToItsSize is made no larger than
-// ARoom, its own smallest size lowered to ARoom where that is smaller. A
-// main window and a message box size themselves and are only made no
-// larger.
+// and at the foot and its status line kept in view, and the window takes
+// the room it needs up to ARoom. A window marked by MarkArrangesToItsSize is
+// made no larger than ARoom, its own smallest size lowered to ARoom where
+// that is smaller. A main window and a message box size themselves and are
+// only made no larger.
 void FitIntoRoom(QWidget& AWindow, const QSize& ARoom);
 
 // FitIntoRoom with the room on the screen the window opens on; a window

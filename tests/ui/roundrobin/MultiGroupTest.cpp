@@ -4,6 +4,7 @@
 #include "ui/roundrobin/StandingsGrid.h"
 
 #include "tests/support/TestEnvironment.h"
+#include "tests/ui/knockout/RecordingPainter.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -360,6 +361,83 @@ TEST_F(MultiGroupTest, AStoredOrderOfPlayLoadsWithTheStandingsNames)
     Order->OnDropFromMatchLog = [&](int AMatchId, int ARound) { dropped = {AMatchId, ARound}; };
     EXPECT_TRUE(Order->DropMatch(2, 640));
     EXPECT_EQ(dropped, std::pair(640, 1));
+}
+
+// The lines of text the grid draws inside a cell, in the order drawn: the
+// pieces on one baseline joined, each line with its baseline and right end.
+struct DrawnLine {
+    QString Text;
+    QPointF Baseline;
+    qreal Right = 0;
+};
+
+std::vector<DrawnLine> LinesDrawnIn(const std::vector<TRecordedText>& ATexts, const QRect& ACell)
+{
+    std::vector<DrawnLine> lines;
+    for (const TRecordedText& text : ATexts) {
+        if (!ACell.contains(text.Baseline.toPoint()))
+            continue;
+        if (lines.empty() || text.Baseline.y() != lines.back().Baseline.y())
+            lines.push_back({QString(), text.Baseline, 0});
+        lines.back().Text += text.Text;
+        lines.back().Right = text.Baseline.x() + text.Width;
+    }
+    return lines;
+}
+
+// Every fixture shows its two names on two lines inside its row, whatever
+// their characters: full-width letters are drawn from another font than the
+// grid's, taller and twice as wide as a letter of it. A name wider than the
+// column is cut to it by what its characters take as drawn, and the other
+// name keeps its line; at a larger font the rows grow to hold both lines.
+TEST_F(MultiGroupTest, EveryFixtureShowsBothNamesOnTwoLines)
+{
+    const QString longName =
+        u"\uFF2D\uFF41\uFF58\uFF49\uFF4D\uFF49\uFF4C\uFF49\uFF41\uFF4E "
+        "\uFF36\uFF41\uFF4E \uFF24\uFF45\uFF52 \uFF37\uFF45\uFF53\uFF54\uFF48\uFF55\uFF49\uFF5A\uFF45\uFF4E"_s;
+    const std::pair<QString, QString> fixtures[] = {{u"Ann Lee"_s, u"Bob Fox"_s},
+                                                    {u"\uFF22\uFF4F\uFF42 Hill"_s, u"Gil Hart"_s},
+                                                    {u"Cy Ray"_s, u"\uFF24\uFF49 \uFF2B\uFF49\uFF4D"_s},
+                                                    {longName, u"Ed Orr"_s}};
+    std::vector<TStoredOrderRow> rows;
+    int id = 40;
+    for (const auto& [left, right] : fixtures) {
+        Standings->Addplayer(left, ++id, true);
+        Standings->Addplayer(right, ++id, true);
+        rows.push_back({id - 1, id, 1, 0, 0, 0, {}});
+    }
+    Order->FillOrderOfPlay(rows);
+    for (const int points : {0, 14}) {
+        if (points > 0) {
+            QFont font = Page->font();
+            font.setPointSize(points);
+            Page->setFont(font);
+        }
+        RecordingDevice device(Order->viewport()->size());
+        QPainter painter(&device);
+        Order->viewport()->render(&painter);
+        painter.end();
+        for (int row = 1; row <= int(std::size(fixtures)); ++row) {
+            const auto& [left, right] = fixtures[row - 1];
+            SCOPED_TRACE(QString(left + u" v "_s + right).toStdString() + " at " + std::to_string(points));
+            EXPECT_EQ(Order->Cells(0, row), left + u'\n' + right);
+            const QRect cell = Order->CellRect(0, row);
+            const std::vector<DrawnLine> lines = LinesDrawnIn(device.Texts(), cell);
+            ASSERT_EQ(lines.size(), 2U);
+            if (left == longName) {
+                EXPECT_TRUE(lines[0].Text.endsWith(u'\u2026')) << lines[0].Text.toStdString();
+                EXPECT_TRUE(left.startsWith(lines[0].Text.chopped(1))) << lines[0].Text.toStdString();
+            } else
+                EXPECT_EQ(lines[0].Text, left);
+            EXPECT_EQ(lines[1].Text, right);
+            const QFontMetrics metrics(Order->font());
+            EXPECT_GE(lines[0].Baseline.y() - metrics.ascent(), cell.top());
+            EXPECT_GT(lines[1].Baseline.y(), lines[0].Baseline.y());
+            EXPECT_LE(lines[1].Baseline.y() + metrics.descent(), cell.bottom() + 1);
+            for (const DrawnLine& line : lines)
+                EXPECT_LE(line.Right, cell.right() + 1) << line.Text.toStdString();
+        }
+    }
 }
 
 TEST(RRNumberEditTest, OnlyDigitsReachTheBoxAndEnterGoesNoFurther)

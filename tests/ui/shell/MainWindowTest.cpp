@@ -272,6 +272,17 @@ bool InFreeArea(const QRect& AFrame, const QScreen& AScreen)
     return AScreen.availableGeometry().marginsAdded({rounding, rounding, rounding, rounding}).contains(AFrame);
 }
 
+// The part of AControl that shows inside AOuter, one of the widgets it lies
+// in: its rectangle cut by each widget between them (a scroll area's
+// viewport among them), in AOuter's coordinates.
+QRect ShownPart(const QWidget& AControl, const QWidget& AOuter)
+{
+    QRect shown(AControl.mapTo(&AOuter, QPoint(0, 0)), AControl.size());
+    for (const QWidget* above = AControl.parentWidget(); above && above != &AOuter; above = above->parentWidget())
+        shown &= QRect(above->mapTo(&AOuter, QPoint(0, 0)), above->size());
+    return shown & AOuter.rect();
+}
+
 // A child that opens larger than the area shows the area's scroll bars until
 // it is fitted: it is fitted to the area's room without them, and never to
 // less than its form needs; a form that cannot fit even so scrolls inside
@@ -363,6 +374,14 @@ TEST_F(MainWindowTest, EveryWindowOfTheMainMenusFitsTheScreen)
             EXPECT_TRUE(child->width() >= least.width() && child->height() >= least.height())
                 << command << ": " << Placed(child->geometry()) << " cuts its form, which needs " << least.width()
                 << "x" << least.height();
+            // A status line shows whole, never scrolled out of the window.
+            for (const QStatusBar* line : child->findChildren<QStatusBar*>()) {
+                if (line->isVisibleTo(child)) {
+                    EXPECT_EQ(ShownPart(*line, *area.viewport()),
+                              QRect(line->mapTo(area.viewport(), QPoint(0, 0)), line->size()))
+                        << command << ": " << line->objectName().toStdString();
+                }
+            }
             if (qobject_cast<TfrmDraw*>(child->widget())) {
                 EXPECT_EQ(child->widget()->findChild<QScrollArea*>(QStringLiteral("scrolledContent")), nullptr)
                     << command;

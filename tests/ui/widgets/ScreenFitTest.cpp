@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -160,8 +161,9 @@ TEST_F(ScreenFitTest, EveryDialogFitsTheScreenItOpensOn)
 }
 
 // A dialog of a fixed size larger than any screen, its controls at fixed
-// places, and one whose layout cannot shrink: each scrolls, the buttons at
-// the foot of the layout stay in view below the scrolled part.
+// places, and one whose layout cannot shrink: each scrolls, the buttons and
+// the status line at the foot of the layout stay in view below the scrolled
+// part.
 TEST_F(ScreenFitTest, ADialogLargerThanTheScreenScrollsAndKeepsItsButtonsInView)
 {
     QDialog placed(FOwner.get());
@@ -180,13 +182,18 @@ TEST_F(ScreenFitTest, ADialogLargerThanTheScreenScrollsAndKeepsItsButtonsInView)
     rows->addWidget(tall);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &laidOut);
     rows->addWidget(buttons);
+    auto* statusLine = new QStatusBar(&laidOut);
+    rows->addWidget(statusLine);
     RunShown(laidOut, [&](QDialog& AShown) {
         ExpectWhollyOnScreen(AShown, "laid out");
         auto* area = AShown.findChild<QScrollArea*>();
         ASSERT_NE(area, nullptr);
         EXPECT_TRUE(area->isAncestorOf(tall));
-        EXPECT_FALSE(area->isAncestorOf(buttons));
-        EXPECT_GE(buttons->mapTo(&AShown, QPoint(0, 0)).y(), area->geometry().bottom());
+        for (QWidget* foot : {static_cast<QWidget*>(buttons), static_cast<QWidget*>(statusLine)}) {
+            EXPECT_FALSE(area->isAncestorOf(foot)) << foot->metaObject()->className();
+            EXPECT_GE(foot->mapTo(&AShown, QPoint(0, 0)).y(), area->geometry().bottom());
+            EXPECT_TRUE(AShown.rect().contains(QRect(foot->mapTo(&AShown, QPoint(0, 0)), foot->size())));
+        }
     });
 }
 
