@@ -124,9 +124,8 @@ public:
     // Closes the question that is open now, as if it had been cancelled.
     // Does nothing when none is open.
     virtual void closeActive() = 0;
-    // Whether keys typed before a question showed wait to go back to the box
-    // they were typed in (they never answer the question): a window that
-    // would put a refused line back into its box leaves the box to them.
+    // Whether keys held while a question was open wait to go back to where
+    // they were typed (whenTypedAheadGiven runs once they are in).
     virtual bool keysTypedAhead() const { return false; }
     // Runs AThen once the keys typed ahead of the questions asked are back
     // in the boxes they were typed in: at once when none waits. A window
