@@ -138,4 +138,4 @@ target_link_libraries(test_ui PRIVATE Qt6::GuiPrivate)
 # The tests that give the sound library a server of their own take a process
 # each: the library reads it with its first connection.
 qov_test_alone(test_ui ClassicWindowTest.TheCallerOnASilentSoundServiceNeverHoldsTheWindow
-    SoundOnAWorkingOutput)
+    SoundOnAWorkingOutput QuickScorerTest.TheDartsOfEachCheckoutAreTypedAheadWhileTheCallerSpeaks)

@@ -11,6 +11,7 @@
 #include "tests/support/EventLoopHolds.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/ui/scoring/FakeSoundOutput.h"
+#include "tests/ui/scoring/NullSinkServer.h"
 #include "tests/ui/support/TopLevelWindows.h"
 #include "tests/ui/support/TypedKeys.h"
 #include "ui/games/Autoplay.h"
@@ -43,6 +44,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -1044,55 +1046,90 @@ TEST_F(ClassicWindowTest, ABestOfThreeSetsOfThreeLegsMatchTypedVisitByVisit)
 // at once by its darts and the next visit, 20 to 40 ms a key. Every checkout
 // ends its leg, every visit goes to its player and no digit of the darts
 // reappears in the box; a checkout followed by the next visit without its
-// darts leaves the question open and books nothing.
-TEST_F(ClassicWindowTest, AQuickScorerTypesTheDartsOfEachCheckoutAhead)
-{
-    for (const bool doubles : {false, true}) {
-        SCOPED_TRACE(doubles ? "with throws on doubles" : "without throws on doubles");
-        Setting::DartsOnDoubles.Write(doubles);
-        delete Frm.data();
-        Frm = new TfrmMain;
-        Open(3);
-        std::unique_ptr<DialogLayer> scripted = SetDialogLayer(std::make_unique<QtDialogs>());
-        Frm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Frm.data()));
-        Frm->txtInput->setFocus();
-        const auto settle = [] {
-            bool typed = false;
-            test::TypedKeys::Then([&typed] { typed = true; });
-            EXPECT_TRUE(QTest::qWaitFor([&typed] { return typed && !Dialogs().keysTypedAhead(); }, 10000));
-            QCoreApplication::processEvents();
-        };
-        const QString throwsOnDouble = doubles ? u"1\n"_s : QString();
+// darts leaves the question open and books nothing. With and without the
+// throws on doubles, whose panel takes its keys in turn.
+class QuickScorerTest : public ClassicWindowTest {
+protected:
+    void TypeLegs()
+    {
+        for (const bool doubles : {false, true}) {
+            SCOPED_TRACE(doubles ? "with throws on doubles" : "without throws on doubles");
+            Setting::DartsOnDoubles.Write(doubles);
+            delete Frm.data();
+            Frm = new TfrmMain;
+            Open(3);
+            std::unique_ptr<DialogLayer> scripted = SetDialogLayer(std::make_unique<QtDialogs>());
+            Frm->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Frm.data()));
+            Frm->txtInput->setFocus();
+            const auto settle = [] {
+                bool typed = false;
+                test::TypedKeys::Then([&typed] { typed = true; });
+                EXPECT_TRUE(QTest::qWaitFor([&typed] { return typed && !Dialogs().keysTypedAhead(); }, 10000));
+                QCoreApplication::processEvents();
+            };
+            const QString throwsOnDouble = doubles ? u"1\n"_s : QString();
 
-        // Leg 1: Anna checks out 141; the darts and Bert's first visit of
-        // leg 2 follow at once.
-        test::TypedKeys keys(*Frm, 100000);
-        keys.Type(u"180\n60\n180\n100\n141\n3"_s, 20);
-        keys.Type(throwsOnDouble + u"45\n"_s, 20);
-        settle();
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_EQ(Checkouts(), QStringList{u"1:9:141:1"_s});
-        EXPECT_EQ(Result(), u"1-0"_s);
-        EXPECT_EQ(Right().PointsLeft(), 456) << "Bert's 45 opens leg 2";
-        EXPECT_EQ(Left().PointsLeft(), 501);
-        EXPECT_EQ(Frm->txtInput->text(), QString());
-
-        // Leg 2: Bert checks out 136 at 40 ms a key, and the next visit
-        // follows without the darts: the question stays open, nothing is
-        // booked, and the darts typed then end the leg.
-        keys.Type(u"60\n180\n60\n140\n60\n136\n60\n"_s, 40);
-        test::TypedKeys::Then([this] {
-            EXPECT_NE(QApplication::activeModalWidget(), nullptr) << "the darts question stays open";
+            // Leg 1: Anna checks out 141; the darts and Bert's first visit of
+            // leg 2 follow at once.
+            test::TypedKeys keys(*Frm, 100000);
+            keys.Type(u"180\n60\n180\n100\n141\n3"_s + throwsOnDouble + u"45\n"_s, 20);
+            settle();
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
             EXPECT_EQ(Checkouts(), QStringList{u"1:9:141:1"_s});
-        });
-        keys.TypeAfter(1500, u"3"_s + throwsOnDouble, 40);
-        settle();
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_EQ(Checkouts(), (QStringList{u"1:9:141:1"_s, u"2:12:136:2"_s}));
-        EXPECT_EQ(Result(), u"1-1"_s);
-        EXPECT_EQ(Frm->txtInput->text(), QString());
-        SetDialogLayer(std::move(scripted));
+            EXPECT_EQ(Result(), u"1-0"_s);
+            EXPECT_EQ(Right().PointsLeft(), 456) << "Bert's 45 opens leg 2";
+            EXPECT_EQ(Left().PointsLeft(), 501);
+            EXPECT_EQ(Frm->txtInput->text(), QString());
+
+            // Leg 2: Bert checks out 136 at 40 ms a key, and the next visit
+            // follows without the darts: the question stays open, nothing is
+            // booked, and the darts typed then end the leg.
+            keys.Type(u"60\n180\n60\n140\n60\n136\n60\n"_s, 40);
+            test::TypedKeys::Then([this] {
+                EXPECT_NE(QApplication::activeModalWidget(), nullptr) << "the darts question stays open";
+                EXPECT_EQ(Checkouts(), QStringList{u"1:9:141:1"_s});
+            });
+            keys.TypeAfter(1500, u"3"_s + throwsOnDouble, 40);
+            settle();
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            EXPECT_EQ(Checkouts(), (QStringList{u"1:9:141:1"_s, u"2:12:136:2"_s}));
+            EXPECT_EQ(Result(), u"1-1"_s);
+            EXPECT_EQ(Frm->txtInput->text(), QString());
+            SetDialogLayer(std::move(scripted));
+        }
+        Setting::DartsOnDoubles.Write(false);
     }
-    Setting::DartsOnDoubles.Write(false);
+};
+
+TEST_F(QuickScorerTest, TheDartsOfEachCheckoutAreTypedAhead)
+{
+    TypeLegs();
+}
+
+// The same with the caller on a sound output that works (a PulseAudio null
+// sink): a caller who speaks while the scorer types on holds no key.
+TEST_F(QuickScorerTest, TheDartsOfEachCheckoutAreTypedAheadWhileTheCallerSpeaks)
+{
+    QTemporaryDir pulse;
+    test::NullSinkServer server(pulse.filePath(u"pulse"_s));
+    if (!server.Installed())
+        GTEST_SKIP() << "No sound server here: pulseaudio and parec (PulseAudio's utilities) are not installed";
+    ASSERT_TRUE(server.StartRecording());
+    qputenv("PULSE_SERVER", "unix:" + server.Socket().toLocal8Bit());
+    const QString program = TempPath(u"program"_s) + u'/';
+    QDir().mkpath(program + u"qovsound"_s);
+    SetProgramFolder(program);
+    QStringList names{u"180"_s, u"Player1"_s, u"Player2"_s};
+    for (int score = 0; score <= 180; ++score)
+        names << u"an_%1"_s.arg(score) << u"yr_%1"_s.arg(score);
+    for (int leg = 1; leg <= 3; ++leg)
+        names << u"gl_%1"_s.arg(leg);
+    for (const QString& name : names)
+        ASSERT_TRUE(WriteSilentWave(SoundFile(name), 150));
+    SetSoundOn(true);
+    TypeLegs();
+    SetSoundOn(false);
+    SetProgramFolder(QString());
+    qunsetenv("PULSE_SERVER");
 }
