@@ -16,6 +16,7 @@
 #include <QMediaDevices>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
 #include <utility>
 
@@ -28,6 +29,9 @@ using namespace std::chrono_literals;
 // How often a sound whose samples have all gone to the device asks whether
 // they have been played.
 constexpr std::chrono::milliseconds kPlayedPoll = 5ms;
+
+// How long a stopped sink is kept before it is freed.
+constexpr std::chrono::seconds kStoppedKept = 5s;
 
 QAudioFormat::SampleFormat DeviceSampleFormat(TWaveSamples::TFormat AFormat)
 {
@@ -103,6 +107,11 @@ public:
 
     // The sink is cut off from its calls before it goes: stopping it says
     // that it stopped.
+    //
+    // A stopped sink is kept a while before it goes: the PulseAudio backend
+    // of Qt 6.4 may still call it back from the service's thread (the end of
+    // its stream) just after it stopped, and a sink freed then takes the
+    // program down. Its samples stay with it.
     void Stop() override
     {
         FStarted = nullptr;
@@ -111,9 +120,12 @@ public:
         if (FSink) {
             FSink->disconnect();
             FSink->stop();
-            FSink.reset();
+            FStopped.push_back({std::move(FSink), std::move(FSamples), QElapsedTimer()});
+            FStopped.back().Since.start();
         }
         FSamples.reset();
+        while (!FStopped.empty() && std::chrono::milliseconds(FStopped.front().Since.elapsed()) >= kStoppedKept)
+            FStopped.pop_front();
     }
 
 private:
@@ -137,8 +149,15 @@ private:
 
     std::function<void()> FStarted;
     std::function<void()> FEnded;
+    struct TStoppedSink {
+        std::unique_ptr<QAudioSink> Sink;
+        std::unique_ptr<QBuffer> Samples;
+        QElapsedTimer Since;
+    };
+
     std::unique_ptr<QBuffer> FSamples;
     std::unique_ptr<QAudioSink> FSink;
+    std::deque<TStoppedSink> FStopped;
     std::unique_ptr<QTimer> FPlayed;
     QElapsedTimer FClock;
     std::chrono::microseconds FLength{0};
