@@ -6,7 +6,10 @@
 // name found through an index of Players(Name COLLATE NOCASE), a missing
 // player inserted, the tournament and its draw rows inserted. A team renamed
 // in a file of 40,000 saved legs, half of them naming a team of a like name:
-// the plain side runs the same updates through bare sqlite3.
+// the plain side runs the same updates through bare sqlite3. One lookup by
+// name, as the same-name check of a save runs it, in registers of 1,000 and
+// 20,000 players of ASCII names and of names beyond it, beside bare sqlite3
+// reading the rows of the name's key through an indexed key column.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/BenchRegister.h"
@@ -17,6 +20,7 @@
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/TextDrawImport.h"
 #include "engine/knockout/TournamentSheets.h"
+#include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
@@ -29,6 +33,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace qov;
@@ -90,6 +95,13 @@ DbConnection* Register(bool APlain)
             file->Db().Execute(QStringLiteral("CREATE INDEX PlainName ON Players(Name COLLATE NOCASE)"));
     }
     return &file->Db();
+}
+
+// A name's key as a plain program keeps it: canonical, without case, its
+// blanks run together.
+QString PlainKey(const QString& AName)
+{
+    return AName.normalized(QString::NormalizationForm_C).toCaseFolded().simplified();
 }
 
 TNewTournament DrawSettings()
@@ -229,6 +241,113 @@ void BM_SameNameCheckPlain(benchmark::State& AState)
     AState.SetItemsProcessed(AState.iterations() * kSameNameLookups);
 }
 BENCHMARK(BM_SameNameCheckPlain)->Unit(benchmark::kMillisecond);
+
+// A register of APlayers players for the one-lookup rows, its names ASCII or,
+// with ABeyondAscii, every one beyond it ("Jürgen12 Amüller345"); made once
+// for each side. The plain side's file keeps each name's key in an indexed
+// column of its own, made with bare Qt.
+DbConnection* LookupRegister(bool APlain, int APlayers, bool ABeyondAscii)
+{
+    static std::map<std::tuple<bool, int, bool>, std::unique_ptr<MatchFile>> files;
+    std::unique_ptr<MatchFile>& file = files[{APlain, APlayers, ABeyondAscii}];
+    if (!file) {
+        file = std::make_unique<MatchFile>();
+        DbConnection& db = file->Db();
+        if (!FillRegister(db, APlayers))
+            return nullptr;
+        if (ABeyondAscii
+            && !db.Execute(QStringLiteral("UPDATE Players SET Name=REPLACE(REPLACE(Name,'First','J\u00FCrgen'),"
+                                          "'last','m\u00FCller')")))
+            return nullptr;
+        if (APlain) {
+            DbTransaction keys(db);
+            db.Execute(QStringLiteral("ALTER TABLE Players ADD COLUMN PlainKey TEXT"));
+            DbQuery names(&db);
+            names.Open(QStringLiteral("SELECT Id,Name FROM Players"));
+            QVector<std::pair<int, QString>> rows;
+            for (names.First(); !names.Eof(); names.Next())
+                rows.push_back({names.Value(0).toInt(), names.Value(1).toString()});
+            for (const auto& [id, name] : rows)
+                db.Execute(QStringLiteral("UPDATE Players SET PlainKey=? WHERE Id=?"), {PlainKey(name), id});
+            db.Execute(QStringLiteral("CREATE INDEX PlainKeys ON Players(PlainKey)"));
+            keys.Commit();
+        }
+    }
+    return &file->Db();
+}
+
+// The name of the register's middle player, as the same-name check of a
+// new player of that name asks it.
+QString MiddleName(DbConnection& ADb)
+{
+    return ADb.ScalarValue(QStringLiteral("SELECT Name FROM Players WHERE Id=(SELECT MIN(Id)+COUNT(*)/2 FROM Players)"))
+        .toString();
+}
+
+// The same-name check of one player save: one lookup by name. Args: players,
+// names beyond ASCII (0/1). The connection's index is made before the timing,
+// once as the connection's first lookup makes it.
+void BM_SameNameLookup(benchmark::State& AState)
+{
+    DbConnection* db = LookupRegister(false, int(AState.range(0)), AState.range(1) != 0);
+    if (!db) {
+        AState.SkipWithError("no register");
+        return;
+    }
+    const QString name = MiddleName(*db);
+    if (PlayerIdByName(*db, name).valueOr(0) <= 0) {
+        AState.SkipWithError("the name is not found");
+        return;
+    }
+    for (auto _ : AState)
+        benchmark::DoNotOptimize(PlayerIdByName(*db, name).valueOr(0));
+}
+BENCHMARK(BM_SameNameLookup)->ArgsProduct({{1000, 20000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// The same through bare sqlite3: the asked name's key made with bare Qt, the
+// rows of that key read through the index of the key column, and ranked as
+// the program ranks them (the same text, the same but for case, the same
+// key; the lowest id within a level).
+void BM_SameNameLookupPlain(benchmark::State& AState)
+{
+    DbConnection* db = LookupRegister(true, int(AState.range(0)), AState.range(1) != 0);
+    sqlite3* plain = nullptr;
+    if (!db
+        || sqlite3_open_v2(db->FileName().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        AState.SkipWithError("no register");
+        return;
+    }
+    const QString name = MiddleName(*db);
+    sqlite3_stmt* find = Prepare(plain, "SELECT Id,Name FROM Players WHERE PlainKey=?1");
+    int found = 0;
+    for (auto _ : AState) {
+        const QByteArray key = PlainKey(name).toUtf8();
+        const QByteArray asked = name.toUtf8();
+        const QString folded = name.toCaseFolded();
+        sqlite3_bind_text(find, 1, key.constData(), int(key.size()), SQLITE_STATIC);
+        int best = 3;
+        found = 0;
+        while (sqlite3_step(find) == SQLITE_ROW) {
+            const int id = sqlite3_column_int(find, 0);
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(find, 1));
+            const int bytes = sqlite3_column_bytes(find, 1);
+            const int level = QByteArrayView(text, bytes) == QByteArrayView(asked)      ? 0
+                              : QString::fromUtf8(text, bytes).toCaseFolded() == folded ? 1
+                                                                                        : 2;
+            if (level < best || (level == best && id < found)) {
+                best = level;
+                found = id;
+            }
+        }
+        sqlite3_reset(find);
+        benchmark::DoNotOptimize(found);
+    }
+    if (found <= 0)
+        AState.SkipWithError("the name is not found");
+    sqlite3_finalize(find);
+    sqlite3_close(plain);
+}
+BENCHMARK(BM_SameNameLookupPlain)->ArgsProduct({{1000, 20000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void BM_TextDrawImport(benchmark::State& AState)
 {

@@ -377,6 +377,7 @@ void DbConnection::Close()
 {
     if (!d->db)
         return;
+    d->nameKeys.clear();
     d->finalizeAll();
     if (d->transactionDepth > 0)
         sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -30,7 +30,9 @@ namespace qov {
 // collation that folds every letter and replaces SQLite's own for the
 // connection. A row is found by name with the function NameLevel
 // (platform/NameKey.h), its own spelling first: "WHERE NameLevel(Name,:Name)
-// IS NOT NULL ORDER BY NameLevel(Name,:Name),Id". Operators whose
+// IS NOT NULL ORDER BY NameLevel(Name,:Name),Id", or through the
+// connection's index of name keys (FindIdByName of platform/DbNameKeys.h),
+// which NameKey(name) and NameFoldKey(name) fill. Operators whose
 // meaning differs are written out in SQLite form in each statement: "/" as
 // "CAST(a AS REAL)/b", "+" joining texts as "||", "a & b" as
 // "IFNULL(a,'') || IFNULL(b,'')", NOT of a flag as "-(NOT f)", and date

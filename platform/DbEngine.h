@@ -67,6 +67,12 @@ struct HeldFile {
 };
 using HeldFiles = std::map<std::pair<dev_t, ino_t>, HeldFile>;
 
+// The index of name keys of one table (platform/DbNameKeys.cpp).
+class NameKeyIndex;
+struct NameKeyIndexDeleter {
+    void operator()(NameKeyIndex* AIndex) const;
+};
+
 struct DbConnection::Handle {
     sqlite3* db = nullptr;
     std::pair<dev_t, ino_t> heldFile{};
@@ -78,6 +84,8 @@ struct DbConnection::Handle {
     qint64 lastInsertId = 0;
     int transactionDepth = 0;
     std::unordered_map<QString, PreparedStatement> statements;
+    // The indexes of name keys of the connection, by table.
+    std::unordered_map<QString, std::unique_ptr<NameKeyIndex, NameKeyIndexDeleter>> nameKeys;
     using TakenStatement = std::unordered_map<QString, PreparedStatement>::node_type;
 
     // The prepared statement for the text (translated from the classic

@@ -415,4 +415,54 @@ bool SameTextButCase(QStringView A, QStringView B)
     return SameButCase(Utf16Points(A), Utf16Points(B));
 }
 
+bool SameUtf8ButCase(std::string_view A, std::string_view B)
+{
+    return SameButCase(Utf8Points(A), Utf8Points(B));
+}
+
+QByteArray FoldedTextUtf8(std::string_view AText)
+{
+    // Folded, a code point takes at most twice the bytes it was read from: a
+    // byte read as itself takes two, a letter of two bytes may fold to one of
+    // three ("\u023A" to "\u2C65"), none of three folds beyond four.
+    QByteArray folded(qsizetype(AText.size()) * 2, Qt::Uninitialized);
+    char* out = folded.data();
+    for (Utf8Points points(AText); !points.AtEnd();) {
+        const char32_t code = FoldedLetter(points.Next());
+        if (code < 0x80) {
+            *out++ = char(code);
+        } else if (code < 0x800) {
+            *out++ = char(0xC0 | (code >> 6));
+            *out++ = char(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            *out++ = char(0xE0 | (code >> 12));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+            *out++ = char(0x80 | (code & 0x3F));
+        } else {
+            *out++ = char(0xF0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+            *out++ = char(0x80 | (code & 0x3F));
+        }
+    }
+    folded.truncate(out - folded.constData());
+    return folded;
+}
+
+QByteArray FoldedTextBesideKeyUtf8(std::string_view AName)
+{
+    // A printable ASCII name without a grave accent, with single blanks
+    // between its words and none at its ends, is its own key but for case.
+    const auto plain = [](unsigned char AUnit) { return AUnit >= 0x20 && AUnit < 0x7F && AUnit != '`'; };
+    const bool keyed = std::all_of(AName.begin(), AName.end(), [&](char AUnit) { return plain(AUnit); })
+                       && (AName.empty() || (AName.front() != ' ' && AName.back() != ' '))
+                       && AName.find("  ") == std::string_view::npos;
+    if (keyed)
+        return {};
+    QByteArray folded = FoldedTextUtf8(AName);
+    if (folded == NameKeyUtf8(QByteArrayView(AName.data(), qsizetype(AName.size()))))
+        return {};
+    return folded;
+}
+
 }  // namespace qov

@@ -112,5 +112,15 @@ private:
 
 // Whether two texts are the same text but for case (FoldedLetter).
 bool SameTextButCase(QStringView A, QStringView B);
+// The same of two texts in UTF-8, read as Utf8Points reads them.
+bool SameUtf8ButCase(std::string_view A, std::string_view B);
+// A text in UTF-8 with every code point folded (FoldedLetter), read as
+// Utf8Points reads it and written in UTF-8: two texts are the same but for
+// case exactly when their folded texts are equal.
+QByteArray FoldedTextUtf8(std::string_view AText);
+// The folded text of a name in UTF-8 where it differs from its key
+// (NameKeyUtf8): a row of that name is found under both. A null array where
+// they are equal.
+QByteArray FoldedTextBesideKeyUtf8(std::string_view AName);
 
 }  // namespace qov

@@ -8,7 +8,7 @@ namespace qov {
 
 namespace {
 
-bool Fail(QString* AError, const QString& AText)
+bool Refuse(QString* AError, const QString& AText)
 {
     if (AError)
         *AError = AText;
@@ -32,13 +32,13 @@ bool AddPdfDocumentAuthor(const QString& AFileName, const QString& AAuthor, QStr
 {
     QFile file(AFileName);
     if (!file.open(QIODevice::ReadWrite))
-        return Fail(AError, QStringLiteral("Cannot open %1: %2").arg(AFileName, file.errorString()));
+        return Refuse(AError, QStringLiteral("Cannot open %1: %2").arg(AFileName, file.errorString()));
     const QByteArray pdf = file.readAll();
     const QString notPdf = QStringLiteral("%1 is not a PDF file that can be completed.").arg(AFileName);
     const qsizetype trailerAt = pdf.lastIndexOf("trailer");
     const qsizetype startAt = pdf.lastIndexOf("startxref");
     if (!pdf.startsWith("%PDF-") || trailerAt < 0 || startAt < trailerAt)
-        return Fail(AError, notPdf);
+        return Refuse(AError, notPdf);
     const QString trailer = QString::fromLatin1(pdf.mid(trailerAt, startAt - trailerAt));
     const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(trailer);
     const QRegularExpressionMatch root = QRegularExpression(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)")).match(trailer);
@@ -46,14 +46,14 @@ bool AddPdfDocumentAuthor(const QString& AFileName, const QString& AAuthor, QStr
     const QRegularExpressionMatch previous =
         QRegularExpression(QStringLiteral("startxref\\s+(\\d+)")).match(QString::fromLatin1(pdf.mid(startAt)));
     if (!size.hasMatch() || !root.hasMatch() || !info.hasMatch() || !previous.hasMatch())
-        return Fail(AError, notPdf);
+        return Refuse(AError, notPdf);
 
     const QByteArray infoHead = "\n" + info.captured(1).toLatin1() + " 0 obj";
     const qsizetype infoAt = pdf.indexOf(infoHead);
     const qsizetype dictAt = infoAt < 0 ? -1 : pdf.indexOf("<<", infoAt);
     const qsizetype endAt = dictAt < 0 ? -1 : pdf.indexOf("endobj", dictAt);
     if (endAt < 0)
-        return Fail(AError, notPdf);
+        return Refuse(AError, notPdf);
     QByteArray dictionary = pdf.mid(dictAt, endAt - dictAt).trimmed();
     dictionary.insert(2, "\n/Author " + PdfTextString(AAuthor));
 
@@ -69,7 +69,7 @@ bool AddPdfDocumentAuthor(const QString& AFileName, const QString& AAuthor, QStr
               "\n/Info " + QByteArray::number(object) + " 0 R\n/Prev " + previous.captured(1).toLatin1() +
               "\n>>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
     if (!file.seek(pdf.size()) || file.write(update) != update.size() || !file.flush())
-        return Fail(AError, QStringLiteral("Cannot write %1: %2").arg(AFileName, file.errorString()));
+        return Refuse(AError, QStringLiteral("Cannot write %1: %2").arg(AFileName, file.errorString()));
     return true;
 }
 

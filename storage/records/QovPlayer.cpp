@@ -7,6 +7,7 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
+#include "storage/db/NameKeys.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SqlConditions.h"
 #include "storage/db/TableNames.h"
@@ -127,22 +128,19 @@ Result<bool> TQovPlayer::LoadStoredPlayer(int APlayer)
 
 Result<void> TQovPlayer::LoadPlayerFromName(const QString& APlayer)
 {
-    return LoadFirstPlayer(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
-                               .arg(tables::Players, NameIs(playersCol::Name, u"Name"),
-                                    NameOrder(playersCol::Name, u"Name", playersCol::Id)),
-                           DbParams().bind(QStringLiteral("Name"), APlayer), APlayer);
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
+    const Result<int> id = IdByName(*FConnection, PlayerNames, APlayer);
+    if (!id)
+        return Failure{id.error()};
+    return LoadFirstPlayer(kSelectPlayerById, DbParams().bind(QStringLiteral("Id"), id.value()), APlayer);
 }
 
 Result<int> TQovPlayer::FindPlayerByName(const QString& AName) const
 {
-    const Result<QVariant> id = ReadScalar(*FConnection,
-                                           QStringLiteral("SELECT %2 FROM %1 WHERE %3 ORDER BY %4 LIMIT 1")
-                                               .arg(tables::Players, playersCol::Id, NameIs(playersCol::Name, u"Name"),
-                                                    NameOrder(playersCol::Name, u"Name", playersCol::Id)),
-                                           DbParams().bind(QStringLiteral("Name"), AName));
-    if (!id)
-        return Failure{id.error()};
-    return id.value().isValid() ? id.value().toInt() : 0;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
+    return PlayerIdByName(*FConnection, AName);
 }
 
 Result<TPlayerName> StoredPlayerName(const QString& AFirstName, const QString& ALastName)
@@ -398,14 +396,7 @@ Result<std::unique_ptr<TQovPlayer>> NewPlayerFromName(const QString& AName, int 
 
 Result<int> PlayerIdByName(DbConnection& AConnection, const QString& AName)
 {
-    DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT %2 FROM %1 WHERE %3 ORDER BY %4 LIMIT 1")
-                        .arg(tables::Players, playersCol::Id, NameIs(playersCol::Name, u"Name"),
-                             NameOrder(playersCol::Name, u"Name", playersCol::Id)),
-                    DbParams().bind(QStringLiteral("Name"), AName)))
-        return Failure{query.LastError()};
-    query.First();
-    return query.Eof() ? 0 : query.Value(0).toInt();
+    return IdByName(AConnection, PlayerNames, AName);
 }
 
 void TQovUtil::Cloneplayer(const TQovPlayer& APlayerFrom, TQovPlayer& APlayerTo)

@@ -5,6 +5,7 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
+#include "storage/db/NameKeys.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SqlConditions.h"
 #include "storage/db/TableNames.h"
@@ -20,9 +21,6 @@ namespace teamsCol = columns::teams;
 namespace {
 
 const QString kSelectTeamById = QStringLiteral("SELECT * FROM %1 WHERE %2=:Id").arg(tables::Teams, teamsCol::Id);
-const QString kSelectByName =
-    QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
-        .arg(tables::Teams, NameIs(teamsCol::Name, u"Name"), NameOrder(teamsCol::Name, u"Name", teamsCol::Id));
 
 }  // namespace
 
@@ -72,10 +70,14 @@ Result<bool> TTeam::LoadTeam(TLoadTeamBy ALoadType)
 {
     if (const Result<void> ready = CheckConnection(FConnection); !ready)
         return Failure{ready.error()};
-    const Result<bool> read =
-        ALoadType == TLoadTeamBy::ltLoadByName
-            ? LoadFirstRow(kSelectByName, DbParams().bind(QStringLiteral("Name"), FTeamName))
-            : LoadFirstRow(kSelectTeamById, DbParams().bind(QStringLiteral("Id"), FId));
+    int row = FId;
+    if (ALoadType == TLoadTeamBy::ltLoadByName) {
+        const Result<int> id = IdByName(*FConnection, TeamNames, FTeamName);
+        if (!id)
+            return Failure{id.error()};
+        row = id.value();
+    }
+    const Result<bool> read = LoadFirstRow(kSelectTeamById, DbParams().bind(QStringLiteral("Id"), row));
     if (!read)
         return read;
     return read.value() && FId > 0;
@@ -124,10 +126,15 @@ Result<int> TTeam::SaveTeam(int AId, const QString& ATeamname, const QString& AT
         return Failure{shortName.error()};
     if (name.value().isEmpty())
         return Failure{QStringLiteral("Teamname blank !")};
+    int row = AId;
+    if (AId <= 0) {
+        const Result<int> named = IdByName(*FConnection, TeamNames, name.value());
+        if (!named)
+            return Failure{named.error()};
+        row = named.value();
+    }
     DbQuery query(FConnection);
-    const bool opened = AId <= 0 ? query.Open(kSelectByName, DbParams().bind(teamsCol::Name, name.value()))
-                                 : query.Open(kSelectTeamById, DbParams().bind(teamsCol::Id, AId));
-    if (!opened)
+    if (!query.Open(kSelectTeamById, DbParams().bind(teamsCol::Id, row)))
         return WriteFailed(query.LastError());
     if (query.IsEmpty()) {
         query.Append();
@@ -248,7 +255,12 @@ Result<bool> TTeam::FindTeam(const QString& ASql, const DbParams& AParams)
 
 Result<bool> TTeam::TeamExist(const QString& ATeamname)
 {
-    return FindTeam(kSelectByName, DbParams().bind(QStringLiteral("Name"), ATeamname));
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
+    const Result<int> id = IdByName(*FConnection, TeamNames, ATeamname);
+    if (!id)
+        return Failure{id.error()};
+    return FindTeam(kSelectTeamById, DbParams().bind(QStringLiteral("Id"), id.value()));
 }
 
 Result<bool> TTeam::TeamExistShort(const QString& AShortname)

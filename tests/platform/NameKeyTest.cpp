@@ -270,4 +270,37 @@ TEST_F(NameKeySqlTest, ANameFindsItsOwnRowFirst)
     EXPECT_EQ(found(u"Ann Marie"_s), 0);
 }
 
+TEST(NameKey, AFoldedTextBesideTheKeyIsKeptOnlyWhereItDiffers)
+{
+    const auto utf8 = [](const QString& AText) {
+        const QByteArray bytes = AText.toUtf8();
+        return std::string(bytes.constData(), std::size_t(bytes.size()));
+    };
+    struct Case {
+        QString Name;
+        QString Folded;  // empty: the folded text is the key
+    };
+    const Case cases[] = {
+        {QStringLiteral("Ann Smith"), {}},
+        {QStringLiteral("ANN SMITH"), {}},
+        {QString(), {}},
+        {QStringLiteral(" Ann Smith"), QStringLiteral(" ann smith")},
+        {QStringLiteral("Ann  Smith"), QStringLiteral("ann  smith")},
+        {QStringLiteral("Ann\tSmith"), QStringLiteral("ann\tsmith")},
+        {QStringLiteral("O`Neil"), QStringLiteral("o`neil")},
+        {QStringLiteral("J\u00FCrgen M\u00FCLLER"), {}},
+        {QStringLiteral("Ju\u0308rgen"), QStringLiteral("ju\u0308rgen")},
+        {QStringLiteral("\u03B1\u0345 Eleni"), QStringLiteral("\u03B1\u03B9 eleni")},
+        {QStringLiteral("\u023A Zora"), {}},
+        {QStringLiteral("Zoe\u200B Park"), QStringLiteral("zoe\u200B park")},
+    };
+    for (const Case& c : cases) {
+        const QByteArray folded = FoldedTextBesideKeyUtf8(utf8(c.Name));
+        EXPECT_EQ(folded.isNull(), c.Folded.isEmpty()) << c.Name.toStdString();
+        if (!c.Folded.isEmpty()) {
+            EXPECT_EQ(QString::fromUtf8(folded), c.Folded) << c.Name.toStdString();
+        }
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 qov_add_test(test_storage qov_storage core SHARDS 4 SOURCES
     db/DatamoduleTest.cpp
     db/MessageBoxesTest.cpp
+    db/NameKeysTest.cpp
     db/ProgramFoldersTest.cpp
     db/QovDatabaseTest.cpp
     db/QovFlagsTest.cpp

@@ -1,0 +1,347 @@
+// The index of name keys that a connection keeps of a table. A lookup runs
+// on the engine's own statements, prepared once for the connection: it is as
+// cheap as the probe of an indexed key column, and it checks that the index
+// is current after its first step, when the engine has looked at the file.
+
+#include "platform/DbNameKeys.h"
+
+#include "platform/DbEngine.h"
+#include "platform/NameKey.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace qov {
+
+namespace {
+
+// The levels of NameLevel, and none.
+constexpr int kNoLevel = int(NameLevel::Other);
+
+// The kinds of a key row: the row's key, or its text folded where that
+// differs from its key.
+constexpr int kKeyRow = 0;
+
+std::string_view TextOf(sqlite3_stmt* AStatement, int AColumn)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(AStatement, AColumn));
+    return {text ? text : "", std::size_t(sqlite3_column_bytes(AStatement, AColumn))};
+}
+
+QString EngineError(sqlite3* ADb)
+{
+    return QString::fromUtf8(sqlite3_errmsg(ADb));
+}
+
+}  // namespace
+
+class NameKeyIndex {
+public:
+    NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable);
+    ~NameKeyIndex();
+    NameKeyIndex(const NameKeyIndex&) = delete;
+    NameKeyIndex& operator=(const NameKeyIndex&) = delete;
+
+    std::optional<qint64> Find(const QString& AName, QString& AError);
+
+private:
+    // The texts a lookup probes and how a row found under each stands.
+    struct Asked {
+        QByteArray Text;
+        QByteArray Key;
+        // Empty where they are the key.
+        QByteArray EarlierKey;
+        QByteArray Folded;
+    };
+    struct Best {
+        int Level = kNoLevel;
+        qint64 Id = 0;
+    };
+
+    // Makes the index current: checks its state against the file, and
+    // rebuilds it when another connection wrote, the schema changed or a
+    // rollback took it.
+    bool MakeCurrent(QString& AError);
+    bool Build(QString& AError);
+    bool Exec(const QByteArray& ASql, QString& AError);
+    // The statement, prepared once; null on an error.
+    sqlite3_stmt* Statement(sqlite3_stmt*& AKept, const QByteArray& ASql, QString& AError);
+    // Probes one text; with ACheck, AStale when the first step shows that
+    // the index may be behind the file.
+    bool Probe(const QByteArray& AKey, const Asked& AAsked, Best& ABest, bool ACheck, bool& AStale, QString& AError);
+    unsigned FileVersion() const;
+
+    sqlite3* FDb;
+    QByteArray FTable;
+    QByteArray FBuild;
+    QByteArray FProbeSql;
+    QByteArray FStateSql;
+    QByteArray FStoreStateSql;
+    sqlite3_stmt* FProbe = nullptr;
+    sqlite3_stmt* FState = nullptr;
+    sqlite3_stmt* FStoreState = nullptr;
+    sqlite3_stmt* FDataVersion = nullptr;
+    sqlite3_stmt* FSchemaVersion = nullptr;
+    // The filling the index holds (0: none known); the state in the TEMP
+    // database names it.
+    qint64 FGeneration = 0;
+    // The filling may still be rolled back: the state is checked at every
+    // lookup until it is seen committed.
+    bool FUncommitted = false;
+    // The file's version (SQLITE_FCNTL_DATA_VERSION, which every commit
+    // changes) and the probe's count of compilations when the index was last
+    // seen current.
+    unsigned FSeenVersion = 0;
+    int FSeenCompilations = 0;
+};
+
+NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
+    : FDb(ADb), FTable(ATable.table.data(), ATable.table.size())
+{
+    const QByteArray table = "main." + FTable;
+    const QByteArray column(ATable.column.data(), ATable.column.size());
+    const QByteArray id(ATable.id.data(), ATable.id.size());
+    const QByteArray keys(ATable.keys.data(), ATable.keys.size());
+    // Statements inside a trigger name their tables unqualified: the TEMP
+    // table is the only one of its name.
+    const auto rowsOf = [&](const QByteArray& ARow, const QByteArray& AName) -> QByteArray {
+        return "SELECT NameKey(" + AName + ")," + ARow + ",0 WHERE " + AName + " IS NOT NULL UNION ALL SELECT f," + ARow
+               + ",1 FROM (SELECT NameFoldKey(" + AName + ") AS f) WHERE f IS NOT NULL";
+    };
+    const QByteArray insertNew = "DELETE FROM " + keys + " WHERE Row=new.rowid; INSERT OR IGNORE INTO " + keys
+                                 + " (Key,Row,Kind) " + rowsOf("new.rowid", "new." + column) + ";";
+    FBuild = "CREATE TEMP TABLE IF NOT EXISTS NameKeysState (TableName TEXT PRIMARY KEY, Generation INTEGER,"
+             " DataVersion INTEGER, SchemaVersion INTEGER);"
+             "CREATE TEMP TABLE IF NOT EXISTS "
+             + keys
+             + " (Key TEXT NOT NULL, Row INTEGER NOT NULL, Kind INTEGER NOT NULL, PRIMARY KEY (Key,Row))"
+               " WITHOUT ROWID;"
+               "CREATE INDEX IF NOT EXISTS temp."
+             + keys + "ByRow ON " + keys + " (Row);CREATE TEMP TRIGGER IF NOT EXISTS " + keys
+             + "Insert AFTER INSERT ON " + table + " BEGIN " + insertNew + " END;CREATE TEMP TRIGGER IF NOT EXISTS "
+             + keys + "Update AFTER UPDATE OF " + id + "," + column + " ON " + table + " BEGIN DELETE FROM " + keys
+             + " WHERE Row=old.rowid; " + insertNew + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys
+             + "Delete AFTER DELETE ON " + table + " BEGIN DELETE FROM " + keys
+             + " WHERE Row=old.rowid; END;DELETE FROM temp." + keys + ";INSERT INTO temp." + keys
+             + " (Key,Row,Kind) SELECT NameKey(" + column + "),rowid,0 FROM " + table + " WHERE " + column
+             + " IS NOT NULL;INSERT OR IGNORE INTO temp." + keys + " (Key,Row,Kind) SELECT NameFoldKey(" + column
+             + "),rowid,1 FROM " + table + " WHERE NameFoldKey(" + column + ") IS NOT NULL;";
+    FProbeSql = "SELECT r." + id + ",r." + column + ",k.Kind FROM temp." + keys + " k JOIN " + table
+                + " r ON r.rowid=k.Row WHERE k.Key=?1";
+    FStateSql = "SELECT Generation,DataVersion,SchemaVersion FROM temp.NameKeysState WHERE TableName=?1";
+    FStoreStateSql = "INSERT OR REPLACE INTO temp.NameKeysState (TableName,Generation,DataVersion,SchemaVersion)"
+                     " VALUES (?1,?2,?3,?4)";
+}
+
+NameKeyIndex::~NameKeyIndex()
+{
+    for (sqlite3_stmt* statement : {FProbe, FState, FStoreState, FDataVersion, FSchemaVersion})
+        sqlite3_finalize(statement);
+}
+
+unsigned NameKeyIndex::FileVersion() const
+{
+    unsigned version = 0;
+    sqlite3_file_control(FDb, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    return version;
+}
+
+bool NameKeyIndex::Exec(const QByteArray& ASql, QString& AError)
+{
+    if (sqlite3_exec(FDb, ASql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    AError = EngineError(FDb);
+    return false;
+}
+
+sqlite3_stmt* NameKeyIndex::Statement(sqlite3_stmt*& AKept, const QByteArray& ASql, QString& AError)
+{
+    if (AKept) {
+        sqlite3_reset(AKept);
+        return AKept;
+    }
+    if (sqlite3_prepare_v3(FDb, ASql.constData(), int(ASql.size()), SQLITE_PREPARE_PERSISTENT, &AKept, nullptr)
+        != SQLITE_OK) {
+        AError = EngineError(FDb);
+        sqlite3_finalize(AKept);
+        AKept = nullptr;
+    }
+    return AKept;
+}
+
+bool NameKeyIndex::MakeCurrent(QString& AError)
+{
+    sqlite3_stmt* dataVersion = Statement(FDataVersion, "PRAGMA main.data_version", AError);
+    sqlite3_stmt* schemaVersion = Statement(FSchemaVersion, "PRAGMA main.schema_version", AError);
+    if (!dataVersion || !schemaVersion)
+        return false;
+    if (sqlite3_step(dataVersion) != SQLITE_ROW || sqlite3_step(schemaVersion) != SQLITE_ROW) {
+        AError = EngineError(FDb);
+        return false;
+    }
+    const qint64 data = sqlite3_column_int64(dataVersion, 0);
+    const qint64 schema = sqlite3_column_int64(schemaVersion, 0);
+    sqlite3_reset(dataVersion);
+    sqlite3_reset(schemaVersion);
+    bool current = false;
+    // The state table is missing until the connection's first filling, and
+    // again when a rollback took it: then the index is built.
+    QString missing;
+    if (FGeneration != 0) {
+        if (sqlite3_stmt* state = Statement(FState, FStateSql, missing)) {
+            sqlite3_bind_text(state, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
+            current = sqlite3_step(state) == SQLITE_ROW && sqlite3_column_int64(state, 0) == FGeneration
+                      && sqlite3_column_int64(state, 1) == data && sqlite3_column_int64(state, 2) == schema;
+            sqlite3_reset(state);
+        }
+    }
+    if (!current && !Build(AError))
+        return false;
+    if (current && sqlite3_get_autocommit(FDb))
+        FUncommitted = false;
+    FSeenVersion = FileVersion();
+    return true;
+}
+
+bool NameKeyIndex::Build(QString& AError)
+{
+    FGeneration = 0;
+    // In a savepoint of its own, so that the index and its state land whole
+    // (and go whole with a transaction around it that rolls back). The
+    // versions are read inside it, so that they are those of the rows read.
+    if (!Exec("SAVEPOINT NameKeys", AError))
+        return false;
+    static qint64 fillings = 0;
+    const qint64 generation = ++fillings;
+    sqlite3_stmt* dataVersion = nullptr;
+    sqlite3_stmt* schemaVersion = nullptr;
+    sqlite3_stmt* store = nullptr;
+    bool built = Exec(FBuild, AError) && (dataVersion = Statement(FDataVersion, "PRAGMA main.data_version", AError))
+                 && (schemaVersion = Statement(FSchemaVersion, "PRAGMA main.schema_version", AError))
+                 && (store = Statement(FStoreState, FStoreStateSql, AError));
+    if (built) {
+        built = sqlite3_step(dataVersion) == SQLITE_ROW && sqlite3_step(schemaVersion) == SQLITE_ROW;
+        sqlite3_bind_text(store, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(store, 2, generation);
+        sqlite3_bind_int64(store, 3, sqlite3_column_int64(dataVersion, 0));
+        sqlite3_bind_int64(store, 4, sqlite3_column_int64(schemaVersion, 0));
+        sqlite3_reset(dataVersion);
+        sqlite3_reset(schemaVersion);
+        built = built && sqlite3_step(store) == SQLITE_DONE;
+        if (!built)
+            AError = EngineError(FDb);
+        sqlite3_reset(store);
+    }
+    if (!built) {
+        sqlite3_exec(FDb, "ROLLBACK TO NameKeys; RELEASE NameKeys", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (!Exec("RELEASE NameKeys", AError))
+        return false;
+    FGeneration = generation;
+    FUncommitted = !sqlite3_get_autocommit(FDb);
+    return true;
+}
+
+bool NameKeyIndex::Probe(const QByteArray& AKey, const Asked& AAsked, Best& ABest, bool ACheck, bool& AStale,
+                         QString& AError)
+{
+    sqlite3_stmt* probe = Statement(FProbe, FProbeSql, AError);
+    if (!probe)
+        return false;
+    sqlite3_bind_text(probe, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
+    const std::string_view asked(AAsked.Text.constData(), std::size_t(AAsked.Text.size()));
+    int step = sqlite3_step(probe);
+    // The engine has looked at the file now: a commit of another connection
+    // (or of this one, which the triggers followed) changed its version, a
+    // schema change compiled the probe anew.
+    if (ACheck
+        && (FileVersion() != FSeenVersion
+            || sqlite3_stmt_status(probe, SQLITE_STMTSTATUS_REPREPARE, 0) != FSeenCompilations)) {
+        AStale = true;
+        sqlite3_reset(probe);
+        return true;
+    }
+    for (; step == SQLITE_ROW; step = sqlite3_step(probe)) {
+        const qint64 id = sqlite3_column_int64(probe, 0);
+        const std::string_view stored = TextOf(probe, 1);
+        const bool keyRow = sqlite3_column_int(probe, 2) == kKeyRow;
+        const NameLevel level = stored == asked                  ? NameLevel::Same
+                                : SameUtf8ButCase(stored, asked) ? NameLevel::SameButCase
+                                : keyRow && AKey == AAsked.Key   ? NameLevel::SameKey
+                                : keyRow && !AAsked.EarlierKey.isEmpty() && AKey == AAsked.EarlierKey
+                                    ? NameLevel::SameEarlierKey
+                                    : NameLevel::Other;
+        if (int(level) < ABest.Level || (int(level) == ABest.Level && id < ABest.Id))
+            ABest = {int(level), id};
+    }
+    sqlite3_reset(probe);
+    if (step != SQLITE_DONE) {
+        AError = EngineError(FDb);
+        return false;
+    }
+    return true;
+}
+
+std::optional<qint64> NameKeyIndex::Find(const QString& AName, QString& AError)
+{
+    Asked asked;
+    asked.Text = AName.toUtf8();
+    const std::string_view text(asked.Text.constData(), std::size_t(asked.Text.size()));
+    asked.Key = NameKeyUtf8(asked.Text);
+    if (std::any_of(asked.Key.begin(), asked.Key.end(), [](char AUnit) { return AUnit & 0x80; })) {
+        const QString key = QString::fromUtf8(asked.Key);
+        if (const QString earlier = EarlierBuildsKey(key); earlier != key)
+            asked.EarlierKey = earlier.toUtf8();
+    }
+    asked.Folded = FoldedTextUtf8(text);
+    // The row's key finds every row of the same key; a row of the same text
+    // but for case has its folded text or its key equal to the asked text
+    // folded.
+    std::array<const QByteArray*, 3> probes{&asked.Key, nullptr, nullptr};
+    std::size_t count = 1;
+    if (!asked.EarlierKey.isEmpty())
+        probes[count++] = &asked.EarlierKey;
+    if (asked.Folded != asked.Key && asked.Folded != asked.EarlierKey)
+        probes[count++] = &asked.Folded;
+    // A lookup that finds the index known current checks after its first
+    // step that it still is, and runs again on the index made current.
+    for (int attempt = 0;; ++attempt) {
+        const bool checked = FGeneration == 0 || FUncommitted || attempt > 0;
+        if (checked && !MakeCurrent(AError))
+            return std::nullopt;
+        Best best;
+        bool stale = false;
+        for (std::size_t i = 0; i < count && !stale; ++i)
+            if (!Probe(*probes[i], asked, best, !checked, stale, AError))
+                return std::nullopt;
+        if (stale)
+            continue;
+        if (checked)
+            FSeenCompilations = sqlite3_stmt_status(FProbe, SQLITE_STMTSTATUS_REPREPARE, 0);
+        return best.Level == kNoLevel ? 0 : best.Id;
+    }
+}
+
+void NameKeyIndexDeleter::operator()(NameKeyIndex* AIndex) const
+{
+    delete AIndex;
+}
+
+std::optional<qint64> FindIdByName(DbConnection& AConnection, const NameKeyedTable& ATable, const QString& AName)
+{
+    DbConnection::Handle* handle = AConnection.handle();
+    if (!handle->db) {
+        handle->error = QStringLiteral("Connection not open");
+        return std::nullopt;
+    }
+    auto& index = handle->nameKeys[QString(ATable.table)];
+    if (!index)
+        index.reset(new NameKeyIndex(handle->db, ATable));
+    return index->Find(AName, handle->error);
+}
+
+}  // namespace qov

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QString>
+
+#include <optional>
+
+namespace qov {
+
+class DbConnection;
+
+// A table whose rows a connection finds by name through an index of name
+// keys that it keeps in its TEMP database, so that the file's schema stays
+// as it is and a connection opened for reading only keeps one too. The index
+// is a table of (Key, Row): each row's NameKey, and where the row's text
+// folded (FoldedTextUtf8) differs from its key, that text as well, so that a
+// lookup reaches every row of its level through a few probes of the key.
+//
+// The connection's first lookup in the table fills it; TEMP triggers on the
+// table keep it in step with the connection's own writes. A lookup rebuilds
+// it when another connection wrote to the file (PRAGMA data_version) or the
+// file's schema changed. Its state (the file's versions it was built at) is
+// kept in the TEMP database too, so that a transaction that rolls back the
+// filling takes the state with it: a filling that is not known to be
+// committed is checked against that state at every lookup.
+struct NameKeyedTable {
+    QLatin1StringView table;   // the table
+    QLatin1StringView column;  // its name column
+    QLatin1StringView id;      // its id column, which ranks rows of one level
+    QLatin1StringView keys;    // the TEMP table of its keys
+};
+
+// The id of the row of ATable that AName finds, as NameLevel ranks the rows
+// (the same text, the same text but for case, the same key, the key of
+// earlier builds; the lowest id within a level); 0 when no row does. Nothing
+// on an error, whose text the connection's LastError gives.
+std::optional<qint64> FindIdByName(DbConnection& AConnection, const NameKeyedTable& ATable, const QString& AName);
+
+}  // namespace qov

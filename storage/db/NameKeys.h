@@ -1,0 +1,25 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+#include "platform/DbConnection.h"
+#include "platform/DbNameKeys.h"
+#include "storage/db/ColumnNames.h"
+#include "storage/db/TableNames.h"
+
+#include <QString>
+
+namespace qov {
+
+// The register's tables as the connection's index of name keys
+// (platform/DbNameKeys.h) finds their rows by name: the players by Name and
+// the teams by Name.
+inline constexpr NameKeyedTable PlayerNames{tables::Players, columns::players::Name, columns::players::Id,
+                                            QLatin1StringView("PlayerNameKeys")};
+inline constexpr NameKeyedTable TeamNames{tables::Teams, columns::teams::Name, columns::teams::Id,
+                                          QLatin1StringView("TeamNameKeys")};
+
+// The id of the row of ANames' table that AName finds, as every lookup by
+// name ranks the rows (NameLevel); 0 when none does.
+Result<int> IdByName(DbConnection& AConnection, const NameKeyedTable& ANames, const QString& AName);
+
+}  // namespace qov

@@ -1,0 +1,171 @@
+#include "platform/DbTransaction.h"
+#include "storage/db/NameKeys.h"
+#include "storage/db/SqlConditions.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+#include "tests/storage/db/MatchDatabaseFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace qov;
+
+namespace {
+
+class NameKeysTest : public MatchDatabaseTest {
+protected:
+    // Another connection on the file, as another program or window holds.
+    std::unique_ptr<DbConnection> Other(bool AReadOnly = false)
+    {
+        auto other = NewConnection();
+        other->SetConnectionString(QStringLiteral("Data Source=") + FFile + u';');
+        EXPECT_TRUE(AReadOnly ? other->OpenReadOnly() : other->Open());
+        return other;
+    }
+
+    static int AddPlayer(DbConnection& ADb, const QString& AName)
+    {
+        EXPECT_TRUE(ADb.Execute(QStringLiteral("INSERT INTO Players (Name) VALUES (?)"), {AName}))
+            << ADb.LastError().toStdString();
+        return int(ADb.LastInsertId());
+    }
+
+    static int Found(DbConnection& ADb, const QString& AName)
+    {
+        const Result<int> id = PlayerIdByName(ADb, AName);
+        EXPECT_TRUE(id) << id.error().toStdString();
+        return id.valueOr(-1);
+    }
+
+    // The row a lookup finds by reading every row of the table.
+    static int Scanned(DbConnection& ADb, const QString& AName)
+    {
+        return ADb
+            .ScalarValue(QStringLiteral("SELECT Id FROM Players WHERE %1 ORDER BY %2 LIMIT 1")
+                             .arg(NameIs(u"Name", u"Name"), NameOrder(u"Name", u"Name", u"Id")),
+                         DbParams().bind(QStringLiteral("Name"), AName))
+            .toInt();
+    }
+};
+
+const QString kFamily = QStringLiteral("Ann \U0001F468\u200D\U0001F469\u200D\U0001F467");
+const QString kFamilyWithoutJoiners = QStringLiteral("Ann \U0001F468\U0001F469\U0001F467");
+
+TEST_F(NameKeysTest, FindsTheRowTheWholeTableWouldGive)
+{
+    // Rows of one key in several spellings, in an order that puts the better
+    // levels after the worse ones.
+    for (const QString& stored :
+         {QStringLiteral("hans  STRASSE"), QStringLiteral("Hans Strasse"), QStringLiteral("HANS STRASSE"),
+          QStringLiteral("Jürgen Müller"), QStringLiteral("Ju\u0308rgen Mu\u0308ller"),
+          QStringLiteral("J\u00DCRGEN M\u00DCLLER"), QStringLiteral("Hans Stra\u00DFe"), kFamilyWithoutJoiners,
+          QStringLiteral("Zoe\u200B Park"), QStringLiteral("O\u2019Neil Ray"), QStringLiteral("Solo"),
+          // The same but for case under another key: the ypogegrammeni
+          // composes with the alpha, a capital iota does not.
+          QStringLiteral("\u03B1\u0399 Nikos"), QStringLiteral("\u03B1\u0345 Eleni")})
+        AddPlayer(Db(), stored);
+    Exec(QStringLiteral("INSERT INTO Players (Name) VALUES (NULL)"));
+    for (const QString& asked :
+         {QStringLiteral("Hans Strasse"), QStringLiteral("hans strasse"), QStringLiteral(" Hans   Strasse "),
+          QStringLiteral("Jürgen Müller"), QStringLiteral("jürgen müller"), QStringLiteral("Ju\u0308rgen Mu\u0308ller"),
+          QStringLiteral("Hans Strasze"), QStringLiteral("HANS STRA\u00DFE"), kFamily, kFamilyWithoutJoiners,
+          QStringLiteral("Zoe Park"), QStringLiteral("O'Neil Ray"), QStringLiteral("solo"), QStringLiteral(""),
+          QStringLiteral("Nobody Here"), QStringLiteral("\u03B1\u0345 Nikos"), QStringLiteral("\u0391\u0399 ELENI"),
+          QStringLiteral("\u03B1\u0345 eleni"), QStringLiteral("\u1FB3 Eleni")})
+        EXPECT_EQ(Found(Db(), asked), Scanned(Db(), asked)) << asked.toStdString();
+    for (const QString& asked : {kFamily, QStringLiteral("\u03B1\u0345 Nikos"), QStringLiteral("\u0391\u0399 ELENI")})
+        EXPECT_GT(Found(Db(), asked), 0) << asked.toStdString();
+}
+
+TEST_F(NameKeysTest, FollowsTheConnectionsOwnWrites)
+{
+    const int ann = AddPlayer(Db(), QStringLiteral("Ann Smith"));
+    ASSERT_EQ(Found(Db(), QStringLiteral("ann smith")), ann);
+    const int bob = AddPlayer(Db(), QStringLiteral("Bob Jones"));
+    Exec(QStringLiteral("UPDATE Players SET Name='Ann Jones' WHERE Id=?"), {ann});
+    Exec(QStringLiteral("UPDATE Players SET Id=? WHERE Id=?"), {bob + 100, bob});
+    EXPECT_EQ(Found(Db(), QStringLiteral("Ann Smith")), 0);
+    EXPECT_EQ(Found(Db(), QStringLiteral("ANN JONES")), ann);
+    EXPECT_EQ(Found(Db(), QStringLiteral("Bob Jones")), bob + 100);
+    Exec(QStringLiteral("DELETE FROM Players WHERE Id=?"), {ann});
+    EXPECT_EQ(Found(Db(), QStringLiteral("Ann Jones")), 0);
+}
+
+TEST_F(NameKeysTest, FindsWhatAnotherConnectionWrote)
+{
+    const int ann = AddPlayer(Db(), QStringLiteral("Ann Smith"));
+    ASSERT_EQ(Found(Db(), QStringLiteral("Ann Smith")), ann);  // the index is built
+    const std::unique_ptr<DbConnection> other = Other();
+    const int juergen = AddPlayer(*other, QStringLiteral("Jürgen Müller"));
+    const int cara = AddPlayer(*other, QStringLiteral("Cara Lee"));
+    EXPECT_EQ(Found(Db(), QStringLiteral("JÜRGEN MÜLLER")), juergen);
+    EXPECT_EQ(Found(Db(), QStringLiteral("Cara Lee")), cara);
+
+    ASSERT_TRUE(other->Execute(QStringLiteral("UPDATE Players SET Name='Ann Jones' WHERE Id=?"), {ann}));
+    ASSERT_TRUE(other->Execute(QStringLiteral("DELETE FROM Players WHERE Id=?"), {juergen}));
+    EXPECT_EQ(Found(Db(), QStringLiteral("Ann Smith")), 0);
+    EXPECT_EQ(Found(Db(), QStringLiteral("Ann Jones")), ann);
+    EXPECT_EQ(Found(Db(), QStringLiteral("Jürgen Müller")), 0);
+    EXPECT_EQ(Found(Db(), QStringLiteral("Cara Lee")), cara);
+}
+
+TEST_F(NameKeysTest, AReadOnlyConnectionKeepsAnIndexToo)
+{
+    const std::unique_ptr<DbConnection> reader = Other(true);
+    const int ann = AddPlayer(Db(), QStringLiteral("Ann Smith"));
+    EXPECT_EQ(Found(*reader, QStringLiteral("ann smith")), ann);
+    const int cara = AddPlayer(Db(), QStringLiteral("Cara Lee"));
+    EXPECT_EQ(Found(*reader, QStringLiteral("Cara Lee")), cara);
+    EXPECT_EQ(reader->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Players")).toInt(), 2);
+}
+
+TEST_F(NameKeysTest, AnIndexBuiltInATransactionThatRollsBackIsBuiltAgain)
+{
+    const int ann = AddPlayer(Db(), QStringLiteral("Ann Smith"));
+    {
+        DbTransaction outer(Db());
+        DbTransaction inner(Db());
+        ASSERT_EQ(Found(Db(), QStringLiteral("Ann Smith")), ann);
+        AddPlayer(Db(), QStringLiteral("Dan Roe"));
+        inner.Rollback();
+        EXPECT_EQ(Found(Db(), QStringLiteral("Dan Roe")), 0);
+        EXPECT_EQ(Found(Db(), QStringLiteral("Ann Smith")), ann);
+    }
+    EXPECT_EQ(Found(Db(), QStringLiteral("Ann Smith")), ann);
+    const int dan = AddPlayer(Db(), QStringLiteral("Dan Roe"));
+    EXPECT_EQ(Found(Db(), QStringLiteral("dan roe")), dan);
+}
+
+TEST_F(NameKeysTest, ATableMadeAgainIsIndexedAgain)
+{
+    const int ann = AddPlayer(Db(), QStringLiteral("Ann Smith"));
+    ASSERT_EQ(Found(Db(), QStringLiteral("Ann Smith")), ann);
+    Exec(QStringLiteral("CREATE TABLE PlayersCopy AS SELECT * FROM Players"));
+    Exec(QStringLiteral("DROP TABLE Players"));
+    Exec(QStringLiteral("ALTER TABLE PlayersCopy RENAME TO Players"));
+    Exec(QStringLiteral("UPDATE Players SET Name='Ann Jones'"));
+    EXPECT_EQ(Found(Db(), QStringLiteral("Ann Smith")), 0);
+    EXPECT_EQ(Found(Db(), QStringLiteral("Ann Jones")), ann);
+    // The copy's Id is a column of its own, no longer the row's number.
+    Exec(QStringLiteral("INSERT INTO Players (Id,Name) VALUES (50,'Cara Lee')"));
+    EXPECT_EQ(Found(Db(), QStringLiteral("Cara Lee")), 50);
+}
+
+TEST_F(NameKeysTest, TeamsAreFoundByNameThroughTheirOwnIndex)
+{
+    TTeam team;
+    team.SetConnection(Db());
+    team.SetTeamName(QStringLiteral("Red Lions"));
+    ASSERT_EQ(team.LoadTeam(TLoadTeamBy::ltLoadByName).valueOr(true), false);
+    const std::unique_ptr<DbConnection> other = Other();
+    ASSERT_TRUE(other->Execute(QStringLiteral("INSERT INTO Teams (Name,ShortName) VALUES ('Red Lions','RL')")));
+    const int lions = int(other->LastInsertId());
+    team.SetTeamName(QStringLiteral("red lions"));
+    ASSERT_TRUE(team.LoadTeam(TLoadTeamBy::ltLoadByName).valueOr(false));
+    EXPECT_EQ(team.Id(), lions);
+    // A player of the same name is no team.
+    AddPlayer(Db(), QStringLiteral("Blue Bats"));
+    team.SetTeamName(QStringLiteral("Blue Bats"));
+    EXPECT_EQ(team.LoadTeam(TLoadTeamBy::ltLoadByName).valueOr(true), false);
+}
+
+}  // namespace
