@@ -12,14 +12,12 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace qov {
 
 namespace {
-
-// The levels of NameLevel, and none.
-constexpr int kNoLevel = int(NameLevel::Other);
 
 // The kinds of a key row: the row's key, or its text folded where that
 // differs from its key.
@@ -38,6 +36,54 @@ QString EngineError(sqlite3* ADb)
 
 }  // namespace
 
+// The texts a lookup of a name probes the index with, and what tells how a
+// row found under each stands to the name.
+struct AskedName {
+    explicit AskedName(const QString& AName);
+
+    QByteArray Text;
+    QByteArray Key;
+    // Empty where they are the key.
+    QByteArray EarlierKey;
+    QByteArray Folded;
+    // The row's key finds every row of the same key; a row of the same text
+    // but for case has its folded text or its key equal to the asked text
+    // folded.
+    std::array<const QByteArray*, 3> Probes{};
+    std::size_t ProbeCount = 0;
+
+    NameLevel LevelOf(const QByteArray& AProbe, std::string_view AStored, bool AKeyRow) const;
+};
+
+AskedName::AskedName(const QString& AName) : Text(AName.toUtf8()), Key(NameKeyUtf8(Text))
+{
+    if (std::any_of(Key.begin(), Key.end(), [](char AUnit) { return AUnit & 0x80; })) {
+        const QString key = QString::fromUtf8(Key);
+        if (const QString earlier = EarlierBuildsKey(key); earlier != key)
+            EarlierKey = earlier.toUtf8();
+    }
+    Folded = FoldedTextUtf8(std::string_view(Text.constData(), std::size_t(Text.size())));
+    Probes[ProbeCount++] = &Key;
+    if (!EarlierKey.isEmpty())
+        Probes[ProbeCount++] = &EarlierKey;
+    if (Folded != Key && Folded != EarlierKey)
+        Probes[ProbeCount++] = &Folded;
+}
+
+NameLevel AskedName::LevelOf(const QByteArray& AProbe, std::string_view AStored, bool AKeyRow) const
+{
+    const std::string_view asked(Text.constData(), std::size_t(Text.size()));
+    if (AStored == asked)
+        return NameLevel::Same;
+    if (SameUtf8ButCase(AStored, asked))
+        return NameLevel::SameButCase;
+    if (AKeyRow && AProbe == Key)
+        return NameLevel::SameKey;
+    if (AKeyRow && !EarlierKey.isEmpty() && AProbe == EarlierKey)
+        return NameLevel::SameEarlierKey;
+    return NameLevel::Other;
+}
+
 class NameKeyIndex {
 public:
     NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable);
@@ -45,22 +91,14 @@ public:
     NameKeyIndex(const NameKeyIndex&) = delete;
     NameKeyIndex& operator=(const NameKeyIndex&) = delete;
 
-    std::optional<qint64> Find(const QString& AName, QString& AError);
+    // Reads the rows under each of AProbes, giving each to AOnRow (the
+    // probe, the row's id, its name, whether it is under its key rather than
+    // its folded text); AOnStart is called before each reading, which starts
+    // again when the first step shows the index behind the file.
+    template <typename OnStart, typename OnRow>
+    bool Scan(std::span<const QByteArray* const> AProbes, OnStart&& AOnStart, OnRow&& AOnRow, QString& AError);
 
 private:
-    // The texts a lookup probes and how a row found under each stands.
-    struct Asked {
-        QByteArray Text;
-        QByteArray Key;
-        // Empty where they are the key.
-        QByteArray EarlierKey;
-        QByteArray Folded;
-    };
-    struct Best {
-        int Level = kNoLevel;
-        qint64 Id = 0;
-    };
-
     // Makes the index current: checks its state against the file, and
     // rebuilds it when another connection wrote, the schema changed or a
     // rollback took it.
@@ -69,9 +107,10 @@ private:
     bool Exec(const QByteArray& ASql, QString& AError);
     // The statement, prepared once; null on an error.
     sqlite3_stmt* Statement(sqlite3_stmt*& AKept, const QByteArray& ASql, QString& AError);
-    // Probes one text; with ACheck, AStale when the first step shows that
-    // the index may be behind the file.
-    bool Probe(const QByteArray& AKey, const Asked& AAsked, Best& ABest, bool ACheck, bool& AStale, QString& AError);
+    // Reads the rows under one probe; with ACheck, AStale when the first step
+    // shows that the index may be behind the file.
+    template <typename OnRow>
+    bool Probe(const QByteArray& AProbe, OnRow& AOnRow, bool ACheck, bool& AStale, QString& AError);
     unsigned FileVersion() const;
 
     sqlite3* FDb;
@@ -246,14 +285,13 @@ bool NameKeyIndex::Build(QString& AError)
     return true;
 }
 
-bool NameKeyIndex::Probe(const QByteArray& AKey, const Asked& AAsked, Best& ABest, bool ACheck, bool& AStale,
-                         QString& AError)
+template <typename OnRow>
+bool NameKeyIndex::Probe(const QByteArray& AProbe, OnRow& AOnRow, bool ACheck, bool& AStale, QString& AError)
 {
     sqlite3_stmt* probe = Statement(FProbe, FProbeSql, AError);
     if (!probe)
         return false;
-    sqlite3_bind_text(probe, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
-    const std::string_view asked(AAsked.Text.constData(), std::size_t(AAsked.Text.size()));
+    sqlite3_bind_text(probe, 1, AProbe.constData(), int(AProbe.size()), SQLITE_STATIC);
     int step = sqlite3_step(probe);
     // The engine has looked at the file now: a commit of another connection
     // (or of this one, which the triggers followed) changed its version, a
@@ -265,19 +303,8 @@ bool NameKeyIndex::Probe(const QByteArray& AKey, const Asked& AAsked, Best& ABes
         sqlite3_reset(probe);
         return true;
     }
-    for (; step == SQLITE_ROW; step = sqlite3_step(probe)) {
-        const qint64 id = sqlite3_column_int64(probe, 0);
-        const std::string_view stored = TextOf(probe, 1);
-        const bool keyRow = sqlite3_column_int(probe, 2) == kKeyRow;
-        const NameLevel level = stored == asked                  ? NameLevel::Same
-                                : SameUtf8ButCase(stored, asked) ? NameLevel::SameButCase
-                                : keyRow && AKey == AAsked.Key   ? NameLevel::SameKey
-                                : keyRow && !AAsked.EarlierKey.isEmpty() && AKey == AAsked.EarlierKey
-                                    ? NameLevel::SameEarlierKey
-                                    : NameLevel::Other;
-        if (int(level) < ABest.Level || (int(level) == ABest.Level && id < ABest.Id))
-            ABest = {int(level), id};
-    }
+    for (; step == SQLITE_ROW; step = sqlite3_step(probe))
+        AOnRow(AProbe, sqlite3_column_int64(probe, 0), TextOf(probe, 1), sqlite3_column_int(probe, 2) == kKeyRow);
     sqlite3_reset(probe);
     if (step != SQLITE_DONE) {
         AError = EngineError(FDb);
@@ -286,45 +313,44 @@ bool NameKeyIndex::Probe(const QByteArray& AKey, const Asked& AAsked, Best& ABes
     return true;
 }
 
-std::optional<qint64> NameKeyIndex::Find(const QString& AName, QString& AError)
+template <typename OnStart, typename OnRow>
+bool NameKeyIndex::Scan(std::span<const QByteArray* const> AProbes, OnStart&& AOnStart, OnRow&& AOnRow, QString& AError)
 {
-    Asked asked;
-    asked.Text = AName.toUtf8();
-    const std::string_view text(asked.Text.constData(), std::size_t(asked.Text.size()));
-    asked.Key = NameKeyUtf8(asked.Text);
-    if (std::any_of(asked.Key.begin(), asked.Key.end(), [](char AUnit) { return AUnit & 0x80; })) {
-        const QString key = QString::fromUtf8(asked.Key);
-        if (const QString earlier = EarlierBuildsKey(key); earlier != key)
-            asked.EarlierKey = earlier.toUtf8();
-    }
-    asked.Folded = FoldedTextUtf8(text);
-    // The row's key finds every row of the same key; a row of the same text
-    // but for case has its folded text or its key equal to the asked text
-    // folded.
-    std::array<const QByteArray*, 3> probes{&asked.Key, nullptr, nullptr};
-    std::size_t count = 1;
-    if (!asked.EarlierKey.isEmpty())
-        probes[count++] = &asked.EarlierKey;
-    if (asked.Folded != asked.Key && asked.Folded != asked.EarlierKey)
-        probes[count++] = &asked.Folded;
-    // A lookup that finds the index known current checks after its first
+    // A reading that finds the index known current checks after its first
     // step that it still is, and runs again on the index made current.
     for (int attempt = 0;; ++attempt) {
         const bool checked = FGeneration == 0 || FUncommitted || attempt > 0;
         if (checked && !MakeCurrent(AError))
-            return std::nullopt;
-        Best best;
+            return false;
+        AOnStart();
         bool stale = false;
-        for (std::size_t i = 0; i < count && !stale; ++i)
-            if (!Probe(*probes[i], asked, best, !checked, stale, AError))
-                return std::nullopt;
+        for (std::size_t i = 0; i < AProbes.size() && !stale; ++i)
+            if (!Probe(*AProbes[i], AOnRow, !checked, stale, AError))
+                return false;
         if (stale)
             continue;
         if (checked)
             FSeenCompilations = sqlite3_stmt_status(FProbe, SQLITE_STMTSTATUS_REPREPARE, 0);
-        return best.Level == kNoLevel ? 0 : best.Id;
+        return true;
     }
 }
+
+namespace {
+
+NameKeyIndex* IndexOf(DbConnection& AConnection, const NameKeyedTable& ATable)
+{
+    DbConnection::Handle* handle = AConnection.handle();
+    if (!handle->db) {
+        handle->error = QStringLiteral("Connection not open");
+        return nullptr;
+    }
+    auto& index = handle->nameKeys[QString(ATable.table)];
+    if (!index)
+        index.reset(new NameKeyIndex(handle->db, ATable));
+    return index.get();
+}
+
+}  // namespace
 
 void NameKeyIndexDeleter::operator()(NameKeyIndex* AIndex) const
 {
@@ -333,15 +359,51 @@ void NameKeyIndexDeleter::operator()(NameKeyIndex* AIndex) const
 
 std::optional<qint64> FindIdByName(DbConnection& AConnection, const NameKeyedTable& ATable, const QString& AName)
 {
-    DbConnection::Handle* handle = AConnection.handle();
-    if (!handle->db) {
-        handle->error = QStringLiteral("Connection not open");
-        return std::nullopt;
-    }
-    auto& index = handle->nameKeys[QString(ATable.table)];
+    NameKeyIndex* index = IndexOf(AConnection, ATable);
     if (!index)
-        index.reset(new NameKeyIndex(handle->db, ATable));
-    return index->Find(AName, handle->error);
+        return std::nullopt;
+    const AskedName asked(AName);
+    NameLevel best = NameLevel::Other;
+    qint64 found = 0;
+    const auto start = [&] {
+        best = NameLevel::Other;
+        found = 0;
+    };
+    const auto row = [&](const QByteArray& AProbe, qint64 AId, std::string_view AStored, bool AKeyRow) {
+        const NameLevel level = asked.LevelOf(AProbe, AStored, AKeyRow);
+        if (level < best || (level == best && level != NameLevel::Other && AId < found)) {
+            best = level;
+            found = AId;
+        }
+    };
+    if (!index->Scan(std::span(asked.Probes.data(), asked.ProbeCount), start, row, AConnection.handle()->error))
+        return std::nullopt;
+    return found;
+}
+
+std::vector<QByteArray> NameProbes(const QString& AName)
+{
+    const AskedName asked(AName);
+    std::vector<QByteArray> probes;
+    for (std::size_t i = 0; i < asked.ProbeCount; ++i)
+        probes.push_back(*asked.Probes[i]);
+    return probes;
+}
+
+std::optional<std::vector<qint64>> FindIdsUnder(DbConnection& AConnection, const NameKeyedTable& ATable,
+                                                const QByteArray& AProbe)
+{
+    NameKeyIndex* index = IndexOf(AConnection, ATable);
+    if (!index)
+        return std::nullopt;
+    std::vector<qint64> ids;
+    const QByteArray* probes[] = {&AProbe};
+    if (!index->Scan(
+            probes, [&] { ids.clear(); },
+            [&](const QByteArray&, qint64 AId, std::string_view, bool) { ids.push_back(AId); },
+            AConnection.handle()->error))
+        return std::nullopt;
+    return ids;
 }
 
 }  // namespace qov

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace qov {
 
@@ -35,5 +37,15 @@ struct NameKeyedTable {
 // earlier builds; the lowest id within a level); 0 when no row does. Nothing
 // on an error, whose text the connection's LastError gives.
 std::optional<qint64> FindIdByName(DbConnection& AConnection, const NameKeyedTable& ATable, const QString& AName);
+
+// The texts under which the index holds every row that AName finds at any
+// level: its key, the key earlier builds stored it under and its text
+// folded, each once.
+std::vector<QByteArray> NameProbes(const QString& AName);
+// The ids of the rows of ATable held under AProbe (one of NameProbes), in no
+// order: a reader of a few names reads only their rows. Nothing on an error,
+// whose text the connection's LastError gives.
+std::optional<std::vector<qint64>> FindIdsUnder(DbConnection& AConnection, const NameKeyedTable& ATable,
+                                                const QByteArray& AProbe);
 
 }  // namespace qov

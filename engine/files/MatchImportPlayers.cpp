@@ -75,6 +75,8 @@ Result<void> MapPlayer(TQovPlayer& APlayer, DbConnection& ATarget, RegisterImpor
     APlayer.SetOldId(APlayer.PlayerId());
     // A stored player is taken as ATarget holds him.
     int id = APlayers.TakeSourcePlayer(source);
+    if (const Result<void> read = APlayers.ReadFailure(); !read)
+        return read;
     if (id == 0) {
         const Result<int> team = MapTeam(APlayer.Team(), ATarget);
         if (!team)

@@ -628,8 +628,13 @@ public:
 
     // Refuses a giving file without every table of the matches.
     Result<void> CheckSource();
-    // Reads the register of the receiving file, once for all matches.
-    Result<void> LoadTarget() { return FPlayers.Load(); }
+    // Reads the rows of the receiving file's register as the matches' names
+    // find them, each once for all matches.
+    Result<void> LoadTarget()
+    {
+        FPlayers.LoadByName();
+        return {};
+    }
     // Lets the players of the match AMatchId claim their stored rows
     // (RegisterImport::ClaimOwnRows): every match asked is claimed before
     // the first is copied, so that no match takes a row that a player of a
@@ -686,7 +691,7 @@ Result<void> MatchCopier::Claim(int AMatchId)
     if (!filled)
         return filled;
     FPlayers.ClaimOwnRows(sides.SourcePlayers());
-    return {};
+    return FPlayers.ReadFailure();
 }
 
 // The participants of the match, by the ids of its last leg, found or added

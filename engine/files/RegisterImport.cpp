@@ -4,6 +4,7 @@
 #include "engine/files/ExchangeFile.h"
 #include "platform/DbConnection.h"
 #include "storage/db/ColumnNames.h"
+#include "storage/db/NameKeys.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
@@ -59,6 +60,32 @@ QString SourceKey(const TRegisterPlayer& APlayer)
     return u'=' + APlayer.FirstName.trimmed() + u' ' + APlayer.LastName.trimmed();
 }
 
+// Reads the rows of ANames' table that AText finds and AHeld does not hold
+// yet, each handed to AAdd: under each of the name's probes once (AProbesRead
+// keeps those read), each row by its id (AReadRow).
+template <typename Held, typename ReadRow, typename Add>
+Result<void> ReadRowsOf(DbConnection& AConnection, const NameKeyedTable& ANames, const QString& AText,
+                        std::unordered_set<QByteArray>& AProbesRead, Held AHeld, ReadRow AReadRow, Add AAdd)
+{
+    for (const QByteArray& probe : NameProbes(AText)) {
+        if (!AProbesRead.insert(probe).second)
+            continue;
+        const Result<std::vector<int>> ids = IdsUnder(AConnection, ANames, probe);
+        if (!ids)
+            return Failure{ids.error()};
+        for (const int id : ids.value()) {
+            if (AHeld(id))
+                continue;
+            const auto row = AReadRow(AConnection, id);
+            if (!row)
+                return Failure{row.error()};
+            if (row.value())
+                AAdd(*row.value());
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 RegisterImport::RegisterImport(DbConnection& AConnection) : FConnection(AConnection), FPlayerRows(AConnection) {}
@@ -83,13 +110,55 @@ Result<void> RegisterImport::Load()
     FPlayers.reserve(players.value().size());
     for (const TRegisterPlayerRow& row : players.value()) {
         const StoredPlayer player{row.Id, row.Name, row.Entry, row.Playertype};
-        FEntries[player.Playertype].push_back(player.Entry);
+        const auto [highest, first] = FHighestEntry.try_emplace(player.Playertype, player.Entry);
+        if (!first)
+            highest->second = std::max(highest->second, player.Entry);
         FPlayers.try_emplace(row.Id, player);
         AddName(row.Name, row.Id);
     }
-    for (auto& [type, entries] : FEntries)
-        std::sort(entries.begin(), entries.end());
     return {};
+}
+
+void RegisterImport::LoadByName()
+{
+    FByName = true;
+}
+
+Result<void> RegisterImport::ReadFailure() const
+{
+    if (FReadFailure.isEmpty())
+        return {};
+    return WriteFailed(FReadFailure);
+}
+
+void RegisterImport::ReadPlayersOf(const QString& AText)
+{
+    if (!FByName || !FReadFailure.isEmpty())
+        return;
+    const Result<void> read = ReadRowsOf(
+        FConnection, PlayerNames, AText, FPlayerProbesRead, [this](int AId) { return FPlayers.contains(AId); },
+        ReadRegisterPlayer,
+        [this](const TRegisterPlayerRow& ARow) {
+            FPlayers.try_emplace(ARow.Id, StoredPlayer{ARow.Id, ARow.Name, ARow.Entry, ARow.Playertype});
+            AddName(ARow.Name, ARow.Id);
+        });
+    if (!read)
+        FReadFailure = read.error();
+}
+
+void RegisterImport::ReadTeamsOf(const QString& AText)
+{
+    if (!FByName || !FReadFailure.isEmpty())
+        return;
+    const Result<void> read = ReadRowsOf(
+        FConnection, TeamNames, AText, FTeamProbesRead, [this](int AId) { return FTeams.contains(AId); },
+        ReadRegisterTeam,
+        [this](const TRegisterTeamRow& ARow) {
+            FTeams.try_emplace(ARow.Id, StoredTeam{ARow.Id, ARow.Name, ARow.ShortName});
+            FTeamNames.Add(ARow.Name, ARow.Id);
+        });
+    if (!read)
+        FReadFailure = read.error();
 }
 
 void RegisterImport::CompleteTeam(QString& ATeamName, QString& ATeamShort)
@@ -119,18 +188,30 @@ bool RegisterImport::PlayerFits(const TRegisterPlayer& APlayer)
            && Fits(APlayer.Player.value_or(QString()), tables::Players, pcol::Player);
 }
 
-int RegisterImport::NextEntry(int APlayertype) const
+Result<int> RegisterImport::NextEntry(int APlayertype)
 {
-    const auto used = FEntries.find(APlayertype);
-    if (used == FEntries.end() || used->second.empty())
-        return 1;
-    return std::max(used->second.back() + 1, 1);
+    auto highest = FHighestEntry.find(APlayertype);
+    if (highest == FHighestEntry.end()) {
+        // Every row the import wrote is in the file already.
+        const Result<int> read = HighestEntry(FConnection, APlayertype);
+        if (!read)
+            return WriteFailed(read.error());
+        highest = FHighestEntry.emplace(APlayertype, read.value()).first;
+    }
+    return std::max(highest->second + 1, 1);
 }
 
 void RegisterImport::AddEntry(int APlayertype, int AEntry)
 {
-    std::vector<int>& entries = FEntries[APlayertype];
-    entries.insert(std::upper_bound(entries.begin(), entries.end(), AEntry), AEntry);
+    if (const auto highest = FHighestEntry.find(APlayertype); highest != FHighestEntry.end())
+        highest->second = std::max(highest->second, AEntry);
+}
+
+void RegisterImport::DropEntry(int APlayertype, int AEntry)
+{
+    if (const auto highest = FHighestEntry.find(APlayertype);
+        highest != FHighestEntry.end() && highest->second == AEntry)
+        FHighestEntry.erase(highest);
 }
 
 Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
@@ -143,7 +224,9 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
         *text = stored.value();
     }
     CompleteTeam(ATeamName, ATeamShort);
-    const auto found = FTeams.find(FTeamNames.Find(ATeamName));
+    const auto found = FTeams.find(TeamIdOfName(ATeamName));
+    if (const Result<void> read = ReadFailure(); !read)
+        return Failure{read.error()};
     if (found == FTeams.end()) {
         const Result<int> inserted = InsertRegisterTeam(FConnection, ATeamName, ATeamShort);
         if (!inserted)
@@ -164,23 +247,25 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
     return team.Id;
 }
 
-int RegisterImport::PlayerIdOfName(const QString& AFullName) const
+int RegisterImport::PlayerIdOfName(const QString& AFullName)
 {
+    ReadPlayersOf(AFullName);
     return FPlayerNames.Find(AFullName);
 }
 
-bool RegisterImport::SameStoredPlayer(const QString& AFullName, const QString& AOtherFullName) const
+bool RegisterImport::SameStoredPlayer(const QString& AFullName, const QString& AOtherFullName)
 {
     if (AFullName == AOtherFullName)
         return true;
-    return NameKey(AFullName) == NameKey(AOtherFullName)
-           && FPlayerNames.Find(AFullName) == FPlayerNames.Find(AOtherFullName);
+    return NameKey(AFullName) == NameKey(AOtherFullName) && PlayerIdOfName(AFullName) == PlayerIdOfName(AOtherFullName);
 }
 
-Result<std::optional<TSameName>> RegisterImport::SameNameAnswer(const QString& AFullName,
-                                                                TSameNameCursor& ACursor) const
+Result<std::optional<TSameName>> RegisterImport::SameNameAnswer(const QString& AFullName, TSameNameCursor& ACursor)
 {
-    if (PlayerIdOfName(AFullName) == 0)
+    const int stored = PlayerIdOfName(AFullName);
+    if (const Result<void> read = ReadFailure(); !read)
+        return Failure{read.error()};
+    if (stored == 0)
         return std::optional<TSameName>();
     if (ACursor.Next >= ACursor.Answers.size()) {
         ACursor.Taken = AFullName;
@@ -197,9 +282,9 @@ QString RegisterImport::FullName(const TRegisterPlayer& APlayer)
     return CleanedName(APlayer.FirstName) + u' ' + CleanedName(APlayer.LastName);
 }
 
-bool RegisterImport::IsStored(const TRegisterPlayer& APlayer) const
+bool RegisterImport::IsStored(const TRegisterPlayer& APlayer)
 {
-    return FPlayerNames.Contains(FullName(APlayer));
+    return PlayerIdOfName(FullName(APlayer)) != 0;
 }
 
 Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
@@ -210,8 +295,9 @@ Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
     return StorePlayerInTeam(APlayer, team.value());
 }
 
-int RegisterImport::TeamIdOfName(const QString& AName) const
+int RegisterImport::TeamIdOfName(const QString& AName)
 {
+    ReadTeamsOf(AName);
     return FTeamNames.Find(AName);
 }
 
@@ -222,8 +308,9 @@ void RegisterImport::AddName(const QString& AName, int AId)
     ids.insert(std::upper_bound(ids.begin(), ids.end(), AId), AId);
 }
 
-int RegisterImport::UntakenRowOf(const QString& AText) const
+int RegisterImport::UntakenRowOf(const QString& AText)
 {
+    ReadPlayersOf(AText);
     const auto found = FExactNames.find(AText);
     if (found == FExactNames.end())
         return 0;
@@ -242,19 +329,21 @@ std::vector<QString> RegisterImport::NameTexts(const TRegisterPlayer& APlayer)
     return texts;
 }
 
-int RegisterImport::StoredRowOf(const TRegisterPlayer& APlayer) const
+int RegisterImport::StoredRowOf(const TRegisterPlayer& APlayer)
 {
     const std::vector<QString> texts = NameTexts(APlayer);
-    for (const QString& text : texts)
+    for (const QString& text : texts) {
+        ReadPlayersOf(text);
         if (const auto found = FExactNames.find(text); found != FExactNames.end())
             return found->second.front();
+    }
     return RowOfCleanedName(APlayer);
 }
 
-int RegisterImport::RowOfCleanedName(const TRegisterPlayer& APlayer) const
+int RegisterImport::RowOfCleanedName(const TRegisterPlayer& APlayer)
 {
     const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName);
-    return name ? FPlayerNames.Find(name.value().FullName()) : 0;
+    return name ? PlayerIdOfName(name.value().FullName()) : 0;
 }
 
 void RegisterImport::Take(int ARow, const QString& ASourceKey)
@@ -317,6 +406,9 @@ Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, st
 
 Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::optional<int> ATeamId, int ARow)
 {
+    // The row was chosen by lookups that may have failed to read.
+    if (const Result<void> read = ReadFailure(); !read)
+        return Failure{read.error()};
     const Result<TPlayerName> checked = StoredPlayerName(APlayer.FirstName, APlayer.LastName);
     if (!checked)
         return Failure{checked.error()};
@@ -352,7 +444,10 @@ Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::opti
     values.Firstname = firstName;
     values.Lastname = lastName;
     if (found == FPlayers.end()) {
-        const int entry = NextEntry(APlayer.Playertype);
+        const Result<int> next = NextEntry(APlayer.Playertype);
+        if (!next)
+            return Failure{next.error()};
+        const int entry = next.value();
         AddEntry(APlayer.Playertype, entry);
         values.Entry = entry;
         values.Player = APlayer.Player;
@@ -370,12 +465,13 @@ Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::opti
     StoredPlayer& stored = found->second;
     // The player keeps his entry number, or gets one when he has none.
     if (stored.Entry == 0 || stored.Playertype != APlayer.Playertype) {
-        std::vector<int>& before = FEntries[stored.Playertype];
-        if (const auto entry = std::lower_bound(before.begin(), before.end(), stored.Entry);
-            entry != before.end() && *entry == stored.Entry)
-            before.erase(entry);
-        if (stored.Entry == 0)
-            stored.Entry = NextEntry(APlayer.Playertype);
+        DropEntry(stored.Playertype, stored.Entry);
+        if (stored.Entry == 0) {
+            const Result<int> next = NextEntry(APlayer.Playertype);
+            if (!next)
+                return Failure{next.error()};
+            stored.Entry = next.value();
+        }
         stored.Playertype = APlayer.Playertype;
         AddEntry(stored.Playertype, stored.Entry);
     }

@@ -5,6 +5,7 @@
 #include "storage/records/QovPlayer.h"
 #include "storage/records/RegisterRows.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qov {
@@ -50,10 +52,12 @@ struct TSameNameCursor {
 // each name finding its own row first (NameIndex); a found row takes the names and
 // values the file carries and keeps the others (a team's kind, division and
 // flag; a player's sound file, paid flag, tournament filter and whatever his
-// line leaves out). The register is read once, so that an import of many
-// lines does not search the tables for every line; the import's transaction
-// holds the file's write lock, so nothing else changes the register
-// meanwhile. Every write goes into the caller's transaction.
+// line leaves out). An import of many lines reads the register once (Load),
+// so that it does not search the tables for every line; one of a few names
+// reads only the rows its names find (LoadByName), each name's through the
+// connection's index of name keys when it is first looked up. The import's
+// transaction holds the file's write lock, so nothing else changes the
+// register meanwhile. Every write goes into the caller's transaction.
 class RegisterImport {
 public:
     explicit RegisterImport(DbConnection& AConnection);
@@ -63,6 +67,12 @@ public:
 
     // Reads the stored teams and players.
     Result<void> Load();
+    // Reads the stored rows a name finds only when the name is looked up.
+    // A lookup that cannot read them finds nothing, and the next call that
+    // gives a Result (or ReadFailure) fails with the engine's text.
+    void LoadByName();
+    // The failure of a reading of rows by name; nothing when none failed.
+    Result<void> ReadFailure() const;
 
     // A team name and short name as the files mean them, cleaned as the
     // register keeps names (CleanedName): an empty name is
@@ -76,7 +86,7 @@ public:
     // The id of the team, found or added (CompleteTeam is applied).
     Result<int> StoreTeam(QString ATeamName, QString ATeamShort);
     // Whether a player of that full name is stored (or added by this import).
-    bool IsStored(const TRegisterPlayer& APlayer) const;
+    bool IsStored(const TRegisterPlayer& APlayer);
     // The id of the player, found and updated or added, with his team.
     Result<int> StorePlayer(const TRegisterPlayer& APlayer);
     // The same in the stored team ATeamId (APlayer's team names are not
@@ -86,20 +96,20 @@ public:
     Result<int> StorePlayerInTeam(const TRegisterPlayer& APlayer, std::optional<int> ATeamId,
                                   bool AAnotherOfName = false);
     // The stored player that the full name finds (NameIndex); 0 none.
-    int PlayerIdOfName(const QString& AFullName) const;
+    int PlayerIdOfName(const QString& AFullName);
     // Whether two full names of one source are one player: the same text, or
     // the same name by its key that finds one stored row or none (two rows
     // that the register holds apart stay apart).
-    bool SameStoredPlayer(const QString& AFullName, const QString& AOtherFullName) const;
+    bool SameStoredPlayer(const QString& AFullName, const QString& AOtherFullName);
     // What is done with a new player of AFullName: nothing when no player of
     // the name is stored, else the next answer of ACursor (a cancelled one is
     // a failure without text). Beyond the answers ACursor.Taken names him
     // and the value is nothing.
-    Result<std::optional<TSameName>> SameNameAnswer(const QString& AFullName, TSameNameCursor& ACursor) const;
+    Result<std::optional<TSameName>> SameNameAnswer(const QString& AFullName, TSameNameCursor& ACursor);
     // The full name the register keeps for APlayer: both parts cleaned.
     static QString FullName(const TRegisterPlayer& APlayer);
     // The stored team that the name finds (NameIndex); 0 none.
-    int TeamIdOfName(const QString& AName) const;
+    int TeamIdOfName(const QString& AName);
 
     // The players of one source (a draw file, a text draw, the matches or
     // players of another database file) each keep a row of their own, even
@@ -136,20 +146,26 @@ private:
 
     // The entry number of a new row of the player type: one above the
     // highest of the type, at least 1.
-    int NextEntry(int APlayertype) const;
+    Result<int> NextEntry(int APlayertype);
     void AddEntry(int APlayertype, int AEntry);
+    // The entry AEntry of the type is given up: the highest is read again
+    // when it was that one.
+    void DropEntry(int APlayertype, int AEntry);
+    // With LoadByName, reads the stored rows that AText finds, once.
+    void ReadPlayersOf(const QString& AText);
+    void ReadTeamsOf(const QString& AText);
     // APlayer's full name as the source spells it, as SpelledName keeps it
     // and as cleaned, each once: the texts a stored row may hold of it.
     static std::vector<QString> NameTexts(const TRegisterPlayer& APlayer);
     // The stored row of APlayer's name: the first that holds one of his
     // NameTexts, in their order, else the one the cleaned name finds
     // (NameIndex); 0 none.
-    int StoredRowOf(const TRegisterPlayer& APlayer) const;
+    int StoredRowOf(const TRegisterPlayer& APlayer);
     // The row APlayer's cleaned name finds (NameIndex); 0 none.
-    int RowOfCleanedName(const TRegisterPlayer& APlayer) const;
+    int RowOfCleanedName(const TRegisterPlayer& APlayer);
     // The first stored row holding AText exactly that no player of the
     // source has taken; 0 none.
-    int UntakenRowOf(const QString& AText) const;
+    int UntakenRowOf(const QString& AText);
     void Take(int ARow, const QString& ASourceKey);
     // Updates the row ARow with APlayer, or adds him as a new row (ARow 0).
     Result<int> StoreInRow(const TRegisterPlayer& APlayer, std::optional<int> ATeamId, int ARow);
@@ -162,8 +178,14 @@ private:
     std::unordered_map<int, StoredPlayer> FPlayers;
     NameIndex FTeamNames;
     NameIndex FPlayerNames;
-    // The entry numbers in use, by player type, each list in order.
-    std::map<int, std::vector<int>> FEntries;
+    // The highest entry number in use by player type, as far as read.
+    std::map<int, int> FHighestEntry;
+    // With LoadByName: the texts of the index read so far, and the failure
+    // of a reading.
+    bool FByName = false;
+    std::unordered_set<QByteArray> FPlayerProbesRead;
+    std::unordered_set<QByteArray> FTeamProbesRead;
+    QString FReadFailure;
     // The stored rows by their exact texts, each list in the order of ids.
     std::unordered_map<QString, std::vector<int>> FExactNames;
     // The rows taken by the players of one source, by id, and the row of

@@ -227,8 +227,7 @@ Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, con
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
     RegisterImport store(AConnection);
-    if (const Result<void> read = store.Load(); !read)
-        return Failure{read.error()};
+    store.LoadByName();
 
     // Who plays for which side is decided before anything is written, so
     // that a run stopped by a stored name writes nothing.

@@ -71,18 +71,18 @@ public:
     {
     }
 
-    // Reads the names of the stored players and teams, once; every player
-    // of the file whose name a stored row holds exactly takes that row.
+    // Reads the stored players and teams that the file's names find; every
+    // player of the file whose name a stored row holds exactly takes that
+    // row.
     Result<void> Load()
     {
-        if (const Result<void> loaded = FRegister.Load(); !loaded)
-            return loaded;
+        FRegister.LoadByName();
         std::vector<TRegisterPlayer> players;
         players.reserve(FDraw.Players.size());
         for (const TExchangePlayer& player : FDraw.Players)
             players.push_back(SourcePlayer(player));
         FRegister.ClaimOwnRows(players);
-        return {};
+        return FRegister.ReadFailure();
     }
 
     // The id in the open database of the file's entry of the draw's kind.

@@ -76,10 +76,10 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
     if (!created)
         return fail(created.error());
     const int tournament = created.value();
-    // The register is read once; each name of the draw takes its own row.
+    // Only the rows the draw's names find are read; each name of the draw
+    // takes its own row.
     RegisterImport players(AConnection);
-    if (const Result<void> loaded = players.Load(); !loaded)
-        return fail(loaded.error());
+    players.LoadByName();
     // Two spellings of one name are one player, unless the register holds
     // them apart: a draw holds each player once.
     std::unordered_map<QString, std::vector<std::pair<int, QString>>> named;
@@ -156,8 +156,7 @@ Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const T
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
     RegisterImport players(AConnection);
-    if (const Result<void> loaded = players.Load(); !loaded)
-        return Failure{loaded.error()};
+    players.LoadByName();
     TTextResultsOutcome outcome;
     for (const TTextDrawLine& line : ADraw.Lines) {
         int ids[2] = {ByeId, ByeId};
@@ -171,6 +170,8 @@ Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const T
                 missing = sides[side]->Name;
             ids[side] = found;
         }
+        if (const Result<void> read = players.ReadFailure(); !read)
+            return Failure{read.error()};
         if (!missing.isEmpty()) {
             outcome.Skipped << u"Line %1: no player is named \"%2\"."_s.arg(line.Line).arg(missing);
             continue;

@@ -10,4 +10,12 @@ Result<int> IdByName(DbConnection& AConnection, const NameKeyedTable& ANames, co
     return int(*id);
 }
 
+Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTable& ANames, const QByteArray& AProbe)
+{
+    const std::optional<std::vector<qint64>> ids = FindIdsUnder(AConnection, ANames, AProbe);
+    if (!ids)
+        return Failure{AConnection.LastError()};
+    return std::vector<int>(ids->begin(), ids->end());
+}
+
 }  // namespace qov

@@ -6,7 +6,10 @@
 #include "storage/db/ColumnNames.h"
 #include "storage/db/TableNames.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 namespace qov {
 
@@ -21,5 +24,9 @@ inline constexpr NameKeyedTable TeamNames{tables::Teams, columns::teams::Name, c
 // The id of the row of ANames' table that AName finds, as every lookup by
 // name ranks the rows (NameLevel); 0 when none does.
 Result<int> IdByName(DbConnection& AConnection, const NameKeyedTable& ANames, const QString& AName);
+// The ids of the rows of ANames' table held under AProbe (one of the
+// NameProbes of a name): with those of its other probes, every row the name
+// finds at any level.
+Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTable& ANames, const QByteArray& AProbe);
 
 }  // namespace qov

@@ -31,6 +31,41 @@ Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayers(DbConnection& AConne
         });
 }
 
+Result<std::optional<TRegisterTeamRow>> ReadRegisterTeam(DbConnection& AConnection, int ATeamId)
+{
+    const Result<std::vector<TRegisterTeamRow>> rows = StreamRowsOf<TRegisterTeamRow>(
+        AConnection, QStringLiteral("SELECT Id,Name,ShortName FROM Teams WHERE Id=?"), {ATeamId},
+        [](const DbRowStream& ARow) {
+            return TRegisterTeamRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsString(2)};
+        });
+    if (!rows)
+        return Failure{rows.error()};
+    return rows.value().empty() ? std::nullopt : std::optional(rows.value().front());
+}
+
+Result<std::optional<TRegisterPlayerRow>> ReadRegisterPlayer(DbConnection& AConnection, int APlayerId)
+{
+    const Result<std::vector<TRegisterPlayerRow>> rows = StreamRowsOf<TRegisterPlayerRow>(
+        AConnection, QStringLiteral("SELECT Id,Name,Entry,Playertype FROM Players WHERE Id=?"), {APlayerId},
+        [](const DbRowStream& ARow) {
+            return TRegisterPlayerRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsInteger(2), ARow.AsInteger(3)};
+        });
+    if (!rows)
+        return Failure{rows.error()};
+    return rows.value().empty() ? std::nullopt : std::optional(rows.value().front());
+}
+
+Result<int> HighestEntry(DbConnection& AConnection, int APlayertype)
+{
+    // Each entry read as the whole register's read gives it.
+    const Result<std::vector<int>> highest =
+        StreamRowsOf<int>(AConnection, QStringLiteral("SELECT MAX(Entry) FROM Players WHERE IFNULL(Playertype,0)=?"),
+                          {APlayertype}, [](const DbRowStream& ARow) { return ARow.AsInteger(0); });
+    if (!highest)
+        return Failure{highest.error()};
+    return highest.value().empty() ? 0 : highest.value().front();
+}
+
 Result<std::vector<std::pair<int, int>>> ReadPairMembers(DbConnection& AConnection)
 {
     return ReadRowsOf<std::pair<int, int>>(

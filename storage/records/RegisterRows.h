@@ -37,6 +37,12 @@ struct TRegisterPlayerRow {
 Result<std::vector<TRegisterTeamRow>> ReadRegisterTeams(DbConnection& AConnection);
 // Every player by id.
 Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayers(DbConnection& AConnection);
+// The team and the player of an id; nothing for an id without a row.
+Result<std::optional<TRegisterTeamRow>> ReadRegisterTeam(DbConnection& AConnection, int ATeamId);
+Result<std::optional<TRegisterPlayerRow>> ReadRegisterPlayer(DbConnection& AConnection, int APlayerId);
+// The highest entry number of the players of a type (a player without a
+// type is of type 0); 0 when none has one.
+Result<int> HighestEntry(DbConnection& AConnection, int APlayertype);
 // The two players of every pair.
 Result<std::vector<std::pair<int, int>>> ReadPairMembers(DbConnection& AConnection);
 

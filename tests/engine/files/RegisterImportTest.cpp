@@ -136,6 +136,57 @@ TEST_F(RegisterImportTest, NamesThatLookTheSameAreOnePlayerAndOneTeam)
     EXPECT_TRUE(again.IsStored(decomposed));
 }
 
+// An import of a few names reads only the rows its names find: each name
+// finds the row that a reading of the whole register gives it, and a new
+// player is numbered after the highest entry of his type all the same.
+TEST_F(RegisterImportTest, AnImportThatReadsByNameFindsWhatTheWholeRegisterGives)
+{
+    const QString family = u"Ann \U0001F468\u200D\U0001F469\u200D\U0001F467"_s;
+    const QString familyWithoutJoiners = u"Ann \U0001F468\U0001F469\U0001F467"_s;
+    int entry = 0;
+    for (const QString& name : {u"hans  STRASSE"_s, u"Hans Strasse"_s, u"Hans Stra\u00DFe"_s,
+                                u"J\u00DCRGEN M\u00DCLLER"_s, u"Ju\u0308rgen Mu\u0308ller"_s, u"\u03B1\u0399 Nikos"_s,
+                                u"\u03B1\u0345 Eleni"_s, familyWithoutJoiners, u"Zoe\u200B Park"_s, u"Far Away"_s})
+        Exec(u"INSERT INTO Players (Name,Playertype,Entry) VALUES (?,1,?)"_s, {name, ++entry});
+    Exec(u"UPDATE Players SET Entry=40 WHERE Name='Far Away'"_s);
+    Exec(u"INSERT INTO Players (Name,Playertype,Entry) VALUES ('Other Type',2,7)"_s);
+    Exec(u"INSERT INTO Teams (Name,ShortName) VALUES ('Red Lions','RL'),('red  lions','RL2')"_s);
+
+    RegisterImport whole(Db());
+    ASSERT_TRUE(whole.Load());
+    RegisterImport byName(Db());
+    byName.LoadByName();
+    for (const QString& asked :
+         {u"Hans Strasse"_s, u"HANS STRASSE"_s, u" hans   strasse "_s, u"Hans Strasze"_s, u"hans stra\u00DFe"_s,
+          u"J\u00FCrgen M\u00FCller"_s, u"Ju\u0308rgen Mu\u0308ller"_s, u"\u03B1\u0345 Nikos"_s,
+          u"\u0391\u0399 ELENI"_s, family, u"Zoe Park"_s, u"Nobody Here"_s})
+        EXPECT_EQ(byName.PlayerIdOfName(asked), whole.PlayerIdOfName(asked)) << asked.toStdString();
+    for (const QString& asked : {u"RED LIONS"_s, u"red lions"_s, u"Red  Lions"_s, u"Blue Bats"_s})
+        EXPECT_EQ(byName.TeamIdOfName(asked), whole.TeamIdOfName(asked)) << asked.toStdString();
+    EXPECT_GT(byName.PlayerIdOfName(u"\u0391\u0399 ELENI"_s), 0);
+    EXPECT_TRUE(byName.ReadFailure());
+
+    const auto stored = [&](const QString& AFirst, const QString& ALast, int AType) {
+        TRegisterPlayer player;
+        player.FirstName = AFirst;
+        player.LastName = ALast;
+        player.Playertype = AType;
+        const Result<int> id = byName.StorePlayerInTeam(player, std::nullopt);
+        EXPECT_TRUE(id) << id.error().toStdString();
+        return Number(u"SELECT Entry FROM Players WHERE Id=?"_s, {id.valueOr(0)});
+    };
+    EXPECT_EQ(stored(u"New"_s, u"One"_s, 1), 41);
+    EXPECT_EQ(stored(u"New"_s, u"Three"_s, 3), 1);
+    // The highest of a type moves to another: the next of the type follows
+    // the highest that is left.
+    EXPECT_EQ(stored(u"New"_s, u"One"_s, 2), 41);
+    EXPECT_EQ(stored(u"New"_s, u"Two"_s, 1), 41);
+    EXPECT_EQ(stored(u"New"_s, u"Four"_s, 2), 42);
+    EXPECT_EQ(stored(u"Far"_s, u"Away"_s, 2), 40);
+    EXPECT_EQ(stored(u"New"_s, u"Five"_s, 1), 42);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 16);
+}
+
 // A name of nothing but blank fillers, combining marks or variation
 // selectors shows nothing: it is refused or left out where an empty name is.
 TEST_F(RegisterImportTest, ANameThatShowsNothingIsAnEmptyName)
