@@ -6,7 +6,8 @@
 // name found through an index of Players(Name COLLATE NOCASE), a missing
 // player inserted, the tournament and its draw rows inserted. A team renamed
 // in a file of 40,000 saved legs, half of them naming a team of a like name:
-// the plain side runs the same updates through bare sqlite3. One lookup by
+// the plain side reads the old name and runs the same rules through bare
+// sqlite3, one pass over each table. One lookup by
 // name, as the same-name check of a save runs it, in registers of 1,000 and
 // 20,000 players of ASCII names and of names beyond it, beside bare sqlite3
 // reading the rows of the name's key through an indexed key column.
@@ -483,6 +484,16 @@ DbConnection* RenameFile(bool APlain, int& ATeam)
     return &file->Db();
 }
 
+// One rename, the timed part: a function of its own, so that callgrind counts
+// it alone (`--toggle-collect='*RenameTeam*'`).
+[[gnu::noinline]] bool RenameTeam(DbConnection& ADb, int ATeam)
+{
+    TTeam renamed;
+    renamed.SetConnection(ADb);
+    renamed.SetTeamName(QStringLiteral("Strasse Pairs"));
+    return bool(renamed.UpdateTeam(ATeam));
+}
+
 void BM_TeamRename(benchmark::State& AState)
 {
     int team = 0;
@@ -493,10 +504,7 @@ void BM_TeamRename(benchmark::State& AState)
     }
     for (auto _ : AState) {
         DbTransaction undone(*db);
-        TTeam renamed;
-        renamed.SetConnection(*db);
-        renamed.SetTeamName(QStringLiteral("Strasse Pairs"));
-        if (!renamed.UpdateTeam(team)) {
+        if (!RenameTeam(*db, team)) {
             AState.SkipWithError("rename failed");
             return;
         }
@@ -504,6 +512,59 @@ void BM_TeamRename(benchmark::State& AState)
     AState.counters["saved_legs"] = kSavedLegs;
 }
 BENCHMARK(BM_TeamRename)->Unit(benchmark::kMillisecond);
+
+// Runs a bare statement with the new name, the old name and the team id
+// bound as ?1, ?2 and ?3 where it has them; the first column of its first
+// row, 0 without one.
+int PlainStep(sqlite3* ADb, const std::string& ASql, const std::string& ANew, const std::string& AOld, int ATeam)
+{
+    sqlite3_stmt* statement = Prepare(ADb, ASql);
+    sqlite3_bind_text(statement, 1, ANew.c_str(), int(ANew.size()), SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, AOld.c_str(), int(AOld.size()), SQLITE_STATIC);
+    sqlite3_bind_int(statement, 3, ATeam);
+    const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// The bare side of one rename, the timed part (`--toggle-collect='*PlainRename*'`):
+// the old name read and whether another team holds it, then each table in
+// one pass: the saved legs of a player's side by their team id, the rows of
+// an entry by its team id, the rest by the old name when no other team holds
+// it (through the index of FTeamId when nothing goes by name).
+[[gnu::noinline]] void PlainRename(sqlite3* ADb, int ATeam)
+{
+    const std::string newName = "Strasse Pairs";
+    sqlite3_stmt* read = Prepare(ADb, "SELECT Name FROM Teams WHERE Id=?1");
+    sqlite3_bind_int(read, 1, ATeam);
+    sqlite3_step(read);
+    const std::string oldName(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)),
+                              std::size_t(sqlite3_column_bytes(read, 0)));
+    sqlite3_finalize(read);
+    const std::string playersSide = "IFNULL(FMatchType,0)=0 AND IFNULL(FGametype,0) NOT IN (3,5,6)";
+    const bool byName =
+        PlainStep(ADb, "SELECT COUNT(*) FROM Teams WHERE Name=?2 COLLATE BINARY AND Id<>?3", newName, oldName, ATeam)
+        == 0;
+    const std::string teamName =
+        byName ? "TeamId=?3 OR (IFNULL(TeamId,0)=0 AND TeamName=?2 COLLATE BINARY)" : "TeamId=?3";
+    const std::string displayName = byName ? "DisplayName=?2 COLLATE BINARY AND IFNULL(TeamId,0) IN (0,?3)"
+                                           : "DisplayName=?2 COLLATE BINARY AND TeamId=?3";
+    std::vector<std::string> updates = {
+        "UPDATE Savedlegs SET FCountry=?1 WHERE FTeamId=?3 AND " + playersSide,
+        "UPDATE CountyTeam SET TeamName=CASE WHEN " + teamName + " THEN ?1 ELSE TeamName END,DisplayName=CASE WHEN "
+            + displayName + " THEN ?1 ELSE DisplayName END WHERE " + teamName + " OR (" + displayName + ")"};
+    for (const char* table : {"Pairs", "Triples", "FourPersTeam"})
+        updates.push_back("UPDATE " + std::string(table) + " SET TeamName=?1 WHERE " + teamName);
+    if (byName) {
+        const std::string country = "FCountry=?2 COLLATE BINARY AND NOT (" + playersSide + " AND IFNULL(FTeamId,0)<>0)";
+        updates.push_back("UPDATE Savedlegs SET FCountry=CASE WHEN " + country
+                          + " THEN ?1 ELSE FCountry END,FPlayerName=CASE WHEN FPlayerName=?2 COLLATE BINARY THEN ?1"
+                            " ELSE FPlayerName END WHERE ("
+                          + country + ") OR FPlayerName=?2 COLLATE BINARY");
+    }
+    for (const std::string& sql : updates)
+        PlainStep(ADb, sql, newName, oldName, ATeam);
+}
 
 void BM_TeamRenamePlain(benchmark::State& AState)
 {
@@ -515,27 +576,9 @@ void BM_TeamRenamePlain(benchmark::State& AState)
         AState.SkipWithError("no file");
         return;
     }
-    const std::string newName = "Strasse Pairs";
-    const std::string oldName = "Strasse Pair";
-    const char* const updates[] = {
-        "UPDATE Savedlegs SET FCountry=?1 WHERE FCountry=?2 COLLATE BINARY",
-        "UPDATE CountyTeam SET TeamName=?1 WHERE TeamId=?3 OR (IFNULL(TeamId,0)=0 AND TeamName=?2 COLLATE BINARY)",
-        "UPDATE CountyTeam SET DisplayName=?1 WHERE DisplayName=?2 COLLATE BINARY AND IFNULL(TeamId,0) IN (0,?3)",
-        "UPDATE Savedlegs SET FPlayerName=?1 WHERE FPlayerName=?2 COLLATE BINARY",
-        "UPDATE Pairs SET TeamName=?1 WHERE TeamId=?3 OR (IFNULL(TeamId,0)=0 AND TeamName=?2 COLLATE BINARY)",
-        "UPDATE Triples SET TeamName=?1 WHERE TeamId=?3 OR (IFNULL(TeamId,0)=0 AND TeamName=?2 COLLATE BINARY)",
-        "UPDATE FourPersTeam SET TeamName=?1 WHERE TeamId=?3 OR (IFNULL(TeamId,0)=0 AND TeamName=?2 COLLATE BINARY)",
-    };
     for (auto _ : AState) {
         sqlite3_exec(plain, "BEGIN", nullptr, nullptr, nullptr);
-        for (const char* sql : updates) {
-            sqlite3_stmt* update = Prepare(plain, sql);
-            sqlite3_bind_text(update, 1, newName.c_str(), int(newName.size()), SQLITE_STATIC);
-            sqlite3_bind_text(update, 2, oldName.c_str(), int(oldName.size()), SQLITE_STATIC);
-            sqlite3_bind_int(update, 3, team);
-            sqlite3_step(update);
-            sqlite3_finalize(update);
-        }
+        PlainRename(plain, team);
         sqlite3_exec(plain, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     sqlite3_close(plain);

@@ -10,17 +10,37 @@
 #include "storage/db/SqlConditions.h"
 #include "storage/db/TableNames.h"
 
-#include <array>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace qov {
 
 using namespace Qt::StringLiterals;
 
 namespace teamsCol = columns::teams;
+namespace entriesCol = columns::entries;
+namespace savedlegsCol = columns::savedlegs;
 
 namespace {
 
 const QString kSelectTeamById = QStringLiteral("SELECT * FROM %1 WHERE %2=:Id").arg(tables::Teams, teamsCol::Id);
+
+// An update of ATable that sets each column to :New on the rows where its
+// condition holds, in one pass over the table.
+QString RenameColumns(QLatin1StringView ATable, std::initializer_list<std::pair<QLatin1StringView, QString>> AColumns)
+{
+    if (AColumns.size() == 1)
+        return u"UPDATE %1 SET %2=:New WHERE %3"_s.arg(ATable, AColumns.begin()->first, AColumns.begin()->second);
+    QStringList sets;
+    QStringList rows;
+    for (const auto& [column, condition] : AColumns) {
+        sets << u"%1=CASE WHEN %2 THEN :New ELSE %1 END"_s.arg(column, condition);
+        rows << u'(' + condition + u')';
+    }
+    return u"UPDATE %1 SET %2 WHERE %3"_s.arg(ATable, sets.join(u','), rows.join(u" OR "_s));
+}
 
 }  // namespace
 
@@ -185,36 +205,47 @@ Result<int> TTeam::UpdateTeam(int AId)
                                  DbParams().bind(QStringLiteral("Id"), id).bind(QStringLiteral("Old"), oldName));
     if (!shared.isValid())
         return WriteFailed(FConnection->LastError());
-    const QString playersSide = u"IFNULL(FMatchType,0)=%1 AND IFNULL(FGametype,0) NOT IN (%2,%3,%4)"
-                                " AND IFNULL(FTeamId,0)<>0"_s.arg(int(TMatchType::mtSingles))
-                                    .arg(int(TGameType::gtCounty))
-                                    .arg(int(TGameType::gtSuperLeague))
-                                    .arg(int(TGameType::gtCelticCup));
-    const QString savedLegsCountry = u"UPDATE Savedlegs SET FCountry=:New WHERE CASE WHEN %1 THEN FTeamId=:Id"
-                                     " ELSE :ByName AND FCountry=:Old COLLATE BINARY END"_s.arg(playersSide);
-    const QString savedLegsName =
-        u"UPDATE Savedlegs SET FPlayerName=:New WHERE :ByName AND FPlayerName=:Old COLLATE BINARY"_s;
-    static const std::array<QLatin1StringView, 4> entryTables = {tables::CountyTeam, tables::Pairs, tables::Triples,
-                                                                 tables::FourPersTeam};
-    const QString entryTeamName = u"UPDATE %1 SET TeamName=:New WHERE TeamId=:Id"
-                                  " OR (IFNULL(TeamId,0)=0 AND :ByName AND TeamName=:Old COLLATE BINARY)"_s;
-    const QString entryDisplayName = u"UPDATE CountyTeam SET DisplayName=:New WHERE DisplayName=:Old COLLATE BINARY"
-                                     " AND (TeamId=:Id OR (IFNULL(TeamId,0)=0 AND :ByName))"_s;
-    DbParams names;
-    names.bind(QStringLiteral("New"), FTeamName)
-        .bind(QStringLiteral("Old"), oldName)
-        .bind(QStringLiteral("ByName"), shared.toInt() == 0 ? 1 : 0);
-    DbParams params = names;
-    params.bind(QStringLiteral("Id"), id);
+    const bool byName = shared.toInt() == 0;
+    const QString playersSide =
+        u"IFNULL(FMatchType,0)=%1 AND IFNULL(FGametype,0) NOT IN (%2,%3,%4)"_s.arg(int(TMatchType::mtSingles))
+            .arg(int(TGameType::gtCounty))
+            .arg(int(TGameType::gtSuperLeague))
+            .arg(int(TGameType::gtCelticCup));
+    const QString ownTeamName =
+        byName ? u"TeamId=:Id OR (IFNULL(TeamId,0)=0 AND TeamName=:Old COLLATE BINARY)"_s : u"TeamId=:Id"_s;
+    const QString ownDisplayName = byName ? u"DisplayName=:Old COLLATE BINARY AND (TeamId=:Id OR IFNULL(TeamId,0)=0)"_s
+                                          : u"DisplayName=:Old COLLATE BINARY AND TeamId=:Id"_s;
+    // The legs of a player's side of the team through the index of FTeamId;
+    // the legs by name in one pass for both name columns, which have no
+    // index: the name is compared first, so that the columns at the end of
+    // a row are read only for the rows of that name.
+    std::vector<QString> statements = {
+        RenameColumns(tables::Savedlegs, {{savedlegsCol::FCountry, u"FTeamId=:Id AND "_s + playersSide}}),
+        RenameColumns(tables::CountyTeam,
+                      {{entriesCol::TeamName, ownTeamName}, {entriesCol::DisplayName, ownDisplayName}}),
+        RenameColumns(tables::Pairs, {{entriesCol::TeamName, ownTeamName}}),
+        RenameColumns(tables::Triples, {{entriesCol::TeamName, ownTeamName}}),
+        RenameColumns(tables::FourPersTeam, {{entriesCol::TeamName, ownTeamName}}),
+    };
+    if (byName)
+        statements.push_back(
+            RenameColumns(tables::Savedlegs,
+                          {{savedlegsCol::FCountry,
+                            u"FCountry=:Old COLLATE BINARY AND NOT (%1 AND IFNULL(FTeamId,0)<>0)"_s.arg(playersSide)},
+                           {savedlegsCol::FPlayerName, u"FPlayerName=:Old COLLATE BINARY"_s}}));
+    // Each statement is given the values it names.
+    const std::pair<QString, QVariant> values[] = {{u"New"_s, FTeamName}, {u"Old"_s, oldName}, {u"Id"_s, id}};
+    const auto rename = [&](const QString& ASql) {
+        DbParams params;
+        for (const auto& [name, value] : values)
+            if (ASql.contains(u':' + name))
+                params.bind(name, value);
+        return FConnection->Execute(ASql, params);
+    };
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
         return TransactionNotBegun(*FConnection);
-    bool written = FConnection->Execute(entryDisplayName, params);
-    written = written && FConnection->Execute(savedLegsCountry, params);
-    written = written && FConnection->Execute(savedLegsName, names);
-    for (const QLatin1StringView table : entryTables)
-        written = written && FConnection->Execute(entryTeamName.arg(table), params);
-    if (!written)
+    if (!std::ranges::all_of(statements, rename))
         return WriteFailed(FConnection->LastError());
     if (!transaction.Commit())
         return WriteFailed(FConnection->LastError());

@@ -295,6 +295,57 @@ TEST_F(TeamTest, ARenameReachesTheRowsOfTheTeamsIdAndNeverAnotherTeamsRows)
     }
 }
 
+// A saved leg and a county entry keep the name in two columns each, renamed
+// in one pass: a column changes only where it is the team's, the other
+// column of the row keeps its text. With another team of the old text
+// ("Old" twice) only the rows of the team's id change.
+TEST_F(TeamTest, ARenameChangesOnlyTheColumnsOfARowThatAreTheTeams)
+{
+    const struct {
+        bool SharedText;
+        const char* Legs;
+        const char* Entries;
+    } cases[] = {
+        {false, "New/Someone,Other/New,New/New,New/Player,Old/Player,Kent/New",
+         "New/Old Firsts,Somewhere/New,Old/Old,New/New"},
+        {true, "Old/Someone,Other/Old,Old/Old,New/Player,Old/Player,Kent/Old",
+         "New/Old Firsts,Somewhere/Old,Old/Old,New/New"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.SharedText ? "another team of the old text" : "the only team of the old text");
+        for (const char* table : {"Savedlegs", "CountyTeam", "Teams"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        const int id = AddTeam(QStringLiteral("Old"), QStringLiteral("OLD"));
+        const int other = AddTeam(c.SharedText ? QStringLiteral("Old") : QStringLiteral("Older"), QStringLiteral("OT"));
+        // Legs without an id, of a team match (its team's name in
+        // FPlayerName), of a player of this team and of the other, and of a
+        // county match (the entry's id).
+        const QString leg = QStringLiteral(
+            "INSERT INTO Savedlegs (FCountry,FPlayerName,FTeamId,FMatchType,FGametype) VALUES (?,?,?,?,?)");
+        for (const auto& [country, name, team, matchtype, gametype] :
+             {std::tuple{"Old", "Someone", 0, 0, 0}, std::tuple{"Other", "Old", 7, 2, 2},
+              std::tuple{"Old", "Old", 0, 0, 0}, std::tuple{"Elsewhere", "Player", id, 0, 0},
+              std::tuple{"Old", "Player", other, 0, 1}, std::tuple{"Kent", "Old", id, 0, 3}})
+            Insert(leg, {QString::fromLatin1(country), QString::fromLatin1(name), team, matchtype, gametype});
+        const QString entry = QStringLiteral("INSERT INTO CountyTeam (TeamName,DisplayName,TeamId) VALUES (?,?,?)");
+        for (const auto& [name, display, team] :
+             {std::tuple{"Old", "Old Firsts", id}, std::tuple{"Somewhere", "Old", 0}, std::tuple{"Old", "Old", other},
+              std::tuple{"Old", "Old", id}})
+            Insert(entry, {QString::fromLatin1(name), QString::fromLatin1(display), team});
+
+        auto team = NewTeam();
+        team->SetTeamName(QStringLiteral("New"));
+        const Result<int> renamed = team->UpdateTeam(id);
+        ASSERT_TRUE(renamed) << renamed.error().toStdString();
+        const auto rows = [&](const char* AFirst, const char* ASecond, const char* ATable) {
+            return Text(QStringLiteral("SELECT group_concat(%1||'/'||%2,',') FROM (SELECT %1,%2 FROM %3 ORDER BY Id)")
+                            .arg(QLatin1String(AFirst), QLatin1String(ASecond), QLatin1String(ATable)));
+        };
+        EXPECT_EQ(rows("FCountry", "FPlayerName", "Savedlegs"), QString::fromLatin1(c.Legs));
+        EXPECT_EQ(rows("TeamName", "DisplayName", "CountyTeam"), QString::fromLatin1(c.Entries));
+    }
+}
+
 TEST_F(TeamTest, ARenameNeedsAStoredTeamAndANewName)
 {
     const int id = AddTeam(QStringLiteral("Old"), QStringLiteral("OLD"));
