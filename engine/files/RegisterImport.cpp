@@ -59,9 +59,23 @@ QString SourceKey(const TRegisterPlayer& APlayer)
     return u'=' + APlayer.FirstName.trimmed() + u' ' + APlayer.LastName.trimmed();
 }
 
+// The name of the row AId of ARows; none for a row not held.
+template <typename Rows>
+const QString& NameOfRow(const Rows& ARows, int AId)
+{
+    static const QString none;
+    const auto found = ARows.find(AId);
+    return found == ARows.end() ? none : found->second.Name;
+}
+
 }  // namespace
 
-RegisterImport::RegisterImport(DbConnection& AConnection) : FConnection(AConnection), FPlayerRows(AConnection) {}
+RegisterImport::RegisterImport(DbConnection& AConnection)
+    : FConnection(AConnection), FPlayerRows(AConnection),
+      FTeamNames([this](int AId) -> const QString& { return NameOfRow(FTeams, AId); }),
+      FPlayerNames([this](int AId) -> const QString& { return NameOfRow(FPlayers, AId); })
+{
+}
 
 RegisterImport::~RegisterImport() = default;
 
