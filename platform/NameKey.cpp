@@ -1,20 +1,23 @@
 // The key of a name and the levels of a lookup by name. Most names are
 // printable ASCII: their key is read unit by unit here, and two ASCII names
-// are compared by their keys without building either; every other name is
-// put in its canonical form by Qt and folded code point by code point.
+// are compared by their keys without building either. Every other name is
+// read once, what shows nothing left out and every letter folded as it goes,
+// and the key put in its canonical form by Qt; only a name of the few
+// characters whose folding depends on their composition is put in its
+// canonical form before it is folded too.
 
 #include "platform/NameKey.h"
 
 #include "platform/TextPoints.h"
 
 #include <QChar>
+#include <QVarLengthArray>
 
 #include <unicode/uchar.h>
 
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <vector>
 
 namespace qov {
 
@@ -185,32 +188,174 @@ bool JoinsNeighbours(char32_t ABefore, char32_t AAfter)
     return before && IsLetterOrPictograph(AAfter);
 }
 
-// The key's code point of a shown character: 0 for what the key leaves out.
-char32_t KeyCode(const std::vector<char32_t>& ACodes, std::size_t AIndex, char32_t ABefore)
-{
-    const char32_t code = ACodes[AIndex];
-    if (code == kZeroWidthJoiner) {
-        // Only a joiner between pictographs makes one picture of two.
-        const bool next = AIndex + 1 < ACodes.size() && IsPictograph(ACodes[AIndex + 1]);
-        return IsPictograph(ABefore) && next ? code : 0;
-    }
-    if (IsTag(code) || code == kCancelTag)
-        return code;
-    if (IsInvisibleCharacter(code) || IsNonCharacter(code))
-        return 0;
-    return FoldedLetter(code);
-}
+// Code points of a name; a name of up to 64 of them needs no heap block.
+using CodeBuffer = QVarLengthArray<char32_t, 64>;
 
-std::vector<char32_t> CodePoints(QStringView AText)
+// The code points of a text, lone surrogates left out.
+void AppendCodePoints(QStringView AText, CodeBuffer& ACodes)
 {
-    std::vector<char32_t> codes;
-    codes.reserve(std::size_t(AText.size()));
+    ACodes.reserve(AText.size());
     for (Utf16Points points(AText); !points.AtEnd();) {
         const char32_t code = points.Next();
         if (!QChar::isSurrogate(code))
-            codes.push_back(code);
+            ACodes.push_back(code);
     }
-    return codes;
+}
+
+// Gives AKeep every code point of the text [ABegin, AEnd) that a name keeps
+// (ShownNameText), in order.
+template <typename Keep>
+void EachShownCode(const char32_t* ABegin, const char32_t* AEnd, Keep AKeep)
+{
+    char32_t last = 0;
+    const auto keep = [&last, &AKeep](char32_t ACode) {
+        last = ACode;
+        AKeep(ACode);
+    };
+    for (const char32_t* at = ABegin; at != AEnd; ++at) {
+        const char32_t code = *at;
+        if (code < 0x80) {
+            // Tabs and line breaks are blanks, other controls go.
+            if (code >= u'\t' && code <= u'\r')
+                keep(u' ');
+            else if (code >= 0x20 && code != 0x7F)
+                keep(code == u'`' ? char32_t(u'\'') : code);
+            continue;
+        }
+        if (IsNonCharacter(code))
+            continue;
+        if (code == kZeroWidthJoiner || code == kZeroWidthNonJoiner) {
+            if (at + 1 != AEnd && JoinsNeighbours(last, at[1]))
+                keep(code);
+            continue;
+        }
+        if (IsStandardVariationSelector(code) || IsMongolianVariationSelector(code)) {
+            const bool mongolian = last >= 0x1800 && last <= 0x18AF && QChar::isLetter(last);
+            if (IsStandardVariationSelector(code) ? IsVariationBase(last) : mongolian)
+                keep(code);
+            continue;
+        }
+        if (IsTag(code)) {
+            // Tags show only as the flag of a subdivision; any other run of
+            // them is hidden text and goes whole.
+            const char32_t* end = std::find_if_not(at, AEnd, IsTag);
+            const bool cancelled = end != AEnd && *end == kCancelTag;
+            if (last == kBlackFlag && cancelled && IsSubdivisionFlagTag(std::u32string_view(at, std::size_t(end - at))))
+                std::for_each(at, end + 1, keep);
+            at = cancelled ? end : end - 1;
+            continue;
+        }
+        if (IsLineBreakOrTab(code)) {
+            keep(u' ');
+            continue;
+        }
+        if (IsInvisibleCharacter(code) || QChar::category(code) == QChar::Other_Control)
+            continue;
+        keep(StandsForApostrophe(code) ? char32_t(u'\'') : code);
+    }
+}
+
+// Folds the code points of a shown text (ShownNameText), given one at a
+// time, into a key: each run of white space one blank and none at either end,
+// a joiner only between pictographs, the tags kept, every other character
+// that shows nothing left out and every letter without its case.
+class KeyFolder {
+public:
+    explicit KeyFolder(CodeBuffer& AKey) : FKey(AKey) {}
+
+    void Add(char32_t ACode)
+    {
+        // A joiner waits for the code point after it.
+        if (FJoinerWaits) {
+            FJoinerWaits = false;
+            if (IsPictograph(ACode))
+                Keep(kZeroWidthJoiner);
+        }
+        if (ACode < 0x80 ? IsAsciiWhiteSpace(ACode) : u_isUWhiteSpace(UChar32(ACode))) {
+            FBlank = true;
+            FBefore = 0;
+            return;
+        }
+        if (ACode < 0x80) {
+            FBefore = ACode;
+            Keep(FoldedLetter(ACode));
+            return;
+        }
+        if (ACode == kZeroWidthJoiner) {
+            FJoinerWaits = IsPictograph(FBefore);
+            FBefore = ACode;
+            return;
+        }
+        if (!IsStandardVariationSelector(ACode))
+            FBefore = ACode;
+        if (IsTag(ACode) || ACode == kCancelTag)
+            Keep(ACode);
+        else if (!IsInvisibleCharacter(ACode) && !IsNonCharacter(ACode))
+            Keep(FoldedLetter(ACode));
+    }
+
+    // The highest code point of the key: one below U+0300 is the last
+    // that no other combines with, so such a key is in its canonical form.
+    char32_t Highest() const { return FHighest; }
+
+private:
+    void Keep(char32_t ACode)
+    {
+        if (FBlank && !FKey.isEmpty())
+            FKey.push_back(u' ');
+        FBlank = false;
+        FKey.push_back(ACode);
+        FHighest = std::max(FHighest, ACode);
+    }
+
+    CodeBuffer& FKey;
+    char32_t FBefore = 0;
+    char32_t FHighest = 0;
+    bool FBlank = false;
+    bool FJoinerWaits = false;
+};
+
+constexpr char32_t kFirstComposing = 0x0300;
+
+// Whether the key of a text holding ACode may differ when the text is put in
+// its canonical form before it is folded: a letter whose case folding is not
+// that of its canonical parts (the capital I with a dot above, the Greek
+// letters with a ypogegrammeni or prosgegrammeni), a mark that composes one
+// of them (the dot above, the ypogegrammeni) or makes a pictograph a
+// character that is none (the long solidus overlay: the left right arrow with
+// it is no pictograph, and a joiner before it joins nothing).
+bool NeedsCanonicalFirst(char32_t ACode)
+{
+    return ACode == 0x0130 || ACode == 0x0307 || ACode == 0x0338 || ACode == 0x0345
+           || (ACode >= 0x1F80 && ACode <= 0x1FFF);
+}
+
+// The key of the name of the code points ACodes (lone surrogates left out),
+// in its canonical form.
+QString KeyOfCodes(const CodeBuffer& ACodes)
+{
+    CodeBuffer key;
+    key.reserve(ACodes.size());
+    KeyFolder folder(key);
+    if (std::none_of(ACodes.begin(), ACodes.end(), NeedsCanonicalFirst)) {
+        // One pass: folding the text as it stands gives the key of its
+        // canonical form.
+        EachShownCode(ACodes.begin(), ACodes.end(), [&folder](char32_t ACode) { folder.Add(ACode); });
+    } else {
+        CodeBuffer shown;
+        EachShownCode(ACodes.begin(), ACodes.end(), [&shown](char32_t ACode) { shown.push_back(ACode); });
+        CodeBuffer canonical;
+        AppendCodePoints(QString::fromUcs4(shown.data(), shown.size()).normalized(QString::NormalizationForm_C),
+                         canonical);
+        for (const char32_t code : canonical)
+            folder.Add(code);
+    }
+    if (folder.Highest() < kFirstComposing) {
+        QString text(key.size(), Qt::Uninitialized);
+        std::transform(key.begin(), key.end(), text.data(), [](char32_t ACode) { return QChar(char16_t(ACode)); });
+        return text;
+    }
+    return QString::fromUcs4(key.data(), key.size()).normalized(QString::NormalizationForm_C);
 }
 
 }  // namespace
@@ -271,94 +416,50 @@ bool IsSubdivisionFlagTag(std::u32string_view ATags)
 
 QString ShownNameText(QStringView AText)
 {
-    const std::vector<char32_t> codes = CodePoints(AText);
-    std::vector<char32_t> kept;
+    CodeBuffer codes;
+    AppendCodePoints(AText, codes);
+    CodeBuffer kept;
     kept.reserve(codes.size());
-    const auto last = [&kept]() -> char32_t { return kept.empty() ? 0 : kept.back(); };
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const char32_t code = codes[i];
-        if (IsNonCharacter(code))
-            continue;
-        if (code == kZeroWidthJoiner || code == kZeroWidthNonJoiner) {
-            if (i + 1 < codes.size() && JoinsNeighbours(last(), codes[i + 1]))
-                kept.push_back(code);
-            continue;
-        }
-        if (IsStandardVariationSelector(code) || IsMongolianVariationSelector(code)) {
-            const bool mongolian = last() >= 0x1800 && last() <= 0x18AF && QChar::isLetter(last());
-            if (IsStandardVariationSelector(code) ? IsVariationBase(last()) : mongolian)
-                kept.push_back(code);
-            continue;
-        }
-        if (IsTag(code)) {
-            // Tags show only as the flag of a subdivision; any other run of
-            // them is hidden text and goes whole.
-            const auto begin = codes.begin() + std::ptrdiff_t(i);
-            const auto end = std::find_if_not(begin, codes.end(), IsTag);
-            const std::u32string_view tags(&*begin, std::size_t(end - begin));
-            if (last() == kBlackFlag && end != codes.end() && *end == kCancelTag && IsSubdivisionFlagTag(tags))
-                kept.insert(kept.end(), begin, end + 1);
-            i = std::size_t(end - codes.begin()) - (end != codes.end() && *end == kCancelTag ? 0 : 1);
-            continue;
-        }
-        if (IsLineBreakOrTab(code)) {
-            kept.push_back(u' ');
-            continue;
-        }
-        if (IsInvisibleCharacter(code) || QChar::category(code) == QChar::Other_Control)
-            continue;
-        kept.push_back(StandsForApostrophe(code) ? char32_t(u'\'') : code);
-    }
-    return QString::fromUcs4(kept.data(), qsizetype(kept.size()));
+    EachShownCode(codes.begin(), codes.end(), [&kept](char32_t ACode) { kept.push_back(ACode); });
+    return QString::fromUcs4(kept.data(), kept.size());
 }
 
 QString NameKey(const QString& AName)
 {
     const auto* units = reinterpret_cast<const char16_t*>(AName.utf16());
-    QString key;
     if (AllAscii(units, AName.size())) {
-        key.reserve(AName.size());
+        QString key(AName.size(), Qt::Uninitialized);
+        QChar* out = key.data();
         AsciiKeyReader<char16_t> reader(units, AName.size());
         for (int unit = reader.Next(); unit >= 0; unit = reader.Next())
-            key.append(QLatin1Char(char(unit)));
+            *out++ = QChar(char16_t(unit));
+        key.truncate(out - key.constData());
         return key;
     }
-    const std::vector<char32_t> codes = CodePoints(ShownNameText(AName).normalized(QString::NormalizationForm_C));
-    std::vector<char32_t> folded;
-    folded.reserve(codes.size());
-    bool blank = false;
-    char32_t before = 0;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const char32_t code = codes[i];
-        if (u_isUWhiteSpace(UChar32(code))) {
-            blank = true;
-            before = 0;
-            continue;
-        }
-        const char32_t kept = KeyCode(codes, i, before);
-        if (!IsStandardVariationSelector(code))
-            before = code;
-        if (kept == 0)
-            continue;
-        if (blank && !folded.empty())
-            folded.push_back(u' ');
-        blank = false;
-        folded.push_back(kept);
-    }
-    key = QString::fromUcs4(folded.data(), qsizetype(folded.size()));
-    return key.normalized(QString::NormalizationForm_C);
+    CodeBuffer codes;
+    AppendCodePoints(AName, codes);
+    return KeyOfCodes(codes);
 }
 
 QByteArray NameKeyUtf8(QByteArrayView AName)
 {
-    if (!AllAscii(AName.data(), AName.size()))
+    if (AllAscii(AName.data(), AName.size())) {
+        QByteArray key(AName.size(), Qt::Uninitialized);
+        char* out = key.data();
+        AsciiKeyReader<char> reader(AName.data(), AName.size());
+        for (int unit = reader.Next(); unit >= 0; unit = reader.Next())
+            *out++ = char(unit);
+        key.truncate(out - key.constData());
+        return key;
+    }
+    const std::string_view text(AName.data(), std::size_t(AName.size()));
+    if (!IsUtf8(text))
         return NameKey(QString::fromUtf8(AName)).toUtf8();
-    QByteArray key;
-    key.reserve(AName.size());
-    AsciiKeyReader<char> reader(AName.data(), AName.size());
-    for (int unit = reader.Next(); unit >= 0; unit = reader.Next())
-        key.append(char(unit));
-    return key;
+    CodeBuffer codes;
+    codes.reserve(AName.size());
+    for (Utf8Points points(text); !points.AtEnd();)
+        codes.push_back(points.Next());
+    return KeyOfCodes(codes).toUtf8();
 }
 
 QString EarlierBuildsKey(const QString& AKey)
@@ -367,13 +468,14 @@ QString EarlierBuildsKey(const QString& AKey)
     const auto dropped = [](char32_t ACode) {
         return ACode == kZeroWidthJoiner || IsTag(ACode) || ACode == kCancelTag;
     };
-    const std::vector<char32_t> codes = CodePoints(AKey);
+    CodeBuffer codes;
+    AppendCodePoints(AKey, codes);
     if (std::none_of(codes.begin(), codes.end(), dropped))
         return AKey;
-    std::vector<char32_t> kept;
+    CodeBuffer kept;
     kept.reserve(codes.size());
     std::copy_if(codes.begin(), codes.end(), std::back_inserter(kept), [&](char32_t ACode) { return !dropped(ACode); });
-    return QString::fromUcs4(kept.data(), qsizetype(kept.size())).normalized(QString::NormalizationForm_C);
+    return QString::fromUcs4(kept.data(), kept.size()).normalized(QString::NormalizationForm_C);
 }
 
 NameMatcher::NameMatcher(const QString& AAsked) : FAskedUtf8(AAsked.toUtf8())

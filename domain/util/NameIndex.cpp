@@ -3,54 +3,57 @@
 #include "platform/TextPoints.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qov {
 
 namespace {
 
-// The text with every letter folded (FoldedLetter): two texts are the same
-// but for case (SameTextButCase) exactly when these are equal.
-std::u32string TextButCase(const QString& AText)
+// A hash of the text with every letter folded (FoldedLetter): two texts that
+// are the same but for case (SameTextButCase) have one hash.
+std::size_t TextButCaseHash(QStringView AText)
 {
-    std::u32string folded;
-    folded.reserve(std::size_t(AText.size()));
-    for (Utf16Points points(AText); !points.AtEnd();)
-        folded.push_back(FoldedLetter(points.Next()));
-    return folded;
+    // 64-bit FNV-1a over the folded code points.
+    std::size_t hash = 14695981039346656037ULL;
+    for (Utf16Points points(AText); !points.AtEnd();) {
+        hash ^= FoldedLetter(points.Next());
+        hash *= 1099511628211ULL;
+    }
+    return hash;
 }
 
-template <typename Key, typename Rows>
-void AddRow(std::unordered_map<Key, Rows>& AMap, const Key& AKey, int AId, const QString& AName)
+template <typename Key>
+void AddId(std::unordered_map<Key, QVarLengthArray<int, 1>>& AMap, const Key& AKey, int AId)
 {
-    Rows& rows = AMap[AKey];
-    const auto at = std::upper_bound(rows.begin(), rows.end(), AId,
-                                     [](int AWanted, const auto& ARow) { return AWanted < ARow.Id; });
-    rows.insert(at, {AId, AName});
+    QVarLengthArray<int, 1>& ids = AMap[AKey];
+    ids.insert(std::upper_bound(ids.begin(), ids.end(), AId), AId);
 }
 
-template <typename Key, typename Rows>
-void RemoveRow(std::unordered_map<Key, Rows>& AMap, const Key& AKey, int AId)
+template <typename Key>
+void RemoveId(std::unordered_map<Key, QVarLengthArray<int, 1>>& AMap, const Key& AKey, int AId)
 {
     const auto found = AMap.find(AKey);
     if (found == AMap.end())
         return;
-    std::erase_if(found->second, [AId](const auto& ARow) { return ARow.Id == AId; });
-    if (found->second.empty())
+    found->second.removeAll(AId);
+    if (found->second.isEmpty())
         AMap.erase(found);
 }
 
 }  // namespace
 
+NameIndex::NameIndex(NameOf ANameOf) : FNameOf(std::move(ANameOf)) {}
+
 void NameIndex::Add(const QString& AName, int AId)
 {
-    AddRow(FByKey, NameKey(AName), AId, AName);
-    AddRow(FByTextButCase, TextButCase(AName), AId, AName);
+    AddId(FByKey, NameKey(AName), AId);
+    AddId(FByTextButCase, TextButCaseHash(AName), AId);
 }
 
 void NameIndex::Remove(const QString& AName, int AId)
 {
-    RemoveRow(FByKey, NameKey(AName), AId);
-    RemoveRow(FByTextButCase, TextButCase(AName), AId);
+    RemoveId(FByKey, NameKey(AName), AId);
+    RemoveId(FByTextButCase, TextButCaseHash(AName), AId);
 }
 
 void NameIndex::Rename(const QString& AOldName, const QString& ANewName, int AId)
@@ -61,18 +64,25 @@ void NameIndex::Rename(const QString& AOldName, const QString& ANewName, int AId
 
 int NameIndex::Find(const QString& AName) const
 {
-    // The rows are in the order of their ids: the first of the best level.
-    if (const auto found = FByTextButCase.find(TextButCase(AName)); found != FByTextButCase.end()) {
-        const auto same = std::find_if(found->second.begin(), found->second.end(),
-                                       [&AName](const Row& ARow) { return ARow.Name == AName; });
-        return same != found->second.end() ? same->Id : found->second.front().Id;
+    // The ids are in order: the first of the best level.
+    if (const auto found = FByTextButCase.find(TextButCaseHash(AName)); found != FByTextButCase.end()) {
+        int sameButCase = 0;
+        for (const int id : found->second) {
+            const QString& stored = FNameOf(id);
+            if (stored == AName)
+                return id;
+            if (sameButCase == 0 && SameTextButCase(stored, AName))
+                sameButCase = id;
+        }
+        if (sameButCase != 0)
+            return sameButCase;
     }
     const QString key = NameKey(AName);
     if (const auto found = FByKey.find(key); found != FByKey.end())
-        return found->second.front().Id;
+        return found->second.front();
     if (const QString earlier = EarlierBuildsKey(key); earlier != key)
         if (const auto found = FByKey.find(earlier); found != FByKey.end())
-            return found->second.front().Id;
+            return found->second.front();
     return 0;
 }
 

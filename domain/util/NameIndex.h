@@ -3,10 +3,11 @@
 #include "platform/NameKey.h"
 
 #include <QString>
+#include <QVarLengthArray>
 
-#include <string>
+#include <cstddef>
+#include <functional>
 #include <unordered_map>
-#include <vector>
 
 namespace qov {
 
@@ -16,9 +17,15 @@ namespace qov {
 // name as earlier builds stored it; among rows of one level the lowest id.
 // An import reads the register into one once, so that a register holding two
 // rows of one key ("Hans Straße" and "Hans Strasse" of an earlier build)
-// gives each name its own row.
+// gives each name its own row. The index keeps the ids of the rows only:
+// their owner keeps their names and tells them (NameOf).
 class NameIndex {
 public:
+    // The name the row AId holds, as it was added to the index (or renamed).
+    using NameOf = std::function<const QString&(int AId)>;
+
+    explicit NameIndex(NameOf ANameOf);
+
     void Add(const QString& AName, int AId);
     // Forgets the row AId of AName.
     void Remove(const QString& AName, int AId);
@@ -31,18 +38,16 @@ public:
     bool Contains(const QString& AName) const { return Find(AName) != 0; }
 
 private:
-    struct Row {
-        int Id = 0;
-        QString Name;
-    };
-    // Each list in the order of the ids.
-    using Rows = std::vector<Row>;
+    // The ids of rows, in order; most names have one row.
+    using Ids = QVarLengthArray<int, 1>;
 
-    // The rows by their keys, and by their texts without case: a text of
-    // one case may have another key ("α" with the combining ypogegrammeni
-    // composes, "αΙ" does not), and a lookup takes it all the same.
-    std::unordered_map<QString, Rows> FByKey;
-    std::unordered_map<std::u32string, Rows> FByTextButCase;
+    NameOf FNameOf;
+    // The rows by their keys, and by a hash of their texts without case: a
+    // text of one case may have another key ("α" with the combining
+    // ypogegrammeni composes, "αΙ" does not), and a lookup takes it all the
+    // same. Texts of one hash share a list.
+    std::unordered_map<QString, Ids> FByKey;
+    std::unordered_map<std::size_t, Ids> FByTextButCase;
 };
 
 }  // namespace qov

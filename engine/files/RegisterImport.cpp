@@ -86,9 +86,23 @@ Result<void> ReadRowsOf(DbConnection& AConnection, const NameKeyedTable& ANames,
     return {};
 }
 
+// The name of the row AId of ARows; none for a row not held.
+template <typename Rows>
+const QString& NameOfRow(const Rows& ARows, int AId)
+{
+    static const QString none;
+    const auto found = ARows.find(AId);
+    return found == ARows.end() ? none : found->second.Name;
+}
+
 }  // namespace
 
-RegisterImport::RegisterImport(DbConnection& AConnection) : FConnection(AConnection), FPlayerRows(AConnection) {}
+RegisterImport::RegisterImport(DbConnection& AConnection)
+    : FConnection(AConnection), FPlayerRows(AConnection),
+      FTeamNames([this](int AId) -> const QString& { return NameOfRow(FTeams, AId); }),
+      FPlayerNames([this](int AId) -> const QString& { return NameOfRow(FPlayers, AId); })
+{
+}
 
 RegisterImport::~RegisterImport() = default;
 

@@ -4,6 +4,7 @@ qov_add_test(test_platform qov_platform core SHARDS 1 SOURCES
     DelphiFormatTest.cpp
     FileReadTest.cpp
     JetSqlTest.cpp
+    NameKeyReferenceTest.cpp
     NameKeyTest.cpp
     OnDemandLibraryTest.cpp
     PdfDocumentInfoTest.cpp
@@ -18,5 +19,10 @@ qov_add_test(test_platform qov_platform core SHARDS 1 SOURCES
     net/CurlTransferTest.cpp
     net/HttpClientTest.cpp
     net/NetWorkerTest.cpp)
-# The zip tests make odd archives with libzip itself.
-target_link_libraries(test_platform PRIVATE PkgConfig::LIBZIP)
+# The zip tests make odd archives with libzip itself; the reference key of the
+# key tests reads white space through ICU, as the key does.
+target_link_libraries(test_platform PRIVATE PkgConfig::LIBZIP ICU::uc)
+# ICU's headers are read by that file alone, out of the unity batches, so
+# that their macros reach no other file.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/NameKeyReferenceTest.cpp TARGET_DIRECTORY test_platform
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 using namespace qov;
@@ -63,6 +64,20 @@ const std::vector<Lookup>& Lookups()
 
 class NameIndexTest : public test::TestEnvironment {};
 
+// The names of the rows, kept by their ids as the owner of an index keeps
+// them.
+class Names {
+public:
+    NameIndex::NameOf NameOf() const
+    {
+        return [this](int AId) -> const QString& { return FNames.at(AId); };
+    }
+    QString& operator[](int AId) { return FNames[AId]; }
+
+private:
+    std::map<int, QString> FNames;
+};
+
 // The index finds what a lookup by name in SQL finds, in a register whose
 // rows were written by plain SQL.
 TEST_F(NameIndexTest, FindsTheRowThatALookupInSqlFinds)
@@ -72,9 +87,11 @@ TEST_F(NameIndexTest, FindsTheRowThatALookupInSqlFinds)
     for (const Lookup& lookup : Lookups()) {
         SCOPED_TRACE(lookup.Why);
         ASSERT_TRUE(connection.Execute(u"DELETE FROM T"_s));
-        NameIndex index;
+        Names names;
+        NameIndex index(names.NameOf());
         for (std::size_t i = 0; i < lookup.Stored.size(); ++i) {
             const int id = int(i) + 1;
+            names[id] = lookup.Stored[i];
             ASSERT_TRUE(connection.Execute(u"INSERT INTO T (Id,Name) VALUES (?,?)"_s, DbParams{id, lookup.Stored[i]}));
             index.Add(lookup.Stored[i], id);
         }
@@ -92,11 +109,15 @@ TEST_F(NameIndexTest, FindsTheRowThatALookupInSqlFinds)
 // A row renamed or removed is found by its new name only, or not at all.
 TEST_F(NameIndexTest, ARenamedOrRemovedRowIsFoundByWhatItHolds)
 {
-    NameIndex index;
-    index.Add(u"\u03B1\u0345"_s, 1);
-    index.Add(Fam(U""), 2);
-    index.Add(u"Bo Ray"_s, 3);
+    Names names;
+    NameIndex index(names.NameOf());
+    names[1] = u"\u03B1\u0345"_s;
+    names[2] = Fam(U"");
+    names[3] = u"Bo Ray"_s;
+    for (int id = 1; id <= 3; ++id)
+        index.Add(names[id], id);
     index.Rename(Fam(U""), Fam(U"\u200D"), 2);
+    names[2] = Fam(U"\u200D");
     EXPECT_EQ(index.Find(Fam(U"\u200D")), 2);
     EXPECT_EQ(index.Find(Fam(U"")), 0);
     index.Remove(u"\u03B1\u0345"_s, 1);
