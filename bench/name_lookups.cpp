@@ -2,18 +2,21 @@
 // player save (100 names), a text draw of 64 lines and a draw file of 128
 // players imported into it (half of the names stored, half new). Each import
 // runs in a transaction rolled back afterwards, so that every round meets the
-// same register. The plain sides do the same work through bare sqlite3: the
-// name found through an index of Players(Name COLLATE NOCASE), a missing
-// player inserted, the tournament and its draw rows inserted. A team renamed
-// in a file of 40,000 saved legs, half of them naming a team of a like name:
-// the plain side reads the old name and runs the same rules through bare
-// sqlite3, one pass over each table. One lookup by
-// name, as the same-name check of a save runs it, in registers of 1,000 and
-// 20,000 players of ASCII names and of names beyond it, beside bare sqlite3
-// reading the rows of the name's key through an indexed key column.
+// same register; the program's connection has made its index of name keys
+// before the timing, as its first lookup by name makes it, and
+// BM_FirstLookupByName times that filling. The plain sides do the same work
+// through bare sqlite3 and bare Qt: the name found through an indexed key
+// column and ranked as the program ranks rows (PlainRegister.h), a missing
+// player inserted with the next entry number of his type, the tournament and
+// its draw rows inserted. One lookup by name, as the same-name check of a
+// save runs it, in registers of 1,000 and 20,000 players of ASCII names and
+// of names beyond it. A team renamed in a file of 40,000 saved legs, half of
+// them naming a team of a like name: the plain side reads the old name and
+// runs the same rules through bare sqlite3, one pass over each table.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/BenchRegister.h"
+#include "bench/support/PlainRegister.h"
 #include "bench/support/PlainSql.h"
 #include "domain/knockout/TextToDraw.h"
 #include "domain/knockout/TournamentRules.h"
@@ -78,6 +81,18 @@ QStringList DrawNames()
     return names;
 }
 
+// The plain side's key column of the register in the file of ADb, made
+// through a bare connection of its own.
+bool AddPlainKeysTo(DbConnection& ADb)
+{
+    sqlite3* plain = nullptr;
+    const bool keyed =
+        sqlite3_open_v2(ADb.FileName().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && AddPlainKeys(plain, "Players");
+    sqlite3_close(plain);
+    return keyed;
+}
+
 // A register of kLookupPlayers players, made once for each side.
 DbConnection* Register(bool APlain)
 {
@@ -92,17 +107,10 @@ DbConnection* Register(bool APlain)
             file->Db().Execute(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname) VALUES (?,?,'Member')"),
                                {LetterName(QStringLiteral("Drawn"), i, QStringLiteral("Member")),
                                 LetterName(QStringLiteral("Drawn"), i, QString()).trimmed()});
-        if (APlain)
-            file->Db().Execute(QStringLiteral("CREATE INDEX PlainName ON Players(Name COLLATE NOCASE)"));
+        if (APlain ? !AddPlainKeysTo(file->Db()) : !FillNameKeys(file->Db()))
+            return nullptr;
     }
     return &file->Db();
-}
-
-// A name's key as a plain program keeps it: canonical, without case, its
-// blanks run together.
-QString PlainKey(const QString& AName)
-{
-    return AName.normalized(QString::NormalizationForm_C).toCaseFolded().simplified();
 }
 
 TNewTournament DrawSettings()
@@ -144,45 +152,50 @@ QString DrawFile()
     return file;
 }
 
-// The bare side of an import: each name found through the index or added,
-// a tournament row and a draw row for each place.
+// The bare side of an import: each name found through the key column or
+// added with the next entry number of its type (the highest read once), a
+// tournament row and a draw row for each place.
 class PlainImport {
 public:
     explicit PlainImport(sqlite3* ADb)
-        : FDb(ADb), FFind(Prepare(ADb, "SELECT Id FROM Players WHERE Name=?1 COLLATE NOCASE ORDER BY Id LIMIT 1")),
-          FAdd(Prepare(ADb, "INSERT INTO Players (Name,Firstname,Lastname) VALUES (?1,?2,?3)")),
+        : FDb(ADb), FNames(ADb, "Players"),
+          FHighest(Prepare(ADb, "SELECT IFNULL(MAX(Entry),0) FROM Players WHERE IFNULL(Playertype,0)=0")),
+          FAdd(Prepare(ADb, "INSERT INTO Players (Name,Firstname,Lastname,Entry,PlainKey) VALUES (?1,?2,?3,?4,?5)")),
           FDraw(Prepare(ADb, "INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId) VALUES (?1,?2,?3,?4)"))
     {
     }
     ~PlainImport()
     {
-        for (sqlite3_stmt* statement : {FFind, FAdd, FDraw})
+        for (sqlite3_stmt* statement : {FHighest, FAdd, FDraw})
             sqlite3_finalize(statement);
     }
 
-    int Find(const std::string& AName)
-    {
-        sqlite3_bind_text(FFind, 1, AName.c_str(), int(AName.size()), SQLITE_STATIC);
-        const int id = sqlite3_step(FFind) == SQLITE_ROW ? sqlite3_column_int(FFind, 0) : 0;
-        sqlite3_reset(FFind);
-        return id;
-    }
+    int Find(const QString& AName) { return FNames.Find(AName, PlainKey(AName).toUtf8()); }
 
-    int Store(const std::string& AFirst, const std::string& ALast)
+    int Store(const QString& AFirst, const QString& ALast)
     {
-        const std::string name = AFirst + ' ' + ALast;
-        if (const int id = Find(name); id > 0)
+        const QString name = AFirst + u' ' + ALast;
+        const QByteArray key = PlainKey(name).toUtf8();
+        if (const int id = FNames.Find(name, key); id > 0)
             return id;
-        sqlite3_bind_text(FAdd, 1, name.c_str(), int(name.size()), SQLITE_STATIC);
-        sqlite3_bind_text(FAdd, 2, AFirst.c_str(), int(AFirst.size()), SQLITE_STATIC);
-        sqlite3_bind_text(FAdd, 3, ALast.c_str(), int(ALast.size()), SQLITE_STATIC);
-        sqlite3_step(FAdd);
-        sqlite3_reset(FAdd);
+        if (FEntry == 0) {
+            sqlite3_step(FHighest);
+            FEntry = sqlite3_column_int(FHighest, 0);
+            sqlite3_reset(FHighest);
+        }
+        BindText(FAdd, 1, name);
+        BindText(FAdd, 2, AFirst);
+        BindText(FAdd, 3, ALast);
+        sqlite3_bind_int(FAdd, 4, ++FEntry);
+        sqlite3_bind_text(FAdd, 5, key.constData(), int(key.size()), SQLITE_STATIC);
+        StepOnce(FAdd);
         return int(sqlite3_last_insert_rowid(FDb));
     }
 
+    // A new import: a tournament row.
     int Tournament()
     {
+        FEntry = 0;
         sqlite3_exec(FDb, "INSERT INTO Tournament (Tournamentname,Drawtype) VALUES ('Kent Open',4)", nullptr, nullptr,
                      nullptr);
         return int(sqlite3_last_insert_rowid(FDb));
@@ -192,15 +205,16 @@ public:
     {
         for (const auto& [index, value] : {std::pair{1, ATournament}, {2, AMatchnum}, {3, APlayerpos}, {4, APlayer}})
             sqlite3_bind_int(FDraw, index, value);
-        sqlite3_step(FDraw);
-        sqlite3_reset(FDraw);
+        StepOnce(FDraw);
     }
 
 private:
     sqlite3* FDb;
-    sqlite3_stmt* FFind;
+    PlainNames FNames;
+    sqlite3_stmt* FHighest;
     sqlite3_stmt* FAdd;
     sqlite3_stmt* FDraw;
+    int FEntry = 0;
 };
 
 sqlite3* OpenPlain(benchmark::State& AState)
@@ -236,7 +250,7 @@ void BM_SameNameCheckPlain(benchmark::State& AState)
         PlainImport import(plain);
         for (auto _ : AState)
             for (int i = 0; i < kSameNameLookups; ++i)
-                benchmark::DoNotOptimize(import.Find(StoredName(i * 191).toStdString()));
+                benchmark::DoNotOptimize(import.Find(StoredName(i * 191)));
     }
     sqlite3_close(plain);
     AState.SetItemsProcessed(AState.iterations() * kSameNameLookups);
@@ -260,19 +274,8 @@ DbConnection* LookupRegister(bool APlain, int APlayers, bool ABeyondAscii)
             && !db.Execute(QStringLiteral("UPDATE Players SET Name=REPLACE(REPLACE(Name,'First','J\u00FCrgen'),"
                                           "'last','m\u00FCller')")))
             return nullptr;
-        if (APlain) {
-            DbTransaction keys(db);
-            db.Execute(QStringLiteral("ALTER TABLE Players ADD COLUMN PlainKey TEXT"));
-            DbQuery names(&db);
-            names.Open(QStringLiteral("SELECT Id,Name FROM Players"));
-            QVector<std::pair<int, QString>> rows;
-            for (names.First(); !names.Eof(); names.Next())
-                rows.push_back({names.Value(0).toInt(), names.Value(1).toString()});
-            for (const auto& [id, name] : rows)
-                db.Execute(QStringLiteral("UPDATE Players SET PlainKey=? WHERE Id=?"), {PlainKey(name), id});
-            db.Execute(QStringLiteral("CREATE INDEX PlainKeys ON Players(PlainKey)"));
-            keys.Commit();
-        }
+        if (APlain && !AddPlainKeysTo(db))
+            return nullptr;
     }
     return &file->Db();
 }
@@ -319,36 +322,43 @@ void BM_SameNameLookupPlain(benchmark::State& AState)
         return;
     }
     const QString name = MiddleName(*db);
-    sqlite3_stmt* find = Prepare(plain, "SELECT Id,Name FROM Players WHERE PlainKey=?1");
     int found = 0;
-    for (auto _ : AState) {
-        const QByteArray key = PlainKey(name).toUtf8();
-        const QByteArray asked = name.toUtf8();
-        const QString folded = name.toCaseFolded();
-        sqlite3_bind_text(find, 1, key.constData(), int(key.size()), SQLITE_STATIC);
-        int best = 3;
-        found = 0;
-        while (sqlite3_step(find) == SQLITE_ROW) {
-            const int id = sqlite3_column_int(find, 0);
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(find, 1));
-            const int bytes = sqlite3_column_bytes(find, 1);
-            const int level = QByteArrayView(text, bytes) == QByteArrayView(asked)      ? 0
-                              : QString::fromUtf8(text, bytes).toCaseFolded() == folded ? 1
-                                                                                        : 2;
-            if (level < best || (level == best && id < found)) {
-                best = level;
-                found = id;
-            }
+    {
+        PlainNames names(plain, "Players");
+        for (auto _ : AState) {
+            found = names.Find(name, PlainKey(name).toUtf8());
+            benchmark::DoNotOptimize(found);
         }
-        sqlite3_reset(find);
-        benchmark::DoNotOptimize(found);
     }
     if (found <= 0)
         AState.SkipWithError("the name is not found");
-    sqlite3_finalize(find);
     sqlite3_close(plain);
 }
 BENCHMARK(BM_SameNameLookupPlain)->ArgsProduct({{1000, 20000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// The first lookup by name of a connection, which fills its index of name
+// keys: a new connection each round. Args: players, names beyond ASCII.
+void BM_FirstLookupByName(benchmark::State& AState)
+{
+    DbConnection* db = LookupRegister(false, int(AState.range(0)), AState.range(1) != 0);
+    if (!db) {
+        AState.SkipWithError("no register");
+        return;
+    }
+    const QString name = MiddleName(*db);
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        DbConnection first;
+        first.SetConnectionString(QStringLiteral("Data Source=") + db->FileName() + u';');
+        const bool opened = first.Open();
+        AState.ResumeTiming();
+        if (!opened || PlayerIdByName(first, name).valueOr(0) <= 0) {
+            AState.SkipWithError("the name is not found");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_FirstLookupByName)->ArgsProduct({{20000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_TextDrawImport(benchmark::State& AState)
 {
@@ -390,7 +400,7 @@ void BM_TextDrawImportPlain(benchmark::State& AState)
             const int tournament = import.Tournament();
             for (int i = 0; i < names.size(); ++i) {
                 const int blank = int(names[i].indexOf(u' '));
-                const int id = import.Store(names[i].left(blank).toStdString(), names[i].mid(blank + 1).toStdString());
+                const int id = import.Store(names[i].left(blank), names[i].mid(blank + 1));
                 import.Place(tournament, i / 2, i % 2 == 0 ? 0 : -1, id);
             }
             sqlite3_exec(plain, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -435,9 +445,7 @@ void BM_DrawFileImportPlain(benchmark::State& AState)
             const int tournament = import.Tournament();
             std::map<int, int> ids;
             while (sqlite3_step(players) == SQLITE_ROW)
-                ids[sqlite3_column_int(players, 0)] =
-                    import.Store(reinterpret_cast<const char*>(sqlite3_column_text(players, 1)),
-                                 reinterpret_cast<const char*>(sqlite3_column_text(players, 2)));
+                ids[sqlite3_column_int(players, 0)] = import.Store(ColumnText(players, 1), ColumnText(players, 2));
             sqlite3_reset(players);
             while (sqlite3_step(places) == SQLITE_ROW)
                 import.Place(tournament, sqlite3_column_int(places, 0), sqlite3_column_int(places, 1),

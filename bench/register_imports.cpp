@@ -167,6 +167,8 @@ DbConnection* Register(bool APlain)
             sqlite3_close(plain);
             if (!keyed)
                 return nullptr;
+        } else if (!FillNameKeys(file->Db())) {
+            return nullptr;
         }
     }
     return &file->Db();

@@ -152,22 +152,23 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
     };
     const QByteArray insertNew = "DELETE FROM " + keys + " WHERE Row=new.rowid; INSERT OR IGNORE INTO " + keys
                                  + " (Key,Row,Kind) " + rowsOf("new.rowid", "new." + column) + ";";
-    FBuild = "CREATE TEMP TABLE IF NOT EXISTS NameKeysState (TableName TEXT PRIMARY KEY, Generation INTEGER,"
-             " DataVersion INTEGER, SchemaVersion INTEGER);"
-             "CREATE TEMP TABLE IF NOT EXISTS "
-             + keys
-             + " (Key TEXT NOT NULL, Row INTEGER NOT NULL, Kind INTEGER NOT NULL, PRIMARY KEY (Key,Row))"
-               " WITHOUT ROWID;"
-               "CREATE INDEX IF NOT EXISTS temp."
-             + keys + "ByRow ON " + keys + " (Row);CREATE TEMP TRIGGER IF NOT EXISTS " + keys
-             + "Insert AFTER INSERT ON " + table + " BEGIN " + insertNew + " END;CREATE TEMP TRIGGER IF NOT EXISTS "
-             + keys + "Update AFTER UPDATE OF " + id + "," + column + " ON " + table + " BEGIN DELETE FROM " + keys
-             + " WHERE Row=old.rowid; " + insertNew + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys
-             + "Delete AFTER DELETE ON " + table + " BEGIN DELETE FROM " + keys
-             + " WHERE Row=old.rowid; END;DELETE FROM temp." + keys + ";INSERT INTO temp." + keys
-             + " (Key,Row,Kind) SELECT NameKey(" + column + "),rowid,0 FROM " + table + " WHERE " + column
-             + " IS NOT NULL;INSERT OR IGNORE INTO temp." + keys + " (Key,Row,Kind) SELECT NameFoldKey(" + column
-             + "),rowid,1 FROM " + table + " WHERE NameFoldKey(" + column + ") IS NOT NULL;";
+    FBuild =
+        "CREATE TEMP TABLE IF NOT EXISTS NameKeysState (TableName TEXT PRIMARY KEY, Generation INTEGER,"
+        " DataVersion INTEGER, SchemaVersion INTEGER);"
+        "CREATE TEMP TABLE IF NOT EXISTS "
+        + keys
+        + " (Key TEXT NOT NULL, Row INTEGER NOT NULL, Kind INTEGER NOT NULL, PRIMARY KEY (Key,Row))"
+          " WITHOUT ROWID;"
+          "CREATE INDEX IF NOT EXISTS temp."
+        + keys + "ByRow ON " + keys + " (Row);CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Insert AFTER INSERT ON "
+        + table + " BEGIN " + insertNew + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Update AFTER UPDATE OF "
+        + id + "," + column + " ON " + table + " WHEN old.rowid<>new.rowid OR old." + column + " IS NOT new." + column
+        + " COLLATE BINARY BEGIN DELETE FROM " + keys + " WHERE Row=old.rowid; " + insertNew
+        + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Delete AFTER DELETE ON " + table + " BEGIN DELETE FROM "
+        + keys + " WHERE Row=old.rowid; END;DELETE FROM temp." + keys + ";INSERT INTO temp." + keys
+        + " (Key,Row,Kind) SELECT NameKey(" + column + "),rowid,0 FROM " + table + " WHERE " + column
+        + " IS NOT NULL;INSERT OR IGNORE INTO temp." + keys + " (Key,Row,Kind) SELECT NameFoldKey(" + column
+        + "),rowid,1 FROM " + table + " WHERE NameFoldKey(" + column + ") IS NOT NULL;";
     FProbeSql = "SELECT r." + id + ",r." + column + ",k.Kind FROM temp." + keys + " k JOIN " + table
                 + " r ON r.rowid=k.Row WHERE k.Key=?1";
     FStateSql = "SELECT Generation,DataVersion,SchemaVersion FROM temp.NameKeysState WHERE TableName=?1";

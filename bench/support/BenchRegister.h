@@ -6,6 +6,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
+#include "storage/db/NameKeys.h"
 
 #include <QString>
 
@@ -33,6 +34,15 @@ inline bool FillRegister(DbConnection& ADb, int APlayers = kRegisterPlayers)
             return false;
     }
     return transaction.Commit();
+}
+
+// Makes the connection's index of name keys of the players and the teams,
+// as the connection's first lookup by name does: a row that times an import
+// then times the import's own work, and the one-off filling is timed by a
+// row of its own (BM_FirstLookupByName).
+inline bool FillNameKeys(DbConnection& ADb)
+{
+    return IdByName(ADb, PlayerNames, QString()).ok() && IdByName(ADb, TeamNames, QString()).ok();
 }
 
 }  // namespace qov::bench

@@ -88,6 +88,18 @@ TEST_F(NameKeysTest, FollowsTheConnectionsOwnWrites)
     EXPECT_EQ(Found(Db(), QStringLiteral("Bob Jones")), bob + 100);
     Exec(QStringLiteral("DELETE FROM Players WHERE Id=?"), {ann});
     EXPECT_EQ(Found(Db(), QStringLiteral("Ann Jones")), 0);
+
+    // A rename to a text the same but for case under another key, and a
+    // row replaced in place.
+    const int eleni = AddPlayer(Db(), QStringLiteral("\u03B1\u0345 Eleni"));
+    ASSERT_EQ(Found(Db(), QStringLiteral("\u1FB3 Eleni")), eleni);
+    Exec(QStringLiteral("UPDATE Players SET Name=? WHERE Id=?"), {QStringLiteral("\u03B1\u0399 Eleni"), eleni});
+    for (const QString& asked : {QStringLiteral("\u1FB3 Eleni"), QStringLiteral("\u03B1\u0345 eleni")})
+        EXPECT_EQ(Found(Db(), asked), Scanned(Db(), asked)) << asked.toStdString();
+    EXPECT_EQ(Found(Db(), QStringLiteral("\u1FB3 Eleni")), 0);
+    Exec(QStringLiteral("INSERT OR REPLACE INTO Players (Id,Name) VALUES (?,'Cy Fox')"), {eleni});
+    EXPECT_EQ(Found(Db(), QStringLiteral("\u03B1\u0399 Eleni")), 0);
+    EXPECT_EQ(Found(Db(), QStringLiteral("cy fox")), eleni);
 }
 
 TEST_F(NameKeysTest, FindsWhatAnotherConnectionWrote)
