@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <span>
 #include <string_view>
 
@@ -145,30 +146,40 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
     const QByteArray id(ATable.id.data(), ATable.id.size());
     const QByteArray keys(ATable.keys.data(), ATable.keys.size());
     // Statements inside a trigger name their tables unqualified: the TEMP
-    // table is the only one of its name.
-    const auto rowsOf = [&](const QByteArray& ARow, const QByteArray& AName) -> QByteArray {
-        return "SELECT NameKey(" + AName + ")," + ARow + ",0 WHERE " + AName + " IS NOT NULL UNION ALL SELECT f," + ARow
-               + ",1 FROM (SELECT NameFoldKey(" + AName + ") AS f) WHERE f IS NOT NULL";
+    // table is the only one of its name. A row is kept under its key and,
+    // where it has one, its folded text beside the key; a row without a name
+    // is kept under neither. The rows of a row are removed by their keys,
+    // so the table needs no second index; a row that REPLACE deletes fires
+    // the delete trigger too (recursive triggers, which the file's schema,
+    // holding no trigger of its own, does not otherwise meet).
+    const auto keysOf = [&](const QByteArray& ARow) -> QByteArray {
+        const QByteArray name = ARow + "." + column;
+        return "INSERT OR REPLACE INTO " + keys + " (Key,Row,Kind) SELECT NameKey(" + name + ")," + ARow
+               + ".rowid,0 WHERE " + name + " IS NOT NULL; INSERT OR REPLACE INTO " + keys
+               + " (Key,Row,Kind) SELECT NameFoldKey(" + name + ")," + ARow + ".rowid,1 WHERE NameFoldKey(" + name
+               + ") IS NOT NULL;";
     };
-    const QByteArray insertNew = "DELETE FROM " + keys + " WHERE Row=new.rowid; INSERT OR IGNORE INTO " + keys
-                                 + " (Key,Row,Kind) " + rowsOf("new.rowid", "new." + column) + ";";
-    FBuild =
-        "CREATE TEMP TABLE IF NOT EXISTS NameKeysState (TableName TEXT PRIMARY KEY, Generation INTEGER,"
-        " DataVersion INTEGER, SchemaVersion INTEGER);"
-        "CREATE TEMP TABLE IF NOT EXISTS "
-        + keys
-        + " (Key TEXT NOT NULL, Row INTEGER NOT NULL, Kind INTEGER NOT NULL, PRIMARY KEY (Key,Row))"
-          " WITHOUT ROWID;"
-          "CREATE INDEX IF NOT EXISTS temp."
-        + keys + "ByRow ON " + keys + " (Row);CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Insert AFTER INSERT ON "
-        + table + " BEGIN " + insertNew + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Update AFTER UPDATE OF "
-        + id + "," + column + " ON " + table + " WHEN old.rowid<>new.rowid OR old." + column + " IS NOT new." + column
-        + " COLLATE BINARY BEGIN DELETE FROM " + keys + " WHERE Row=old.rowid; " + insertNew
-        + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Delete AFTER DELETE ON " + table + " BEGIN DELETE FROM "
-        + keys + " WHERE Row=old.rowid; END;DELETE FROM temp." + keys + ";INSERT INTO temp." + keys
-        + " (Key,Row,Kind) SELECT NameKey(" + column + "),rowid,0 FROM " + table + " WHERE " + column
-        + " IS NOT NULL;INSERT OR IGNORE INTO temp." + keys + " (Key,Row,Kind) SELECT NameFoldKey(" + column
-        + "),rowid,1 FROM " + table + " WHERE NameFoldKey(" + column + ") IS NOT NULL;";
+    const auto removeKeysOf = [&](const QByteArray& ARow) -> QByteArray {
+        const QByteArray name = ARow + "." + column;
+        return "DELETE FROM " + keys + " WHERE Key=NameKey(" + name + ") AND Row=" + ARow + ".rowid; DELETE FROM "
+               + keys + " WHERE Key=NameFoldKey(" + name + ") AND Row=" + ARow + ".rowid;";
+    };
+    FBuild = "PRAGMA recursive_triggers=ON;"
+             "CREATE TEMP TABLE IF NOT EXISTS NameKeysState (TableName TEXT PRIMARY KEY, Generation INTEGER,"
+             " DataVersion INTEGER, SchemaVersion INTEGER);"
+             "CREATE TEMP TABLE IF NOT EXISTS "
+             + keys
+             + " (Key TEXT NOT NULL, Row INTEGER NOT NULL, Kind INTEGER NOT NULL, PRIMARY KEY (Key,Row))"
+               " WITHOUT ROWID;CREATE TEMP TRIGGER IF NOT EXISTS "
+             + keys + "Insert AFTER INSERT ON " + table + " BEGIN " + keysOf("new")
+             + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Update AFTER UPDATE OF " + id + "," + column + " ON "
+             + table + " WHEN old.rowid<>new.rowid OR old." + column + " IS NOT new." + column
+             + " COLLATE BINARY BEGIN " + removeKeysOf("old") + keysOf("new")
+             + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Delete AFTER DELETE ON " + table + " BEGIN "
+             + removeKeysOf("old") + " END;DELETE FROM temp." + keys + ";INSERT INTO temp." + keys
+             + " (Key,Row,Kind) SELECT NameKey(" + column + "),rowid,0 FROM " + table + " WHERE " + column
+             + " IS NOT NULL;INSERT OR IGNORE INTO temp." + keys + " (Key,Row,Kind) SELECT NameFoldKey(" + column
+             + "),rowid,1 FROM " + table + " WHERE NameFoldKey(" + column + ") IS NOT NULL;";
     FProbeSql = "SELECT r." + id + ",r." + column + ",k.Kind FROM temp." + keys + " k JOIN " + table
                 + " r ON r.rowid=k.Row WHERE k.Key=?1";
     FStateSql = "SELECT Generation,DataVersion,SchemaVersion FROM temp.NameKeysState WHERE TableName=?1";
@@ -254,7 +265,8 @@ bool NameKeyIndex::Build(QString& AError)
     // versions are read inside it, so that they are those of the rows read.
     if (!Exec("SAVEPOINT NameKeys", AError))
         return false;
-    static qint64 fillings = 0;
+    // Connections of other threads fill indexes of their own.
+    static std::atomic<qint64> fillings = 0;
     const qint64 generation = ++fillings;
     sqlite3_stmt* dataVersion = nullptr;
     sqlite3_stmt* schemaVersion = nullptr;
