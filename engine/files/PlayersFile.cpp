@@ -100,7 +100,7 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
     RegisterImport store(AConnection);
-    if (const Result<void> read = store.Load(); !read)
+    if (const Result<void> read = store.LoadFor(count); !read)
         return Failure{read.error()};
     TImportCounts counts;
     for (int index = 0; index < count; ++index) {

@@ -133,6 +133,21 @@ Result<void> RegisterImport::Load()
     return {};
 }
 
+Result<void> RegisterImport::LoadFor(qsizetype ANames)
+{
+    if (const Result<void> ready = CheckConnection(&FConnection); !ready)
+        return ready;
+    // Reading a name's rows through the index costs about twice what
+    // reading and keying one stored row does.
+    const Result<int> stored = CountRegisterPlayers(FConnection);
+    if (!stored)
+        return WriteFailed(stored.error());
+    if (ANames * 2 >= stored.value())
+        return Load();
+    LoadByName();
+    return {};
+}
+
 void RegisterImport::LoadByName()
 {
     FByName = true;
@@ -147,7 +162,7 @@ Result<void> RegisterImport::ReadFailure() const
 
 void RegisterImport::ReadPlayersOf(const QString& AText)
 {
-    if (!FByName || !FReadFailure.isEmpty())
+    if (!FByName || !FReadFailure.isEmpty() || !FPlayerTextsRead.insert(AText).second)
         return;
     const Result<void> read = ReadRowsOf(
         FConnection, PlayerNames, AText, FPlayerProbesRead, [this](int AId) { return FPlayers.contains(AId); },
@@ -162,7 +177,7 @@ void RegisterImport::ReadPlayersOf(const QString& AText)
 
 void RegisterImport::ReadTeamsOf(const QString& AText)
 {
-    if (!FByName || !FReadFailure.isEmpty())
+    if (!FByName || !FReadFailure.isEmpty() || !FTeamTextsRead.insert(AText).second)
         return;
     const Result<void> read = ReadRowsOf(
         FConnection, TeamNames, AText, FTeamProbesRead, [this](int AId) { return FTeams.contains(AId); },

@@ -67,6 +67,10 @@ public:
 
     // Reads the stored teams and players.
     Result<void> Load();
+    // Reads the register for an import of ANames names the cheaper way:
+    // whole (Load) when they are at least half as many as the stored
+    // players, else by name (LoadByName).
+    Result<void> LoadFor(qsizetype ANames);
     // Reads the stored rows a name finds only when the name is looked up.
     // A lookup that cannot read them finds nothing, and the next call that
     // gives a Result (or ReadFailure) fails with the engine's text.
@@ -180,9 +184,11 @@ private:
     NameIndex FPlayerNames;
     // The highest entry number in use by player type, as far as read.
     std::map<int, int> FHighestEntry;
-    // With LoadByName: the texts of the index read so far, and the failure
-    // of a reading.
+    // With LoadByName: the names and the texts of the index read so far, and
+    // the failure of a reading.
     bool FByName = false;
+    std::unordered_set<QString> FPlayerTextsRead;
+    std::unordered_set<QString> FTeamTextsRead;
     std::unordered_set<QByteArray> FPlayerProbesRead;
     std::unordered_set<QByteArray> FTeamProbesRead;
     QString FReadFailure;

@@ -68,7 +68,7 @@ Result<int> StorePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnect
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
     RegisterImport store(AConnection);
-    if (const Result<void> read = store.Load(); !read)
+    if (const Result<void> read = store.LoadFor(qsizetype(APlayers.size())); !read)
         return Failure{read.error()};
     if (ASourceRows)
         store.ClaimOwnRows(APlayers);
@@ -259,12 +259,11 @@ Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, con
             if (name.isEmpty() || name == last)
                 continue;
             last = name;
-            TQovPlayer split;
-            split.SplitName(name);
+            const TPlayerName split = SplitPlayerName(name);
             Player player;
             player.Values.Playertype = playertype;
-            player.Values.FirstName = split.FirstName();
-            player.Values.LastName = split.LastName();
+            player.Values.FirstName = split.FirstName;
+            player.Values.LastName = split.LastName;
             player.Side = sides.size();
             const QString fullName = RegisterImport::FullName(player.Values);
             const auto named = std::ranges::find_if(players, [&](const Player& AOther) {

@@ -39,12 +39,11 @@ Result<int> NoTeamId(DbConnection& AConnection)
 // The player a side of a line names, of the team ATeam.
 TRegisterPlayer LinePlayer(const TTextDrawSide& ASide, int APlayertype)
 {
-    TQovPlayer split;
-    split.SplitName(ASide.Name);
+    const TPlayerName split = SplitPlayerName(ASide.Name);
     TRegisterPlayer player;
     player.Playertype = APlayertype;
-    player.FirstName = split.FirstName();
-    player.LastName = split.LastName();
+    player.FirstName = split.FirstName;
+    player.LastName = split.LastName;
     return player;
 }
 

@@ -164,10 +164,9 @@ Result<TSpeedEntry> SaveSpeedLine(TSpeedRegister& ARegister, TSpeedKind AKind, c
         values.FirstName = players[i].FirstName;
         values.LastName = players[i].LastName;
         if (spelled.size() == names.size()) {
-            TQovPlayer split;
-            split.SplitName(spelled.at(qsizetype(i)).trimmed());
-            values.FirstName = split.FirstName();
-            values.LastName = split.LastName();
+            const TPlayerName split = SplitPlayerName(spelled.at(qsizetype(i)).trimmed());
+            values.FirstName = split.FirstName;
+            values.LastName = split.LastName;
         }
         const Result<int> saved =
             ARegister.Players.StorePlayerInTeam(values, ATeamId, players[i].SameName == TSameName::New);
@@ -364,8 +363,7 @@ Result<TSpeedEntry> SaveSpeedEntry(DbConnection& AConnection, TSpeedKind AKind, 
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
     TSpeedRegister speedRegister(AConnection);
-    if (const Result<void> loaded = speedRegister.Players.Load(); !loaded)
-        return Failure{loaded.error()};
+    speedRegister.Players.LoadByName();
     bool refused = false;
     TSameNameCursor answers{AAnswers, 0, QString()};
     const Result<TSpeedEntry> saved = SaveSpeedLine(speedRegister, AKind, AText, AType, ATeamId, answers, refused);
@@ -387,7 +385,7 @@ Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AK
         return TransactionNotBegun(AConnection);
     TQovImportplayer splitter(AConnection);
     TSpeedRegister speedRegister(AConnection);
-    if (const Result<void> loaded = speedRegister.Players.Load(); !loaded)
+    if (const Result<void> loaded = speedRegister.Players.LoadFor(ALines.size()); !loaded)
         return Failure{loaded.error()};
     for (int index = 0; index < ALines.size(); ++index) {
         const QString line = ALines.at(index).trimmed();

@@ -246,28 +246,35 @@ Result<int> TQovPlayer::SavePlayer(TSameName ASameName, bool AUpdatesavedlegs)
     return FPlayerId;
 }
 
-void TQovPlayer::SplitName(const QString& AName)
+TPlayerName SplitPlayerName(const QString& AName)
 {
     const int firstBlank = AName.indexOf(u' ');
     if (firstBlank < 0)
-        return;
+        return {};
     const auto splitAt = [&](int ABlank, bool ATrim) {
         QString first = AName.left(ABlank);
         QString last = AName.mid(ABlank + 1, 255);
-        FFirstName = ATrim ? first.trimmed() : first;
-        FLastName = ATrim ? last.trimmed() : last;
+        return ATrim ? TPlayerName{first.trimmed(), last.trimmed()} : TPlayerName{first, last};
     };
     int prefix = AName.indexOf(QLatin1StringView(" Mac "));
     if (prefix < 0)
         prefix = AName.indexOf(QLatin1StringView(" Mc "));
     if (prefix >= 0)
-        splitAt(prefix, false);
-    else if (AName.count(u' ') == 1)
-        splitAt(firstBlank, false);
-    else if (AName.contains(u'(') && AName.contains(u')'))
-        splitAt(firstBlank, false);
-    else
-        splitAt(AName.lastIndexOf(u' '), true);
+        return splitAt(prefix, false);
+    if (AName.count(u' ') == 1)
+        return splitAt(firstBlank, false);
+    if (AName.contains(u'(') && AName.contains(u')'))
+        return splitAt(firstBlank, false);
+    return splitAt(AName.lastIndexOf(u' '), true);
+}
+
+void TQovPlayer::SplitName(const QString& AName)
+{
+    if (!AName.contains(u' '))
+        return;
+    const TPlayerName split = SplitPlayerName(AName);
+    FFirstName = split.FirstName;
+    FLastName = split.LastName;
 }
 
 Result<void> TQovPlayer::RenumberEntries(int APlayertype)

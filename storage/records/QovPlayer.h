@@ -44,6 +44,12 @@ struct TPlayerName {
     QString FullName() const { return FirstName + u' ' + LastName; }
 };
 
+// A full name split into its first and last name as a player's record
+// splits it (SplitName): at " Mac " or " Mc ", at its one blank, at its
+// first blank when it holds a nickname in brackets, else at its last blank;
+// both empty for a name without a blank.
+TPlayerName SplitPlayerName(const QString& AName);
+
 // The one way a player's name enters the register: both parts cleaned
 // (CleanedName), and refused when a part or the full name is longer than its
 // column ("The first name \"...\" is longer than 20 characters."). Callers

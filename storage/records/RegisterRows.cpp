@@ -55,6 +55,14 @@ Result<std::optional<TRegisterPlayerRow>> ReadRegisterPlayer(DbConnection& AConn
     return rows.value().empty() ? std::nullopt : std::optional(rows.value().front());
 }
 
+Result<int> CountRegisterPlayers(DbConnection& AConnection)
+{
+    const Result<QVariant> count = ReadScalar(AConnection, QStringLiteral("SELECT COUNT(*) FROM Players"));
+    if (!count)
+        return Failure{count.error()};
+    return count.value().toInt();
+}
+
 Result<int> HighestEntry(DbConnection& AConnection, int APlayertype)
 {
     // Each entry read as the whole register's read gives it.

@@ -40,6 +40,8 @@ Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayers(DbConnection& AConne
 // The team and the player of an id; nothing for an id without a row.
 Result<std::optional<TRegisterTeamRow>> ReadRegisterTeam(DbConnection& AConnection, int ATeamId);
 Result<std::optional<TRegisterPlayerRow>> ReadRegisterPlayer(DbConnection& AConnection, int APlayerId);
+// The number of stored players.
+Result<int> CountRegisterPlayers(DbConnection& AConnection);
 // The highest entry number of the players of a type (a player without a
 // type is of type 0); 0 when none has one.
 Result<int> HighestEntry(DbConnection& AConnection, int APlayertype);

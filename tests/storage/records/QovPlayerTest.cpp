@@ -259,6 +259,11 @@ TEST_F(PlayerNames, SplitNameFollowsTheBlanks)
         player.SplitName(QString::fromUtf16(c.name));
         EXPECT_EQ(player.FirstName(), QString::fromUtf16(c.first)) << QString::fromUtf16(c.name).toStdString();
         EXPECT_EQ(player.LastName(), QString::fromUtf16(c.last)) << QString::fromUtf16(c.name).toStdString();
+        // The split alone: a name without a blank has neither part.
+        const TPlayerName split = SplitPlayerName(QString::fromUtf16(c.name));
+        const bool kept = QStringView(c.first) == u"keep";
+        EXPECT_EQ(split.FirstName, kept ? QString() : QString::fromUtf16(c.first));
+        EXPECT_EQ(split.LastName, kept ? QString() : QString::fromUtf16(c.last));
     }
 
     TQovPlayer longName;
