@@ -58,7 +58,12 @@ struct AskedName {
 
 AskedName::AskedName(const QString& AName) : Text(AName.toUtf8()), Key(NameKeyUtf8(Text))
 {
-    if (std::any_of(Key.begin(), Key.end(), [](char AUnit) { return AUnit & 0x80; })) {
+    // Earlier builds stored a key without the joiners between pictographs
+    // (U+200D, "\xE2\x80\x8D" in UTF-8) and the tag letters of a flag
+    // (U+E0020..U+E007F, all beginning "\xF3\xA0"): only a key holding one
+    // has another key of theirs.
+    const std::string_view key(Key.constData(), std::size_t(Key.size()));
+    if (key.find("\xE2\x80\x8D") != std::string_view::npos || key.find("\xF3\xA0") != std::string_view::npos) {
         const QString key = QString::fromUtf8(Key);
         if (const QString earlier = EarlierBuildsKey(key); earlier != key)
             EarlierKey = earlier.toUtf8();
