@@ -387,6 +387,20 @@ void BM_TextDrawImport(benchmark::State& AState)
 }
 BENCHMARK(BM_TextDrawImport)->Unit(benchmark::kMillisecond);
 
+// One round of the plain text draw, a function of its own so that a
+// profiler can count it alone.
+[[gnu::noinline]] void PlainTextDrawRound(sqlite3* APlain, PlainImport& AImport, const QStringList& ANames)
+{
+    sqlite3_exec(APlain, "BEGIN", nullptr, nullptr, nullptr);
+    const int tournament = AImport.Tournament();
+    for (int i = 0; i < ANames.size(); ++i) {
+        const int blank = int(ANames[i].indexOf(u' '));
+        const int id = AImport.Store(ANames[i].left(blank), ANames[i].mid(blank + 1));
+        AImport.Place(tournament, i / 2, i % 2 == 0 ? 0 : -1, id);
+    }
+    sqlite3_exec(APlain, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void BM_TextDrawImportPlain(benchmark::State& AState)
 {
     sqlite3* plain = OpenPlain(AState);
@@ -395,16 +409,8 @@ void BM_TextDrawImportPlain(benchmark::State& AState)
     const QStringList names = DrawNames();
     {
         PlainImport import(plain);
-        for (auto _ : AState) {
-            sqlite3_exec(plain, "BEGIN", nullptr, nullptr, nullptr);
-            const int tournament = import.Tournament();
-            for (int i = 0; i < names.size(); ++i) {
-                const int blank = int(names[i].indexOf(u' '));
-                const int id = import.Store(names[i].left(blank), names[i].mid(blank + 1));
-                import.Place(tournament, i / 2, i % 2 == 0 ? 0 : -1, id);
-            }
-            sqlite3_exec(plain, "ROLLBACK", nullptr, nullptr, nullptr);
-        }
+        for (auto _ : AState)
+            PlainTextDrawRound(plain, import, names);
     }
     sqlite3_close(plain);
 }
@@ -428,35 +434,39 @@ void BM_DrawFileImport(benchmark::State& AState)
 }
 BENCHMARK(BM_DrawFileImport)->Unit(benchmark::kMillisecond);
 
+// One round of the plain draw file import: the file opened and read as the
+// program reads it each time.
+[[gnu::noinline]] void PlainDrawFileRound(sqlite3* APlain, PlainImport& AImport, const QString& AFile)
+{
+    sqlite3* source = nullptr;
+    sqlite3_open_v2(AFile.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* players = Prepare(source, "SELECT Id,Firstname,Lastname FROM Players");
+    sqlite3_stmt* places = Prepare(source, "SELECT Matchnum,Playerpos,PlayerId FROM Draw");
+    sqlite3_exec(APlain, "BEGIN", nullptr, nullptr, nullptr);
+    const int tournament = AImport.Tournament();
+    std::map<int, int> ids;
+    while (sqlite3_step(players) == SQLITE_ROW)
+        ids[sqlite3_column_int(players, 0)] = AImport.Store(ColumnText(players, 1), ColumnText(players, 2));
+    while (sqlite3_step(places) == SQLITE_ROW)
+        AImport.Place(tournament, sqlite3_column_int(places, 0), sqlite3_column_int(places, 1),
+                      ids[sqlite3_column_int(places, 2)]);
+    sqlite3_exec(APlain, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_finalize(players);
+    sqlite3_finalize(places);
+    sqlite3_close(source);
+}
+
 void BM_DrawFileImportPlain(benchmark::State& AState)
 {
     const QString file = DrawFile();
     sqlite3* plain = OpenPlain(AState);
     if (!plain || file.isEmpty())
         return;
-    sqlite3* source = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* players = Prepare(source, "SELECT Id,Firstname,Lastname FROM Players");
-    sqlite3_stmt* places = Prepare(source, "SELECT Matchnum,Playerpos,PlayerId FROM Draw");
     {
         PlainImport import(plain);
-        for (auto _ : AState) {
-            sqlite3_exec(plain, "BEGIN", nullptr, nullptr, nullptr);
-            const int tournament = import.Tournament();
-            std::map<int, int> ids;
-            while (sqlite3_step(players) == SQLITE_ROW)
-                ids[sqlite3_column_int(players, 0)] = import.Store(ColumnText(players, 1), ColumnText(players, 2));
-            sqlite3_reset(players);
-            while (sqlite3_step(places) == SQLITE_ROW)
-                import.Place(tournament, sqlite3_column_int(places, 0), sqlite3_column_int(places, 1),
-                             ids[sqlite3_column_int(places, 2)]);
-            sqlite3_reset(places);
-            sqlite3_exec(plain, "ROLLBACK", nullptr, nullptr, nullptr);
-        }
+        for (auto _ : AState)
+            PlainDrawFileRound(plain, import, file);
     }
-    sqlite3_finalize(players);
-    sqlite3_finalize(places);
-    sqlite3_close(source);
     sqlite3_close(plain);
 }
 BENCHMARK(BM_DrawFileImportPlain)->Unit(benchmark::kMillisecond);
