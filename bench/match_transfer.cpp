@@ -106,11 +106,7 @@ bool MakeTarget(const QString& AFile)
                         {kTargetRegister}))
         return false;
     target.Close();
-    sqlite3* plain = nullptr;
-    const bool keyed = sqlite3_open_v2(AFile.toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
-                       && AddPlainKeys(plain, "Players");
-    sqlite3_close(plain);
-    return keyed;
+    return AddPlainKeysToFile(AFile, {"Players"});
 }
 
 // The rounds of one benchmark: a new receiving file each, and the

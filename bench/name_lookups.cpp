@@ -81,18 +81,6 @@ QStringList DrawNames()
     return names;
 }
 
-// The plain side's key column of the register in the file of ADb, made
-// through a bare connection of its own.
-bool AddPlainKeysTo(DbConnection& ADb)
-{
-    sqlite3* plain = nullptr;
-    const bool keyed =
-        sqlite3_open_v2(ADb.FileName().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
-        && AddPlainKeys(plain, "Players");
-    sqlite3_close(plain);
-    return keyed;
-}
-
 // A register of kLookupPlayers players, made once for each side.
 DbConnection* Register(bool APlain)
 {
@@ -107,7 +95,7 @@ DbConnection* Register(bool APlain)
             file->Db().Execute(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname) VALUES (?,?,'Member')"),
                                {LetterName(QStringLiteral("Drawn"), i, QStringLiteral("Member")),
                                 LetterName(QStringLiteral("Drawn"), i, QString()).trimmed()});
-        if (APlain ? !AddPlainKeysTo(file->Db()) : !FillNameKeys(file->Db()))
+        if (APlain ? !AddPlainKeysToFile(file->Db().FileName(), {"Players"}) : !FillNameKeys(file->Db()))
             return nullptr;
     }
     return &file->Db();
@@ -274,7 +262,7 @@ DbConnection* LookupRegister(bool APlain, int APlayers, bool ABeyondAscii)
             && !db.Execute(QStringLiteral("UPDATE Players SET Name=REPLACE(REPLACE(Name,'First','J\u00FCrgen'),"
                                           "'last','m\u00FCller')")))
             return nullptr;
-        if (APlain && !AddPlainKeysTo(db))
+        if (APlain && !AddPlainKeysToFile(db.FileName(), {"Players"}))
             return nullptr;
     }
     return &file->Db();

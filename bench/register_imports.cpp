@@ -160,16 +160,8 @@ DbConnection* Register(bool APlain)
         file = std::make_unique<MatchFile>();
         if (!FillRegister(file->Db(), kPlayers))
             return nullptr;
-        if (APlain) {
-            sqlite3* plain = nullptr;
-            sqlite3_open_v2(file->Db().FileName().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
-            const bool keyed = AddPlainKeys(plain, "Players") && AddPlainKeys(plain, "Teams");
-            sqlite3_close(plain);
-            if (!keyed)
-                return nullptr;
-        } else if (!FillNameKeys(file->Db())) {
+        if (APlain ? !AddPlainKeysToFile(file->Db().FileName(), {"Players", "Teams"}) : !FillNameKeys(file->Db()))
             return nullptr;
-        }
     }
     return &file->Db();
 }

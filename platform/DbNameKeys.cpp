@@ -35,6 +35,11 @@ QString EngineError(sqlite3* ADb)
     return QString::fromUtf8(sqlite3_errmsg(ADb));
 }
 
+// The file's versions that each table's index was filled at.
+constexpr char kStateSql[] = "SELECT Generation,DataVersion,SchemaVersion FROM temp.NameKeysState WHERE TableName=?1";
+constexpr char kStoreStateSql[] = "INSERT OR REPLACE INTO temp.NameKeysState"
+                                  " (TableName,Generation,DataVersion,SchemaVersion) VALUES (?1,?2,?3,?4)";
+
 }  // namespace
 
 // The texts a lookup of a name probes the index with, and what tells how a
@@ -62,8 +67,8 @@ AskedName::AskedName(const QString& AName) : Text(AName.toUtf8()), Key(NameKeyUt
     // (U+200D, "\xE2\x80\x8D" in UTF-8) and the tag letters of a flag
     // (U+E0020..U+E007F, all beginning "\xF3\xA0"): only a key holding one
     // has another key of theirs.
-    const std::string_view key(Key.constData(), std::size_t(Key.size()));
-    if (key.find("\xE2\x80\x8D") != std::string_view::npos || key.find("\xF3\xA0") != std::string_view::npos) {
+    const std::string_view bytes(Key.constData(), std::size_t(Key.size()));
+    if (bytes.find("\xE2\x80\x8D") != std::string_view::npos || bytes.find("\xF3\xA0") != std::string_view::npos) {
         const QString key = QString::fromUtf8(Key);
         if (const QString earlier = EarlierBuildsKey(key); earlier != key)
             EarlierKey = earlier.toUtf8();
@@ -110,9 +115,11 @@ private:
     // rollback took it.
     bool MakeCurrent(QString& AError);
     bool Build(QString& AError);
+    // The file's data version (PRAGMA data_version) and schema version.
+    bool ReadVersions(qint64& AData, qint64& ASchema, QString& AError);
     bool Exec(const QByteArray& ASql, QString& AError);
     // The statement, prepared once; null on an error.
-    sqlite3_stmt* Statement(sqlite3_stmt*& AKept, const QByteArray& ASql, QString& AError);
+    sqlite3_stmt* Statement(sqlite3_stmt*& AKept, const char* ASql, QString& AError);
     // Reads the rows under one probe; with ACheck, AStale when the first step
     // shows that the index may be behind the file.
     template <typename OnRow>
@@ -123,8 +130,6 @@ private:
     QByteArray FTable;
     QByteArray FBuild;
     QByteArray FProbeSql;
-    QByteArray FStateSql;
-    QByteArray FStoreStateSql;
     sqlite3_stmt* FProbe = nullptr;
     sqlite3_stmt* FState = nullptr;
     sqlite3_stmt* FStoreState = nullptr;
@@ -187,9 +192,6 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
              + "),rowid,1 FROM " + table + " WHERE NameFoldKey(" + column + ") IS NOT NULL;";
     FProbeSql = "SELECT r." + id + ",r." + column + ",k.Kind FROM temp." + keys + " k JOIN " + table
                 + " r ON r.rowid=k.Row WHERE k.Key=?1";
-    FStateSql = "SELECT Generation,DataVersion,SchemaVersion FROM temp.NameKeysState WHERE TableName=?1";
-    FStoreStateSql = "INSERT OR REPLACE INTO temp.NameKeysState (TableName,Generation,DataVersion,SchemaVersion)"
-                     " VALUES (?1,?2,?3,?4)";
 }
 
 NameKeyIndex::~NameKeyIndex()
@@ -213,14 +215,13 @@ bool NameKeyIndex::Exec(const QByteArray& ASql, QString& AError)
     return false;
 }
 
-sqlite3_stmt* NameKeyIndex::Statement(sqlite3_stmt*& AKept, const QByteArray& ASql, QString& AError)
+sqlite3_stmt* NameKeyIndex::Statement(sqlite3_stmt*& AKept, const char* ASql, QString& AError)
 {
     if (AKept) {
         sqlite3_reset(AKept);
         return AKept;
     }
-    if (sqlite3_prepare_v3(FDb, ASql.constData(), int(ASql.size()), SQLITE_PREPARE_PERSISTENT, &AKept, nullptr)
-        != SQLITE_OK) {
+    if (sqlite3_prepare_v3(FDb, ASql, -1, SQLITE_PREPARE_PERSISTENT, &AKept, nullptr) != SQLITE_OK) {
         AError = EngineError(FDb);
         sqlite3_finalize(AKept);
         AKept = nullptr;
@@ -228,26 +229,36 @@ sqlite3_stmt* NameKeyIndex::Statement(sqlite3_stmt*& AKept, const QByteArray& AS
     return AKept;
 }
 
+bool NameKeyIndex::ReadVersions(qint64& AData, qint64& ASchema, QString& AError)
+{
+    sqlite3_stmt* data = Statement(FDataVersion, "PRAGMA main.data_version", AError);
+    sqlite3_stmt* schema = data ? Statement(FSchemaVersion, "PRAGMA main.schema_version", AError) : nullptr;
+    if (!schema)
+        return false;
+    const bool read = sqlite3_step(data) == SQLITE_ROW && sqlite3_step(schema) == SQLITE_ROW;
+    if (read) {
+        AData = sqlite3_column_int64(data, 0);
+        ASchema = sqlite3_column_int64(schema, 0);
+    } else {
+        AError = EngineError(FDb);
+    }
+    sqlite3_reset(data);
+    sqlite3_reset(schema);
+    return read;
+}
+
 bool NameKeyIndex::MakeCurrent(QString& AError)
 {
-    sqlite3_stmt* dataVersion = Statement(FDataVersion, "PRAGMA main.data_version", AError);
-    sqlite3_stmt* schemaVersion = Statement(FSchemaVersion, "PRAGMA main.schema_version", AError);
-    if (!dataVersion || !schemaVersion)
-        return false;
-    if (sqlite3_step(dataVersion) != SQLITE_ROW || sqlite3_step(schemaVersion) != SQLITE_ROW) {
-        AError = EngineError(FDb);
-        return false;
-    }
-    const qint64 data = sqlite3_column_int64(dataVersion, 0);
-    const qint64 schema = sqlite3_column_int64(schemaVersion, 0);
-    sqlite3_reset(dataVersion);
-    sqlite3_reset(schemaVersion);
-    bool current = false;
     // The state table is missing until the connection's first filling, and
     // again when a rollback took it: then the index is built.
-    QString missing;
+    bool current = false;
     if (FGeneration != 0) {
-        if (sqlite3_stmt* state = Statement(FState, FStateSql, missing)) {
+        qint64 data = 0;
+        qint64 schema = 0;
+        if (!ReadVersions(data, schema, AError))
+            return false;
+        QString missing;
+        if (sqlite3_stmt* state = Statement(FState, kStateSql, missing)) {
             sqlite3_bind_text(state, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
             current = sqlite3_step(state) == SQLITE_ROW && sqlite3_column_int64(state, 0) == FGeneration
                       && sqlite3_column_int64(state, 1) == data && sqlite3_column_int64(state, 2) == schema;
@@ -273,21 +284,17 @@ bool NameKeyIndex::Build(QString& AError)
     // Connections of other threads fill indexes of their own.
     static std::atomic<qint64> fillings = 0;
     const qint64 generation = ++fillings;
-    sqlite3_stmt* dataVersion = nullptr;
-    sqlite3_stmt* schemaVersion = nullptr;
+    qint64 data = 0;
+    qint64 schema = 0;
     sqlite3_stmt* store = nullptr;
-    bool built = Exec(FBuild, AError) && (dataVersion = Statement(FDataVersion, "PRAGMA main.data_version", AError))
-                 && (schemaVersion = Statement(FSchemaVersion, "PRAGMA main.schema_version", AError))
-                 && (store = Statement(FStoreState, FStoreStateSql, AError));
+    bool built = Exec(FBuild, AError) && ReadVersions(data, schema, AError)
+                 && (store = Statement(FStoreState, kStoreStateSql, AError));
     if (built) {
-        built = sqlite3_step(dataVersion) == SQLITE_ROW && sqlite3_step(schemaVersion) == SQLITE_ROW;
         sqlite3_bind_text(store, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
         sqlite3_bind_int64(store, 2, generation);
-        sqlite3_bind_int64(store, 3, sqlite3_column_int64(dataVersion, 0));
-        sqlite3_bind_int64(store, 4, sqlite3_column_int64(schemaVersion, 0));
-        sqlite3_reset(dataVersion);
-        sqlite3_reset(schemaVersion);
-        built = built && sqlite3_step(store) == SQLITE_DONE;
+        sqlite3_bind_int64(store, 3, data);
+        sqlite3_bind_int64(store, 4, schema);
+        built = sqlite3_step(store) == SQLITE_DONE;
         if (!built)
             AError = EngineError(FDb);
         sqlite3_reset(store);
@@ -306,7 +313,7 @@ bool NameKeyIndex::Build(QString& AError)
 template <typename OnRow>
 bool NameKeyIndex::Probe(const QByteArray& AProbe, OnRow& AOnRow, bool ACheck, bool& AStale, QString& AError)
 {
-    sqlite3_stmt* probe = Statement(FProbe, FProbeSql, AError);
+    sqlite3_stmt* probe = Statement(FProbe, FProbeSql.constData(), AError);
     if (!probe)
         return false;
     sqlite3_bind_text(probe, 1, AProbe.constData(), int(AProbe.size()), SQLITE_STATIC);

@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,18 @@ inline bool AddPlainKeys(sqlite3* ADb, const std::string& ATable)
     sqlite3_finalize(update);
     const std::string index = "CREATE INDEX Plain" + ATable + " ON " + ATable + "(PlainKey); COMMIT";
     return sqlite3_exec(ADb, index.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// AddPlainKeys for each of ATables of the file AFile, through a bare
+// connection of its own.
+inline bool AddPlainKeysToFile(const QString& AFile, std::initializer_list<const char*> ATables)
+{
+    sqlite3* plain = nullptr;
+    bool keyed = sqlite3_open_v2(AFile.toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    for (const char* table : ATables)
+        keyed = keyed && AddPlainKeys(plain, table);
+    sqlite3_close(plain);
+    return keyed;
 }
 
 // The rows of one table found by name through the key column.
