@@ -15,6 +15,9 @@
 #include <atomic>
 #include <span>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace qov {
 
@@ -23,6 +26,7 @@ namespace {
 // The kinds of a key row: the row's key, or its text folded where that
 // differs from its key.
 constexpr int kKeyRow = 0;
+constexpr int kFoldedRow = 1;
 
 std::string_view TextOf(sqlite3_stmt* AStatement, int AColumn)
 {
@@ -107,7 +111,8 @@ public:
     // its folded text); AOnStart is called before each reading, which starts
     // again when the first step shows the index behind the file.
     template <typename OnStart, typename OnRow>
-    bool Scan(std::span<const QByteArray* const> AProbes, OnStart&& AOnStart, OnRow&& AOnRow, QString& AError);
+    bool Scan(std::span<const QByteArray* const> AProbes, NameKeysWrites AWrites, OnStart&& AOnStart, OnRow&& AOnRow,
+              QString& AError);
 
 private:
     // Makes the index current: checks its state against the file, and
@@ -115,6 +120,13 @@ private:
     // rollback took it.
     bool MakeCurrent(QString& AError);
     bool Build(QString& AError);
+    // Brings the index up to the rows the connection changed since it last
+    // looked: the keys of each changed row's noted name are removed, then
+    // each changed row is keyed by its name now. Done again, it changes
+    // nothing, so a failure part way leaves the changes for the next lookup.
+    bool ApplyChanges(QString& AError);
+    // Whether the connection changed rows since the index last looked.
+    bool ChangedRows() const;
     // The file's data version (PRAGMA data_version) and schema version.
     bool ReadVersions(qint64& AData, qint64& ASchema, QString& AError);
     bool Exec(const QByteArray& ASql, QString& AError);
@@ -130,7 +142,15 @@ private:
     QByteArray FTable;
     QByteArray FBuild;
     QByteArray FProbeSql;
+    QByteArray FChangesSql;
+    QByteArray FRemoveKeySql;
+    QByteArray FAddKeySql;
+    QByteArray FClearChangesSql;
     sqlite3_stmt* FProbe = nullptr;
+    sqlite3_stmt* FChanges = nullptr;
+    sqlite3_stmt* FRemoveKey = nullptr;
+    sqlite3_stmt* FAddKey = nullptr;
+    sqlite3_stmt* FClearChanges = nullptr;
     sqlite3_stmt* FState = nullptr;
     sqlite3_stmt* FStoreState = nullptr;
     sqlite3_stmt* FDataVersion = nullptr;
@@ -146,6 +166,13 @@ private:
     // seen current.
     unsigned FSeenVersion = 0;
     int FSeenCompilations = 0;
+    // The connection's count of changed rows when the index last took in its
+    // changes: only a write since then can have noted one. A rollback
+    // brings back the changes that a transaction took in without changing
+    // that count: changes taken in inside a transaction are looked for at
+    // every lookup until one outside a transaction took them in.
+    sqlite3_int64 FSeenChanges = -1;
+    bool FChangesUncommitted = false;
 };
 
 NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
@@ -162,41 +189,49 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
     // so the table needs no second index; a row that REPLACE deletes fires
     // the delete trigger too (recursive triggers, which the file's schema,
     // holding no trigger of its own, does not otherwise meet).
-    const auto keysOf = [&](const QByteArray& ARow) -> QByteArray {
-        const QByteArray name = ARow + "." + column;
-        return "INSERT OR REPLACE INTO " + keys + " (Key,Row,Kind) SELECT NameKey(" + name + ")," + ARow
-               + ".rowid,0 WHERE " + name + " IS NOT NULL; INSERT OR REPLACE INTO " + keys
-               + " (Key,Row,Kind) SELECT NameFoldKey(" + name + ")," + ARow + ".rowid,1 WHERE NameFoldKey(" + name
-               + ") IS NOT NULL;";
-    };
-    const auto removeKeysOf = [&](const QByteArray& ARow) -> QByteArray {
-        const QByteArray name = ARow + "." + column;
-        return "DELETE FROM " + keys + " WHERE Key=NameKey(" + name + ") AND Row=" + ARow + ".rowid; DELETE FROM "
-               + keys + " WHERE Key=NameFoldKey(" + name + ") AND Row=" + ARow + ".rowid;";
-    };
+    const QByteArray changes = keys + "Changes";
+    // The triggers only note which rows changed: a row added or renamed is
+    // keyed, and the keys of a row renamed or deleted are removed, at the
+    // next lookup (ApplyChanges). A trigger that calls a function makes
+    // every write to the table keep a statement journal, since a function
+    // may fail; one that only inserts values into a table without
+    // constraints does not. Statements inside a trigger name their tables
+    // unqualified: the TEMP table is the only one of its name. A row that
+    // REPLACE deletes fires the delete trigger too (recursive triggers, which
+    // the file's schema, holding no trigger of its own, does not otherwise
+    // meet).
+    const QByteArray added = "INSERT INTO " + changes + " (Row) VALUES (new.rowid);";
+    const QByteArray gone = "INSERT INTO " + changes + " (Row,Name) VALUES (old.rowid,old." + column + ");";
     FBuild = "PRAGMA recursive_triggers=ON;"
              "CREATE TEMP TABLE IF NOT EXISTS NameKeysState (TableName TEXT PRIMARY KEY, Generation INTEGER,"
              " DataVersion INTEGER, SchemaVersion INTEGER);"
              "CREATE TEMP TABLE IF NOT EXISTS "
              + keys
              + " (Key TEXT NOT NULL, Row INTEGER NOT NULL, Kind INTEGER NOT NULL, PRIMARY KEY (Key,Row))"
-               " WITHOUT ROWID;CREATE TEMP TRIGGER IF NOT EXISTS "
-             + keys + "Insert AFTER INSERT ON " + table + " BEGIN " + keysOf("new")
-             + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Update AFTER UPDATE OF " + id + "," + column + " ON "
-             + table + " WHEN old.rowid<>new.rowid OR old." + column + " IS NOT new." + column
-             + " COLLATE BINARY BEGIN " + removeKeysOf("old") + keysOf("new")
-             + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Delete AFTER DELETE ON " + table + " BEGIN "
-             + removeKeysOf("old") + " END;DELETE FROM temp." + keys + ";INSERT INTO temp." + keys
-             + " (Key,Row,Kind) SELECT NameKey(" + column + "),rowid,0 FROM " + table + " WHERE " + column
-             + " IS NOT NULL;INSERT OR IGNORE INTO temp." + keys + " (Key,Row,Kind) SELECT NameFoldKey(" + column
-             + "),rowid,1 FROM " + table + " WHERE NameFoldKey(" + column + ") IS NOT NULL;";
+               " WITHOUT ROWID;CREATE TEMP TABLE IF NOT EXISTS "
+             + changes + " (Row INTEGER, Name);CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Insert AFTER INSERT ON "
+             + table + " BEGIN " + added + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Update AFTER UPDATE OF "
+             + id + "," + column + " ON " + table + " WHEN old.rowid<>new.rowid OR old." + column + " IS NOT new."
+             + column + " COLLATE BINARY BEGIN " + gone + added + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys
+             + "Delete AFTER DELETE ON " + table + " BEGIN " + gone + " END;DELETE FROM temp." + changes
+             + ";DELETE FROM temp." + keys + ";INSERT INTO temp." + keys + " (Key,Row,Kind) SELECT NameKey(" + column
+             + "),rowid,0 FROM " + table + " WHERE " + column + " IS NOT NULL;INSERT OR IGNORE INTO temp." + keys
+             + " (Key,Row,Kind) SELECT NameFoldKey(" + column + "),rowid,1 FROM " + table + " WHERE NameFoldKey("
+             + column + ") IS NOT NULL;";
+    // Each change is read with the row's name now (none where it is gone).
+    FChangesSql =
+        "SELECT c.Row,c.Name,r." + column + " FROM temp." + changes + " c LEFT JOIN " + table + " r ON r.rowid=c.Row";
+    FRemoveKeySql = "DELETE FROM temp." + keys + " WHERE Key=?1 AND Row=?2";
+    FAddKeySql = "INSERT OR REPLACE INTO temp." + keys + " (Key,Row,Kind) VALUES (?1,?2,?3)";
+    FClearChangesSql = "DELETE FROM temp." + changes;
     FProbeSql = "SELECT r." + id + ",r." + column + ",k.Kind FROM temp." + keys + " k JOIN " + table
                 + " r ON r.rowid=k.Row WHERE k.Key=?1";
 }
 
 NameKeyIndex::~NameKeyIndex()
 {
-    for (sqlite3_stmt* statement : {FProbe, FState, FStoreState, FDataVersion, FSchemaVersion})
+    for (sqlite3_stmt* statement :
+         {FProbe, FChanges, FRemoveKey, FAddKey, FClearChanges, FState, FStoreState, FDataVersion, FSchemaVersion})
         sqlite3_finalize(statement);
 }
 
@@ -307,6 +342,83 @@ bool NameKeyIndex::Build(QString& AError)
         return false;
     FGeneration = generation;
     FUncommitted = !sqlite3_get_autocommit(FDb);
+    FSeenChanges = sqlite3_total_changes64(FDb);
+    return true;
+}
+
+bool NameKeyIndex::ChangedRows() const
+{
+    return FChangesUncommitted || sqlite3_total_changes64(FDb) != FSeenChanges;
+}
+
+bool NameKeyIndex::ApplyChanges(QString& AError)
+{
+    sqlite3_stmt* changes = Statement(FChanges, FChangesSql.constData(), AError);
+    if (!changes)
+        return false;
+    std::vector<std::pair<QByteArray, qint64>> removed;
+    std::vector<std::pair<qint64, QByteArray>> named;
+    std::unordered_set<qint64> rows;
+    const auto keysOf = [](std::string_view AName, qint64 ARow, auto&& AOnKey) {
+        AOnKey(NameKeyUtf8(QByteArrayView(AName.data(), qsizetype(AName.size()))), ARow, kKeyRow);
+        if (QByteArray folded = FoldedTextBesideKeyUtf8(AName); !folded.isNull())
+            AOnKey(std::move(folded), ARow, kFoldedRow);
+    };
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(changes)) == SQLITE_ROW) {
+        const qint64 row = sqlite3_column_int64(changes, 0);
+        if (sqlite3_column_type(changes, 1) != SQLITE_NULL)
+            keysOf(TextOf(changes, 1), row,
+                   [&](QByteArray AKey, qint64 ARow, int) { removed.emplace_back(AKey, ARow); });
+        if (sqlite3_column_type(changes, 2) != SQLITE_NULL && rows.insert(row).second)
+            named.emplace_back(row, QByteArray(TextOf(changes, 2).data(), qsizetype(TextOf(changes, 2).size())));
+    }
+    sqlite3_reset(changes);
+    if (step != SQLITE_DONE) {
+        AError = EngineError(FDb);
+        return false;
+    }
+    const auto run = [&](sqlite3_stmt* AStatement) {
+        const bool done = sqlite3_step(AStatement) == SQLITE_DONE;
+        if (!done)
+            AError = EngineError(FDb);
+        sqlite3_reset(AStatement);
+        return done;
+    };
+    if (!removed.empty()) {
+        sqlite3_stmt* remove = Statement(FRemoveKey, FRemoveKeySql.constData(), AError);
+        if (!remove)
+            return false;
+        for (const auto& [key, row] : removed) {
+            sqlite3_bind_text(remove, 1, key.constData(), int(key.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(remove, 2, row);
+            if (!run(remove))
+                return false;
+        }
+    }
+    if (!named.empty()) {
+        sqlite3_stmt* add = Statement(FAddKey, FAddKeySql.constData(), AError);
+        if (!add)
+            return false;
+        bool added = true;
+        for (const auto& [row, name] : named)
+            keysOf(std::string_view(name.constData(), std::size_t(name.size())), row,
+                   [&](const QByteArray& AKey, qint64 ARow, int AKind) {
+                       if (!added)
+                           return;
+                       sqlite3_bind_text(add, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
+                       sqlite3_bind_int64(add, 2, ARow);
+                       sqlite3_bind_int(add, 3, AKind);
+                       added = run(add);
+                   });
+        if (!added)
+            return false;
+    }
+    sqlite3_stmt* clear = Statement(FClearChanges, FClearChangesSql.constData(), AError);
+    if (!clear || !run(clear))
+        return false;
+    FSeenChanges = sqlite3_total_changes64(FDb);
+    FChangesUncommitted = !sqlite3_get_autocommit(FDb);
     return true;
 }
 
@@ -339,13 +451,16 @@ bool NameKeyIndex::Probe(const QByteArray& AProbe, OnRow& AOnRow, bool ACheck, b
 }
 
 template <typename OnStart, typename OnRow>
-bool NameKeyIndex::Scan(std::span<const QByteArray* const> AProbes, OnStart&& AOnStart, OnRow&& AOnRow, QString& AError)
+bool NameKeyIndex::Scan(std::span<const QByteArray* const> AProbes, NameKeysWrites AWrites, OnStart&& AOnStart,
+                        OnRow&& AOnRow, QString& AError)
 {
     // A reading that finds the index known current checks after its first
     // step that it still is, and runs again on the index made current.
     for (int attempt = 0;; ++attempt) {
         const bool checked = FGeneration == 0 || FUncommitted || attempt > 0;
         if (checked && !MakeCurrent(AError))
+            return false;
+        if (AWrites == NameKeysWrites::TakeIn && ChangedRows() && !ApplyChanges(AError))
             return false;
         AOnStart();
         bool stale = false;
@@ -401,7 +516,8 @@ std::optional<qint64> FindIdByName(DbConnection& AConnection, const NameKeyedTab
             found = AId;
         }
     };
-    if (!index->Scan(std::span(asked.Probes.data(), asked.ProbeCount), start, row, AConnection.handle()->error))
+    if (!index->Scan(std::span(asked.Probes.data(), asked.ProbeCount), NameKeysWrites::TakeIn, start, row,
+                     AConnection.handle()->error))
         return std::nullopt;
     return found;
 }
@@ -416,7 +532,7 @@ std::vector<QByteArray> NameProbes(const QString& AName)
 }
 
 std::optional<std::vector<qint64>> FindIdsUnder(DbConnection& AConnection, const NameKeyedTable& ATable,
-                                                const QByteArray& AProbe)
+                                                const QByteArray& AProbe, NameKeysWrites AWrites)
 {
     NameKeyIndex* index = IndexOf(AConnection, ATable);
     if (!index)
@@ -424,7 +540,7 @@ std::optional<std::vector<qint64>> FindIdsUnder(DbConnection& AConnection, const
     std::vector<qint64> ids;
     const QByteArray* probes[] = {&AProbe};
     if (!index->Scan(
-            probes, [&] { ids.clear(); },
+            probes, AWrites, [&] { ids.clear(); },
             [&](const QByteArray&, qint64 AId, std::string_view, bool) { ids.push_back(AId); },
             AConnection.handle()->error))
         return std::nullopt;

@@ -19,7 +19,7 @@ class DbConnection;
 // lookup reaches every row of its level through a few probes of the key.
 //
 // The connection's first lookup in the table fills it; TEMP triggers on the
-// table keep it in step with the connection's own writes. A lookup rebuilds
+// table note the connection's own writes, which the next lookup takes in. A lookup rebuilds
 // it when another connection wrote to the file (PRAGMA data_version) or the
 // file's schema changed. Its state (the file's versions it was built at) is
 // kept in the TEMP database too, so that a transaction that rolls back the
@@ -42,10 +42,18 @@ std::optional<qint64> FindIdByName(DbConnection& AConnection, const NameKeyedTab
 // level: its key, the key earlier builds stored it under and its text
 // folded, each once.
 std::vector<QByteArray> NameProbes(const QString& AName);
+// Whether a reading of the index first takes in the rows that the
+// connection wrote since the index last did (as every lookup does), or
+// leaves them for a later lookup: only a reader that holds every row written
+// on the connection since its own first reading may leave them, since the
+// index may not show them yet.
+enum class NameKeysWrites { TakeIn, LeaveToReader };
+
 // The ids of the rows of ATable held under AProbe (one of NameProbes), in no
 // order: a reader of a few names reads only their rows. Nothing on an error,
 // whose text the connection's LastError gives.
 std::optional<std::vector<qint64>> FindIdsUnder(DbConnection& AConnection, const NameKeyedTable& ATable,
-                                                const QByteArray& AProbe);
+                                                const QByteArray& AProbe,
+                                                NameKeysWrites AWrites = NameKeysWrites::TakeIn);
 
 }  // namespace qov

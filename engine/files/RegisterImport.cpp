@@ -65,12 +65,13 @@ QString SourceKey(const TRegisterPlayer& APlayer)
 // keeps those read), each row by its id (AReadRow).
 template <typename Held, typename ReadRow, typename Add>
 Result<void> ReadRowsOf(DbConnection& AConnection, const NameKeyedTable& ANames, const QString& AText,
-                        std::unordered_set<QByteArray>& AProbesRead, Held AHeld, ReadRow AReadRow, Add AAdd)
+                        std::unordered_set<QByteArray>& AProbesRead, NameKeysWrites AWrites, Held AHeld,
+                        ReadRow AReadRow, Add AAdd)
 {
     for (const QByteArray& probe : NameProbes(AText)) {
         if (!AProbesRead.insert(probe).second)
             continue;
-        const Result<std::vector<int>> ids = IdsUnder(AConnection, ANames, probe);
+        const Result<std::vector<int>> ids = IdsUnder(AConnection, ANames, probe, AWrites);
         if (!ids)
             return Failure{ids.error()};
         for (const int id : ids.value()) {
@@ -164,8 +165,13 @@ void RegisterImport::ReadPlayersOf(const QString& AText)
 {
     if (!FByName || !FReadFailure.isEmpty() || !FPlayerTextsRead.insert(AText).second)
         return;
+    // Every player written on the connection after the first reading is
+    // written by this import, which holds him: the index need not take in
+    // those writes before the next reading.
+    const NameKeysWrites writes = FPlayersReadOnce ? NameKeysWrites::LeaveToReader : NameKeysWrites::TakeIn;
+    FPlayersReadOnce = true;
     const Result<void> read = ReadRowsOf(
-        FConnection, PlayerNames, AText, FPlayerProbesRead, [this](int AId) { return FPlayers.contains(AId); },
+        FConnection, PlayerNames, AText, FPlayerProbesRead, writes, [this](int AId) { return FPlayers.contains(AId); },
         ReadRegisterPlayer,
         [this](const TRegisterPlayerRow& ARow) {
             FPlayers.try_emplace(ARow.Id, StoredPlayer{ARow.Id, ARow.Name, ARow.Entry, ARow.Playertype});
@@ -179,9 +185,11 @@ void RegisterImport::ReadTeamsOf(const QString& AText)
 {
     if (!FByName || !FReadFailure.isEmpty() || !FTeamTextsRead.insert(AText).second)
         return;
+    // Teams are also added beside the import (a draw file's teams), so each
+    // reading takes in the connection's writes.
     const Result<void> read = ReadRowsOf(
-        FConnection, TeamNames, AText, FTeamProbesRead, [this](int AId) { return FTeams.contains(AId); },
-        ReadRegisterTeam,
+        FConnection, TeamNames, AText, FTeamProbesRead, NameKeysWrites::TakeIn,
+        [this](int AId) { return FTeams.contains(AId); }, ReadRegisterTeam,
         [this](const TRegisterTeamRow& ARow) {
             FTeams.try_emplace(ARow.Id, StoredTeam{ARow.Id, ARow.Name, ARow.ShortName});
             FTeamNames.Add(ARow.Name, ARow.Id);

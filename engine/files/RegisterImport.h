@@ -187,6 +187,7 @@ private:
     // With LoadByName: the names and the texts of the index read so far, and
     // the failure of a reading.
     bool FByName = false;
+    bool FPlayersReadOnce = false;
     std::unordered_set<QString> FPlayerTextsRead;
     std::unordered_set<QString> FTeamTextsRead;
     std::unordered_set<QByteArray> FPlayerProbesRead;

@@ -81,15 +81,13 @@ struct TSpeedRegister {
 // has no answer yet.
 Result<TSpeedPlayer> PlanSpeedPlayer(TSpeedRegister& ARegister, const QString& AName, TSameNameCursor& AAnswers)
 {
-    TQovPlayer split;
-    split.SplitName(AName.trimmed());
-    const Result<TPlayerName> name = StoredPlayerName(split.FirstName(), split.LastName());
+    const TPlayerName split = SplitPlayerName(AName.trimmed());
+    const Result<TPlayerName> name = StoredPlayerName(split.FirstName, split.LastName);
     if (!name)
         return Failure{name.error()};
-    split.SetFirstName(name.value().FirstName);
-    split.SetLastName(name.value().LastName);
+    // The short name of a pair's or triple's entry: first letter, dot, last name.
     TSpeedPlayer player{0, name.value().FirstName, name.value().LastName,
-                        split.GetPlayernameFormated(TPairformat::pfFirstletterLastname), std::nullopt};
+                        name.value().FirstName.left(1) + u'.' + name.value().LastName, std::nullopt};
     const Result<std::optional<TSameName>> answer = ARegister.Players.SameNameAnswer(name.value().FullName(), AAnswers);
     if (!answer)
         return Failure{answer.error()};

@@ -10,9 +10,10 @@ Result<int> IdByName(DbConnection& AConnection, const NameKeyedTable& ANames, co
     return int(*id);
 }
 
-Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTable& ANames, const QByteArray& AProbe)
+Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTable& ANames, const QByteArray& AProbe,
+                                  NameKeysWrites AWrites)
 {
-    const std::optional<std::vector<qint64>> ids = FindIdsUnder(AConnection, ANames, AProbe);
+    const std::optional<std::vector<qint64>> ids = FindIdsUnder(AConnection, ANames, AProbe, AWrites);
     if (!ids)
         return Failure{AConnection.LastError()};
     return std::vector<int>(ids->begin(), ids->end());

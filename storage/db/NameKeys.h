@@ -26,7 +26,9 @@ inline constexpr NameKeyedTable TeamNames{tables::Teams, columns::teams::Name, c
 Result<int> IdByName(DbConnection& AConnection, const NameKeyedTable& ANames, const QString& AName);
 // The ids of the rows of ANames' table held under AProbe (one of the
 // NameProbes of a name): with those of its other probes, every row the name
-// finds at any level.
-Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTable& ANames, const QByteArray& AProbe);
+// finds at any level; AWrites tells whether the connection's writes not yet
+// in the index may be left to the reader (FindIdsUnder).
+Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTable& ANames, const QByteArray& AProbe,
+                                  NameKeysWrites AWrites = NameKeysWrites::TakeIn);
 
 }  // namespace qov

@@ -3,6 +3,7 @@
 #include "engine/files/RegisterTransfer.h"
 #include "engine/players/SpeedRegistration.h"
 #include "engine/publishing/ScoreXmlFile.h"
+#include "storage/records/QovPlayer.h"
 #include "tests/storage/db/RegisterFixture.h"
 
 using namespace Qt::StringLiterals;
@@ -185,6 +186,10 @@ TEST_F(RegisterImportTest, AnImportThatReadsByNameFindsWhatTheWholeRegisterGives
     EXPECT_EQ(stored(u"Far"_s, u"Away"_s, 2), 40);
     EXPECT_EQ(stored(u"New"_s, u"Five"_s, 1), 42);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 16);
+    // The rows the import wrote, which it found itself, are found by the
+    // next lookup of anyone.
+    EXPECT_EQ(PlayerIdByName(Db(), u"new  FIVE"_s).valueOr(0),
+              Number(u"SELECT Id FROM Players WHERE Name='New Five'"_s));
 }
 
 // A name of nothing but blank fillers, combining marks or variation

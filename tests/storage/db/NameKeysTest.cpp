@@ -147,6 +147,36 @@ TEST_F(NameKeysTest, AnIndexBuiltInATransactionThatRollsBackIsBuiltAgain)
     EXPECT_EQ(Found(Db(), QStringLiteral("dan roe")), dan);
 }
 
+TEST_F(NameKeysTest, WritesTakenInByALookupThatRollsBackAreTakenInAgain)
+{
+    const int ann = AddPlayer(Db(), QStringLiteral("Ann Smith"));
+    ASSERT_EQ(Found(Db(), QStringLiteral("Ann Smith")), ann);  // the index is built
+    // Several writes before one lookup: the row's last name counts.
+    const int gil = AddPlayer(Db(), QStringLiteral("Gil Ward"));
+    Exec(QStringLiteral("UPDATE Players SET Name='Hal Ward' WHERE Id=?"), {gil});
+    const int dan = AddPlayer(Db(), QStringLiteral("Dan Roe"));
+    Exec(QStringLiteral("UPDATE Players SET Name='Ann Smith' WHERE Id=?"), {ann});
+    {
+        DbTransaction outer(Db());
+        EXPECT_EQ(Found(Db(), QStringLiteral("Gil Ward")), 0);  // takes the writes in
+        const int eve = AddPlayer(Db(), QStringLiteral("Eve Ash"));
+        {
+            DbTransaction inner(Db());
+            ASSERT_EQ(Found(Db(), QStringLiteral("eve ash")), eve);
+            Exec(QStringLiteral("UPDATE Players SET Name='Eve Bay' WHERE Id=?"), {eve});
+            ASSERT_EQ(Found(Db(), QStringLiteral("Eve Bay")), eve);
+            inner.Rollback();
+        }
+        EXPECT_EQ(Found(Db(), QStringLiteral("Eve Bay")), 0);
+        EXPECT_EQ(Found(Db(), QStringLiteral("Eve Ash")), eve);
+        outer.Rollback();
+    }
+    EXPECT_EQ(Found(Db(), QStringLiteral("Eve Ash")), 0);
+    EXPECT_EQ(Found(Db(), QStringLiteral("HAL WARD")), gil);
+    EXPECT_EQ(Found(Db(), QStringLiteral("Dan Roe")), dan);
+    EXPECT_EQ(Found(Db(), QStringLiteral("ann smith")), ann);
+}
+
 TEST_F(NameKeysTest, ATableMadeAgainIsIndexedAgain)
 {
     const int ann = AddPlayer(Db(), QStringLiteral("Ann Smith"));
