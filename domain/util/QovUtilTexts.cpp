@@ -4,9 +4,9 @@
 #include "platform/DelphiFormat.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace qov {
@@ -69,9 +69,19 @@ bool validChoice(int APlayertype, int AChoice)
 // at every line break, without the empty line after a final break.
 QStringList textLines(const QString& AText)
 {
-    static const QRegularExpression breaks(u"\r\n|\r|\n"_s);
-    QStringList lines = AText.split(breaks);
-    if (!lines.isEmpty() && lines.last().isEmpty())
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < AText.size(); ++at) {
+        const QChar ch = AText.at(at);
+        if (ch != u'\r' && ch != u'\n')
+            continue;
+        lines.append(AText.mid(start, at - start));
+        if (ch == u'\r' && at + 1 < AText.size() && AText.at(at + 1) == u'\n')
+            ++at;
+        start = at + 1;
+    }
+    lines.append(AText.mid(start));
+    if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
@@ -305,10 +315,15 @@ QString TQovUtil::RemoveFromText(const QString& AText, const QString& ARepl)
         return QString();
     QString result = AText;
     for (const QString& word : textLines(QString(ARepl).replace(u',', u'\n'))) {
+        // No text but the word itself matches a word of ASCII characters
+        // other than letters when case is ignored: the cheaper exact search
+        // finds the same.
+        const bool caseless =
+            std::ranges::all_of(word, [](QChar AChar) { return AChar.unicode() < 0x80 && !AChar.isLetter(); });
         if (word.isEmpty())
             result.remove(u',');
         else
-            result.remove(word, Qt::CaseInsensitive);
+            result.remove(word, caseless ? Qt::CaseSensitive : Qt::CaseInsensitive);
     }
     return result;
 }

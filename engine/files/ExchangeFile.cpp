@@ -1,6 +1,5 @@
 #include "engine/files/ExchangeFile.h"
 
-#include "domain/util/QovUtil.h"
 #include "domain/util/SheetCells.h"
 #include "platform/FileRead.h"
 #include "platform/TextEncoding.h"
@@ -24,10 +23,18 @@ QDate DateZero()
 // widened to dd, MM and yyyy (some locales write "M/d/yy").
 QString ExchangeDateFormat()
 {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    // Made again only when the short format of the default locale changed:
+    // a file of thousands of lines reads a date on each.
+    thread_local QString shortFormat;
+    thread_local QString format;
+    const QString current = QLocale().dateFormat(QLocale::ShortFormat);
+    if (current == shortFormat && !format.isEmpty())
+        return format;
     static const QRegularExpression day(QStringLiteral("d+"));
     static const QRegularExpression month(QStringLiteral("M+"));
     static const QRegularExpression year(QStringLiteral("y+"));
+    shortFormat = current;
+    format = current;
     format.replace(day, QStringLiteral("dd"));
     format.replace(month, QStringLiteral("MM"));
     format.replace(year, QStringLiteral("yyyy"));
@@ -116,7 +123,19 @@ std::optional<QDate> ExchangeDateFromText(const QString& AText)
 
 QString ShortNameFromTeamName(const QString& ATeamName)
 {
-    return TQovUtil::RemoveFromText(ATeamName.toUpper(), QStringLiteral(" ,-,.")).left(3);
+    const QString upper = ATeamName.toUpper();
+    if (upper.isEmpty())
+        return {};
+    QString shortName;
+    shortName.reserve(3);
+    for (const QChar ch : upper) {
+        if (ch == u' ' || ch == u'-' || ch == u'.')
+            continue;
+        shortName += ch;
+        if (shortName.size() == 3)
+            break;
+    }
+    return shortName;
 }
 
 }  // namespace qov

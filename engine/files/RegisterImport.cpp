@@ -287,7 +287,11 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
 int RegisterImport::PlayerIdOfName(const QString& AFullName)
 {
     ReadPlayersOf(AFullName);
-    return FPlayerNames.Find(AFullName);
+    if (FLastPlayerLookup && FLastPlayerLookup->first == AFullName)
+        return FLastPlayerLookup->second;
+    const int found = FPlayerNames.Find(AFullName);
+    FLastPlayerLookup.emplace(AFullName, found);
+    return found;
 }
 
 bool RegisterImport::SameStoredPlayer(const QString& AFullName, const QString& AOtherFullName)
@@ -341,6 +345,7 @@ int RegisterImport::TeamIdOfName(const QString& AName)
 void RegisterImport::AddName(const QString& AName, int AId)
 {
     FPlayerNames.Add(AName, AId);
+    FLastPlayerLookup.reset();
     std::vector<int>& ids = FExactNames[AName];
     ids.insert(std::upper_bound(ids.begin(), ids.end(), AId), AId);
 }
@@ -355,32 +360,32 @@ int RegisterImport::UntakenRowOf(const QString& AText)
     return free == found->second.end() ? 0 : *free;
 }
 
-std::vector<QString> RegisterImport::NameTexts(const TRegisterPlayer& APlayer)
+RegisterImport::NameTexts RegisterImport::TextsOfName(const TRegisterPlayer& APlayer)
 {
-    std::vector<QString> texts{APlayer.FirstName + u' ' + APlayer.LastName};
+    NameTexts texts{{APlayer.FirstName + u' ' + APlayer.LastName}, QString()};
     if (const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName)) {
-        for (const QString& text : {SpelledName(APlayer, name.value()).FullName(), name.value().FullName()})
-            if (std::ranges::find(texts, text) == texts.end())
-                texts.push_back(text);
+        texts.Cleaned = name.value().FullName();
+        for (const QString& text : {SpelledName(APlayer, name.value()).FullName(), texts.Cleaned})
+            if (std::ranges::find(texts.Texts, text) == texts.Texts.end())
+                texts.Texts.push_back(text);
     }
     return texts;
 }
 
 int RegisterImport::StoredRowOf(const TRegisterPlayer& APlayer)
 {
-    const std::vector<QString> texts = NameTexts(APlayer);
-    for (const QString& text : texts) {
+    const NameTexts texts = TextsOfName(APlayer);
+    for (const QString& text : texts.Texts) {
         ReadPlayersOf(text);
         if (const auto found = FExactNames.find(text); found != FExactNames.end())
             return found->second.front();
     }
-    return RowOfCleanedName(APlayer);
+    return RowOfCleanedName(texts.Cleaned);
 }
 
-int RegisterImport::RowOfCleanedName(const TRegisterPlayer& APlayer)
+int RegisterImport::RowOfCleanedName(const QString& ACleaned)
 {
-    const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName);
-    return name ? PlayerIdOfName(name.value().FullName()) : 0;
+    return ACleaned.isEmpty() ? 0 : PlayerIdOfName(ACleaned);
 }
 
 void RegisterImport::Take(int ARow, const QString& ASourceKey)
@@ -397,7 +402,7 @@ void RegisterImport::ClaimOwnRows(const std::vector<TRegisterPlayer>& APlayers)
     std::vector<std::vector<QString>> texts;
     texts.reserve(APlayers.size());
     for (const TRegisterPlayer& player : APlayers)
-        texts.push_back(NameTexts(player));
+        texts.push_back(TextsOfName(player).Texts);
     for (std::size_t level = 0; level < 3; ++level) {
         for (std::size_t index = 0; index < APlayers.size(); ++index) {
             const QString key = SourceKey(APlayers[index]);
@@ -414,13 +419,13 @@ int RegisterImport::TakeSourcePlayer(const TRegisterPlayer& APlayer)
     const QString key = SourceKey(APlayer);
     if (const auto own = FRowOf.find(key); own != FRowOf.end())
         return own->second;
-    const std::vector<QString> texts = NameTexts(APlayer);
+    const NameTexts texts = TextsOfName(APlayer);
     int found = 0;
-    for (const QString& text : texts)
+    for (const QString& text : texts.Texts)
         if (found == 0)
             found = UntakenRowOf(text);
     if (found == 0)
-        found = RowOfCleanedName(APlayer);
+        found = RowOfCleanedName(texts.Cleaned);
     if (found == 0 || FTakenBy.contains(found))
         return 0;
     Take(found, key);
@@ -521,6 +526,7 @@ Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::opti
         return WriteFailed(updated.error());
     if (stored.Name != name) {
         FPlayerNames.Remove(stored.Name, stored.Id);
+        FLastPlayerLookup.reset();
         if (const auto old = FExactNames.find(stored.Name); old != FExactNames.end()) {
             std::erase(old->second, stored.Id);
             if (old->second.empty())

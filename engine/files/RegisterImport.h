@@ -159,14 +159,19 @@ private:
     void ReadPlayersOf(const QString& AText);
     void ReadTeamsOf(const QString& AText);
     // APlayer's full name as the source spells it, as SpelledName keeps it
-    // and as cleaned, each once: the texts a stored row may hold of it.
-    static std::vector<QString> NameTexts(const TRegisterPlayer& APlayer);
+    // and as cleaned, each once: the texts a stored row may hold of it; and
+    // the name as cleaned alone (empty where it does not fit the register).
+    struct NameTexts {
+        std::vector<QString> Texts;
+        QString Cleaned;
+    };
+    static NameTexts TextsOfName(const TRegisterPlayer& APlayer);
     // The stored row of APlayer's name: the first that holds one of his
-    // NameTexts, in their order, else the one the cleaned name finds
+    // texts, in their order, else the one the cleaned name finds
     // (NameIndex); 0 none.
     int StoredRowOf(const TRegisterPlayer& APlayer);
-    // The row APlayer's cleaned name finds (NameIndex); 0 none.
-    int RowOfCleanedName(const TRegisterPlayer& APlayer);
+    // The row a cleaned name finds (NameIndex); 0 none or for no name.
+    int RowOfCleanedName(const QString& ACleaned);
     // The first stored row holding AText exactly that no player of the
     // source has taken; 0 none.
     int UntakenRowOf(const QString& AText);
@@ -182,6 +187,9 @@ private:
     std::unordered_map<int, StoredPlayer> FPlayers;
     NameIndex FTeamNames;
     NameIndex FPlayerNames;
+    // The last name looked up in FPlayerNames and the row it found, until
+    // the names change.
+    std::optional<std::pair<QString, int>> FLastPlayerLookup;
     // The highest entry number in use by player type, as far as read.
     std::map<int, int> FHighestEntry;
     // With LoadByName: the names and the texts of the index read so far, and

@@ -161,7 +161,8 @@ Result<TSpeedEntry> SaveSpeedLine(TSpeedRegister& ARegister, TSpeedKind AKind, c
         values.Playertype = types.at(i);
         values.FirstName = players[i].FirstName;
         values.LastName = players[i].LastName;
-        if (spelled.size() == names.size()) {
+        // Otherwise the names are spelled as cleaned, as the plan holds them.
+        if (composedOnly && spelled.size() == names.size()) {
             const TPlayerName split = SplitPlayerName(spelled.at(qsizetype(i)).trimmed());
             values.FirstName = split.FirstName;
             values.LastName = split.LastName;

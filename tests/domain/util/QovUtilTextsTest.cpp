@@ -265,6 +265,10 @@ TEST(QovUtilTexts, RemoveFromTextTakesWordsInOrderAndEmptyWordsRemoveCommas)
     EXPECT_EQ(TQovUtil::RemoveFromText(u"a,b"_s, u",x"_s), u"ab"_s);
     EXPECT_EQ(TQovUtil::RemoveFromText(u"a,b"_s, u"x,"_s), u"a,b"_s);
     EXPECT_EQ(TQovUtil::RemoveFromText(QString(), u"x"_s), QString());
+    // Letters beyond ASCII ignore case too; signs match only themselves.
+    EXPECT_EQ(TQovUtil::RemoveFromText(u"\u00C6r\u00F8-\u00E6R\u00D8 \u2160\u2170"_s, u"\u00E6r\u00F8,-,\u2170"_s),
+              u" "_s);
+    EXPECT_EQ(TQovUtil::RemoveFromText(u"A.B-C D"_s, u" ,-,."_s), u"ABCD"_s);
 }
 
 TEST(QovUtilTexts, ApostrophesAndListItems)
@@ -314,6 +318,10 @@ TEST(QovUtilTexts, SplitPairAndTriples)
         {u"A/B"_s, false, {QString(), QString(), QString()}},
         {u"A/B/C/D"_s, false, {QString(), QString(), QString()}},
         {u"A B C"_s, false, {QString(), QString(), QString()}},
+        // A line break parts names too, "\r\n" as one break.
+        {u"A\r\nB/C"_s, true, {u"A"_s, u"B"_s, u"C"_s}},
+        {u"A\n\rB/C"_s, false, {QString(), QString(), QString()}},
+        {u"A\rB/C\n"_s, true, {u"A"_s, u"B"_s, u"C"_s}},
     };
     for (const Case& t : cases) {
         a = b = c = u"stale"_s;

@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -475,4 +476,33 @@ TEST_F(RegisterTransferTest, ALineUpdatesTheRowOfItsOwnComposition)
             EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Player='old'"_s), 1);
         }
     }
+}
+
+// A date of an exchange file is written and read in the short format of the
+// default locale at the time, with two-digit days and months and four-digit
+// years.
+TEST(ExchangeDates, FollowTheDefaultLocaleWhenItChanges)
+{
+    const QLocale before;
+    const QDate date(1987, 3, 4);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_EQ(qov::ExchangeDateText(date), u"04/03/1987"_s);
+    EXPECT_EQ(qov::ExchangeDateFromText(u"04/03/1987"_s), date);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(qov::ExchangeDateText(date), u"04.03.1987"_s);
+    EXPECT_EQ(qov::ExchangeDateFromText(u" 04.03.1987 "_s), date);
+    EXPECT_FALSE(qov::ExchangeDateFromText(u"04/03/1987"_s));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(qov::ExchangeDateText(date), u"03/04/1987"_s);
+    QLocale::setDefault(before);
+}
+
+TEST(ExchangeTeams, AShortNameIsTheFirstThreeCharactersLeftOfTheNameUpperCased)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"Red Lions"_s, u"RED"_s}, {u"a.b-c d"_s, u"ABC"_s}, {u"St. Ives"_s, u"STI"_s}, {u"O'Neil"_s, u"O'N"_s},
+        {u"\u00DF"_s, u"SS"_s},     {u"- . -"_s, QString()},  {QString(), QString()},
+    };
+    for (const auto& [name, shortName] : cases)
+        EXPECT_EQ(qov::ShortNameFromTeamName(name), shortName) << name.toStdString();
 }
