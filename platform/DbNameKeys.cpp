@@ -13,9 +13,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,10 @@ public:
     template <typename OnStart, typename OnRow>
     bool Scan(std::span<const QByteArray* const> AProbes, NameKeysWrites AWrites, OnStart&& AOnStart, OnRow&& AOnRow,
               QString& AError);
+    // The highest value of the ranked column among the rows of the group
+    // AGroup, as MAX gives it read as a whole number (0 where none holds
+    // one); the connection's writes are taken in first.
+    bool Highest(qint64 AGroup, qint64& AHighest, QString& AError);
 
 private:
     // Makes the index current: checks its state against the file, and
@@ -146,11 +151,23 @@ private:
     QByteArray FRemoveKeySql;
     QByteArray FAddKeySql;
     QByteArray FClearChangesSql;
+    QByteArray FForgetHighestSql;
+    QByteArray FRaiseHighestSql;
+    QByteArray FHighestSql;
+    QByteArray FReadHighestSql;
+    QByteArray FKeepHighestSql;
+    // Whether the index keeps the highest value of a column by group.
+    bool FRanked = false;
     sqlite3_stmt* FProbe = nullptr;
     sqlite3_stmt* FChanges = nullptr;
     sqlite3_stmt* FRemoveKey = nullptr;
     sqlite3_stmt* FAddKey = nullptr;
     sqlite3_stmt* FClearChanges = nullptr;
+    sqlite3_stmt* FForgetHighest = nullptr;
+    sqlite3_stmt* FRaiseHighest = nullptr;
+    sqlite3_stmt* FHighest = nullptr;
+    sqlite3_stmt* FReadHighest = nullptr;
+    sqlite3_stmt* FKeepHighest = nullptr;
     sqlite3_stmt* FState = nullptr;
     sqlite3_stmt* FStoreState = nullptr;
     sqlite3_stmt* FDataVersion = nullptr;
@@ -182,26 +199,30 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
     const QByteArray column(ATable.column.data(), ATable.column.size());
     const QByteArray id(ATable.id.data(), ATable.id.size());
     const QByteArray keys(ATable.keys.data(), ATable.keys.size());
-    // Statements inside a trigger name their tables unqualified: the TEMP
-    // table is the only one of its name. A row is kept under its key and,
-    // where it has one, its folded text beside the key; a row without a name
-    // is kept under neither. The rows of a row are removed by their keys,
-    // so the table needs no second index; a row that REPLACE deletes fires
-    // the delete trigger too (recursive triggers, which the file's schema,
-    // holding no trigger of its own, does not otherwise meet).
+    const QByteArray group(ATable.group.data(), ATable.group.size());
+    const QByteArray ranked(ATable.ranked.data(), ATable.ranked.size());
     const QByteArray changes = keys + "Changes";
-    // The triggers only note which rows changed: a row added or renamed is
-    // keyed, and the keys of a row renamed or deleted are removed, at the
-    // next lookup (ApplyChanges). A trigger that calls a function makes
-    // every write to the table keep a statement journal, since a function
-    // may fail; one that only inserts values into a table without
-    // constraints does not. Statements inside a trigger name their tables
-    // unqualified: the TEMP table is the only one of its name. A row that
-    // REPLACE deletes fires the delete trigger too (recursive triggers, which
-    // the file's schema, holding no trigger of its own, does not otherwise
-    // meet).
-    const QByteArray added = "INSERT INTO " + changes + " (Row) VALUES (new.rowid);";
-    const QByteArray gone = "INSERT INTO " + changes + " (Row,Name) VALUES (old.rowid,old." + column + ");";
+    const QByteArray highest = keys + "Highest";
+    FRanked = !ranked.isEmpty();
+    // The triggers only note which rows changed: the row and, for a row
+    // changed or deleted, what it held before; the next lookup takes the
+    // changes in (ApplyChanges). A trigger that calls a function makes every
+    // write to the table keep a statement journal, since a function may
+    // fail; one that only inserts values into a table without constraints
+    // does not. Statements inside a trigger name their tables unqualified:
+    // the TEMP table is the only one of its name. A row that REPLACE deletes
+    // fires the delete trigger too (recursive triggers, which the file's
+    // schema, holding no trigger of its own, does not otherwise meet).
+    const QByteArray was = FRanked ? "old." + group + ",old." + ranked : QByteArray("NULL,NULL");
+    const QByteArray gone =
+        "INSERT INTO " + changes + " (Row,Name,Grp,Ranked,Added) VALUES (old.rowid,old." + column + "," + was + ",0);";
+    const QByteArray added = "INSERT INTO " + changes + " (Row,Added) VALUES (new.rowid,1);";
+    QByteArray updated = id + "," + column;
+    QByteArray differs = "old.rowid<>new.rowid OR old." + column + " IS NOT new." + column + " COLLATE BINARY";
+    if (FRanked) {
+        updated += "," + group + "," + ranked;
+        differs += " OR old." + group + " IS NOT new." + group + " OR old." + ranked + " IS NOT new." + ranked;
+    }
     FBuild = "PRAGMA recursive_triggers=ON;"
              "CREATE TEMP TABLE IF NOT EXISTS NameKeysState (TableName TEXT PRIMARY KEY, Generation INTEGER,"
              " DataVersion INTEGER, SchemaVersion INTEGER);"
@@ -209,29 +230,50 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
              + keys
              + " (Key TEXT NOT NULL, Row INTEGER NOT NULL, Kind INTEGER NOT NULL, PRIMARY KEY (Key,Row))"
                " WITHOUT ROWID;CREATE TEMP TABLE IF NOT EXISTS "
-             + changes + " (Row INTEGER, Name);CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Insert AFTER INSERT ON "
-             + table + " BEGIN " + added + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Update AFTER UPDATE OF "
-             + id + "," + column + " ON " + table + " WHEN old.rowid<>new.rowid OR old." + column + " IS NOT new."
-             + column + " COLLATE BINARY BEGIN " + gone + added + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys
-             + "Delete AFTER DELETE ON " + table + " BEGIN " + gone + " END;DELETE FROM temp." + changes
-             + ";DELETE FROM temp." + keys + ";INSERT INTO temp." + keys + " (Key,Row,Kind) SELECT NameKey(" + column
-             + "),rowid,0 FROM " + table + " WHERE " + column + " IS NOT NULL;INSERT OR IGNORE INTO temp." + keys
-             + " (Key,Row,Kind) SELECT NameFoldKey(" + column + "),rowid,1 FROM " + table + " WHERE NameFoldKey("
-             + column + ") IS NOT NULL;";
-    // Each change is read with the row's name now (none where it is gone).
-    FChangesSql =
-        "SELECT c.Row,c.Name,r." + column + " FROM temp." + changes + " c LEFT JOIN " + table + " r ON r.rowid=c.Row";
+             + changes + " (Row INTEGER, Name, Grp, Ranked, Added INTEGER);CREATE TEMP TRIGGER IF NOT EXISTS " + keys
+             + "Insert AFTER INSERT ON " + table + " BEGIN " + added + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys
+             + "Update AFTER UPDATE OF " + updated + " ON " + table + " WHEN " + differs + " BEGIN " + gone
+             + "INSERT INTO " + changes + " (Row,Added) SELECT new.rowid,1 WHERE old.rowid<>new.rowid;"
+             + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Delete AFTER DELETE ON " + table + " BEGIN " + gone
+             + " END;DELETE FROM temp." + changes + ";DELETE FROM temp." + keys + ";INSERT INTO temp." + keys
+             + " (Key,Row,Kind) SELECT NameKey(" + column + "),rowid,0 FROM " + table + " WHERE " + column
+             + " IS NOT NULL;INSERT OR IGNORE INTO temp." + keys + " (Key,Row,Kind) SELECT NameFoldKey(" + column
+             + "),rowid,1 FROM " + table + " WHERE NameFoldKey(" + column + ") IS NOT NULL;";
+    // Each change is read with the row as it is now (none where it is gone).
+    FChangesSql = "SELECT c.Row,c.Name,c.Added,r.rowid IS NOT NULL,r." + column + " FROM temp." + changes
+                  + " c LEFT JOIN " + table + " r ON r.rowid=c.Row";
     FRemoveKeySql = "DELETE FROM temp." + keys + " WHERE Key=?1 AND Row=?2";
     FAddKeySql = "INSERT OR REPLACE INTO temp." + keys + " (Key,Row,Kind) VALUES (?1,?2,?3)";
     FClearChangesSql = "DELETE FROM temp." + changes;
     FProbeSql = "SELECT r." + id + ",r." + column + ",k.Kind FROM temp." + keys + " k JOIN " + table
                 + " r ON r.rowid=k.Row WHERE k.Key=?1";
+    if (FRanked) {
+        // The highest value of each group, as MAX gives it, while it is known:
+        // a change of a row that held it makes it unknown until it is asked
+        // for and read again; a changed row's value now can only raise it.
+        const QByteArray groupOf = "IFNULL(" + group + ",0)";
+        FBuild += "CREATE TEMP TABLE IF NOT EXISTS " + highest
+                  + " (Grp PRIMARY KEY, Highest, Known INTEGER);DELETE FROM temp." + highest + ";INSERT INTO temp."
+                  + highest + " (Grp,Highest,Known) SELECT " + groupOf + ",MAX(" + ranked + "),1 FROM " + table
+                  + " GROUP BY " + groupOf + ";";
+        FForgetHighestSql = "UPDATE temp." + highest + " SET Known=0 WHERE Known=1 AND EXISTS (SELECT 1 FROM temp."
+                            + changes + " c WHERE c.Added=0 AND IFNULL(c.Grp,0)=Grp AND c.Ranked IS Highest)";
+        FRaiseHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) SELECT IFNULL(r." + group
+                           + ",0),MAX(r." + ranked + "),1 FROM temp." + changes + " c JOIN " + table
+                           + " r ON r.rowid=c.Row WHERE true GROUP BY IFNULL(r." + group
+                           + ",0) ON CONFLICT(Grp) DO UPDATE SET Highest=excluded.Highest WHERE Known=1"
+                             " AND excluded.Highest IS NOT NULL AND (Highest IS NULL OR excluded.Highest>Highest)";
+        FHighestSql = "SELECT Highest,Known FROM temp." + highest + " WHERE Grp=?1";
+        FReadHighestSql = "SELECT MAX(" + ranked + ") FROM " + table + " WHERE " + groupOf + "=?1";
+        FKeepHighestSql = "UPDATE temp." + highest + " SET Highest=?2,Known=1 WHERE Grp=?1";
+    }
 }
 
 NameKeyIndex::~NameKeyIndex()
 {
     for (sqlite3_stmt* statement :
-         {FProbe, FChanges, FRemoveKey, FAddKey, FClearChanges, FState, FStoreState, FDataVersion, FSchemaVersion})
+         {FProbe, FChanges, FRemoveKey, FAddKey, FClearChanges, FForgetHighest, FRaiseHighest, FHighest, FReadHighest,
+          FKeepHighest, FState, FStoreState, FDataVersion, FSchemaVersion})
         sqlite3_finalize(statement);
 }
 
@@ -356,28 +398,52 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
     sqlite3_stmt* changes = Statement(FChanges, FChangesSql.constData(), AError);
     if (!changes)
         return false;
-    std::vector<std::pair<QByteArray, qint64>> removed;
-    std::vector<std::pair<qint64, QByteArray>> named;
-    std::unordered_set<qint64> rows;
-    const auto keysOf = [](std::string_view AName, qint64 ARow, auto&& AOnKey) {
-        AOnKey(NameKeyUtf8(QByteArrayView(AName.data(), qsizetype(AName.size()))), ARow, kKeyRow);
-        if (QByteArray folded = FoldedTextBesideKeyUtf8(AName); !folded.isNull())
-            AOnKey(std::move(folded), ARow, kFoldedRow);
+    // What was noted of each row: whether it was added, the names it held
+    // before each change, and whether it is there now with which name.
+    struct RowChanges {
+        bool Added = false;
+        bool NowThere = false;
+        bool NameKept = true;
+        std::optional<QByteArray> Now;
+        std::vector<QByteArray> Before;
+    };
+    std::unordered_map<qint64, RowChanges> rows;
+    const auto nameAt = [&](int AColumn) -> std::optional<QByteArray> {
+        if (sqlite3_column_type(changes, AColumn) == SQLITE_NULL)
+            return std::nullopt;
+        const std::string_view text = TextOf(changes, AColumn);
+        return QByteArray(text.data(), qsizetype(text.size()));
     };
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(changes)) == SQLITE_ROW) {
-        const qint64 row = sqlite3_column_int64(changes, 0);
-        if (sqlite3_column_type(changes, 1) != SQLITE_NULL)
-            keysOf(TextOf(changes, 1), row,
-                   [&](QByteArray AKey, qint64 ARow, int) { removed.emplace_back(AKey, ARow); });
-        if (sqlite3_column_type(changes, 2) != SQLITE_NULL && rows.insert(row).second)
-            named.emplace_back(row, QByteArray(TextOf(changes, 2).data(), qsizetype(TextOf(changes, 2).size())));
+        RowChanges& row = rows[sqlite3_column_int64(changes, 0)];
+        row.NowThere = sqlite3_column_int(changes, 3) != 0;
+        row.Now = nameAt(4);
+        if (sqlite3_column_int(changes, 2) != 0) {
+            row.Added = true;
+            continue;
+        }
+        std::optional<QByteArray> before = nameAt(1);
+        row.NameKept = row.NameKept && row.NowThere && before == row.Now;
+        if (before)
+            row.Before.push_back(std::move(*before));
     }
     sqlite3_reset(changes);
     if (step != SQLITE_DONE) {
         AError = EngineError(FDb);
         return false;
     }
+    if (rows.empty()) {
+        FSeenChanges = sqlite3_total_changes64(FDb);
+        FChangesUncommitted = !sqlite3_get_autocommit(FDb);
+        return true;
+    }
+    const auto keysOf = [](const QByteArray& AName, qint64 ARow, auto&& AOnKey) {
+        AOnKey(NameKeyUtf8(AName), ARow, kKeyRow);
+        if (QByteArray folded = FoldedTextBesideKeyUtf8(std::string_view(AName.constData(), std::size_t(AName.size())));
+            !folded.isNull())
+            AOnKey(std::move(folded), ARow, kFoldedRow);
+    };
     const auto run = [&](sqlite3_stmt* AStatement) {
         const bool done = sqlite3_step(AStatement) == SQLITE_DONE;
         if (!done)
@@ -385,33 +451,40 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
         sqlite3_reset(AStatement);
         return done;
     };
-    if (!removed.empty()) {
-        sqlite3_stmt* remove = Statement(FRemoveKey, FRemoveKeySql.constData(), AError);
-        if (!remove)
-            return false;
-        for (const auto& [key, row] : removed) {
-            sqlite3_bind_text(remove, 1, key.constData(), int(key.size()), SQLITE_STATIC);
-            sqlite3_bind_int64(remove, 2, row);
-            if (!run(remove))
-                return false;
-        }
+    sqlite3_stmt* remove = Statement(FRemoveKey, FRemoveKeySql.constData(), AError);
+    sqlite3_stmt* add = remove ? Statement(FAddKey, FAddKeySql.constData(), AError) : nullptr;
+    if (!add)
+        return false;
+    // The keys of every name a row held are removed before the keys of the
+    // names the rows hold now are added; a row that kept its name since the
+    // index last looked keeps its keys.
+    bool done = true;
+    for (const auto& [row, noted] : rows) {
+        if (noted.NameKept && !noted.Added)
+            continue;
+        for (const QByteArray& name : noted.Before)
+            keysOf(name, row, [&](const QByteArray& AKey, qint64 ARow, int) {
+                sqlite3_bind_text(remove, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
+                sqlite3_bind_int64(remove, 2, ARow);
+                done = done && run(remove);
+            });
     }
-    if (!named.empty()) {
-        sqlite3_stmt* add = Statement(FAddKey, FAddKeySql.constData(), AError);
-        if (!add)
-            return false;
-        bool added = true;
-        for (const auto& [row, name] : named)
-            keysOf(std::string_view(name.constData(), std::size_t(name.size())), row,
-                   [&](const QByteArray& AKey, qint64 ARow, int AKind) {
-                       if (!added)
-                           return;
-                       sqlite3_bind_text(add, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
-                       sqlite3_bind_int64(add, 2, ARow);
-                       sqlite3_bind_int(add, 3, AKind);
-                       added = run(add);
-                   });
-        if (!added)
+    for (const auto& [row, noted] : rows) {
+        if ((noted.NameKept && !noted.Added) || !noted.NowThere || !noted.Now)
+            continue;
+        keysOf(*noted.Now, row, [&](const QByteArray& AKey, qint64 ARow, int AKind) {
+            sqlite3_bind_text(add, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(add, 2, ARow);
+            sqlite3_bind_int(add, 3, AKind);
+            done = done && run(add);
+        });
+    }
+    if (!done)
+        return false;
+    if (FRanked) {
+        sqlite3_stmt* forget = Statement(FForgetHighest, FForgetHighestSql.constData(), AError);
+        sqlite3_stmt* raise = forget ? Statement(FRaiseHighest, FRaiseHighestSql.constData(), AError) : nullptr;
+        if (!raise || !run(forget) || !run(raise))
             return false;
     }
     sqlite3_stmt* clear = Statement(FClearChanges, FClearChangesSql.constData(), AError);
@@ -420,6 +493,48 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
     FSeenChanges = sqlite3_total_changes64(FDb);
     FChangesUncommitted = !sqlite3_get_autocommit(FDb);
     return true;
+}
+
+bool NameKeyIndex::Highest(qint64 AGroup, qint64& AHighest, QString& AError)
+{
+    AHighest = 0;
+    if (!FRanked)
+        return true;
+    if (!MakeCurrent(AError) || (ChangedRows() && !ApplyChanges(AError)))
+        return false;
+    sqlite3_stmt* kept = Statement(FHighest, FHighestSql.constData(), AError);
+    if (!kept)
+        return false;
+    sqlite3_bind_int64(kept, 1, AGroup);
+    const int step = sqlite3_step(kept);
+    const bool known = step == SQLITE_ROW && sqlite3_column_int(kept, 1) != 0;
+    if (known)
+        AHighest = WholeNumberOf(ColumnValue(kept, 0));
+    sqlite3_reset(kept);
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        AError = EngineError(FDb);
+        return false;
+    }
+    // No row of the group: none holds a value.
+    if (step == SQLITE_DONE || known)
+        return true;
+    sqlite3_stmt* read = Statement(FReadHighest, FReadHighestSql.constData(), AError);
+    sqlite3_stmt* keep = read ? Statement(FKeepHighest, FKeepHighestSql.constData(), AError) : nullptr;
+    if (!keep)
+        return false;
+    sqlite3_bind_int64(read, 1, AGroup);
+    bool stored = sqlite3_step(read) == SQLITE_ROW;
+    if (stored) {
+        AHighest = WholeNumberOf(ColumnValue(read, 0));
+        sqlite3_bind_int64(keep, 1, AGroup);
+        sqlite3_bind_value(keep, 2, sqlite3_column_value(read, 0));
+        stored = sqlite3_step(keep) == SQLITE_DONE;
+        sqlite3_reset(keep);
+    }
+    if (!stored)
+        AError = EngineError(FDb);
+    sqlite3_reset(read);
+    return stored;
 }
 
 template <typename OnRow>
@@ -529,6 +644,15 @@ std::vector<QByteArray> NameProbes(const QString& AName)
     for (std::size_t i = 0; i < asked.ProbeCount; ++i)
         probes.push_back(*asked.Probes[i]);
     return probes;
+}
+
+std::optional<qint64> FindHighest(DbConnection& AConnection, const NameKeyedTable& ATable, qint64 AGroup)
+{
+    NameKeyIndex* index = IndexOf(AConnection, ATable);
+    qint64 highest = 0;
+    if (!index || !index->Highest(AGroup, highest, AConnection.handle()->error))
+        return std::nullopt;
+    return highest;
 }
 
 std::optional<std::vector<qint64>> FindIdsUnder(DbConnection& AConnection, const NameKeyedTable& ATable,

@@ -25,11 +25,18 @@ class DbConnection;
 // kept in the TEMP database too, so that a transaction that rolls back the
 // filling takes the state with it: a filling that is not known to be
 // committed is checked against that state at every lookup.
+//
+// Beside the keys it may keep the highest value of a column within each
+// group of rows (of one value of another column, NULL as 0), which the table
+// holds no index for: a change of a row that held it makes it unknown until
+// it is asked for, when it is read again.
 struct NameKeyedTable {
-    QLatin1StringView table;   // the table
-    QLatin1StringView column;  // its name column
-    QLatin1StringView id;      // its id column, which ranks rows of one level
-    QLatin1StringView keys;    // the TEMP table of its keys
+    QLatin1StringView table;        // the table
+    QLatin1StringView column;       // its name column
+    QLatin1StringView id;           // its id column, which ranks rows of one level
+    QLatin1StringView keys;         // the TEMP table of its keys
+    QLatin1StringView group = {};   // the column that groups rows, if any
+    QLatin1StringView ranked = {};  // the column whose highest is kept
 };
 
 // The id of the row of ATable that AName finds, as NameLevel ranks the rows
@@ -37,6 +44,12 @@ struct NameKeyedTable {
 // earlier builds; the lowest id within a level); 0 when no row does. Nothing
 // on an error, whose text the connection's LastError gives.
 std::optional<qint64> FindIdByName(DbConnection& AConnection, const NameKeyedTable& ATable, const QString& AName);
+
+// The highest value of ATable's ranked column among the rows whose group
+// column holds AGroup (NULL counting as 0), as MAX gives it read as a whole
+// number; 0 where none holds one, and for a table without one. Nothing on an
+// error, whose text the connection's LastError gives.
+std::optional<qint64> FindHighest(DbConnection& AConnection, const NameKeyedTable& ATable, qint64 AGroup);
 
 // The texts under which the index holds every row that AName finds at any
 // level: its key, the key earlier builds stored it under and its text

@@ -230,7 +230,7 @@ Result<int> RegisterImport::NextEntry(int APlayertype)
     auto highest = FHighestEntry.find(APlayertype);
     if (highest == FHighestEntry.end()) {
         // Every row the import wrote is in the file already.
-        const Result<int> read = HighestEntry(FConnection, APlayertype);
+        const Result<int> read = HighestPlayerEntry(FConnection, APlayertype);
         if (!read)
             return WriteFailed(read.error());
         highest = FHighestEntry.emplace(APlayertype, read.value()).first;

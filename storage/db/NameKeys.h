@@ -15,15 +15,23 @@ namespace qov {
 
 // The register's tables as the connection's index of name keys
 // (platform/DbNameKeys.h) finds their rows by name: the players by Name and
-// the teams by Name.
-inline constexpr NameKeyedTable PlayerNames{tables::Players, columns::players::Name, columns::players::Id,
-                                            QLatin1StringView("PlayerNameKeys")};
+// the teams by Name. The players' index keeps the highest entry number of
+// each player type too.
+inline constexpr NameKeyedTable PlayerNames{tables::Players,
+                                            columns::players::Name,
+                                            columns::players::Id,
+                                            QLatin1StringView("PlayerNameKeys"),
+                                            columns::players::Playertype,
+                                            columns::players::Entry};
 inline constexpr NameKeyedTable TeamNames{tables::Teams, columns::teams::Name, columns::teams::Id,
                                           QLatin1StringView("TeamNameKeys")};
 
 // The id of the row of ANames' table that AName finds, as every lookup by
 // name ranks the rows (NameLevel); 0 when none does.
 Result<int> IdByName(DbConnection& AConnection, const NameKeyedTable& ANames, const QString& AName);
+// The highest entry number of the players of a type (a player without a
+// type is of type 0); 0 when none has one.
+Result<int> HighestPlayerEntry(DbConnection& AConnection, int APlayertype);
 // The ids of the rows of ANames' table held under AProbe (one of the
 // NameProbes of a name): with those of its other probes, every row the name
 // finds at any level; AWrites tells whether the connection's writes not yet

@@ -63,17 +63,6 @@ Result<int> CountRegisterPlayers(DbConnection& AConnection)
     return count.value().toInt();
 }
 
-Result<int> HighestEntry(DbConnection& AConnection, int APlayertype)
-{
-    // Each entry read as the whole register's read gives it.
-    const Result<std::vector<int>> highest =
-        StreamRowsOf<int>(AConnection, QStringLiteral("SELECT MAX(Entry) FROM Players WHERE IFNULL(Playertype,0)=?"),
-                          {APlayertype}, [](const DbRowStream& ARow) { return ARow.AsInteger(0); });
-    if (!highest)
-        return Failure{highest.error()};
-    return highest.value().empty() ? 0 : highest.value().front();
-}
-
 Result<std::vector<std::pair<int, int>>> ReadPairMembers(DbConnection& AConnection)
 {
     return ReadRowsOf<std::pair<int, int>>(

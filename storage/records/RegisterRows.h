@@ -42,9 +42,6 @@ Result<std::optional<TRegisterTeamRow>> ReadRegisterTeam(DbConnection& AConnecti
 Result<std::optional<TRegisterPlayerRow>> ReadRegisterPlayer(DbConnection& AConnection, int APlayerId);
 // The number of stored players.
 Result<int> CountRegisterPlayers(DbConnection& AConnection);
-// The highest entry number of the players of a type (a player without a
-// type is of type 0); 0 when none has one.
-Result<int> HighestEntry(DbConnection& AConnection, int APlayertype);
 // The two players of every pair.
 Result<std::vector<std::pair<int, int>>> ReadPairMembers(DbConnection& AConnection);
 

@@ -177,6 +177,57 @@ TEST_F(NameKeysTest, WritesTakenInByALookupThatRollsBackAreTakenInAgain)
     EXPECT_EQ(Found(Db(), QStringLiteral("ann smith")), ann);
 }
 
+TEST_F(NameKeysTest, TheHighestEntryOfATypeFollowsEveryWrite)
+{
+    const auto expectTheFilesHighest = [&](const char* AAfter) {
+        for (const int type : {0, 1, 2, 3}) {
+            const int scanned =
+                Db().ScalarValue(QStringLiteral("SELECT MAX(Entry) FROM Players WHERE IFNULL(Playertype,0)=?"), {type})
+                    .toInt();
+            const Result<int> kept = HighestPlayerEntry(Db(), type);
+            ASSERT_TRUE(kept) << kept.error().toStdString();
+            EXPECT_EQ(kept.value(), scanned) << AAfter << ", type " << type;
+        }
+    };
+    Exec(QStringLiteral("INSERT INTO Players (Name,Playertype,Entry) VALUES ('A',1,5),('B',1,9),('C',NULL,4),"
+                        "('D',2,NULL),('E',0,7)"));
+    ASSERT_EQ(Found(Db(), QStringLiteral("A")), 1);  // the index is built
+    expectTheFilesHighest("filling");
+    const std::unique_ptr<DbConnection> other = Other();
+    const char* writes[] = {
+        "INSERT INTO Players (Name,Playertype,Entry) VALUES ('F',1,12)",
+        "UPDATE Players SET Entry=3 WHERE Name='F'",
+        "UPDATE Players SET Playertype=2 WHERE Name='B'",
+        "DELETE FROM Players WHERE Name='E'",
+        "UPDATE Players SET Playertype=NULL,Entry=8 WHERE Name='D'",
+        "UPDATE Players SET Entry=NULL WHERE Playertype=2",
+        "INSERT INTO Players (Name,Playertype,Entry) VALUES ('G',3,2),('H',3,2)",
+        "DELETE FROM Players WHERE Name='G'",
+        "UPDATE Players SET Id=40,Entry=6 WHERE Name='A'",
+    };
+    for (const char* write : writes) {
+        Exec(QString::fromLatin1(write));
+        expectTheFilesHighest(write);
+    }
+    // Another connection's write, and writes that roll back.
+    ASSERT_TRUE(other->Execute(QStringLiteral("INSERT INTO Players (Name,Playertype,Entry) VALUES ('I',1,30)")));
+    expectTheFilesHighest("another connection's insert");
+    {
+        DbTransaction outer(Db());
+        Exec(QStringLiteral("INSERT INTO Players (Name,Playertype,Entry) VALUES ('J',1,50)"));
+        expectTheFilesHighest("an insert in a transaction");
+        {
+            DbTransaction inner(Db());
+            Exec(QStringLiteral("DELETE FROM Players WHERE Name IN ('J','I')"));
+            expectTheFilesHighest("a delete in a savepoint");
+            inner.Rollback();
+        }
+        expectTheFilesHighest("the savepoint rolled back");
+        outer.Rollback();
+    }
+    expectTheFilesHighest("the transaction rolled back");
+}
+
 TEST_F(NameKeysTest, ATableMadeAgainIsIndexedAgain)
 {
     const int ann = AddPlayer(Db(), QStringLiteral("Ann Smith"));
