@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <limits>
+#include <map>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -125,6 +127,8 @@ private:
     // rollback took it.
     bool MakeCurrent(QString& AError);
     bool Build(QString& AError);
+    // Fills the highest value of each group, in one reading of the table.
+    bool FillHighest(QString& AError);
     // Brings the index up to the rows the connection changed since it last
     // looked: the keys of each changed row's noted name are removed, then
     // each changed row is keyed by its name now. Done again, it changes
@@ -152,6 +156,9 @@ private:
     QByteArray FAddKeySql;
     QByteArray FClearChangesSql;
     QByteArray FForgetHighestSql;
+    QByteArray FRankedRowsSql;
+    QByteArray FAddHighestSql;
+    QByteArray FGroupHighestSql;
     QByteArray FRaiseHighestSql;
     QByteArray FHighestSql;
     QByteArray FReadHighestSql;
@@ -253,9 +260,11 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
         // for and read again; a changed row's value now can only raise it.
         const QByteArray groupOf = "IFNULL(" + group + ",0)";
         FBuild += "CREATE TEMP TABLE IF NOT EXISTS " + highest
-                  + " (Grp PRIMARY KEY, Highest, Known INTEGER);DELETE FROM temp." + highest + ";INSERT INTO temp."
-                  + highest + " (Grp,Highest,Known) SELECT " + groupOf + ",MAX(" + ranked + "),1 FROM " + table
-                  + " GROUP BY " + groupOf + ";";
+                  + " (Grp PRIMARY KEY, Highest, Known INTEGER);DELETE FROM temp." + highest + ";";
+        FRankedRowsSql = "SELECT " + groupOf + "," + ranked + " FROM " + table;
+        FAddHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) VALUES (?1,?2,1)";
+        FGroupHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) SELECT " + groupOf + ",MAX(" + ranked
+                           + "),1 FROM " + table + " GROUP BY " + groupOf;
         FForgetHighestSql = "UPDATE temp." + highest + " SET Known=0 WHERE Known=1 AND EXISTS (SELECT 1 FROM temp."
                             + changes + " c WHERE c.Added=0 AND IFNULL(c.Grp,0)=Grp AND c.Ranked IS Highest)";
         FRaiseHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) SELECT IFNULL(r." + group
@@ -364,7 +373,7 @@ bool NameKeyIndex::Build(QString& AError)
     qint64 data = 0;
     qint64 schema = 0;
     sqlite3_stmt* store = nullptr;
-    bool built = Exec(FBuild, AError) && ReadVersions(data, schema, AError)
+    bool built = Exec(FBuild, AError) && (!FRanked || FillHighest(AError)) && ReadVersions(data, schema, AError)
                  && (store = Statement(FStoreState, kStoreStateSql, AError));
     if (built) {
         sqlite3_bind_text(store, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
@@ -386,6 +395,61 @@ bool NameKeyIndex::Build(QString& AError)
     FUncommitted = !sqlite3_get_autocommit(FDb);
     FSeenChanges = sqlite3_total_changes64(FDb);
     return true;
+}
+
+bool NameKeyIndex::FillHighest(QString& AError)
+{
+    // Whole numbers are compared here; a group or a value of another kind
+    // leaves the grouping to the engine, which compares as MAX does.
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(FDb, FRankedRowsSql.constData(), -1, &rows, nullptr) != SQLITE_OK) {
+        AError = EngineError(FDb);
+        sqlite3_finalize(rows);
+        return false;
+    }
+    std::map<qint64, std::optional<qint64>> highest;
+    bool wholeNumbers = true;
+    int step = SQLITE_ROW;
+    while (wholeNumbers && (step = sqlite3_step(rows)) == SQLITE_ROW) {
+        const int valueType = sqlite3_column_type(rows, 1);
+        wholeNumbers =
+            sqlite3_column_type(rows, 0) == SQLITE_INTEGER && (valueType == SQLITE_INTEGER || valueType == SQLITE_NULL);
+        if (!wholeNumbers)
+            break;
+        std::optional<qint64>& group = highest[sqlite3_column_int64(rows, 0)];
+        if (valueType == SQLITE_INTEGER)
+            group = std::max(group.value_or(std::numeric_limits<qint64>::min()), sqlite3_column_int64(rows, 1));
+    }
+    const bool read = !wholeNumbers || step == SQLITE_DONE;
+    if (!read)
+        AError = EngineError(FDb);
+    sqlite3_finalize(rows);
+    if (!read)
+        return false;
+    if (!wholeNumbers)
+        return Exec(FGroupHighestSql, AError);
+    sqlite3_stmt* add = nullptr;
+    if (sqlite3_prepare_v2(FDb, FAddHighestSql.constData(), -1, &add, nullptr) != SQLITE_OK) {
+        AError = EngineError(FDb);
+        sqlite3_finalize(add);
+        return false;
+    }
+    bool added = true;
+    for (const auto& [group, value] : highest) {
+        sqlite3_bind_int64(add, 1, group);
+        if (value)
+            sqlite3_bind_int64(add, 2, *value);
+        else
+            sqlite3_bind_null(add, 2);
+        added = sqlite3_step(add) == SQLITE_DONE;
+        sqlite3_reset(add);
+        if (!added) {
+            AError = EngineError(FDb);
+            break;
+        }
+    }
+    sqlite3_finalize(add);
+    return added;
 }
 
 bool NameKeyIndex::ChangedRows() const

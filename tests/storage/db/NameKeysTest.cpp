@@ -179,12 +179,13 @@ TEST_F(NameKeysTest, WritesTakenInByALookupThatRollsBackAreTakenInAgain)
 
 TEST_F(NameKeysTest, TheHighestEntryOfATypeFollowsEveryWrite)
 {
-    const auto expectTheFilesHighest = [&](const char* AAfter) {
+    const auto expectTheFilesHighest = [&](const char* AAfter, DbConnection* AConnection = nullptr) {
+        DbConnection& db = AConnection ? *AConnection : Db();
         for (const int type : {0, 1, 2, 3}) {
             const int scanned =
-                Db().ScalarValue(QStringLiteral("SELECT MAX(Entry) FROM Players WHERE IFNULL(Playertype,0)=?"), {type})
+                db.ScalarValue(QStringLiteral("SELECT MAX(Entry) FROM Players WHERE IFNULL(Playertype,0)=?"), {type})
                     .toInt();
-            const Result<int> kept = HighestPlayerEntry(Db(), type);
+            const Result<int> kept = HighestPlayerEntry(db, type);
             ASSERT_TRUE(kept) << kept.error().toStdString();
             EXPECT_EQ(kept.value(), scanned) << AAfter << ", type " << type;
         }
@@ -226,6 +227,12 @@ TEST_F(NameKeysTest, TheHighestEntryOfATypeFollowsEveryWrite)
         outer.Rollback();
     }
     expectTheFilesHighest("the transaction rolled back");
+    // An entry that is no number: the engine compares as MAX does, for a
+    // connection that fills its index with it too.
+    Exec(QStringLiteral("INSERT INTO Players (Name,Playertype,Entry) VALUES ('K',3,'x12')"));
+    expectTheFilesHighest("an entry of text");
+    const std::unique_ptr<DbConnection> third = Other();
+    expectTheFilesHighest("a filling with an entry of text", third.get());
 }
 
 TEST_F(NameKeysTest, ATableMadeAgainIsIndexedAgain)
