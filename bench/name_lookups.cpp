@@ -300,6 +300,13 @@ BENCHMARK(BM_SameNameLookup)->ArgsProduct({{1000, 20000}, {0, 1}})->Unit(benchma
 // rows of that key read through the index of the key column, and ranked as
 // the program ranks them (the same text, the same but for case, the same
 // key; the lowest id within a level).
+// One plain lookup, the key made as the program makes it for each: a
+// function of its own that a profiler can count.
+[[gnu::noinline]] int PlainLookup(PlainNames& ANames, const QString& AName)
+{
+    return ANames.Find(AName, PlainKey(AName).toUtf8());
+}
+
 void BM_SameNameLookupPlain(benchmark::State& AState)
 {
     DbConnection* db = LookupRegister(true, int(AState.range(0)), AState.range(1) != 0);
@@ -314,7 +321,7 @@ void BM_SameNameLookupPlain(benchmark::State& AState)
     {
         PlainNames names(plain, "Players");
         for (auto _ : AState) {
-            found = names.Find(name, PlainKey(name).toUtf8());
+            found = PlainLookup(names, name);
             benchmark::DoNotOptimize(found);
         }
     }

@@ -615,6 +615,14 @@ std::optional<TSaveTeamtype> EntriesOf(const TQovImpmatchData& AKind)
     return std::nullopt;
 }
 
+// What the sides of a match are, as a number: singles (0), pairs (1), or
+// entries of a kind (2 and up).
+int SideKind(const TQovImpmatchData& AKind)
+{
+    const std::optional<TSaveTeamtype> entries = EntriesOf(AKind);
+    return entries ? 2 + int(*entries) : AKind.MatchType() == 1 ? 1 : 0;
+}
+
 // Copies matches of one file into another, within the caller's transaction
 // of the receiving file. Each participant (a player, pair or entry of the
 // giving file) is found or added in the receiving file once, however many
@@ -656,8 +664,10 @@ private:
     // The players of the receiving file by name; each player of the giving
     // file takes a row of his own.
     RegisterImport FPlayers;
-    // The sides mapped so far, by their kind and id in the giving file.
+    // The sides mapped so far, and those claimed for, by their kind
+    // (SideKind) and id in the giving file.
     std::map<std::pair<int, int>, TMappedSide> FSides;
+    std::set<std::pair<int, int>> FClaimedSides;
     QString FTitle;
 };
 
@@ -673,10 +683,11 @@ Result<void> MatchCopier::CheckSource()
 
 Result<void> MatchCopier::Claim(int AMatchId)
 {
-    const Result<TMatchTransferRows> read = ReadMatchTransferRows(FSource, AMatchId, kMaxMatchRows);
+    // The legs name the sides: the rest is read when the match is copied.
+    const Result<TExchangeStore> read = ReadMatchLegSides(FSource, AMatchId, kMaxMatchRows);
     if (!read)
         return Failure{read.error()};
-    const TExchangeStore& legs = read.value().Savedlegs;
+    const TExchangeStore& legs = read.value();
     if (legs.Rows.Count() == 0)
         return {};
     TQovImpmatchData kind;
@@ -684,10 +695,17 @@ Result<void> MatchCopier::Claim(int AMatchId)
     kind.FillData(columns.Int(0, u"FMatchType"_s), columns.Int(0, u"FGametype"_s));
     const auto [left, right] = LastLegSides(legs, SideIdColumn(kind));
     const std::optional<TSaveTeamtype> entries = EntriesOf(kind);
+    // A side that an earlier match claimed for has its rows or none: it
+    // is not read again.
+    const auto unclaimed = [&](int ASide) { return FClaimedSides.insert({SideKind(kind), ASide}).second ? ASide : 0; };
+    const int claimLeft = unclaimed(left);
+    const int claimRight = unclaimed(right);
+    if (claimLeft <= 0 && claimRight <= 0)
+        return {};
     TQovImportPlayers sides;
-    const Result<void> filled = entries                 ? sides.FillTeams(left, right, FSource, *entries)
-                                : kind.MatchType() == 1 ? sides.FillPairs(left, right, FSource)
-                                                        : sides.FillSingles(left, right, FSource);
+    const Result<void> filled = entries                 ? sides.FillTeams(claimLeft, claimRight, FSource, *entries)
+                                : kind.MatchType() == 1 ? sides.FillPairs(claimLeft, claimRight, FSource)
+                                                        : sides.FillSingles(claimLeft, claimRight, FSource);
     if (!filled)
         return filled;
     FPlayers.ClaimOwnRows(sides.SourcePlayers());
@@ -701,7 +719,7 @@ Result<TParticipants> MatchCopier::Participants(const TQovImpmatchData& AKind, c
 {
     const auto [left, right] = LastLegSides(ALegs, SideIdColumn(AKind));
     const std::optional<TSaveTeamtype> entries = EntriesOf(AKind);
-    const int kind = entries ? 2 + int(*entries) : AKind.MatchType() == 1 ? 1 : 0;
+    const int kind = SideKind(AKind);
     auto known = std::pair{FSides.find({kind, left}), FSides.find({kind, right})};
     if (known.first == FSides.end() || known.second == FSides.end()) {
         const TAskedSide askLeft = known.first == FSides.end() ? TAskedSide(left) : std::nullopt;

@@ -104,6 +104,41 @@ Result<void> CheckRegisterTexts(DbConnection& AConnection, TRegisterTexts AWhich
     return {};
 }
 
+namespace {
+
+constexpr char kSavedlegsSql[] = "SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside,Id LIMIT ?";
+
+// The rows of ATable that ASql gives for the match, refused beyond AMaxRows.
+Result<TExchangeStore> MatchRowsOf(DbConnection& AConnection, QLatin1StringView ATable, const char* ASql, int AMatchId,
+                                   int AMaxRows)
+{
+    // One row beyond the bound tells that the table holds too many.
+    Result<TExchangeStore> table = SelectStore(AConnection, ATable, QLatin1StringView(ASql), {AMatchId, AMaxRows + 1});
+    if (!table)
+        return Failure{table.error()};
+    if (table.value().Rows.Count() > AMaxRows)
+        return Failure{u"The match %1 has more than %2 rows in the table %3; it was not imported."_s.arg(AMatchId)
+                           .arg(AMaxRows)
+                           .arg(ATable)};
+    return table;
+}
+
+}  // namespace
+
+Result<TExchangeStore> ReadMatchLegSides(DbConnection& AConnection, int AMatchId, int AMaxRows)
+{
+    Result<TExchangeStore> sides =
+        MatchRowsOf(AConnection, tables::Savedlegs,
+                    "SELECT FMatchType,FGametype,FScoreside,FPlayerId,FTeamId FROM Savedlegs WHERE FMatchId=?"
+                    " ORDER BY FLegnum,FScoreside,Id LIMIT ?",
+                    AMatchId, AMaxRows);
+    // A file of an earlier build may lack one of the columns: its rows are
+    // read whole.
+    if (sides)
+        return sides;
+    return MatchRowsOf(AConnection, tables::Savedlegs, kSavedlegsSql, AMatchId, AMaxRows);
+}
+
 Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int AMatchId, int AMaxRows)
 {
     TMatchTransferRows rows;
@@ -113,8 +148,7 @@ Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int 
         const char* Sql;
     } reads[] = {
         {&rows.Matchlog, tables::Matchlog, "SELECT * FROM Matchlog WHERE Id=? ORDER BY Id LIMIT ?"},
-        {&rows.Savedlegs, tables::Savedlegs,
-         "SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside,Id LIMIT ?"},
+        {&rows.Savedlegs, tables::Savedlegs, kSavedlegsSql},
         {&rows.DartsOut, tables::DartsOut, "SELECT * FROM DartsOut WHERE MatchId=? ORDER BY rowid LIMIT ?"},
         {&rows.Hits, tables::Hits, "SELECT * FROM Hits WHERE MatchId=? ORDER BY rowid LIMIT ?"},
         {&rows.SingleStats, tables::SingleStats, "SELECT * FROM SingleStats WHERE MatchId=? ORDER BY rowid LIMIT ?"},
@@ -128,15 +162,9 @@ Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int 
                 || rows.Savedlegs.Rows.Value(rows.Savedlegs.Rows.Row(0)[kind]).toInt() != 2)
                 continue;
         }
-        // One row beyond the bound tells that the table holds too many.
-        Result<TExchangeStore> table =
-            SelectStore(AConnection, read.Table, QLatin1StringView(read.Sql), {AMatchId, AMaxRows + 1});
+        Result<TExchangeStore> table = MatchRowsOf(AConnection, read.Table, read.Sql, AMatchId, AMaxRows);
         if (!table)
             return Failure{table.error()};
-        if (table.value().Rows.Count() > AMaxRows)
-            return Failure{u"The match %1 has more than %2 rows in the table %3; it was not imported."_s.arg(AMatchId)
-                               .arg(AMaxRows)
-                               .arg(read.Table)};
         *read.Rows = table.take();
     }
     return rows;

@@ -49,6 +49,10 @@ struct TMatchTransferRows {
     TExchangeStore TeamMatchLog;
 };
 Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int AMatchId, int AMaxRows);
+// The saved legs of the match as far as they name its sides (FMatchType,
+// FGametype, and each leg's FScoreside, FPlayerId and FTeamId; every column
+// of a file that lacks one of these), read and bounded as the rows above.
+Result<TExchangeStore> ReadMatchLegSides(DbConnection& AConnection, int AMatchId, int AMaxRows);
 
 // The column of ATable named AColumn in any letter case; -1 when it has none.
 int TransferColumn(const TExchangeStore& ATable, const QString& AColumn);
