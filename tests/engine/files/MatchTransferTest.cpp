@@ -383,6 +383,32 @@ QStringList SidesDump(DbConnection& AConnection, int AMatchId, const QString& AM
 // and into a busy file its legs, statistics and checkouts are the same,
 // players and sides of the same names are taken as they are, and the busy
 // file's rows stay as they were.
+// A giving file whose legs lack a column the claims read (a team id) is
+// read whole, as every match of it is.
+TEST_F(MatchTransferTest, AGivingFileWithoutATeamIdOnItsLegsImports)
+{
+    PlaySingles();
+    const QStringList original = MatchDump(Db(), Match);
+    const QString file = TempPath(u"no-team-id.qov"_s);
+    ASSERT_TRUE(ExportMatchToDatabase(Db(), Match, file));
+    {
+        auto giving = NewConnection();
+        giving->SetConnectionString(u"Data Source="_s + file + u';');
+        ASSERT_TRUE(giving->Open());
+        for (const QString& sql :
+             {u"DROP INDEX IF EXISTS idxSavedlegsFTeamId"_s, u"ALTER TABLE Savedlegs DROP COLUMN FTeamId"_s})
+            ASSERT_TRUE(giving->Execute(sql)) << giving->LastError().toStdString();
+    }
+    auto empty = NewFile(u"empty.qov"_s);
+    Result<std::unique_ptr<ReadOnlyDatabase>> source = OpenMatchSource(file, empty->FileName());
+    ASSERT_TRUE(source) << source.error().toStdString();
+    const int exportedId = source.value()->Connection().ScalarValue(u"SELECT MAX(Id) FROM Matchlog"_s).toInt();
+    const Result<int> imported = ImportMatchFromDatabase(exportedId, false, source.value()->Connection(), *empty);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ(MatchDump(*empty, imported.value()), original);
+    EXPECT_EQ(TableCount(*empty, u"Players"_s), 2);
+}
+
 TEST_F(MatchTransferTest, AMatchOfTwoSidesBringsItsSidesAndTheirPlayers)
 {
     PlaySides();
