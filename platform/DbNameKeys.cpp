@@ -139,6 +139,8 @@ private:
     // The file's data version (PRAGMA data_version) and schema version.
     bool ReadVersions(qint64& AData, qint64& ASchema, QString& AError);
     bool Exec(const QByteArray& ASql, QString& AError);
+    // Steps a statement that returns no rows, and resets it.
+    bool Run(sqlite3_stmt* AStatement, QString& AError);
     // The statement, prepared once; null on an error.
     sqlite3_stmt* Statement(sqlite3_stmt*& AKept, const char* ASql, QString& AError);
     // Reads the rows under one probe; with ACheck, AStale when the first step
@@ -170,6 +172,8 @@ private:
     sqlite3_stmt* FRemoveKey = nullptr;
     sqlite3_stmt* FAddKey = nullptr;
     sqlite3_stmt* FClearChanges = nullptr;
+    sqlite3_stmt* FRankedRows = nullptr;
+    sqlite3_stmt* FAddHighest = nullptr;
     sqlite3_stmt* FForgetHighest = nullptr;
     sqlite3_stmt* FRaiseHighest = nullptr;
     sqlite3_stmt* FHighest = nullptr;
@@ -281,8 +285,8 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
 NameKeyIndex::~NameKeyIndex()
 {
     for (sqlite3_stmt* statement :
-         {FProbe, FChanges, FRemoveKey, FAddKey, FClearChanges, FForgetHighest, FRaiseHighest, FHighest, FReadHighest,
-          FKeepHighest, FState, FStoreState, FDataVersion, FSchemaVersion})
+         {FProbe, FChanges, FRemoveKey, FAddKey, FClearChanges, FRankedRows, FAddHighest, FForgetHighest, FRaiseHighest,
+          FHighest, FReadHighest, FKeepHighest, FState, FStoreState, FDataVersion, FSchemaVersion})
         sqlite3_finalize(statement);
 }
 
@@ -299,6 +303,15 @@ bool NameKeyIndex::Exec(const QByteArray& ASql, QString& AError)
         return true;
     AError = EngineError(FDb);
     return false;
+}
+
+bool NameKeyIndex::Run(sqlite3_stmt* AStatement, QString& AError)
+{
+    const bool done = sqlite3_step(AStatement) == SQLITE_DONE;
+    if (!done)
+        AError = EngineError(FDb);
+    sqlite3_reset(AStatement);
+    return done;
 }
 
 sqlite3_stmt* NameKeyIndex::Statement(sqlite3_stmt*& AKept, const char* ASql, QString& AError)
@@ -380,10 +393,7 @@ bool NameKeyIndex::Build(QString& AError)
         sqlite3_bind_int64(store, 2, generation);
         sqlite3_bind_int64(store, 3, data);
         sqlite3_bind_int64(store, 4, schema);
-        built = sqlite3_step(store) == SQLITE_DONE;
-        if (!built)
-            AError = EngineError(FDb);
-        sqlite3_reset(store);
+        built = Run(store, AError);
     }
     if (!built) {
         sqlite3_exec(FDb, "ROLLBACK TO NameKeys; RELEASE NameKeys", nullptr, nullptr, nullptr);
@@ -401,12 +411,9 @@ bool NameKeyIndex::FillHighest(QString& AError)
 {
     // Whole numbers are compared here; a group or a value of another kind
     // leaves the grouping to the engine, which compares as MAX does.
-    sqlite3_stmt* rows = nullptr;
-    if (sqlite3_prepare_v2(FDb, FRankedRowsSql.constData(), -1, &rows, nullptr) != SQLITE_OK) {
-        AError = EngineError(FDb);
-        sqlite3_finalize(rows);
+    sqlite3_stmt* rows = Statement(FRankedRows, FRankedRowsSql.constData(), AError);
+    if (!rows)
         return false;
-    }
     std::map<qint64, std::optional<qint64>> highest;
     bool wholeNumbers = true;
     int step = SQLITE_ROW;
@@ -423,33 +430,24 @@ bool NameKeyIndex::FillHighest(QString& AError)
     const bool read = !wholeNumbers || step == SQLITE_DONE;
     if (!read)
         AError = EngineError(FDb);
-    sqlite3_finalize(rows);
+    sqlite3_reset(rows);
     if (!read)
         return false;
     if (!wholeNumbers)
         return Exec(FGroupHighestSql, AError);
-    sqlite3_stmt* add = nullptr;
-    if (sqlite3_prepare_v2(FDb, FAddHighestSql.constData(), -1, &add, nullptr) != SQLITE_OK) {
-        AError = EngineError(FDb);
-        sqlite3_finalize(add);
+    sqlite3_stmt* add = Statement(FAddHighest, FAddHighestSql.constData(), AError);
+    if (!add)
         return false;
-    }
-    bool added = true;
     for (const auto& [group, value] : highest) {
         sqlite3_bind_int64(add, 1, group);
         if (value)
             sqlite3_bind_int64(add, 2, *value);
         else
             sqlite3_bind_null(add, 2);
-        added = sqlite3_step(add) == SQLITE_DONE;
-        sqlite3_reset(add);
-        if (!added) {
-            AError = EngineError(FDb);
-            break;
-        }
+        if (!Run(add, AError))
+            return false;
     }
-    sqlite3_finalize(add);
-    return added;
+    return true;
 }
 
 bool NameKeyIndex::ChangedRows() const
@@ -508,13 +506,6 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
             !folded.isNull())
             AOnKey(std::move(folded), ARow, kFoldedRow);
     };
-    const auto run = [&](sqlite3_stmt* AStatement) {
-        const bool done = sqlite3_step(AStatement) == SQLITE_DONE;
-        if (!done)
-            AError = EngineError(FDb);
-        sqlite3_reset(AStatement);
-        return done;
-    };
     sqlite3_stmt* remove = Statement(FRemoveKey, FRemoveKeySql.constData(), AError);
     sqlite3_stmt* add = remove ? Statement(FAddKey, FAddKeySql.constData(), AError) : nullptr;
     if (!add)
@@ -530,7 +521,7 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
             keysOf(name, row, [&](const QByteArray& AKey, qint64 ARow, int) {
                 sqlite3_bind_text(remove, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
                 sqlite3_bind_int64(remove, 2, ARow);
-                done = done && run(remove);
+                done = done && Run(remove, AError);
             });
     }
     for (const auto& [row, noted] : rows) {
@@ -540,7 +531,7 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
             sqlite3_bind_text(add, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
             sqlite3_bind_int64(add, 2, ARow);
             sqlite3_bind_int(add, 3, AKind);
-            done = done && run(add);
+            done = done && Run(add, AError);
         });
     }
     if (!done)
@@ -548,11 +539,11 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
     if (FRanked) {
         sqlite3_stmt* forget = Statement(FForgetHighest, FForgetHighestSql.constData(), AError);
         sqlite3_stmt* raise = forget ? Statement(FRaiseHighest, FRaiseHighestSql.constData(), AError) : nullptr;
-        if (!raise || !run(forget) || !run(raise))
+        if (!raise || !Run(forget, AError) || !Run(raise, AError))
             return false;
     }
     sqlite3_stmt* clear = Statement(FClearChanges, FClearChangesSql.constData(), AError);
-    if (!clear || !run(clear))
+    if (!clear || !Run(clear, AError))
         return false;
     FSeenChanges = sqlite3_total_changes64(FDb);
     FChangesUncommitted = !sqlite3_get_autocommit(FDb);
@@ -592,11 +583,10 @@ bool NameKeyIndex::Highest(qint64 AGroup, qint64& AHighest, QString& AError)
         AHighest = WholeNumberOf(ColumnValue(read, 0));
         sqlite3_bind_int64(keep, 1, AGroup);
         sqlite3_bind_value(keep, 2, sqlite3_column_value(read, 0));
-        stored = sqlite3_step(keep) == SQLITE_DONE;
-        sqlite3_reset(keep);
-    }
-    if (!stored)
+        stored = Run(keep, AError);
+    } else {
         AError = EngineError(FDb);
+    }
     sqlite3_reset(read);
     return stored;
 }

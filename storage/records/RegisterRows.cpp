@@ -13,46 +13,55 @@
 
 namespace qov {
 
+namespace {
+
+// The columns a register row is read from, and the row they make.
+const QString kTeamRows = QStringLiteral("SELECT Id,Name,ShortName FROM Teams");
+const QString kPlayerRows = QStringLiteral("SELECT Id,Name,Entry,Playertype FROM Players");
+
+TRegisterTeamRow TeamRowOf(const DbRowStream& ARow)
+{
+    return TRegisterTeamRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsString(2)};
+}
+
+TRegisterPlayerRow PlayerRowOf(const DbRowStream& ARow)
+{
+    return TRegisterPlayerRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsInteger(2), ARow.AsInteger(3)};
+}
+
+// The row of ASql (which selects by id) for the id AId; none where there is
+// no such row.
+template <class Row, class Make>
+Result<std::optional<Row>> RowOfId(DbConnection& AConnection, const QString& ASql, int AId, Make AMake)
+{
+    const Result<std::vector<Row>> rows = StreamRowsOf<Row>(AConnection, ASql, {AId}, AMake);
+    if (!rows)
+        return Failure{rows.error()};
+    return rows.value().empty() ? std::nullopt : std::optional(rows.value().front());
+}
+
+}  // namespace
+
 Result<std::vector<TRegisterTeamRow>> ReadRegisterTeams(DbConnection& AConnection)
 {
-    return StreamRowsOf<TRegisterTeamRow>(
-        AConnection, QStringLiteral("SELECT Id,Name,ShortName FROM Teams ORDER BY Id"), {},
-        [](const DbRowStream& ARow) {
-            return TRegisterTeamRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsString(2)};
-        });
+    return StreamRowsOf<TRegisterTeamRow>(AConnection, kTeamRows + u" ORDER BY Id", {}, TeamRowOf);
 }
 
 Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayers(DbConnection& AConnection)
 {
-    return StreamRowsOf<TRegisterPlayerRow>(
-        AConnection, QStringLiteral("SELECT Id,Name,Entry,Playertype FROM Players ORDER BY Id"), {},
-        [](const DbRowStream& ARow) {
-            return TRegisterPlayerRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsInteger(2), ARow.AsInteger(3)};
-        });
+    return StreamRowsOf<TRegisterPlayerRow>(AConnection, kPlayerRows + u" ORDER BY Id", {}, PlayerRowOf);
 }
 
 Result<std::optional<TRegisterTeamRow>> ReadRegisterTeam(DbConnection& AConnection, int ATeamId)
 {
-    const Result<std::vector<TRegisterTeamRow>> rows = StreamRowsOf<TRegisterTeamRow>(
-        AConnection, QStringLiteral("SELECT Id,Name,ShortName FROM Teams WHERE Id=?"), {ATeamId},
-        [](const DbRowStream& ARow) {
-            return TRegisterTeamRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsString(2)};
-        });
-    if (!rows)
-        return Failure{rows.error()};
-    return rows.value().empty() ? std::nullopt : std::optional(rows.value().front());
+    static const QString sql = kTeamRows + u" WHERE Id=?";
+    return RowOfId<TRegisterTeamRow>(AConnection, sql, ATeamId, TeamRowOf);
 }
 
 Result<std::optional<TRegisterPlayerRow>> ReadRegisterPlayer(DbConnection& AConnection, int APlayerId)
 {
-    const Result<std::vector<TRegisterPlayerRow>> rows = StreamRowsOf<TRegisterPlayerRow>(
-        AConnection, QStringLiteral("SELECT Id,Name,Entry,Playertype FROM Players WHERE Id=?"), {APlayerId},
-        [](const DbRowStream& ARow) {
-            return TRegisterPlayerRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsInteger(2), ARow.AsInteger(3)};
-        });
-    if (!rows)
-        return Failure{rows.error()};
-    return rows.value().empty() ? std::nullopt : std::optional(rows.value().front());
+    static const QString sql = kPlayerRows + u" WHERE Id=?";
+    return RowOfId<TRegisterPlayerRow>(AConnection, sql, APlayerId, PlayerRowOf);
 }
 
 Result<int> CountRegisterPlayers(DbConnection& AConnection)
