@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scoring/CallerSounds.h"
-#include "ui/scoring/SoundWait.h"
+#include "ui/scoring/SoundWorker.h"
 
 #include <memory>
 
@@ -19,9 +19,11 @@ class TQtSoundPlayer final : public TSoundPlayer {
 public:
     TQtSoundPlayer();
     // A player on AOutput instead of the module's device, waiting within
-    // ALimits. AOutput is used on the sound worker's thread only.
+    // ALimits. AOutput is handed to the sound worker with the first sound,
+    // and used and freed on its thread only.
     explicit TQtSoundPlayer(std::unique_ptr<TSoundOutput> AOutput, const TSoundWaitLimits& ALimits = {});
-    // Silences the player; never waits for the worker.
+    // Silences the player and lets its device go on the worker's thread;
+    // never waits for the worker.
     ~TQtSoundPlayer() override;
 
     // AWait: the next sound waits for this one to end; without it, a sound
@@ -32,8 +34,9 @@ public:
     bool Busy() const;
 
 private:
-    // The module's device, made with the first sound.
-    std::shared_ptr<TSoundOutput> FOutput;
+    // Makes the player's device on the worker's thread: the module's, which
+    // is loaded with the first sound.
+    TSoundWorker::TOutputMaker FMakeOutput;
     TSoundWaitLimits FLimits;
     // The module could not be loaded: the player stays silent.
     bool FMissing = false;

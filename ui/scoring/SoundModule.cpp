@@ -1,9 +1,9 @@
-// The module "tolvane_sound": wave files played through Qt Multimedia, for
-// the program's sound player (QtSoundPlayer.h), which loads the module with
-// its first sound. Its devices are used on the sound worker's thread only
-// (SoundWorker.h): every call into the sound service, which may hold the
-// caller for as long as the service does not answer, runs there, and the
-// worker bounds every wait for a sound itself.
+// The module "tolvane_sound": the samples of wave files played through Qt
+// Multimedia, for the program's sound player (QtSoundPlayer.h), which loads
+// the module with its first sound. Its devices are made, used and freed on
+// the sound worker's thread only (SoundWorker.h): every call into the sound
+// service, which may hold the caller for as long as the service does not
+// answer, runs there, and the worker bounds every wait for a sound itself.
 
 #include "ui/scoring/SoundWait.h"
 #include "ui/scoring/WaveFile.h"
@@ -16,7 +16,6 @@
 #include <QMediaDevices>
 #include <QTimer>
 
-#include <deque>
 #include <memory>
 #include <utility>
 
@@ -29,9 +28,6 @@ using namespace std::chrono_literals;
 // How often a sound whose samples have all gone to the device asks whether
 // they have been played.
 constexpr std::chrono::milliseconds kPlayedPoll = 5ms;
-
-// How long a stopped sink is kept before it is freed.
-constexpr std::chrono::seconds kStoppedKept = 5s;
 
 QAudioFormat::SampleFormat DeviceSampleFormat(TWaveSamples::TFormat AFormat)
 {
@@ -48,23 +44,28 @@ QAudioFormat::SampleFormat DeviceSampleFormat(TWaveSamples::TFormat AFormat)
     return QAudioFormat::Unknown;
 }
 
+// Frees a sink in the event loop of its thread, the sound worker's: after
+// the calls that its service queued for it before it stopped.
+struct TDeleteLater {
+    void operator()(QObject* AObject) const { AObject->deleteLater(); }
+};
+
 // One sound at a time, from the first sample of its file to the last: the
 // samples go to an audio sink, and the sound ends once the sink has played
 // them all (its played time has reached the samples' length), not when the
 // last of them has been handed over, so that the device's buffer is heard
-// too. A new sound takes the place of the one before.
+// too. A new sound takes the place of the one before. Made, used and freed
+// on the sound worker's thread.
 class TAudioSinkOutput final : public TSoundOutput {
 public:
     ~TAudioSinkOutput() override { Stop(); }
 
-    void Start(const QString& AFile, std::function<void()> AStarted, std::function<void()> AEnded) override
+    void Start(const TWaveSamples& ASamples, std::function<void()> AStarted, std::function<void()> AEnded) override
     {
         Stop();
         FStarted = std::move(AStarted);
         FEnded = std::move(AEnded);
-        // A file that cannot be read or played ends the sound at once.
-        std::optional<TWaveSamples> samples = ReadWaveSamples(AFile);
-        if (!samples || samples->Data.isEmpty()) {
+        if (ASamples.Data.isEmpty()) {
             End();
             return;
         }
@@ -76,15 +77,16 @@ public:
             return;
         }
         QAudioFormat format;
-        format.setSampleRate(samples->SampleRate);
-        format.setChannelCount(samples->Channels);
-        format.setSampleFormat(DeviceSampleFormat(samples->Format));
-        FLength = samples->Duration();
-        FSamples = std::make_unique<QBuffer>();
-        FSamples->setData(std::move(samples->Data));
-        FSamples->open(QIODevice::ReadOnly);
-        FSink = std::make_unique<QAudioSink>(device, format);
+        format.setSampleRate(ASamples.SampleRate);
+        format.setChannelCount(ASamples.Channels);
+        format.setSampleFormat(DeviceSampleFormat(ASamples.Format));
+        FLength = ASamples.Duration();
+        FSink.reset(new QAudioSink(device, format));
         QAudioSink* sink = FSink.get();
+        // The samples go with their sink.
+        FSamples = new QBuffer(sink);
+        FSamples->setData(ASamples.Data);
+        FSamples->open(QIODevice::ReadOnly);
         QObject::connect(sink, &QAudioSink::stateChanged, sink, [this](QAudio::State AState) {
             if (AState == QAudio::ActiveState) {
                 if (std::function<void()> started = std::exchange(FStarted, nullptr))
@@ -102,16 +104,11 @@ public:
         });
         FClock.start();
         FPlayed->start(kPlayedPoll);
-        sink->start(FSamples.get());
+        sink->start(FSamples);
     }
 
-    // The sink is cut off from its calls before it goes: stopping it says
-    // that it stopped.
-    //
-    // A stopped sink is kept a while before it goes: the PulseAudio backend
-    // of Qt 6.4 may still call it back from the service's thread (the end of
-    // its stream) just after it stopped, and a sink freed then takes the
-    // program down. Its samples stay with it.
+    // The sink is cut off from its calls and stopped, which ends its
+    // stream, and freed in the worker's event loop.
     void Stop() override
     {
         FStarted = nullptr;
@@ -120,12 +117,9 @@ public:
         if (FSink) {
             FSink->disconnect();
             FSink->stop();
-            FStopped.push_back({std::move(FSink), std::move(FSamples), QElapsedTimer()});
-            FStopped.back().Since.start();
+            FSink.reset();
         }
-        FSamples.reset();
-        while (!FStopped.empty() && std::chrono::milliseconds(FStopped.front().Since.elapsed()) >= kStoppedKept)
-            FStopped.pop_front();
+        FSamples = nullptr;
     }
 
 private:
@@ -149,15 +143,9 @@ private:
 
     std::function<void()> FStarted;
     std::function<void()> FEnded;
-    struct TStoppedSink {
-        std::unique_ptr<QAudioSink> Sink;
-        std::unique_ptr<QBuffer> Samples;
-        QElapsedTimer Since;
-    };
-
-    std::unique_ptr<QBuffer> FSamples;
-    std::unique_ptr<QAudioSink> FSink;
-    std::deque<TStoppedSink> FStopped;
+    std::unique_ptr<QAudioSink, TDeleteLater> FSink;
+    // A child of the sink.
+    QBuffer* FSamples = nullptr;
     std::unique_ptr<QTimer> FPlayed;
     QElapsedTimer FClock;
     std::chrono::microseconds FLength{0};

@@ -1,26 +1,32 @@
 #pragma once
 
-#include <QString>
-
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
+
+class QTimer;
 
 namespace qov {
 
-// A sound device that plays one wave file at a time: the sound module's
-// plays through Qt Multimedia.
+struct TWaveSamples;
+
+// A sound device that plays one sound at a time: the sound module's plays
+// through Qt Multimedia. It is made, used and freed on the sound worker's
+// thread only (SoundWorker.h), whose event loop calls it back.
 class TSoundOutput {
 public:
     virtual ~TSoundOutput() = default;
-    // Plays AFile in place of the sound before. AStarted is called once the
-    // sound plays, AEnded once it has stopped or cannot be played; either
-    // may be empty, and either may come before Start returns.
-    virtual void Start(const QString& AFile, std::function<void()> AStarted, std::function<void()> AEnded) = 0;
+    // Plays ASamples in place of the sound before. AStarted is called once
+    // the sound plays, AEnded once every sample has been played or the sound
+    // cannot be played; either may be empty, and either may come before
+    // Start returns.
+    virtual void Start(const TWaveSamples& ASamples, std::function<void()> AStarted, std::function<void()> AEnded) = 0;
     // Stops the sound; its calls do not come any more.
     virtual void Stop() = 0;
 };
 
-// How long a sound that is waited for may hold the window.
+// How long a sound may hold the sounds queued behind it.
 struct TSoundWaitLimits {
     // A sound that has not started by then is skipped.
     std::chrono::milliseconds Start{1000};
@@ -34,17 +40,35 @@ struct TSoundWaitLimits {
 std::chrono::milliseconds SoundWaitDeadline(bool AStarted, std::chrono::milliseconds ALength,
                                             const TSoundWaitLimits& ALimits);
 
-// Why a wait for a sound ended. A sound that ends without having started
-// after the start limit (a device that took that long to say it cannot play)
-// counts as not started.
+// Why a sound ended. A sound that ends without having started after the
+// start limit (a device that took that long to say it cannot play) counts as
+// not started.
 enum class TSoundWaitEnd { Ended, NotStarted, TooLong, Interrupted };
 
-// Plays AFile of ALength on AOutput and waits, in a local event loop that
-// takes no user input, until the sound has ended, its deadline has come or
-// it is interrupted; the sound is stopped then. While the wait goes on,
-// *AInterrupt (when given) ends it: a call from an event of the waiting
-// thread.
-TSoundWaitEnd WaitForSound(TSoundOutput& AOutput, const QString& AFile, std::chrono::milliseconds ALength,
-                           const TSoundWaitLimits& ALimits, std::function<void()>* AInterrupt = nullptr);
+// One sound played on an output and watched within its limits, without
+// waiting: it starts the sound when made, and once the sound has ended, its
+// deadline has come or it was interrupted it has an end and calls AOver
+// (from the event loop of its thread, or at once from inside the
+// constructor or Interrupt). Finish stops the sound; so does the end of the
+// object.
+class TSoundPlay {
+public:
+    TSoundPlay(TSoundOutput& AOutput, const TWaveSamples& ASamples, const TSoundWaitLimits& ALimits,
+               std::function<void()> AOver);
+    ~TSoundPlay();
+    TSoundPlay(const TSoundPlay&) = delete;
+    TSoundPlay& operator=(const TSoundPlay&) = delete;
+
+    // Why the sound ended; nothing while it goes on.
+    std::optional<TSoundWaitEnd> End() const;
+    // Ends the sound as interrupted, unless it has ended already.
+    void Interrupt();
+    // Stops the sound on its output; idempotent.
+    void Finish();
+
+private:
+    struct TState;
+    std::shared_ptr<TState> FState;
+};
 
 }  // namespace qov

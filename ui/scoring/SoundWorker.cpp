@@ -3,15 +3,19 @@
 #include "ui/scoring/WaveFile.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QObject>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace qov {
 
@@ -21,79 +25,159 @@ using namespace std::chrono_literals;
 // left behind at the end.
 struct TSoundWorker::TState {
     std::mutex Mutex;
-    std::condition_variable Wake;
     std::condition_variable Stopped;
     std::deque<TSound> Queue;
+    // The owners that have gone; their outputs are still to be freed.
+    std::vector<const void*> Released;
     bool Stopping = false;
     bool Finished = false;
-    // The sound that plays: its owner, whether the next waits for it, and
-    // its number, which tells an interruption for it from one that came late.
+    // The sound that plays (from its reading to its end): its owner, whether
+    // the next waits for it, and whether it is to end at once.
     const void* PlayingOwner = nullptr;
     bool PlayingWaited = true;
-    quint64 PlayingSerial = 0;
-    // Receives the interruptions in the worker thread while it is there.
+    bool InterruptAsked = false;
+    // Takes the calls of the other threads into the worker's event loop
+    // while that loop runs; a call is queued there once until it ran.
     QObject* Receiver = nullptr;
+    bool StepQueued = false;
 
-    // On the worker thread only: ends the wait for the sound that plays.
-    std::function<void()> Interrupt;
-    quint64 WaitingSerial = 0;
+    // On the worker thread only.
+    QEventLoop* Loop = nullptr;
+    std::map<const void*, std::unique_ptr<TSoundOutput>> Outputs;
+    std::unique_ptr<TSoundPlay> Playing;
+
+    // With the lock held: the worker is to look at the queue again.
+    void Wake()
+    {
+        if (!Receiver || StepQueued)
+            return;
+        StepQueued = true;
+        QMetaObject::invokeMethod(Receiver, [this] { Step(); }, Qt::QueuedConnection);
+    }
 
     // With the lock held: the sound that plays is to end at once.
     void InterruptPlaying()
     {
-        if (!PlayingOwner || !Receiver)
+        if (!PlayingOwner)
             return;
-        QMetaObject::invokeMethod(
-            Receiver,
-            [this, serial = PlayingSerial] {
-                if (WaitingSerial == serial && Interrupt)
-                    Interrupt();
-            },
-            Qt::QueuedConnection);
+        InterruptAsked = true;
+        Wake();
     }
 
     void Run();
+    void Step();
+    // The outputs of the owners that have gone, but for the one whose sound
+    // plays, which goes once that sound has ended.
+    void FreeReleased(std::unique_lock<std::mutex>& ALock);
 };
 
 void TSoundWorker::TState::Run()
 {
+    QEventLoop loop;
     QObject receiver;
+    Loop = &loop;
     {
         std::lock_guard lock(Mutex);
         Receiver = &receiver;
+        Wake();
     }
-    for (;;) {
-        TSound sound;
-        {
-            std::unique_lock lock(Mutex);
-            PlayingOwner = nullptr;
-            Wake.wait(lock, [this] { return Stopping || !Queue.empty(); });
-            if (Stopping)
-                break;
-            sound = std::move(Queue.front());
-            Queue.pop_front();
-            PlayingOwner = sound.Owner;
-            PlayingWaited = sound.Wait;
-            WaitingSerial = ++PlayingSerial;
-            // A sound not waited for gives way to the next at once.
-            if (!sound.Wait && !Queue.empty())
-                continue;
-        }
-        const TSoundWaitEnd end = WaitForSound(*sound.Output, sound.File, WaveFileDuration(sound.File).value_or(0ms),
-                                               sound.Limits, &Interrupt);
-        // The device goes here, on the thread that used it, when its player
-        // has gone.
-        sound.Output.reset();
-        if (end == TSoundWaitEnd::NotStarted) {
-            std::lock_guard lock(Mutex);
-            Queue.clear();
-        }
+    loop.exec();
+    {
+        std::lock_guard lock(Mutex);
+        Receiver = nullptr;
     }
+    // Every device goes here, on the thread that made and used it: the sound
+    // that plays stops, the outputs go, and the devices they stopped are
+    // freed after the calls their service still had for them.
+    Playing.reset();
+    Outputs.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Loop = nullptr;
     std::lock_guard lock(Mutex);
-    Receiver = nullptr;
     PlayingOwner = nullptr;
     Finished = true;
     Stopped.notify_all();
+}
+
+void TSoundWorker::TState::FreeReleased(std::unique_lock<std::mutex>& ALock)
+{
+    std::vector<const void*> kept;
+    std::vector<std::unique_ptr<TSoundOutput>> gone;
+    for (const void* owner : std::exchange(Released, {})) {
+        if (Playing && owner == PlayingOwner) {
+            kept.push_back(owner);
+        } else if (const auto output = Outputs.find(owner); output != Outputs.end()) {
+            gone.push_back(std::move(output->second));
+            Outputs.erase(output);
+        }
+    }
+    Released.insert(Released.begin(), kept.begin(), kept.end());
+    ALock.unlock();
+    gone.clear();
+    ALock.lock();
+}
+
+// Runs in the worker's event loop whenever something changed: a sound
+// queued, silenced or released, or the sound that plays came to its end.
+void TSoundWorker::TState::Step()
+{
+    std::unique_lock lock(Mutex);
+    StepQueued = false;
+    for (;;) {
+        if (Stopping) {
+            if (Loop)
+                Loop->quit();
+            return;
+        }
+        if (Playing) {
+            if (std::exchange(InterruptAsked, false)) {
+                lock.unlock();
+                Playing->Interrupt();
+                lock.lock();
+                continue;
+            }
+            const std::optional<TSoundWaitEnd> end = Playing->End();
+            if (!end) {
+                FreeReleased(lock);
+                return;
+            }
+            std::unique_ptr<TSoundPlay> ended = std::move(Playing);
+            lock.unlock();
+            ended.reset();
+            lock.lock();
+            PlayingOwner = nullptr;
+            if (*end == TSoundWaitEnd::NotStarted)
+                Queue.clear();
+            continue;
+        }
+        FreeReleased(lock);
+        if (Stopping || Playing)
+            continue;
+        if (Queue.empty())
+            return;
+        TSound sound = std::move(Queue.front());
+        Queue.pop_front();
+        // A sound not waited for gives way to the next at once.
+        if (!sound.Wait && !Queue.empty())
+            continue;
+        PlayingOwner = sound.Owner;
+        PlayingWaited = sound.Wait;
+        InterruptAsked = false;
+        lock.unlock();
+        const std::optional<TWaveSamples> samples = ReadWaveSamples(sound.File);
+        std::unique_ptr<TSoundOutput>& output = Outputs[sound.Owner];
+        if (samples && !output && sound.MakeOutput)
+            output = sound.MakeOutput();
+        if (samples && output)
+            Playing = std::make_unique<TSoundPlay>(*output, *samples, sound.Limits, [this] {
+                std::lock_guard wake(Mutex);
+                Wake();
+            });
+        lock.lock();
+        // A file that cannot be played is skipped.
+        if (!Playing)
+            PlayingOwner = nullptr;
+    }
 }
 
 namespace {
@@ -129,15 +213,13 @@ TSoundWorker::~TSoundWorker()
 
 void TSoundWorker::Post(TSound ASound)
 {
-    {
-        std::lock_guard lock(FState->Mutex);
-        if (FState->Stopping)
-            return;
-        FState->Queue.push_back(std::move(ASound));
-        if (!FState->PlayingWaited)
-            FState->InterruptPlaying();
-    }
-    FState->Wake.notify_one();
+    std::lock_guard lock(FState->Mutex);
+    if (FState->Stopping)
+        return;
+    FState->Queue.push_back(std::move(ASound));
+    if (!FState->PlayingWaited)
+        FState->InterruptPlaying();
+    FState->Wake();
 }
 
 void TSoundWorker::Silence(const void* AOwner)
@@ -146,6 +228,16 @@ void TSoundWorker::Silence(const void* AOwner)
     std::erase_if(FState->Queue, [AOwner](const TSound& ASound) { return ASound.Owner == AOwner; });
     if (FState->PlayingOwner == AOwner)
         FState->InterruptPlaying();
+}
+
+void TSoundWorker::Release(const void* AOwner)
+{
+    std::lock_guard lock(FState->Mutex);
+    std::erase_if(FState->Queue, [AOwner](const TSound& ASound) { return ASound.Owner == AOwner; });
+    if (FState->PlayingOwner == AOwner)
+        FState->InterruptPlaying();
+    FState->Released.push_back(AOwner);
+    FState->Wake();
 }
 
 bool TSoundWorker::Busy(const void* AOwner) const
@@ -162,8 +254,7 @@ bool TSoundWorker::Stop()
     if (!FState->Stopping) {
         FState->Stopping = true;
         FState->Queue.clear();
-        FState->InterruptPlaying();
-        FState->Wake.notify_all();
+        FState->Wake();
     }
     // A worker still held by the sound service after the limit is left to
     // end with the process.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -14,21 +15,29 @@ namespace qov {
 // sound players only queue their sounds here, so that a sound service that
 // does not answer never holds the thread that takes keys and paints.
 //
-// The sounds are played one after the other in the order they were queued,
-// each on its own device, which is used on the worker thread only, and each
-// waited for there within its limits (WaitForSound: a sound that has not
-// started after the start limit is skipped, one that plays ends once the
-// device has played it, or at the latest at its length from the wave file's
-// header and the margin). A sound that did not start in time takes the
-// sounds queued behind it along: the service did not play them either. At
-// the application's end the worker is told to stop and given a short time; a
-// worker held by the sound service is left behind (StopAtExit).
+// The thread runs an event loop of its own. Each player's output (its sound
+// device) is made there with the player's first sound, used there, and
+// freed there once the player has gone (Release): no object of the sound
+// service is ever made, stopped or freed on another thread, nor inside a
+// window's teardown. The sounds are played one after the other in the order
+// they were queued, each read from its file there, once, and watched within
+// its limits (TSoundPlay: a sound that has not started after the start limit
+// is skipped, one that plays ends once the device has played it, or at the
+// latest at its length and the margin). A sound that did not start in time
+// takes the sounds queued behind it along: the service did not play them
+// either. At the application's end the worker is told to stop and given a
+// short time; a worker held by the sound service is left behind
+// (StopAtExit).
 class TSoundWorker {
 public:
+    // Makes a player's output; called on the worker's thread.
+    using TOutputMaker = std::function<std::unique_ptr<TSoundOutput>()>;
+
     struct TSound {
-        // Who queued it, for Silence and Busy.
+        // Who queued it, for Silence, Busy and Release.
         const void* Owner = nullptr;
-        std::shared_ptr<TSoundOutput> Output;
+        // Makes the owner's output when it has none yet.
+        TOutputMaker MakeOutput;
         QString File;
         TSoundWaitLimits Limits;
         // The sounds queued after it wait for its end; without it, a sound
@@ -44,6 +53,9 @@ public:
     // Drops AOwner's queued sounds and stops the one of its sounds that
     // plays; never waits for the worker.
     void Silence(const void* AOwner);
+    // AOwner has gone: as Silence, and its output is freed on the worker's
+    // thread. Never waits for the worker.
+    void Release(const void* AOwner);
     // Whether a sound of AOwner is queued or plays.
     bool Busy(const void* AOwner) const;
 

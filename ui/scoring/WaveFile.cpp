@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace qov {
 
 namespace {
@@ -14,8 +18,14 @@ constexpr quint16 kPcm = 1;
 constexpr quint16 kFloat = 3;
 constexpr quint16 kExtensible = 0xFFFE;
 
-// The largest data chunk read: far beyond any spoken word.
-constexpr qint64 kMostBytes = qint64(64) * 1024 * 1024;
+// What a sound device plays as a word.
+constexpr quint32 kLowestRate = 8000;
+constexpr quint32 kHighestRate = 192000;
+constexpr quint16 kMostChannels = 2;
+
+// The chunks looked at before the data chunk: a wave file holds a handful
+// (fmt, fact, LIST, cue, ...).
+constexpr int kMostChunks = 64;
 
 // The chunks of a RIFF file: a four-letter id and a little-endian size,
 // the data padded to an even length.
@@ -38,7 +48,6 @@ struct TWaveHeader {
     quint16 Tag = 0;
     quint16 Channels = 0;
     quint32 SampleRate = 0;
-    quint32 ByteRate = 0;
     quint16 BlockAlign = 0;
     quint16 Bits = 0;
     // The bytes of the data chunk that the file holds.
@@ -54,22 +63,22 @@ std::optional<TWaveHeader> ReadWaveHeader(QFile& AFile)
         return std::nullopt;
     TWaveHeader header;
     bool formatRead = false;
-    while (const std::optional<TChunkHeader> chunk = ReadChunkHeader(AFile)) {
+    for (int chunks = 0; chunks < kMostChunks; ++chunks) {
+        const std::optional<TChunkHeader> chunk = ReadChunkHeader(AFile);
+        if (!chunk)
+            return std::nullopt;
         if (chunk->Id == "fmt ") {
-            if (chunk->Size < 12)
+            if (chunk->Size < 16)
                 return std::nullopt;
             const QByteArray format = AFile.read(std::min<quint32>(chunk->Size, 26));
-            if (format.size() < 12)
+            if (format.size() < 16)
                 return std::nullopt;
             const char* bytes = format.constData();
             header.Tag = qFromLittleEndian<quint16>(bytes);
             header.Channels = qFromLittleEndian<quint16>(bytes + 2);
             header.SampleRate = qFromLittleEndian<quint32>(bytes + 4);
-            header.ByteRate = qFromLittleEndian<quint32>(bytes + 8);
-            if (format.size() >= 16) {
-                header.BlockAlign = qFromLittleEndian<quint16>(bytes + 12);
-                header.Bits = qFromLittleEndian<quint16>(bytes + 14);
-            }
+            header.BlockAlign = qFromLittleEndian<quint16>(bytes + 12);
+            header.Bits = qFromLittleEndian<quint16>(bytes + 14);
             // The extensible form names its kind of samples in the first two
             // bytes of its sub-format.
             if (header.Tag == kExtensible)
@@ -124,6 +133,23 @@ QByteArray Widened24BitSamples(const QByteArray& AData)
     return wide;
 }
 
+// AFile opened for reading when it is a regular file, without waiting for a
+// writer: a pipe, a device or a folder, also one a link leads to, is not
+// opened.
+bool OpenRegularFile(QFile& AFile, const QString& APath)
+{
+    const int descriptor = ::open(QFile::encodeName(APath).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
+        || !AFile.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int TWaveSamples::BytesPerFrame() const
@@ -141,34 +167,27 @@ std::chrono::microseconds TWaveSamples::Duration() const
 
 std::optional<TWaveSamples> ReadWaveSamples(const QString& AFile)
 {
-    QFile file(AFile);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, AFile))
         return std::nullopt;
     const std::optional<TWaveHeader> header = ReadWaveHeader(file);
-    if (!header || header->Channels == 0 || header->SampleRate == 0 || header->DataSize > kMostBytes)
+    if (!header || header->Channels == 0 || header->Channels > kMostChannels || header->SampleRate < kLowestRate
+        || header->SampleRate > kHighestRate)
         return std::nullopt;
     const std::optional<TWaveSamples::TFormat> format = SampleFormat(header->Tag, header->Bits);
     if (!format || header->BlockAlign != header->Channels * (header->Bits / 8))
         return std::nullopt;
     TWaveSamples samples;
+    samples.File = AFile;
     samples.Format = *format;
     samples.Channels = header->Channels;
-    samples.SampleRate = int(std::min<quint32>(header->SampleRate, 1000000));
-    // Whole frames only.
-    QByteArray data = file.read(header->DataSize - header->DataSize % header->BlockAlign);
+    samples.SampleRate = int(header->SampleRate);
+    // Whole frames only, and no more than the longest sound.
+    const qint64 frames =
+        std::min<qint64>(header->DataSize / header->BlockAlign, qint64(header->SampleRate) * WaveLengthLimit.count());
+    QByteArray data = file.read(frames * header->BlockAlign);
     samples.Data = header->Bits == 24 ? Widened24BitSamples(data) : std::move(data);
     return samples;
-}
-
-std::optional<std::chrono::milliseconds> WaveFileDuration(const QString& AFile)
-{
-    QFile file(AFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const std::optional<TWaveHeader> header = ReadWaveHeader(file);
-    if (!header || header->ByteRate == 0)
-        return std::nullopt;
-    return std::chrono::milliseconds(header->DataSize * 1000 / header->ByteRate);
 }
 
 }  // namespace qov

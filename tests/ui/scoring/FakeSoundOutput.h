@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/scoring/SoundWait.h"
+#include "ui/scoring/WaveFile.h"
 
 #include <QFile>
 #include <QObject>
@@ -27,9 +28,10 @@ public:
 
     FakeSoundOutput(TBehaviour ABehaviour, TLog& ALog) : FBehaviour(ABehaviour), FLog(ALog) {}
 
-    void Start(const QString& AFile, std::function<void()> AStarted, std::function<void()> AEnded) override
+    void Start(const qov::TWaveSamples& ASamples, std::function<void()> AStarted,
+               std::function<void()> AEnded) override
     {
-        FLog.Calls << QStringLiteral("start ") + AFile.section(u'/', -1);
+        FLog.Calls << QStringLiteral("start ") + ASamples.File.section(u'/', -1);
         FLog.Threads << QThread::currentThread();
         FContext = std::make_unique<QObject>();
         FStarted = std::move(AStarted);

@@ -17,11 +17,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+
+#include <sys/stat.h>
 
 using namespace qov;
 using namespace std::chrono_literals;
@@ -93,61 +96,156 @@ TEST(SoundWait, TheDeadlineIsTheStartLimitUntilTheSoundPlaysThenItsLengthAndTheM
         EXPECT_EQ(SoundWaitDeadline(c.started, c.length, limits), c.deadline) << c.started << " " << c.length.count();
 }
 
-// A device that does not work: the wait ends at its deadline and the sound
-// is stopped; a sound that ends or fails ends the wait at once, long before
-// its deadline.
-TEST(SoundWait, EveryWaitEndsAndStopsTheSound)
+// Ten milliseconds of silence read from AFile.
+TWaveSamples TenMilliseconds(const QString& AFile)
+{
+    TWaveSamples samples;
+    samples.File = AFile;
+    samples.Format = TWaveSamples::TFormat::UInt8;
+    samples.Channels = 1;
+    samples.SampleRate = 8000;
+    samples.Data = QByteArray(80, char(0x80));
+    return samples;
+}
+
+// A device that does not work: the sound ends at its deadline and is
+// stopped; a sound that ends, fails or is interrupted ends at once, long
+// before its deadline.
+TEST(SoundWait, EverySoundComesToAnEndAndIsStopped)
 {
     const TSoundWaitLimits quick{20ms, 20ms};
     const TSoundWaitLimits slow{60s, 60s};
     const struct {
         TBehaviour behaviour;
         TSoundWaitLimits limits;
+        bool interrupted;
         TSoundWaitEnd end;
     } cases[] = {
-        {TBehaviour::NeverStarts, quick, TSoundWaitEnd::NotStarted},
-        {TBehaviour::NeverStops, quick, TSoundWaitEnd::TooLong},
-        {TBehaviour::PlaysThrough, slow, TSoundWaitEnd::Ended},
-        {TBehaviour::EndsAtOnce, slow, TSoundWaitEnd::Ended},
-        {TBehaviour::FailsToLoad, slow, TSoundWaitEnd::Ended},
+        {TBehaviour::NeverStarts, quick, false, TSoundWaitEnd::NotStarted},
+        {TBehaviour::NeverStops, quick, false, TSoundWaitEnd::TooLong},
+        {TBehaviour::PlaysThrough, slow, false, TSoundWaitEnd::Ended},
+        {TBehaviour::EndsAtOnce, slow, false, TSoundWaitEnd::Ended},
+        {TBehaviour::FailsToLoad, slow, false, TSoundWaitEnd::Ended},
+        {TBehaviour::NeverStops, slow, true, TSoundWaitEnd::Interrupted},
+        {TBehaviour::NeverStarts, slow, true, TSoundWaitEnd::Interrupted},
     };
     for (const auto& c : cases) {
         FakeSoundOutput::TLog log;
         FakeSoundOutput output(c.behaviour, log);
         QElapsedTimer clock;
         clock.start();
-        EXPECT_EQ(WaitForSound(output, QStringLiteral("/sounds/an_60.wav"), 10ms, c.limits), c.end) << int(c.behaviour);
+        int over = 0;
+        {
+            TSoundPlay play(output, TenMilliseconds(u"/sounds/an_60.wav"_s), c.limits, [&over] { ++over; });
+            if (c.interrupted)
+                play.Interrupt();
+            QTRY_VERIFY_WITH_TIMEOUT(play.End().has_value(), 30000);
+            EXPECT_EQ(*play.End(), c.end) << int(c.behaviour);
+            EXPECT_EQ(log.Calls, QStringList{u"start an_60.wav"_s}) << "stopped only when finished";
+            play.Finish();
+            // Interrupting an ended sound changes nothing.
+            play.Interrupt();
+            EXPECT_EQ(*play.End(), c.end) << int(c.behaviour);
+        }
+        EXPECT_EQ(over, 1) << int(c.behaviour);
         EXPECT_LT(clock.elapsed(), 30000) << int(c.behaviour);
-        EXPECT_EQ(log.Calls, (QStringList{QStringLiteral("start an_60.wav"), QStringLiteral("stop")}))
-            << int(c.behaviour);
+        EXPECT_EQ(log.Calls, (QStringList{u"start an_60.wav"_s, u"stop"_s})) << int(c.behaviour);
     }
 }
 
 class SoundFileTest : public qov::test::TestEnvironment {};
 
-TEST_F(SoundFileTest, TheLengthOfAWaveFileComesFromItsHeader)
+// The length of a sound comes from the frames its data chunk holds and
+// its sample rate, whatever the header says its bytes a second are, and
+// never passes the longest sound.
+TEST_F(SoundFileTest, TheLengthOfAWaveFileComesFromItsSamples)
 {
-    const QString wave = TempPath(QStringLiteral("an_60.wav"));
+    const QString wave = TempPath(u"an_60.wav"_s);
     ASSERT_TRUE(WriteSilentWave(wave, 500));
-    EXPECT_EQ(WaveFileDuration(wave), std::optional(500ms));
+    const QByteArray bytes = WaveBytes(1, 1, 8000, 8, QByteArray(8000, char(0x80)));
+    // The byte rate lies after the RIFF header, the extra chunk, the fmt
+    // chunk's header, its tag, channels and rate.
+    constexpr qsizetype byteRateAt = 12 + 12 + 8 + 8;
+    const auto withByteRate = [&bytes](quint32 ARate) {
+        QByteArray changed = bytes;
+        qToLittleEndian(ARate, changed.data() + byteRateAt);
+        return changed;
+    };
+    const struct {
+        const char* name;
+        QByteArray file;
+        std::chrono::microseconds length;
+    } cases[] = {
+        {"as said", bytes, 1s},
+        {"byte rate ten times too high", withByteRate(80000), 1s},
+        {"byte rate 1", withByteRate(1), 1s},
+        {"cut short", bytes.chopped(6000), 250ms},
+        {"longer than any word", WaveBytes(1, 1, 8000, 8, QByteArray(8000 * 40, char(0x80))), 30s},
+    };
+    for (const auto& c : cases) {
+        const QString file = TempPath(u"sound.wav"_s);
+        ASSERT_TRUE(WriteFile(file, c.file)) << c.name;
+        const std::optional<TWaveSamples> samples = ReadWaveSamples(file);
+        ASSERT_TRUE(samples.has_value()) << c.name;
+        EXPECT_EQ(samples->Duration(), c.length) << c.name;
+    }
+}
 
-    // A file cut short counts the samples that are there.
-    const QString cut = TempPath(QStringLiteral("cut.wav"));
-    ASSERT_TRUE(QFile::copy(wave, cut));
-    ASSERT_TRUE(QFile::resize(cut, QFileInfo(wave).size() - 300 * 8));
-    EXPECT_EQ(WaveFileDuration(cut), std::optional(200ms));
+// A file that is no wave file a device plays as a word gives no samples, at
+// once: a pipe with no writer, a folder, a rate too low for a device's
+// timing or too high, too many channels, a header of endless chunks.
+TEST_F(SoundFileTest, AFileThatCannotBePlayedGivesNoSamplesAtOnce)
+{
+    const QByteArray tone(1600, '\x10');
+    QByteArray chunks = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVE";
+    for (int i = 0; i < 500000; ++i)
+        chunks += QByteArray("junk", 4) + QByteArray(4, '\0');
+    const struct {
+        const char* name;
+        QByteArray file;
+    } cases[] = {
+        {"1 Hz", WaveBytes(1, 1, 1, 16, tone)},
+        {"40 Hz", WaveBytes(1, 1, 40, 16, tone)},
+        {"7999 Hz", WaveBytes(1, 1, 7999, 16, tone)},
+        {"192001 Hz", WaveBytes(1, 1, 192001, 16, tone)},
+        {"no channels", WaveBytes(1, 0, 8000, 16, tone)},
+        {"seven channels", WaveBytes(1, 7, 8000, 16, tone)},
+        {"12 bit", WaveBytes(1, 1, 8000, 12, tone)},
+        {"endless chunks", chunks},
+        {"no wave", QByteArray("not a wave file at all")},
+        {"headless", WaveBytes(1, 1, 8000, 8, tone).left(12 + 12 + 24 + 4)},
+    };
+    for (const auto& c : cases) {
+        const QString file = TempPath(u"sound.wav"_s);
+        ASSERT_TRUE(WriteFile(file, c.file)) << c.name;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(ReadWaveSamples(file).has_value()) << c.name;
+        EXPECT_LT(clock.elapsed(), 1000) << c.name;
+    }
+    // The lowest and the highest rate play.
+    for (const quint32 rate : {8000u, 192000u}) {
+        ASSERT_TRUE(WriteFile(TempPath(u"sound.wav"_s), WaveBytes(1, 2, rate, 16, tone)));
+        EXPECT_TRUE(ReadWaveSamples(TempPath(u"sound.wav"_s)).has_value()) << rate;
+    }
 
-    // Without its data chunk, or no wave file at all: no length.
-    const QString headless = TempPath(QStringLiteral("headless.wav"));
-    ASSERT_TRUE(QFile::copy(wave, headless));
-    ASSERT_TRUE(QFile::resize(headless, 12 + 12 + 24 + 4));
-    const QString text = TempPath(QStringLiteral("text.wav"));
-    QFile textFile(text);
-    ASSERT_TRUE(textFile.open(QIODevice::WriteOnly));
-    textFile.write("not a wave file at all");
-    textFile.close();
-    for (const QString& file : {headless, text, TempPath(QStringLiteral("missing.wav"))})
-        EXPECT_EQ(WaveFileDuration(file), std::nullopt) << file.toStdString();
+    const QString fifo = TempPath(u"an_41.wav"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = TempPath(u"an_42.wav"_s);
+    ASSERT_TRUE(QFile::link(fifo, link));
+    const QString folder = TempPath(u"an_43.wav"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& file : {fifo, link, folder, TempPath(u"missing.wav"_s)}) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(ReadWaveSamples(file).has_value()) << file.toStdString();
+        EXPECT_LT(clock.elapsed(), 1000) << file.toStdString();
+    }
+    // A link to a wave file plays the file.
+    const QString wave = TempPath(u"an_60.wav"_s);
+    ASSERT_TRUE(WriteSilentWave(wave, 100));
+    ASSERT_TRUE(QFile::link(wave, TempPath(u"an_61.wav"_s)));
+    ASSERT_TRUE(ReadWaveSamples(TempPath(u"an_61.wav"_s)).has_value());
 }
 
 // The samples of a wave file as the device takes them, for each kind of
@@ -268,6 +366,13 @@ TEST_F(SoundFileTest, ABurstOfAnnouncementsKeepsEverySoundButTheLastOfEachWhole)
         ASSERT_TRUE(WriteSilentWave(TempPath(name + u".wav"_s), 20));
     FakeSoundOutput::TLog log;
     {
+        // The worker is held by another player's sound until the whole
+        // burst is queued, as by a long word.
+        FakeSoundOutput::TLog holding;
+        TQtSoundPlayer holder(std::make_unique<FakeSoundOutput>(TBehaviour::NeverStops, holding),
+                              TSoundWaitLimits{60s, 60s});
+        holder.Play(TempPath(u"an_100.wav"_s), true);
+        QTRY_COMPARE_WITH_TIMEOUT(holding.Calls.size(), 1, 30000);
         TQtSoundPlayer player(std::make_unique<FakeSoundOutput>(TBehaviour::PlaysThrough, log),
                               TSoundWaitLimits{60s, 60s});
         for (const QStringList& announcement :
@@ -275,6 +380,7 @@ TEST_F(SoundFileTest, ABurstOfAnnouncementsKeepsEverySoundButTheLastOfEachWhole)
               QStringList{u"an_100"_s}})
             for (const QString& name : announcement)
                 player.Play(TempPath(name + u".wav"_s), name != announcement.back());
+        holder.Silence();
         QTRY_VERIFY_WITH_TIMEOUT(!player.Busy(), 30000);
     }
     QStringList played;
