@@ -11,11 +11,11 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QBuffer>
-#include <QElapsedTimer>
+#include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -25,9 +25,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How often a sound whose samples have all gone to the device asks whether
-// they have been played.
-constexpr std::chrono::milliseconds kPlayedPoll = 5ms;
+// How often the samples still to be played are handed to the device, as
+// far as its buffer takes them, and whether it has played them all is
+// looked at.
+constexpr std::chrono::milliseconds kFeedPoll = 10ms;
+
+// The samples the device holds: enough to bridge the moments a loaded
+// machine gives the sound thread no time.
+constexpr std::chrono::milliseconds kDeviceBuffer = 250ms;
 
 QAudioFormat::SampleFormat DeviceSampleFormat(TWaveSamples::TFormat AFormat)
 {
@@ -50,12 +55,16 @@ struct TDeleteLater {
     void operator()(QObject* AObject) const { AObject->deleteLater(); }
 };
 
-// One sound at a time, from the first sample of its file to the last: the
-// samples go to an audio sink, and the sound ends once the sink has played
-// them all (its played time has reached the samples' length), not when the
-// last of them has been handed over, so that the device's buffer is heard
-// too. A new sound takes the place of the one before. Made, used and freed
-// on the sound worker's thread.
+// One sound at a time, from the first sample of its file to the last. The
+// samples are written to an audio sink as its buffer takes them, and the
+// sound ends once the sink has played them all: its stream has run empty
+// after the last of them was written (the sink then turns idle), not when
+// the last of them has been handed over, so that the device's buffer is
+// heard too. Should the stream run empty before that (the thread got no
+// time for longer than the buffer lasts), the device goes on from where it
+// stopped as the next samples come, and nothing is lost. A new sound takes
+// the place of the one before. Made, used and freed on the sound worker's
+// thread.
 class TAudioSinkOutput final : public TSoundOutput {
 public:
     ~TAudioSinkOutput() override { Stop(); }
@@ -80,13 +89,9 @@ public:
         format.setSampleRate(ASamples.SampleRate);
         format.setChannelCount(ASamples.Channels);
         format.setSampleFormat(DeviceSampleFormat(ASamples.Format));
-        FLength = ASamples.Duration();
         FSink.reset(new QAudioSink(device, format));
         QAudioSink* sink = FSink.get();
-        // The samples go with their sink.
-        FSamples = new QBuffer(sink);
-        FSamples->setData(ASamples.Data);
-        FSamples->open(QIODevice::ReadOnly);
+        sink->setBufferSize(format.bytesForDuration(std::chrono::microseconds(kDeviceBuffer).count()));
         QObject::connect(sink, &QAudioSink::stateChanged, sink, [this](QAudio::State AState) {
             if (AState == QAudio::ActiveState) {
                 if (std::function<void()> started = std::exchange(FStarted, nullptr))
@@ -94,48 +99,74 @@ public:
             } else if (AState == QAudio::StoppedState && FSink->error() != QAudio::NoError) {
                 // The sink could not be opened, or the service went away.
                 End();
+            } else if (AState == QAudio::IdleState) {
+                Feed();
             }
         });
-        FPlayed = std::make_unique<QTimer>();
-        FPlayed->setTimerType(Qt::PreciseTimer);
-        QObject::connect(FPlayed.get(), &QTimer::timeout, FPlayed.get(), [this] {
-            if (AllPlayed())
-                End();
-        });
-        FClock.start();
-        FPlayed->start(kPlayedPoll);
-        sink->start(FSamples);
+        FDevice = sink->start();
+        if (!FDevice || !FSink) {
+            End();
+            return;
+        }
+        // The device begins to play once its buffer holds a certain part of
+        // what it takes: a shorter sound is made that long with silence.
+        FSamples = ASamples.Data;
+        const qsizetype least = sink->bufferSize() + format.bytesPerFrame() - 1;
+        if (FSamples.size() < least) {
+            const char silence = ASamples.Format == TWaveSamples::TFormat::UInt8 ? char(0x80) : '\0';
+            FSamples.append(QByteArray(least - FSamples.size(), silence));
+        }
+        FSamples.chop(FSamples.size() % format.bytesPerFrame());
+        FWritten = 0;
+        FFeed = std::make_unique<QTimer>();
+        FFeed->setTimerType(Qt::PreciseTimer);
+        QObject::connect(FFeed.get(), &QTimer::timeout, FFeed.get(), [this] { Feed(); });
+        FFeed->start(kFeedPoll);
+        Feed();
     }
 
     // The sink is cut off from its calls and stopped, which ends its
-    // stream, and freed in the worker's event loop.
+    // stream, and freed in the worker's event loop: after the calls that its
+    // service queued for it before it stopped.
     void Stop() override
     {
         FStarted = nullptr;
         FEnded = nullptr;
-        FPlayed.reset();
+        FFeed.reset();
+        FDevice = nullptr;
         if (FSink) {
             FSink->disconnect();
             FSink->stop();
             FSink.reset();
         }
-        FSamples = nullptr;
+        FSamples.clear();
+        FWritten = 0;
     }
 
 private:
-    // Every sample has gone to the sink and been played: the sink's played
-    // time has reached the samples' length, and that time has passed since
-    // the start.
-    bool AllPlayed() const
+    // Hands the device what its buffer takes of the samples still to be
+    // written; once all are written and the stream has run empty, every
+    // sample has been played.
+    void Feed()
     {
-        return FSink && FSamples && FSamples->atEnd() && std::chrono::microseconds(FSink->processedUSecs()) >= FLength
-               && std::chrono::milliseconds(FClock.elapsed()) >= FLength;
+        if (!FSink || !FDevice)
+            return;
+        while (FWritten < FSamples.size()) {
+            const qsizetype room = std::min<qsizetype>(FSink->bytesFree(), FSamples.size() - FWritten);
+            if (room <= 0)
+                break;
+            const qint64 written = FDevice->write(FSamples.constData() + FWritten, room);
+            if (written <= 0)
+                break;
+            FWritten += written;
+        }
+        if (FWritten == FSamples.size() && FSink && FSink->state() == QAudio::IdleState)
+            End();
     }
 
     void End()
     {
-        if (FPlayed)
-            FPlayed->stop();
+        FFeed.reset();
         FStarted = nullptr;
         if (std::function<void()> ended = std::exchange(FEnded, nullptr))
             ended();
@@ -144,11 +175,11 @@ private:
     std::function<void()> FStarted;
     std::function<void()> FEnded;
     std::unique_ptr<QAudioSink, TDeleteLater> FSink;
-    // A child of the sink.
-    QBuffer* FSamples = nullptr;
-    std::unique_ptr<QTimer> FPlayed;
-    QElapsedTimer FClock;
-    std::chrono::microseconds FLength{0};
+    // What the sink takes its samples through; the sink's own.
+    QIODevice* FDevice = nullptr;
+    QByteArray FSamples;
+    qsizetype FWritten = 0;
+    std::unique_ptr<QTimer> FFeed;
 };
 
 }  // namespace

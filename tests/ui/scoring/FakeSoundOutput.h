@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <atomic>
 #include <memory>
 
 // A sound device for the tests: it says a sound has started or ended as its
@@ -27,6 +28,14 @@ public:
     };
 
     FakeSoundOutput(TBehaviour ABehaviour, TLog& ALog) : FBehaviour(ABehaviour), FLog(ALog) {}
+    ~FakeSoundOutput() override
+    {
+        if (GoneOn)
+            *GoneOn = QThread::currentThread();
+    }
+
+    // Where given, takes the thread on which the device was freed.
+    std::atomic<QThread*>* GoneOn = nullptr;
 
     void Start(const qov::TWaveSamples& ASamples, std::function<void()> AStarted,
                std::function<void()> AEnded) override

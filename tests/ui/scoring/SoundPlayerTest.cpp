@@ -390,6 +390,31 @@ TEST_F(SoundFileTest, ABurstOfAnnouncementsKeepsEverySoundButTheLastOfEachWhole)
     EXPECT_EQ(played, (QStringList{u"an_60"_s, u"Player2"_s, u"an_45"_s, u"Player1"_s, u"an_100"_s}));
 }
 
+// A player that goes, as with its window, only tells the worker so: its
+// device is stopped and freed on the worker's thread, never on the thread of
+// the windows, whether a sound plays, is queued or has ended.
+TEST_F(SoundFileTest, APlayerThatGoesLetsItsDeviceGoOnTheWorkersThread)
+{
+    const QString first = TempPath(u"an_100.wav"_s);
+    ASSERT_TRUE(WriteSilentWave(first, 50));
+    for (const TBehaviour behaviour : {TBehaviour::NeverStops, TBehaviour::PlaysThrough}) {
+        FakeSoundOutput::TLog log;
+        std::atomic<QThread*> goneOn = nullptr;
+        auto output = std::make_unique<FakeSoundOutput>(behaviour, log);
+        output->GoneOn = &goneOn;
+        auto player = std::make_unique<TQtSoundPlayer>(std::move(output), TSoundWaitLimits{60s, 60s});
+        player->Play(first, true);
+        player->Play(first, true);
+        QTRY_VERIFY_WITH_TIMEOUT(!log.Calls.isEmpty(), 30000);
+        if (behaviour == TBehaviour::PlaysThrough)
+            QTRY_VERIFY_WITH_TIMEOUT(!player->Busy(), 30000);
+        player.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(goneOn.load() != nullptr, 30000);
+        EXPECT_NE(goneOn.load(), QThread::currentThread()) << int(behaviour);
+        EXPECT_EQ(log.Calls.last(), u"stop"_s) << int(behaviour);
+    }
+}
+
 // A device that does not start a sound within the start limit: the sound is
 // skipped, and so are those queued behind it; a sound queued later is tried
 // again.
