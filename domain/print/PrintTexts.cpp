@@ -2,6 +2,7 @@
 
 #include "domain/util/QovUtil.h"
 #include "domain/util/QovVersion.h"
+#include "platform/Clock.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -17,7 +18,7 @@ QString BuildPrintFooter()
 QString HeaderDateStamp()
 {
     const QLocale locale;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = CurrentDateTime();
     return locale.toString(now.date(), QLocale::ShortFormat) + u' ' + locale.toString(now.time(), QLocale::LongFormat);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/TestEnvironment.h"
 
+#include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ void TestEnvironment::TearDown()
     SetDialogLayer(nullptr);
     FDialogs = nullptr;
     UseSettingsFile(QString());
+    FixClock(QDateTime());
 }
 
 namespace {

@@ -16,6 +16,7 @@
 
 // Base fixture of every test: a fresh temporary folder, a settings file inside
 // it and the scripted dialog layer. Dialogs() in the test is the answerer.
+// A clock the test fixed (FixClock) follows the system's clock again after it.
 
 namespace qov::test {
 

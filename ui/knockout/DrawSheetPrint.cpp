@@ -8,6 +8,7 @@
 #include "domain/util/QovVersion.h"
 #include "engine/knockout/DrawSheet.h"
 #include "engine/publishing/FtpPublishing.h"
+#include "platform/Clock.h"
 #include "storage/db/Datamodule.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/knockout/DrawRows.h"
@@ -28,7 +29,6 @@
 #include "ui/widgets/QovDialog.h"
 #include "ui/widgets/ShownText.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QPagedPaintDevice>
 
@@ -236,7 +236,7 @@ void PrintTournamentAlphaList(int ATournamentId, TAlphaListKind AKind, bool APdf
     texts.Description = tournament.Desc;
     texts.Footer = BuildPrintFooter();
     texts.Notice = GetCopyright();
-    texts.Printed = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    texts.Printed = CurrentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     const QString jobTitle = CleanFileTitle(AlphaListJobTitle(tournament.Tournamentname, tournament.Desc));
     if (!APdf && !AUpload) {
         TfrmPreview* window = OpenPreviewWindow(AArea);

@@ -3,6 +3,7 @@
 #include "domain/print/PageFrames.h"
 #include "domain/print/PrintTexts.h"
 #include "domain/util/QovVersion.h"
+#include "platform/Clock.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/Watermark.h"
 
@@ -173,7 +174,7 @@ void TQovPreCanvas::PaintPageFooter(bool ALines)
     band.setRight(band.right() - 1);
     SetFont(6, false, Qt::black, QStringLiteral("Tahoma"));
     PaintText(band, GetCopyright(), TAlignment::taLeftJustify, false);
-    PaintText(band, FooterPageStamp(FPages, QDate::currentDate()), TAlignment::taRightJustify, false);
+    PaintText(band, FooterPageStamp(FPages, CurrentDate()), TAlignment::taRightJustify, false);
 }
 
 void TQovPreCanvas::PaintPageHeaderWatermark()

@@ -3,6 +3,7 @@
 #include "domain/print/PrintTexts.h"
 #include "domain/util/QovVersion.h"
 #include "engine/files/GridWorkbook.h"
+#include "platform/Clock.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewSetup.h"
 #include "ui/print/PreviewWindow.h"
@@ -54,7 +55,7 @@ TfrmPreview* ShowTablePrintout(QWidget& AWindow, TTablePrint ATable)
 {
     ATable.Version = BuildPrintFooter();
     ATable.Copyright = GetCopyright();
-    ATable.Date = QDate::currentDate();
+    ATable.Date = CurrentDate();
     auto* frame = qobject_cast<QMdiSubWindow*>(AWindow.parentWidget());
     TfrmPreview* preview = frame ? OpenPreviewWindow(frame->mdiArea()) : OpenOwnedPreviewWindow(AWindow);
     DrawTablePages(preview->Preview(), ATable);

@@ -2,6 +2,7 @@
 
 #include "domain/print/PrintTexts.h"
 #include "domain/util/QovVersion.h"
+#include "platform/Clock.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewSetup.h"
 #include "ui/print/PreviewWindow.h"
@@ -41,7 +42,7 @@ TfrmPreview* ShowTeamCards(QMdiArea* AArea, const std::vector<TTeamSheet>& AShee
     job.Title = ATitle;
     job.Footer = BuildPrintFooter();
     job.Copyright = GetCopyright();
-    job.Date = QDate::currentDate();
+    job.Date = CurrentDate();
     DrawTeamCards(preview->Preview(), ASheets, job);
     preview->setWindowTitle(TeamCardJobName(AJobname));
     preview->SetCopies(ACopies);

@@ -5,9 +5,9 @@
 #include "domain/print/PrintTexts.h"
 #include "domain/reports/ReportText.h"
 #include "domain/util/QovVersion.h"
+#include "platform/Clock.h"
 #include "ui/print/Watermark.h"
 
-#include <QDate>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -193,7 +193,7 @@ void TReportSurface::PaintFooterLines(QRect ABox, int ALeftInset, int ARightInse
     SetFontSizeStyle(ASize, false);
     PaintText(ABox, GetCopyright(), TAlignment::taLeftJustify, false);
     SetFontSizeStyle(ASize, false);
-    PaintText(ABox, FooterPageStamp(FPages, QDate::currentDate()), TAlignment::taRightJustify, false);
+    PaintText(ABox, FooterPageStamp(FPages, CurrentDate()), TAlignment::taRightJustify, false);
 }
 
 }  // namespace qov

@@ -3,13 +3,13 @@
 #include "domain/games/Scores24.h"
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovVersion.h"
+#include "platform/Clock.h"
 #include "platform/DelphiFormat.h"
 #include "storage/db/RecordConnection.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewWindow.h"
 #include "ui/reports/QovCanvas.h"
 
-#include <QDate>
 #include <QMdiArea>
 
 #include <algorithm>
@@ -30,7 +30,7 @@ void PaintScoreColumnHeader(TQovCanvas& ACanvas, int ALeft, int ARight, int ACol
     const int top = ACanvas.FAbsTopStart;
     const int line = preview.MMtoPix(kScoreRowMm);
     ACanvas.SetFontSizeStyle(8, false);
-    ACanvas.PaintText(QRect(QPoint(ALeft, top), QPoint(ARight, top + line)), DateToStr(QDate::currentDate()),
+    ACanvas.PaintText(QRect(QPoint(ALeft, top), QPoint(ARight, top + line)), DateToStr(CurrentDate()),
                       TAlignment::taRightJustify, false);
     for (int column = 0; column < Scores24ReportColumns; ++column) {
         const int left = ALeft + column * AColumnWidth;

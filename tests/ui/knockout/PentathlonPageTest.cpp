@@ -266,17 +266,19 @@ TEST_F(PentathlonPageTest, ThePrintCommandPrintsTheSheetInLandscape)
     ASSERT_GT(page.NewPentathlonCmd(), 0);
     for (int player = 1; player <= 3; ++player)
         ASSERT_EQ(SendMessage(&page, msg::drawwindow::AddPentathlonPlayer, 0, player), 1);
-    print->trigger();
-    std::unique_ptr<TfrmPreview> preview(test::FindTopLevelWindow<TfrmPreview>());
-    ASSERT_TRUE(preview);
-    EXPECT_TRUE(page.PrintTable().Landscape);
-    QOV_NEED_PDF_TOOLS();
-    const QString file = TempPath(u"pentathlon-sheet.pdf"_s);
-    ASSERT_TRUE(preview->Preview().SaveAsPDF(file));
-    test::KeepForLooking(file, u"pentathlon-sheet.pdf"_s);
-    EXPECT_EQ(test::PdfPages(file), 1);
-    EXPECT_TRUE(test::PdfInfoField(file, u"Page size"_s).contains(u"842 x 595"_s));
-    test::ExpectTextAsStored(file, u"pentathlon-sheet.txt"_s, test::WithoutRunDetails);
+    test::AtEachStampClock([&] {
+        print->trigger();
+        std::unique_ptr<TfrmPreview> preview(test::FindTopLevelWindow<TfrmPreview>());
+        ASSERT_TRUE(preview);
+        EXPECT_TRUE(page.PrintTable().Landscape);
+        QOV_NEED_PDF_TOOLS();
+        const QString file = TempPath(u"pentathlon-sheet.pdf"_s);
+        ASSERT_TRUE(preview->Preview().SaveAsPDF(file));
+        test::KeepForLooking(file, u"pentathlon-sheet.pdf"_s);
+        EXPECT_EQ(test::PdfPages(file), 1);
+        EXPECT_TRUE(test::PdfInfoField(file, u"Page size"_s).contains(u"842 x 595"_s));
+        test::ExpectTextAsStored(file, u"pentathlon-sheet.txt"_s, test::WithoutRunDetails);
+    });
 }
 
 TEST_F(PentathlonPageTest, OrderOfPlayShowsEveryRoundWithTheNames)

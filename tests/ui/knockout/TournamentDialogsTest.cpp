@@ -319,23 +319,27 @@ QString DrawPrintText(TfrmPreview& APreview, const QString& AFile)
 TEST_F(AutoDrawWindowTest, TheOriginalAndTheNewDrawPrintUnderTheTournamentsLines)
 {
     QOV_NEED_PDF_TOOLS();
-    QTest::mouseClick(Window.findChild<QPushButton*>(QStringLiteral("cmdPrintO")), Qt::LeftButton);
-    auto* original = Window.findChild<TfrmPreview*>();
-    ASSERT_NE(original, nullptr);
-    // A window of the draw window's own: it takes input while the draw
-    // window is modal.
-    EXPECT_TRUE(original->isWindow());
-    EXPECT_EQ(original->parentWidget(), &Window);
-    qov::test::ExpectStoredText(DrawPrintText(*original, TempPath(QStringLiteral("random-draw-original.pdf"))),
-                                QStringLiteral("random-draw-original.txt"));
+    qov::test::AtEachStampClock([this] {
+        QTest::mouseClick(Window.findChild<QPushButton*>(QStringLiteral("cmdPrintO")), Qt::LeftButton);
+        const std::unique_ptr<TfrmPreview> original(Window.findChild<TfrmPreview*>());
+        ASSERT_NE(original, nullptr);
+        // A window of the draw window's own: it takes input while the draw
+        // window is modal.
+        EXPECT_TRUE(original->isWindow());
+        EXPECT_EQ(original->parentWidget(), &Window);
+        qov::test::ExpectStoredText(DrawPrintText(*original, TempPath(QStringLiteral("random-draw-original.pdf"))),
+                                    QStringLiteral("random-draw-original.txt"));
+    });
 
     Window.cmdDrawClick();
-    TfrmPreview* drawn = Window.PrintNewDraw();
-    ASSERT_NE(drawn, nullptr);
-    const QString text = DrawPrintText(*drawn, TempPath(QStringLiteral("random-draw-new.pdf")));
-    qov::test::ExpectStoredText(text, QStringLiteral("random-draw-new.txt"));
-    EXPECT_TRUE(qov::test::InOrder(text, {QStringLiteral("Kent Open"), QStringLiteral("Singles"),
-                                          QStringLiteral("New random draw"), QStringLiteral("Name")}));
+    qov::test::AtEachStampClock([this] {
+        const std::unique_ptr<TfrmPreview> drawn(Window.PrintNewDraw());
+        ASSERT_NE(drawn, nullptr);
+        const QString text = DrawPrintText(*drawn, TempPath(QStringLiteral("random-draw-new.pdf")));
+        qov::test::ExpectStoredText(text, QStringLiteral("random-draw-new.txt"));
+        EXPECT_TRUE(qov::test::InOrder(text, {QStringLiteral("Kent Open"), QStringLiteral("Singles"),
+                                              QStringLiteral("New random draw"), QStringLiteral("Name")}));
+    });
 }
 
 TEST_F(AutoDrawWindowTest, TheWindowIsSavedAsAPicture)

@@ -224,13 +224,15 @@ TEST_F(WdfTablesPageTest, TheTablePrintsInPortraitUnderItsTitle)
         test::KeepForLooking(file, AName);
         return file;
     };
-    const QString file = print(rows, u"wdf-table.pdf"_s);
-    EXPECT_EQ(test::PdfPages(file), 1);
-    EXPECT_TRUE(test::PdfInfoField(file, u"Page size"_s).contains(u"595 x 842"_s));
-    test::ExpectTextAsStored(file, u"wdf-table.txt"_s, test::WithoutRunDetails);
-    // A title line wider than its column is set smaller, not wrapped into
-    // the first country's row.
-    EXPECT_TRUE(test::PdfText(file, 1).contains(u"RR Bonus"_s));
+    test::AtEachStampClock([&] {
+        const QString file = print(rows, u"wdf-table.pdf"_s);
+        EXPECT_EQ(test::PdfPages(file), 1);
+        EXPECT_TRUE(test::PdfInfoField(file, u"Page size"_s).contains(u"595 x 842"_s));
+        test::ExpectTextAsStored(file, u"wdf-table.txt"_s, test::WithoutRunDetails);
+        // A title line wider than its column is set smaller, not wrapped
+        // into the first country's row.
+        EXPECT_TRUE(test::PdfText(file, 1).contains(u"RR Bonus"_s));
+    });
 
     // A long table of nine columns goes on over pages without its title row.
     std::vector<QStringList> longRows{

@@ -176,6 +176,19 @@ protected:
         test::ExpectTextAsStored(AFile, AExpected, Comparable);
     }
 
+    // The list drawn to AName at each of the stamp clocks and read as stored
+    // in AExpected each time; the file of the last.
+    QString DrawnAsStored(const QString& AName, const QString& AExpected,
+                          const std::function<void(TQovPreCanvas&)>& ADraw)
+    {
+        QString file;
+        test::AtEachStampClock([&] {
+            file = DrawnFile(AName, ADraw);
+            ExpectStored(file, AExpected);
+        });
+        return file;
+    }
+
     // Every word of the line of AMarker from AMarker on, up to the next
     // column AColumnMm to the right of where AMarker begins, ends before
     // that column.
@@ -206,10 +219,10 @@ protected:
 TEST_F(AlphaListGoldenTest, ThePlayersListsKeepTheirLettersMarksAndColumns)
 {
     QOV_NEED_PDF_TOOLS();
-    const QString paid = DrawnFile(u"alpha-players-paid.pdf"_s, [this](TQovPreCanvas& ACanvas) {
-        ASSERT_TRUE(PrintPlayersAlphabeticallyToPDF(ACanvas, 0, false, true, false, Db()));
-    });
-    ExpectStored(paid, u"alpha-players-paid.txt"_s);
+    const QString paid =
+        DrawnAsStored(u"alpha-players-paid.pdf"_s, u"alpha-players-paid.txt"_s, [this](TQovPreCanvas& ACanvas) {
+            ASSERT_TRUE(PrintPlayersAlphabeticallyToPDF(ACanvas, 0, false, true, false, Db()));
+        });
     const QString text = test::PdfText(paid);
     EXPECT_EQ(text.count(QRegularExpression(u"\\d{4}-"_s)), 36) << "36 entry numbers and one player with a suffix";
     EXPECT_TRUE(text.contains(u"Smith (Jr), Bob"_s));
@@ -217,10 +230,10 @@ TEST_F(AlphaListGoldenTest, ThePlayersListsKeepTheirLettersMarksAndColumns)
     EXPECT_TRUE(test::InOrder(text, {u"Abbott"_s, u"Adams"_s, u"B"_s, u"Baker"_s, u"C"_s, u"Clarke"_s}));
     // The long name, from 3.8 mm, ends before the team column at 53.8 mm.
     ExpectNameStopsBefore(paid, u"Wolfeschlegel"_s, 50);
-    const QString unpaid = DrawnFile(u"alpha-players-unpaid.pdf"_s, [this](TQovPreCanvas& ACanvas) {
-        ASSERT_TRUE(PrintPlayersAlphabeticallyToPDF(ACanvas, 0, true, true, true, Db()));
-    });
-    ExpectStored(unpaid, u"alpha-players-unpaid.txt"_s);
+    const QString unpaid =
+        DrawnAsStored(u"alpha-players-unpaid.pdf"_s, u"alpha-players-unpaid.txt"_s, [this](TQovPreCanvas& ACanvas) {
+            ASSERT_TRUE(PrintPlayersAlphabeticallyToPDF(ACanvas, 0, true, true, true, Db()));
+        });
     const QString open = test::PdfText(unpaid);
     EXPECT_EQ(open.count(QRegularExpression(u"\\d{4}-"_s)) + open.count(u"(Jr)"_s), 24) << "the 24 who have not paid";
     EXPECT_FALSE(open.contains(u" X "_s));
@@ -229,18 +242,17 @@ TEST_F(AlphaListGoldenTest, ThePlayersListsKeepTheirLettersMarksAndColumns)
 TEST_F(AlphaListGoldenTest, ThePairsAndTriplesListsLeaveOutDeletedEntries)
 {
     QOV_NEED_PDF_TOOLS();
-    const QString pairs = DrawnFile(u"alpha-pairs.pdf"_s, [this](TQovPreCanvas& ACanvas) {
+    const QString pairs = DrawnAsStored(u"alpha-pairs.pdf"_s, u"alpha-pairs.txt"_s, [this](TQovPreCanvas& ACanvas) {
         ASSERT_TRUE(PrintPairsAlphabetically(ACanvas, 0, false, true, Db()));
     });
-    ExpectStored(pairs, u"alpha-pairs.txt"_s);
     const QString pairsText = test::PdfText(pairs);
     EXPECT_EQ(pairsText.count(QRegularExpression(u"\\d{4}-\\S"_s)), 12);
     EXPECT_FALSE(pairsText.contains(u"0000-"_s)) << "the deleted pair";
     ExpectNameStopsBefore(pairs, u"Wolfeschlegel"_s, 55);
-    const QString triples = DrawnFile(u"alpha-triples.pdf"_s, [this](TQovPreCanvas& ACanvas) {
-        ASSERT_TRUE(PrintTriplesAlphabetically(ACanvas, 0, false, false, Db()));
-    });
-    ExpectStored(triples, u"alpha-triples.txt"_s);
+    const QString triples =
+        DrawnAsStored(u"alpha-triples.pdf"_s, u"alpha-triples.txt"_s, [this](TQovPreCanvas& ACanvas) {
+            ASSERT_TRUE(PrintTriplesAlphabetically(ACanvas, 0, false, false, Db()));
+        });
     const QString triplesText = test::PdfText(triples);
     EXPECT_EQ(triplesText.count(QRegularExpression(u"\\d{4}-\\S"_s)), 7);
     EXPECT_FALSE(triplesText.contains(u"Deleted"_s));
@@ -354,9 +366,9 @@ TEST_F(AlphaListGoldenTest, TheSinglesDrawListShowsWhereEachPlayerPlaysFirst)
 {
     QOV_NEED_PDF_TOOLS();
     Tournament(1, 0, Players);
-    const QString file = DrawnFile(u"alpha-singles-first-round.pdf"_s,
-                                   [this](TQovPreCanvas& ACanvas) { ASSERT_TRUE(DrawDrawList(ACanvas, 1, 64, Db())); });
-    ExpectStored(file, u"alpha-singles-first-round.txt"_s);
+    const QString file =
+        DrawnAsStored(u"alpha-singles-first-round.pdf"_s, u"alpha-singles-first-round.txt"_s,
+                      [this](TQovPreCanvas& ACanvas) { ASSERT_TRUE(DrawDrawList(ACanvas, 1, 64, Db())); });
     const QString text = test::PdfText(file);
     EXPECT_EQ(text.count(QRegularExpression(u"\\d{4}-"_s)), 37);
     EXPECT_TRUE(text.contains(QRegularExpression(u"Súilleabháin,Dónal\\s+Kent\\s+Group 2\\s+BYE\\s+BYE"_s)))
@@ -371,9 +383,9 @@ TEST_F(AlphaListGoldenTest, TheTriplesDrawListFillsTwoColumnsUnderItsLetters)
     for (int id = 1; id <= 7; ++id)
         triples.push_back(id);
     Tournament(3, 5, triples);
-    const QString file = DrawnFile(u"alpha-triples-draw.pdf"_s,
-                                   [this](TQovPreCanvas& ACanvas) { ASSERT_TRUE(DrawDrawList(ACanvas, 3, 64, Db())); });
-    ExpectStored(file, u"alpha-triples-draw.txt"_s);
+    const QString file =
+        DrawnAsStored(u"alpha-triples-draw.pdf"_s, u"alpha-triples-draw.txt"_s,
+                      [this](TQovPreCanvas& ACanvas) { ASSERT_TRUE(DrawDrawList(ACanvas, 3, 64, Db())); });
     // Seven triples of three players: 21 players, every one listed once.
     EXPECT_EQ(test::PdfText(file).count(QRegularExpression(u"\\d{4}-"_s)), 21);
 }

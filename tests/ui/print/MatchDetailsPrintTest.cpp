@@ -10,7 +10,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -33,14 +32,6 @@ void PrintDetails(TDetailsPrintType AType, const TDetailsPrintGrid& AGrid, TPrin
     report.PrintMatchDetails(int(AType), AGrid, AOrientation);
 }
 
-// The page's text without the header's time stamp and the footer's date.
-QString WithoutDate(const QString& AText)
-{
-    return QString(AText)
-        .replace(QRegularExpression(u"\\d{1,2} \\w+ \\d{4} \\d{1,2}:\\d{2}:\\d{2}( \\w+)?"_s), u"<stamp>"_s)
-        .replace(QRegularExpression(u"(Page \\d+) - .*$"_s, QRegularExpression::MultilineOption), u"\\1 - <date>"_s);
-}
-
 struct TLayoutCase {
     const char* Name;
     TDetailsPrintType Type;
@@ -53,8 +44,9 @@ struct TLayoutCase {
 
 class MatchDetailsPrintTest : public test::TestEnvironment {};
 
-// Every layout on one page, read as stored; the files are kept for a person
-// to look at when the run asks for them.
+// Every layout on one page, read as stored at each width of the page's date
+// and time; the files are kept for a person to look at when the run asks for
+// them.
 TEST_F(MatchDetailsPrintTest, EachLayoutPrintsItsPageAsStored)
 {
     QOV_NEED_PDF_TOOLS();
@@ -73,14 +65,16 @@ TEST_F(MatchDetailsPrintTest, EachLayoutPrintsItsPageAsStored)
     };
     for (const TLayoutCase& layout : cases) {
         SCOPED_TRACE(layout.Name);
-        const QString file = TempPath(QString::fromLatin1(layout.Name) + u".pdf"_s);
-        PrintDetails(layout.Type, layout.Grid, layout.Orientation, file);
-        test::KeepForLooking(file, u"details-"_s + QString::fromLatin1(layout.Name) + u".pdf"_s);
-        EXPECT_EQ(test::PdfPages(file), 1);
-        const bool wide = layout.Orientation == landscape;
-        EXPECT_EQ(test::PdfInfoField(file, u"Page size"_s).startsWith(wide ? u"842"_s : u"595"_s), true)
-            << test::PdfInfoField(file, u"Page size"_s).toStdString();
-        test::ExpectTextAsStored(file, layout.Expected, WithoutDate);
+        test::AtEachStampClock([&] {
+            const QString file = TempPath(QString::fromLatin1(layout.Name) + u".pdf"_s);
+            PrintDetails(layout.Type, layout.Grid, layout.Orientation, file);
+            test::KeepForLooking(file, u"details-"_s + QString::fromLatin1(layout.Name) + u".pdf"_s);
+            EXPECT_EQ(test::PdfPages(file), 1);
+            const bool wide = layout.Orientation == landscape;
+            EXPECT_EQ(test::PdfInfoField(file, u"Page size"_s).startsWith(wide ? u"842"_s : u"595"_s), true)
+                << test::PdfInfoField(file, u"Page size"_s).toStdString();
+            test::ExpectTextAsStored(file, layout.Expected, test::WithoutRunDetails);
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Clock.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +120,7 @@ inline void ExpectTextAsStored(const QString& AFile, const QString& AExpected,
 inline QString WithoutRunDetails(const QString& AText)
 {
     static const QRegularExpression dates(QStringLiteral(
-        "\\d{1,2}[ ./]\\w{2,3}[ ./]\\d{4}( \\d{2}:\\d{2}(:\\d{2})?( [A-Z]+)?)?|(Mon|Tues|Wednes|Thurs|Fri|Satur|Sun)day"));
+        "\\d{1,2}[ ./]\\w{2,3}[ ./]\\d{4}( \\d{1,2}:\\d{2}(:\\d{2})?( [A-Z]+)?)?|(Mon|Tues|Wednes|Thurs|Fri|Satur|Sun)day"));
     static const QRegularExpression version(QStringLiteral("Tolvane (v\\.)?\\d+(\\.\\d+)+"));
     static const QRegularExpression blanks(QStringLiteral(" {2,}"));
     static const QRegularExpression lineEnds(QStringLiteral(" +\\n"));
@@ -127,6 +129,28 @@ inline QString WithoutRunDetails(const QString& AText)
         .replace(version, QStringLiteral("Tolvane <version>"))
         .replace(blanks, QStringLiteral("  "))
         .replace(lineEnds, QStringLiteral("\n"));
+}
+
+// The times a page is printed at to be read as stored: its date and time
+// once as narrow and once as wide as they print, a one-digit day, month and
+// hour on a Monday and a two-digit day, month and hour on a Wednesday.
+inline const std::vector<QDateTime>& StampClocks()
+{
+    static const std::vector<QDateTime> clocks{QDateTime(QDate(2026, 3, 2), QTime(4, 7, 9)),
+                                               QDateTime(QDate(2026, 12, 23), QTime(23, 45, 59))};
+    return clocks;
+}
+
+// Runs APrint once at each of the StampClocks, the program's clock fixed at
+// it, whatever the hour of the run.
+inline void AtEachStampClock(const std::function<void()>& APrint)
+{
+    for (const QDateTime& at : StampClocks()) {
+        SCOPED_TRACE(at.toString(Qt::ISODate).toStdString());
+        FixClock(at);
+        APrint();
+    }
+    FixClock(QDateTime());
 }
 
 // Millimetres in a point, to state bounds given in points.

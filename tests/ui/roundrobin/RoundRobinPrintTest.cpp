@@ -477,9 +477,11 @@ TEST_F(RoundRobinPrintTest, AMatchNotEndedShowsItsLegsSoFarInTheWorkbookAndThePr
 
     const TRoundRobinPrintJob job = StandingsPrintJob(Page().StandingsGrids(), 0, u"Standings"_s);
     ASSERT_EQ(job.Standings.size(), 1u);
-    const QString file = PrintedPdf(job, u"standings-in-play.pdf"_s);
     QOV_NEED_PDF_TOOLS();
-    test::ExpectStoredText(test::WithoutRunDetails(test::PdfText(file)), u"standings-in-play.txt"_s);
+    test::AtEachStampClock([&] {
+        const QString file = PrintedPdf(job, u"standings-in-play.pdf"_s);
+        test::ExpectStoredText(test::WithoutRunDetails(test::PdfText(file)), u"standings-in-play.txt"_s);
+    });
 
     frm.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -503,19 +505,23 @@ TEST_F(RoundRobinPrintTest, ThePrintedStandingsCutNoLetter)
     Players[1] = AddPlayer(u"Óscar"_s, u"Quijano"_s);
     Players[2] = AddPlayer(u"Jörg"_s, u"Ångström"_s);
     Players[3] = AddPlayer(u"Åsa Ýgg"_s, u"Jörg"_s);
-    const std::unique_ptr<TfrmPreview> preview = StandingsPreview(u"Été Cup"_s);
-    ASSERT_TRUE(preview);
-    // A text is drawn clipped to its box only where it runs over it.
-    const std::vector<TRecordedText> texts = RecordPreviewPage(preview->Preview(), 0);
-    int fixtures = 0;
-    for (const TRecordedText& text : texts) {
-        fixtures += text.Text.contains(u" v "_s) ? 1 : 0;
-        EXPECT_TRUE(text.Clip.isEmpty()) << text.Text.toStdString() << " cut to " << text.Clip.height();
-    }
-    EXPECT_EQ(fixtures, 6);
-    const QString file = PreviewPdf(*preview, u"standings-accents.pdf"_s);
-    QOV_NEED_PDF_TOOLS();
-    test::ExpectStoredText(test::WithoutRunDetails(test::PdfText(file)), u"standings-accents.txt"_s);
+    CreateFilled(u"Été Cup"_s, 1, 4, true);
+    test::AtEachStampClock([&] {
+        MenuItem(true, u"Group 1"_s)->trigger();
+        const std::unique_ptr<TfrmPreview> preview = TakePreview();
+        ASSERT_TRUE(preview);
+        // A text is drawn clipped to its box only where it runs over it.
+        const std::vector<TRecordedText> texts = RecordPreviewPage(preview->Preview(), 0);
+        int fixtures = 0;
+        for (const TRecordedText& text : texts) {
+            fixtures += text.Text.contains(u" v "_s) ? 1 : 0;
+            EXPECT_TRUE(text.Clip.isEmpty()) << text.Text.toStdString() << " cut to " << text.Clip.height();
+        }
+        EXPECT_EQ(fixtures, 6);
+        const QString file = PreviewPdf(*preview, u"standings-accents.pdf"_s);
+        QOV_NEED_PDF_TOOLS();
+        test::ExpectStoredText(test::WithoutRunDetails(test::PdfText(file)), u"standings-accents.txt"_s);
+    });
 }
 
 // A fixture's match played in sets (its format changed in its score
