@@ -76,6 +76,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     scoring/FinalLegNoticeTest.cpp
     scoring/FinalTeamLegTest.cpp
     scoring/FormatDialogsTest.cpp
+    scoring/HostileSoundTest.cpp
     scoring/LwatLabelsTest.cpp
     scoring/MatchCueWindowTest.cpp
     scoring/MatchEditorWindowTest.cpp
@@ -138,4 +139,5 @@ target_link_libraries(test_ui PRIVATE Qt6::GuiPrivate)
 # The tests that give the sound library a server of their own take a process
 # each: the library reads it with its first connection.
 qov_test_alone(test_ui ClassicWindowTest.TheCallerOnASilentSoundServiceNeverHoldsTheWindow
-    SoundOnAWorkingOutput QuickScorerTest.TheDartsOfEachCheckoutAreTypedAheadWhileTheCallerSpeaks)
+    SoundOnAWorkingOutput Files/HostileCallerFile SoundOnALoadedMachine
+    QuickScorerTest.TheDartsOfEachCheckoutAreTypedAheadWhileTheCallerSpeaks)

@@ -10,7 +10,10 @@
 #include <QString>
 #include <QTest>
 
+#include <csignal>
 #include <cstring>
+
+#include <sys/prctl.h>
 
 namespace qov::test {
 
@@ -35,6 +38,11 @@ public:
         environment.insert(u"HOME"_s, AFolder + u"/home"_s);
         environment.insert(u"XDG_RUNTIME_DIR"_s, AFolder + u"/run"_s);
         environment.remove(u"PULSE_SERVER"_s);
+        // The server and the recorder end with the test program, when it
+        // crashes too: else they would keep its error output open, and the
+        // test run would wait for them.
+        for (QProcess* process : {&FServer, &FRecorder})
+            process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         FServer.setProcessEnvironment(environment);
         FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         FServer.start(server, {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--use-pid-file=no"_s,
