@@ -141,3 +141,6 @@ target_link_libraries(test_ui PRIVATE Qt6::GuiPrivate)
 qov_test_alone(test_ui ClassicWindowTest.TheCallerOnASilentSoundServiceNeverHoldsTheWindow
     SoundOnAWorkingOutput Files/HostileCallerFile SoundOnALoadedMachine
     QuickScorerTest.TheDartsOfEachCheckoutAreTypedAheadWhileTheCallerSpeaks)
+# The loaded machine's test keeps every core busy: it runs while nothing else
+# does, so that it slows no other test.
+set_tests_properties(test_ui.SoundOnALoadedMachine PROPERTIES RUN_SERIAL TRUE)
