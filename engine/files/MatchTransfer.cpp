@@ -51,12 +51,27 @@ constexpr int kMaxGametype = 11;
 constexpr int kMaxPlayertype = 9;
 
 // A side of the match: its id in the file that gives the match, and in the
-// receiving file its id and the team id its leg rows carry.
+// receiving file its id and the team id its leg rows carry; the text of its
+// team that its leg rows keep (a player's team name, a pair's or entry's own
+// name) in either file.
 struct TSideIds {
     int OldId = 0;
     int NewId = 0;
     int TeamId = 0;
+    QString OldTeamText;
+    QString TeamText;
 };
+
+// The text the leg rows of a side keep of its team: a player's team name,
+// the own name of a pair or entry (its team's name when it has none).
+QString SideTeamText(const TQovPlayer& APlayer)
+{
+    return APlayer.Team().TeamName();
+}
+QString SideTeamText(const TTeam& AEntryTeam)
+{
+    return AEntryTeam.Display().isEmpty() ? AEntryTeam.TeamName() : AEntryTeam.Display();
+}
 
 // The values of a table's rows, by the column's name or its place.
 class RowColumns {
@@ -187,13 +202,15 @@ Result<TMappedSides> MapSinglesSides(int AMatchId, TAskedSide ALeft, TAskedSide 
     for (const auto& [player, id] : {std::pair{&map.Player1(), ALeft}, std::pair{&map.Player2(), ARight}})
         if (id && (*id <= 0 || player->PlayerId() != *id))
             return NotHeld(AMatchId, u"player"_s, *id);
+    const QString oldTexts[] = {SideTeamText(map.Player1()), SideTeamText(map.Player2())};
     if (const Result<void> mapped = MapSingles(map, ATarget, APlayers); !mapped)
         return Failure{mapped.error()};
-    const auto side = [](const TQovPlayer& APlayer) {
-        return TMappedSide{
-            {APlayer.OldId(), APlayer.PlayerId(), APlayer.Team().Id()}, {}, {{APlayer.OldId(), APlayer.PlayerId()}}};
+    const auto side = [](const TQovPlayer& APlayer, const QString& AOldText) {
+        return TMappedSide{{APlayer.OldId(), APlayer.PlayerId(), APlayer.Team().Id(), AOldText, SideTeamText(APlayer)},
+                           {},
+                           {{APlayer.OldId(), APlayer.PlayerId()}}};
     };
-    return TMappedSides{side(map.Player1()), side(map.Player2())};
+    return TMappedSides{side(map.Player1(), oldTexts[0]), side(map.Player2(), oldTexts[1])};
 }
 
 Result<TMappedSides> MapPairsSides(int AMatchId, TAskedSide ALeft, TAskedSide ARight, DbConnection& ASource,
@@ -211,15 +228,16 @@ Result<TMappedSides> MapPairsSides(int AMatchId, TAskedSide ALeft, TAskedSide AR
             if (pair->Player(index)->PlayerId() <= 0)
                 return NotHeld(AMatchId, u"player of the pair"_s, *id);
     }
+    const QString oldTexts[] = {SideTeamText(map.Pair1().Team()), SideTeamText(map.Pair2().Team())};
     if (const Result<void> mapped = MapPairs(map, ATarget, APlayers); !mapped)
         return Failure{mapped.error()};
-    const auto side = [](const TQovPairs& APair) {
-        TMappedSide mapped{{APair.OldId(), APair.Id(), APair.Id()}, {}, {}};
+    const auto side = [](const TQovPairs& APair, const QString& AOldText) {
+        TMappedSide mapped{{APair.OldId(), APair.Id(), APair.Id(), AOldText, SideTeamText(APair.Team())}, {}, {}};
         for (int index : {0, 1})
             mapped.Players.emplace(APair.Player(index)->OldId(), APair.Player(index)->PlayerId());
         return mapped;
     };
-    return TMappedSides{side(map.Pair1()), side(map.Pair2())};
+    return TMappedSides{side(map.Pair1(), oldTexts[0]), side(map.Pair2(), oldTexts[1])};
 }
 
 Result<TMappedSides> MapEntrySides(int AMatchId, TAskedSide ALeft, TAskedSide ARight, TSaveTeamtype AType,
@@ -242,14 +260,17 @@ Result<TMappedSides> MapEntrySides(int AMatchId, TAskedSide ALeft, TAskedSide AR
                 return NotHeld(AMatchId, u"member of the entry"_s, *id);
         }
     }
+    const QString oldTexts[] = {SideTeamText(map.Teamdata1().Team()), SideTeamText(map.Teamdata2().Team())};
     if (const Result<void> mapped = MapTeams(map, ATarget, APlayers, AType); !mapped)
         return Failure{mapped.error()};
-    const auto side = [pairs](const TQovTeamData& AEntry) {
-        TMappedSide mapped{{AEntry.OldId(), AEntry.Id(), AEntry.Id()}, MemberIds(AEntry, pairs), {}};
+    const auto side = [pairs](const TQovTeamData& AEntry, const QString& AOldText) {
+        TMappedSide mapped{{AEntry.OldId(), AEntry.Id(), AEntry.Id(), AOldText, SideTeamText(AEntry.Team())},
+                           MemberIds(AEntry, pairs),
+                           {}};
         mapped.Players = pairs ? PairPlayerIds(AEntry) : mapped.Members;
         return mapped;
     };
-    return TMappedSides{side(map.Teamdata1()), side(map.Teamdata2())};
+    return TMappedSides{side(map.Teamdata1(), oldTexts[0]), side(map.Teamdata2(), oldTexts[1])};
 }
 
 // The deciding-leg line of a team match with the new match, entries and
@@ -277,17 +298,22 @@ Result<void> MapDecidingLeg(TExchangeStore& ALines, const TParticipants& ASides,
 // The leg rows with the new match id and the side's ids; a score-sheet text
 // with empty cells is stored without them, and a row with visits counts
 // them again for its row count, whatever the source row held. The
-// names the rows were played under stay, cleaned as every stored name is. With ABySides the rows name their
-// side by its entry in FTeamId and the player or pair of the side who
-// threw in FPlayerId. A row of neither side, or of a member its side does
-// not hold, refuses the match.
-Result<void> MapLegs(TExchangeStore& ALegs, int AOldMatch, int ANewMatch, const TParticipants& ASides, bool ABySides)
+// names the rows were played under stay, cleaned as every stored name is,
+// but for the text of the side's team in ATeamTextColumn: a row that holds
+// the text of its side's team in the giving file holds the text of the
+// side's team here, so that its text follows the id it carries. With
+// ABySides the rows name their side by its entry in FTeamId and the player
+// or pair of the side who threw in FPlayerId. A row of neither side, or of a
+// member its side does not hold, refuses the match.
+Result<void> MapLegs(TExchangeStore& ALegs, int AOldMatch, int ANewMatch, const TParticipants& ASides, bool ABySides,
+                     const QString& ATeamTextColumn)
 {
     const RowColumns columns(ALegs);
     const int playerColumn = columns.Column(u"FPlayerId"_s);
     const int teamColumn = columns.Column(u"FTeamId"_s);
     const int sideColumn = ABySides ? teamColumn : playerColumn;
     const int nameColumns[] = {columns.Column(u"FPlayerName"_s), columns.Column(u"FCountry"_s)};
+    const int teamTextColumn = columns.Column(ATeamTextColumn);
     const int textColumn = columns.Column(u"Gridtext"_s);
     for (int row = 0; row < ALegs.Rows.Count(); ++row) {
         const int id = columns.Int(row, sideColumn);
@@ -308,6 +334,9 @@ Result<void> MapLegs(TExchangeStore& ALegs, int AOldMatch, int ANewMatch, const 
         for (const int column : nameColumns)
             if (const QVariant value = columns.Value(row, column); !value.isNull())
                 SetValue(ALegs, row, column, CleanedName(value.toString()));
+        if (!side->OldTeamText.isEmpty() && !side->TeamText.isEmpty()
+            && columns.Value(row, teamTextColumn).toString() == CleanedName(side->OldTeamText))
+            SetValue(ALegs, row, teamTextColumn, side->TeamText);
         SetValue(ALegs, row, playerColumn, player);
         SetValue(ALegs, row, teamColumn, side->TeamId);
         QString text = columns.Value(row, textColumn).toString();
@@ -778,7 +807,10 @@ Result<int> MatchCopier::Copy(int AMatchId, bool AUpdateDraw)
         const TSideIds& left = sides.Left;
         const TSideIds& right = sides.Right;
         const bool bySides = kind.Team() || kind.SuperLeaguePairs();
-        if (const Result<void> legs = MapLegs(rows.Savedlegs, AMatchId, newMatch, sides, bySides); !legs)
+        // A team match keeps its entries' names in FPlayerName, every other
+        // match the text of its sides' teams in FCountry.
+        const QString teamText = kind.MatchType() == 2 ? u"FPlayerName"_s : u"FCountry"_s;
+        if (const Result<void> legs = MapLegs(rows.Savedlegs, AMatchId, newMatch, sides, bySides, teamText); !legs)
             return Failure{legs.error()};
         // The statistics rows are the players'; the checkouts are the sides'
         // (in a team match and a match of two sides their members'), and the

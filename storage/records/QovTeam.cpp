@@ -194,12 +194,15 @@ Result<int> TTeam::UpdateTeam(int AId)
 
     // Every place that keeps a team's name as text. A row that carries the
     // team's id is the team's, whatever text it holds: the entries by their
-    // team id, the saved legs of a player's side by FTeamId (the legs of an
-    // entry's side carry the entry's id there). A row without an id is the
-    // team's only when it holds the old name exactly as stored and no other
-    // team holds that text: two teams may differ by case or spelling only,
-    // or hold one text (a name stored once with a character that shows
-    // nothing).
+    // team id, the saved legs of a player's side by FTeamId. The legs of an
+    // entry's side carry the entry's id in FTeamId and follow it to its team
+    // through the entry table of their kind of match; their texts (the
+    // entry's name in FCountry or FPlayerName) change where they hold the old
+    // name exactly as stored. A row without an id, or whose entry is gone,
+    // is the team's only when it holds the old name exactly as stored and no
+    // other team holds that text: two teams may differ by case or spelling
+    // only, or hold one text (a name stored once with a character that shows
+    // nothing). A row whose id leads to another team is never changed.
     const QVariant shared =
         FConnection->ScalarValue(u"SELECT COUNT(*) FROM Teams WHERE Id<>:Id AND Name=:Old COLLATE BINARY"_s,
                                  DbParams().bind(QStringLiteral("Id"), id).bind(QStringLiteral("Old"), oldName));
@@ -211,28 +214,45 @@ Result<int> TTeam::UpdateTeam(int AId)
             .arg(int(TGameType::gtCounty))
             .arg(int(TGameType::gtSuperLeague))
             .arg(int(TGameType::gtCelticCup));
+    // The team a leg's id names: a player's side names it itself, the side
+    // of a county, Super League or Celtic match (also of pairs) its
+    // CountyTeam entry, a pairs, team or triples side its own entry.
+    const QString entryTeam = u"(SELECT %1 FROM %2 WHERE %3=FTeamId)"_s;
+    const QString legTeam =
+        u"CASE WHEN %1 THEN FTeamId WHEN IFNULL(FMatchType,0)=%2 OR IFNULL(FGametype,0)=%3 THEN %4"
+        " WHEN FMatchType IN (%5,%6) THEN %7 WHEN FMatchType=%8 THEN %9 WHEN FMatchType=%10 THEN %11 END"_s
+            .arg(playersSide)
+            .arg(int(TMatchType::mtSingles))
+            .arg(int(TGameType::gtSuperLeaguePairs))
+            .arg(entryTeam.arg(entriesCol::TeamId, tables::CountyTeam, entriesCol::Id))
+            .arg(int(TMatchType::mtDoubles))
+            .arg(int(TMatchType::mtMixedDoubles))
+            .arg(entryTeam.arg(entriesCol::TeamId, tables::Pairs, entriesCol::Id))
+            .arg(int(TMatchType::mtTeam))
+            .arg(entryTeam.arg(entriesCol::TeamId, tables::FourPersTeam, entriesCol::Id))
+            .arg(int(TMatchType::mtTriples))
+            .arg(entryTeam.arg(entriesCol::TeamId, tables::Triples, entriesCol::Id));
+    const QString ownLeg = byName ? u"IFNULL(%1,0) IN (:Id,0)"_s.arg(legTeam) : u"%1=:Id"_s.arg(legTeam);
     const QString ownTeamName =
         byName ? u"TeamId=:Id OR (IFNULL(TeamId,0)=0 AND TeamName=:Old COLLATE BINARY)"_s : u"TeamId=:Id"_s;
     const QString ownDisplayName = byName ? u"DisplayName=:Old COLLATE BINARY AND (TeamId=:Id OR IFNULL(TeamId,0)=0)"_s
                                           : u"DisplayName=:Old COLLATE BINARY AND TeamId=:Id"_s;
     // The legs of a player's side of the team through the index of FTeamId;
-    // the legs by name in one pass for both name columns, which have no
-    // index: the name is compared first, so that the columns at the end of
-    // a row are read only for the rows of that name.
-    std::vector<QString> statements = {
+    // the texts of the other legs in one pass for both name columns, which
+    // have no index: the name is compared first, so that a leg's team is
+    // looked up only for the rows of that name.
+    const QString namedLeg = u"%1=:Old COLLATE BINARY AND NOT (%2 AND IFNULL(FTeamId,0)<>0) AND "_s;
+    const std::vector<QString> statements = {
         RenameColumns(tables::Savedlegs, {{savedlegsCol::FCountry, u"FTeamId=:Id AND "_s + playersSide}}),
         RenameColumns(tables::CountyTeam,
                       {{entriesCol::TeamName, ownTeamName}, {entriesCol::DisplayName, ownDisplayName}}),
         RenameColumns(tables::Pairs, {{entriesCol::TeamName, ownTeamName}}),
         RenameColumns(tables::Triples, {{entriesCol::TeamName, ownTeamName}}),
         RenameColumns(tables::FourPersTeam, {{entriesCol::TeamName, ownTeamName}}),
+        RenameColumns(tables::Savedlegs,
+                      {{savedlegsCol::FCountry, namedLeg.arg(savedlegsCol::FCountry, playersSide) + ownLeg},
+                       {savedlegsCol::FPlayerName, namedLeg.arg(savedlegsCol::FPlayerName, playersSide) + ownLeg}}),
     };
-    if (byName)
-        statements.push_back(
-            RenameColumns(tables::Savedlegs,
-                          {{savedlegsCol::FCountry,
-                            u"FCountry=:Old COLLATE BINARY AND NOT (%1 AND IFNULL(FTeamId,0)<>0)"_s.arg(playersSide)},
-                           {savedlegsCol::FPlayerName, u"FPlayerName=:Old COLLATE BINARY"_s}}));
     // Each statement is given the values it names.
     const std::pair<QString, QVariant> values[] = {{u"New"_s, FTeamName}, {u"Old"_s, oldName}, {u"Id"_s, id}};
     const auto rename = [&](const QString& ASql) {

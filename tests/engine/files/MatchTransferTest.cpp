@@ -1,10 +1,12 @@
 #include "engine/files/MatchTransfer.h"
 
 #include "engine/files/RegisterTransfer.h"
+#include "engine/players/RegisterSaving.h"
 #include "platform/DbQuery.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovDatabase.h"
+#include "storage/records/QovTeam.h"
 #include "tests/engine/play/RecorderFixture.h"
 #include "tests/storage/support/LikeNames.h"
 #include "tests/support/NonFiles.h"
@@ -984,6 +986,62 @@ TEST_F(MatchTransferTest, APlayerAndTeamStoredInAnotherSpellingAreTheOnesTheMatc
         target->ScalarValue(u"SELECT COUNT(*) FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {imported, jose})
             .toInt(),
         1);
+}
+
+// A match of Bo Two of Riverside imported into a file where Bo Two plays
+// for Harbour DC beside a team Riverside: each leg holds the name of the
+// team its id names, there and after the teams of the receiving file are
+// renamed; a leg that held another text than its team's keeps it until its
+// team is renamed.
+TEST_F(MatchTransferTest, AnImportedLegHoldsTheNameOfTheTeamItsIdNames)
+{
+    PlaySingles();
+    Exec(u"INSERT INTO Teams (Name,ShortName) VALUES ('Riverside','RIV')"_s);
+    Exec(u"UPDATE Players SET Team=? WHERE Id=2"_s, {int(Db().LastInsertId())});
+    Exec(u"UPDATE Savedlegs SET FTeamId=(SELECT Team FROM Players WHERE Id=FPlayerId),"
+         "FCountry=CASE WHEN FLegnum=3 THEN 'Played as' ELSE (SELECT T.Name FROM Players P JOIN Teams T ON"
+         " T.Id=P.Team WHERE P.Id=FPlayerId) END"_s);
+    auto target = NewFile(u"target.qov"_s);
+    ASSERT_TRUE(target->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES ('Harbour DC','HDC')"_s));
+    const int harbour = int(target->LastInsertId());
+    ASSERT_TRUE(target->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES ('Riverside','RIV')"_s));
+    const int riverside = int(target->LastInsertId());
+    ASSERT_TRUE(target->Execute(
+        u"INSERT INTO Players (Name,Firstname,Lastname,Team,Entry) VALUES ('Bo Two','Bo','Two',?,1)"_s, {harbour}));
+    const int imported = CarryOver(*target, TempPath(u"BoTwo.qov"_s));
+    ASSERT_GT(imported, 0);
+    // The legs by side and leg: their team's name and the team's.
+    const auto legs = [&] {
+        return target
+            ->ScalarValue(u"SELECT group_concat(X,',') FROM (SELECT L.FCountry||'/'||IFNULL(T.Name,'') AS X FROM"
+                          " Savedlegs L LEFT JOIN Teams T ON T.Id=L.FTeamId WHERE L.FMatchId=? ORDER BY L.FScoreside,"
+                          " L.FLegnum)"_s,
+                          {imported})
+            .toString();
+    };
+    EXPECT_EQ(legs(), u"Ashford/Ashford,Ashford/Ashford,Played as/Ashford,"
+                      "Harbour DC/Harbour DC,Harbour DC/Harbour DC,Played as/Harbour DC"_s);
+    const struct {
+        int Team;
+        const char* NewName;
+        const char* Legs;
+    } renames[] = {
+        {riverside, "Riverton",
+         "Ashford/Ashford,Ashford/Ashford,Played as/Ashford,Harbour DC/Harbour DC,Harbour DC/Harbour DC,"
+         "Played as/Harbour DC"},
+        {harbour, "Harbour",
+         "Ashford/Ashford,Ashford/Ashford,Played as/Ashford,Harbour/Harbour,Harbour/Harbour,Harbour/Harbour"},
+    };
+    for (const auto& rename : renames) {
+        SCOPED_TRACE(rename.NewName);
+        TTeam team;
+        team.SetId(rename.Team);
+        team.SetTeamName(QString::fromLatin1(rename.NewName));
+        team.SetTeamShort(u"ABC"_s);
+        const Result<int> saved = SaveEditedTeam(team, true, *target);
+        ASSERT_TRUE(saved) << saved.error().toStdString();
+        EXPECT_EQ(legs(), QString::fromLatin1(rename.Legs));
+    }
 }
 
 // A receiving file holding two players of like names as two rows (written

@@ -1,9 +1,13 @@
 #include "storage/records/QovTeam.h"
 #include "tests/storage/db/RegisterFixture.h"
 
+#include <map>
+#include <string>
 #include <tuple>
+#include <vector>
 
 using namespace qov;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -343,6 +347,73 @@ TEST_F(TeamTest, ARenameChangesOnlyTheColumnsOfARowThatAreTheTeams)
         };
         EXPECT_EQ(rows("FCountry", "FPlayerName", "Savedlegs"), QString::fromLatin1(c.Legs));
         EXPECT_EQ(rows("TeamName", "DisplayName", "CountyTeam"), QString::fromLatin1(c.Entries));
+    }
+}
+
+// Teams of one text in two cases and a team named as another team once was,
+// each with a pairs, triples, four-person team and county entry that
+// played, and a player who did: after each rename of a run every leg holds
+// the name of the team its id leads to through the entry of its kind of
+// match, whatever other team held that text before.
+TEST_F(TeamTest, ARenameFollowsEveryLegToItsTeamThroughItsEntry)
+{
+    struct Step {
+        const char* Team;
+        const char* NewName;
+    };
+    const std::vector<Step> runs[] = {
+        {{"Delta", "DELTA"}, {"Delta", "Kappa"}, {"DELTA", "Omega"}},
+        {{"DELTA", "Omega"}, {"Delta", "DELTA"}, {"Delta", "Kappa"}},
+        {{"Delta", "DELTA"}, {"DELTA", "Omega"}, {"Delta", "Kappa"}},
+        {{"Hawks", "Eagles"}, {"Hawks", "Hawks"}, {"Eagles", "Hawks"}},
+    };
+    const char* names[] = {"Delta", "DELTA", "Hawks", "Eagles"};
+    for (const std::vector<Step>& run : runs) {
+        for (const char* table : {"Savedlegs", "Pairs", "Triples", "FourPersTeam", "CountyTeam", "Teams"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        // The team each fixture name stood for at the start of the run.
+        std::map<std::string, int> ids;
+        for (const char* name : names) {
+            const QString text = QString::fromLatin1(name);
+            const int team = AddTeam(text, text.left(3).toUpper());
+            ids[name] = team;
+            const int pair =
+                Insert(u"INSERT INTO Pairs (TeamId,TeamName,DisplayName) VALUES (?,?,?)"_s, {team, text, text});
+            const int triple =
+                Insert(u"INSERT INTO Triples (TeamId,TeamName,DisplayName) VALUES (?,?,?)"_s, {team, text, text});
+            const int four =
+                Insert(u"INSERT INTO FourPersTeam (TeamId,TeamName,Display) VALUES (?,?,?)"_s, {team, text, text});
+            const int county = AddCountyTeam(text, {}, team);
+            const QString leg = u"INSERT INTO Savedlegs (FMatchType,FGametype,FTeamId,FPlayerId,FCountry,FPlayerName)"
+                                " VALUES (?,?,?,?,?,?)"_s;
+            Insert(leg, {1, 0, pair, pair, text, u"A/B"_s});
+            Insert(leg, {1, 9, county, pair, text, u"A B"_s});
+            Insert(leg, {4, 0, triple, triple, text, u"A/B/C"_s});
+            Insert(leg, {2, 2, four, four, QString(), text});
+            Insert(leg, {0, 3, county, 1, text, u"A Player"_s});
+            Insert(leg, {0, 0, team, 1, text, u"A Player"_s});
+        }
+        // Each leg against the team its id leads to: the legs whose name
+        // column does not hold that team's name.
+        const QString wrongLegs =
+            u"SELECT group_concat(L.Id,',') FROM Savedlegs AS L INNER JOIN Teams AS T ON T.Id=CASE"
+            " WHEN L.FMatchType=0 AND L.FGametype=0 THEN L.FTeamId"
+            " WHEN L.FMatchType=0 OR L.FGametype=9 THEN (SELECT TeamId FROM CountyTeam WHERE Id=L.FTeamId)"
+            " WHEN L.FMatchType=1 THEN (SELECT TeamId FROM Pairs WHERE Id=L.FTeamId)"
+            " WHEN L.FMatchType=2 THEN (SELECT TeamId FROM FourPersTeam WHERE Id=L.FTeamId)"
+            " ELSE (SELECT TeamId FROM Triples WHERE Id=L.FTeamId) END"
+            " WHERE CASE WHEN L.FMatchType=2 THEN L.FPlayerName ELSE L.FCountry END<>T.Name COLLATE BINARY"_s;
+        for (const Step& step : run) {
+            SCOPED_TRACE(std::string(step.Team) + " renamed " + step.NewName);
+            const int id = ids.at(step.Team);
+            auto team = NewTeam();
+            team->SetTeamName(QString::fromLatin1(step.NewName));
+            const Result<int> renamed = team->UpdateTeam(id);
+            ASSERT_TRUE(renamed) << renamed.error().toStdString();
+            Exec(u"UPDATE Teams SET Name=? WHERE Id=?"_s, {QString::fromLatin1(step.NewName), id});
+            EXPECT_EQ(Text(wrongLegs), QString());
+            EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Savedlegs"_s), 24);
+        }
     }
 }
 
