@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 
@@ -73,7 +74,7 @@ public:
 
     // Reads the stored players and teams that the file's names find; every
     // player of the file whose name a stored row holds exactly takes that
-    // row.
+    // row, the players of one name in the order of their ids in the file.
     Result<void> Load()
     {
         FRegister.LoadByName();
@@ -81,8 +82,36 @@ public:
         players.reserve(FDraw.Players.size());
         for (const TExchangePlayer& player : FDraw.Players)
             players.push_back(SourcePlayer(player));
+        std::ranges::stable_sort(players, {}, &TRegisterPlayer::SourceId);
         FRegister.ClaimOwnRows(players);
         return FRegister.ReadFailure();
+    }
+
+    // Finds or adds every entry of the draw, the players of the entries
+    // first, each kind in the order of their ids in the file: the rows an
+    // import adds follow the file's ids as the claims of a later import of
+    // the file do, so that every import maps each row of the file to the
+    // same stored row.
+    Result<void> MakeEntries()
+    {
+        std::set<int> entries;
+        for (const TExchangeDrawRow& row : FDraw.Draw)
+            if (row.PlayerId != 0 && row.PlayerId != ByeId)
+                entries.insert(row.PlayerId);
+        if (FDraw.Kind() != TDrawEntryKind::Single && FDraw.Kind() != TDrawEntryKind::CountyTeam) {
+            std::set<int> members;
+            for (int entry : entries)
+                for (int member : FEntryRecords[entry].Members)
+                    if (member != 0)
+                        members.insert(member);
+            for (int member : members)
+                if (const Result<int> player = PlayerId(member); !player)
+                    return Failure{player.error()};
+        }
+        for (int entry : entries)
+            if (const Result<int> made = EntryId(entry); !made)
+                return Failure{made.error()};
+        return {};
     }
 
     // The id in the open database of the file's entry of the draw's kind.
@@ -379,12 +408,8 @@ Result<int> ImportDrawFile(DbConnection& AConnection, const QString& AFilename)
     ExchangeImport entries(AConnection, draw);
     if (const Result<void> loaded = entries.Load(); !loaded)
         return Failure{loaded.error()};
-    for (const TExchangeDrawRow& row : draw.Draw) {
-        if (row.PlayerId == 0 || row.PlayerId == ByeId)
-            continue;
-        if (const Result<int> entry = entries.EntryId(row.PlayerId); !entry)
-            return entry;
-    }
+    if (const Result<void> made = entries.MakeEntries(); !made)
+        return Failure{made.error()};
     if (const Result<void> once = entries.CheckEachOnceARound(); !once)
         return Failure{u"The file %1 is no valid draw file and was not imported:\r\n%2"_s.arg(AFilename, once.error())};
     if (const Result<void> rows = AppendExchangeDrawRows(AConnection, tournament.value(), draw.Draw,

@@ -92,17 +92,18 @@ QString FileText(const QString& AFile)
     return lines.join(u'\n') + u'\n';
 }
 
-// The names in the places of a tournament's draw, place by place.
-QStringList NamedPlaces(DbConnection& AConnection, int ATournamentId)
+// The names in the places of a tournament's draw, place by place; or with
+// AWhat another text of a place's row (d) and player (p).
+QStringList NamedPlaces(DbConnection& AConnection, int ATournamentId, const QString& AWhat = u"p.Name"_s)
 {
     DbQuery query(&AConnection);
-    EXPECT_TRUE(query.Open(u"SELECT d.Matchnum,d.Playerpos,p.Name FROM Draw d JOIN Players p ON p.Id=d.PlayerId"
-                           " WHERE d.TournamentId=? ORDER BY d.Matchnum,d.Playerpos"_s,
+    EXPECT_TRUE(query.Open(u"SELECT d.Matchnum,d.Playerpos,%1 AS What FROM Draw d JOIN Players p ON p.Id=d.PlayerId"
+                           " WHERE d.TournamentId=? ORDER BY d.Matchnum,d.Playerpos"_s.arg(AWhat),
                            {ATournamentId}));
     QStringList places;
     for (query.First(); !query.Eof(); query.Next())
         places << u"%1|%2|%3"_s.arg(query.AsString(u"Matchnum"_s), query.AsString(u"Playerpos"_s),
-                                    query.AsString(u"Name"_s));
+                                    query.AsString(u"What"_s));
     return places;
 }
 
@@ -482,6 +483,48 @@ TEST_F(DrawExchangeTest, TwoPlayersOfLikeNamesEachKeepTheirOwnRow)
                               .toInt(),
                           1);
         }
+    }
+}
+
+// Two players of one name ("Sam Lee"), the later row first in the draw: a
+// file read twice into an empty database and twice into its own puts each
+// row of the file on the same stored row every time, so a result stays the
+// win of the player who won it.
+TEST_F(DrawExchangeTest, EachRowOfAFileReadAgainLandsOnTheSameStoredRow)
+{
+    std::vector<int> players = AddPlayers(6);
+    const int team = Number(u"SELECT Team FROM Players WHERE Id=?"_s, {players[0]});
+    const int earlier = AddPlayer(u"Sam"_s, u"Lee"_s, 0, team, 7);
+    const int later = AddPlayer(u"Sam"_s, u"Lee"_s, 0, team, 8);
+    players.insert(players.begin(), {later, earlier});
+    DrawSheet source;
+    const int id = PlayedDraw(0, players, source);
+    const QString file = TempPath(u"samlee.dre"_s);
+    ASSERT_TRUE(ExportDrawToFile(Db(), id, file));
+    // The entries of a tournament's places with their legs won.
+    const auto places = [](DbConnection& AConnection, int ATournament) {
+        return NamedPlaces(AConnection, ATournament, u"d.PlayerId||'|'||d.Legswon"_s);
+    };
+    auto target = NewTarget();
+    for (DbConnection* into : {target.get(), &Db()}) {
+        SCOPED_TRACE(into == &Db() ? "its own database" : "an empty database");
+        const Result<int> first = ImportDrawFile(*into, file);
+        ASSERT_TRUE(first) << first.error().toStdString();
+        const QStringList rows = PlayerRows(*into);
+        const Result<int> second = ImportDrawFile(*into, file);
+        ASSERT_TRUE(second) << second.error().toStdString();
+        EXPECT_EQ(PlayerRows(*into), rows);
+        EXPECT_EQ(places(*into, second.value()), places(*into, first.value()));
+        if (into == &Db()) {
+            EXPECT_EQ(places(*into, first.value()), places(Db(), id));
+        }
+        // The file's rows take the stored rows of their name in the order of
+        // their ids.
+        const QString placeOf = u"SELECT Matchnum||'|'||Playerpos FROM Draw WHERE TournamentId=? AND PlayerId=?"_s;
+        const QString stored = u"SELECT %1(Id) FROM Players WHERE Name='Sam Lee'"_s;
+        for (const auto& [row, which] : {std::pair{earlier, u"MIN"_s}, std::pair{later, u"MAX"_s}})
+            EXPECT_EQ(into->ScalarValue(placeOf, {first.value(), into->ScalarValue(stored.arg(which))}).toString(),
+                      Db().ScalarValue(placeOf, {id, row}).toString());
     }
 }
 
