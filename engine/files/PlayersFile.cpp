@@ -102,17 +102,34 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
     RegisterImport store(AConnection);
     if (const Result<void> read = store.LoadFor(count); !read)
         return Failure{read.error()};
+    // Every line's team first, so that the players of one name in two teams
+    // claim their rows before any is written.
     TImportCounts counts;
+    std::vector<std::pair<TRegisterPlayer, int>> lines;
+    std::vector<bool> read;
     for (int index = 0; index < count; ++index) {
-        if (const std::optional<TRegisterPlayer> player = ReadPlayerLine(loaded.value().at(index))) {
-            if (const Result<int> stored = store.StorePlayer(*player); !stored)
+        const std::optional<TRegisterPlayer> player = ReadPlayerLine(loaded.value().at(index));
+        read.push_back(player.has_value());
+        if (!player)
+            continue;
+        const Result<int> team = store.StoreTeam(player->TeamName, player->TeamShort);
+        if (!team)
+            return Failure{team.error()};
+        lines.emplace_back(*player, team.value());
+    }
+    const std::vector<QString> players = store.ClaimRowsOfTeams(lines);
+    for (std::size_t index = 0, line = 0; index < read.size(); ++index) {
+        if (read[index]) {
+            if (const Result<int> stored = store.StoreTeamPlayer(lines[line].first, lines[line].second, players[line]);
+                !stored)
                 return Failure{stored.error()};
+            ++line;
             ++counts.Imported;
         } else {
             ++counts.Failed;
         }
         if (AProgress)
-            AProgress(index + 1, count);
+            AProgress(int(index) + 1, count);
     }
     if (!transaction.Commit())
         return WriteFailed(AConnection.LastError());

@@ -12,7 +12,9 @@
 #include "storage/records/RegisterRows.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace qov {
 
@@ -124,7 +126,7 @@ Result<void> RegisterImport::Load()
         return WriteFailed(players.error());
     FPlayers.reserve(players.value().size());
     for (const TRegisterPlayerRow& row : players.value()) {
-        const StoredPlayer player{row.Id, row.Name, row.Entry, row.Playertype};
+        const StoredPlayer player{row.Id, row.Name, row.Entry, row.Playertype, row.Team};
         const auto [highest, first] = FHighestEntry.try_emplace(player.Playertype, player.Entry);
         if (!first)
             highest->second = std::max(highest->second, player.Entry);
@@ -174,7 +176,7 @@ void RegisterImport::ReadPlayersOf(const QString& AText)
         FConnection, PlayerNames, AText, FPlayerProbesRead, writes, [this](int AId) { return FPlayers.contains(AId); },
         ReadRegisterPlayer,
         [this](const TRegisterPlayerRow& ARow) {
-            FPlayers.try_emplace(ARow.Id, StoredPlayer{ARow.Id, ARow.Name, ARow.Entry, ARow.Playertype});
+            FPlayers.try_emplace(ARow.Id, StoredPlayer{ARow.Id, ARow.Name, ARow.Entry, ARow.Playertype, ARow.Team});
             AddName(ARow.Name, ARow.Id);
         });
     if (!read)
@@ -440,6 +442,74 @@ Result<int> RegisterImport::StoreSourcePlayer(const TRegisterPlayer& APlayer, st
     return stored;
 }
 
+std::vector<QString> RegisterImport::ClaimRowsOfTeams(const std::vector<std::pair<TRegisterPlayer, int>>& ALines)
+{
+    // Who each line is: the stored row his name finds, or the first line of
+    // the file whose name his finds as it would find the row that line
+    // adds, and his team; the players of each row in the order of the lines.
+    std::vector<QString> keys;
+    keys.reserve(ALines.size());
+    std::map<int, std::vector<std::pair<QString, int>>> byRow;
+    std::vector<QString> added;
+    std::unordered_map<QString, int> addedTexts;
+    NameIndex addedNames([&added](int AId) -> const QString& { return added[std::size_t(AId - 1)]; });
+    const auto firstOfName = [&](const TRegisterPlayer& APlayer) {
+        const NameTexts texts = TextsOfName(APlayer);
+        for (const QString& text : texts.Texts)
+            if (const auto found = addedTexts.find(text); found != addedTexts.end())
+                return found->second;
+        if (const int found = texts.Cleaned.isEmpty() ? 0 : addedNames.Find(texts.Cleaned))
+            return found;
+        const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName);
+        added.push_back(name ? SpelledName(APlayer, name.value()).FullName() : texts.Texts.front());
+        const int id = int(added.size());
+        addedTexts.try_emplace(added.back(), id);
+        addedNames.Add(added.back(), id);
+        return id;
+    };
+    for (const auto& [player, team] : ALines) {
+        const int row = StoredRowOf(player);
+        const QString key = (row > 0 ? u'#' + QString::number(row) : u'=' + QString::number(firstOfName(player))) + u'@'
+                            + QString::number(team);
+        keys.push_back(key);
+        if (row <= 0)
+            continue;
+        std::vector<std::pair<QString, int>>& players = byRow[row];
+        if (std::ranges::find(players, key, &std::pair<QString, int>::first) == players.end())
+            players.emplace_back(key, team);
+    }
+    const auto teamOf = [this](int AId) {
+        const auto found = FPlayers.find(AId);
+        return found == FPlayers.end() ? 0 : found->second.Team;
+    };
+    for (const auto& [row, players] : byRow) {
+        // The rows holding the text of the row the name finds.
+        const auto stored = FPlayers.find(row);
+        const auto exact = stored == FPlayers.end() ? FExactNames.end() : FExactNames.find(stored->second.Name);
+        const std::vector<int> rows = exact == FExactNames.end() ? std::vector<int>{row} : exact->second;
+        for (const bool ownTeam : {true, false}) {
+            for (const auto& [key, team] : players) {
+                if (FRowOf.contains(key))
+                    continue;
+                const auto free = std::ranges::find_if(
+                    rows, [&](int AId) { return !FTakenBy.contains(AId) && (!ownTeam || teamOf(AId) == team); });
+                if (free != rows.end())
+                    Take(*free, key);
+            }
+        }
+    }
+    return keys;
+}
+
+Result<int> RegisterImport::StoreTeamPlayer(const TRegisterPlayer& APlayer, int ATeamId, const QString& APlayerKey)
+{
+    const auto own = FRowOf.find(APlayerKey);
+    const Result<int> stored = StoreInRow(APlayer, ATeamId, own == FRowOf.end() ? 0 : own->second);
+    if (stored)
+        Take(stored.value(), APlayerKey);
+    return stored;
+}
+
 Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, std::optional<int> ATeamId,
                                               bool AAnotherOfName)
 {
@@ -499,12 +569,14 @@ Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::opti
         if (!inserted)
             return WriteFailed(inserted.error());
         const int id = inserted.value();
-        FPlayers.try_emplace(id, StoredPlayer{id, name, entry, APlayer.Playertype});
+        FPlayers.try_emplace(id, StoredPlayer{id, name, entry, APlayer.Playertype, ATeamId.value_or(0)});
         AddName(name, id);
         return id;
     }
 
     StoredPlayer& stored = found->second;
+    if (ATeamId)
+        stored.Team = *ATeamId;
     // The player keeps his entry number, or gets one when he has none.
     if (stored.Entry == 0 || stored.Playertype != APlayer.Playertype) {
         DropEntry(stored.Playertype, stored.Entry);

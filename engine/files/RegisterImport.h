@@ -135,6 +135,21 @@ public:
     // gives him is updated, else he is added as a new row, which is his.
     Result<int> StoreSourcePlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId);
 
+    // The players of a file that names each by his name and his team (a
+    // players file), each with the id of his team (StoreTeam). Lines whose
+    // name finds one stored row (StoredRowOf), or none, and that name one
+    // team are one player. Players of one name in different teams each
+    // claim a stored row of their own, each row once a file: the row of the
+    // name in their team first, then the rows of that text in the order of
+    // their ids, in the order of the lines; one left without a row is added.
+    // Gives who each line's player is, for StoreTeamPlayer, which then
+    // stores each line.
+    std::vector<QString> ClaimRowsOfTeams(const std::vector<std::pair<TRegisterPlayer, int>>& ALines);
+    // StorePlayerInTeam for a line of ClaimRowsOfTeams whose player is
+    // APlayerKey: in the row his player claimed, else in the row added for
+    // the first line of the player.
+    Result<int> StoreTeamPlayer(const TRegisterPlayer& APlayer, int ATeamId, const QString& APlayerKey);
+
 private:
     struct StoredTeam {
         int Id = 0;
@@ -146,6 +161,7 @@ private:
         QString Name;
         int Entry = 0;
         int Playertype = 0;
+        int Team = 0;
     };
 
     // The entry number of a new row of the player type: one above the
@@ -204,7 +220,7 @@ private:
     // The stored rows by their exact texts, each list in the order of ids.
     std::unordered_map<QString, std::vector<int>> FExactNames;
     // The rows taken by the players of one source, by id, and the row of
-    // each player (SourceKey).
+    // each player (SourceKey, TeamPlayerKey).
     std::unordered_map<int, QString> FTakenBy;
     std::unordered_map<QString, int> FRowOf;
 };

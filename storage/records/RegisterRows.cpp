@@ -17,7 +17,7 @@ namespace {
 
 // The columns a register row is read from, and the row they make.
 const QString kTeamRows = QStringLiteral("SELECT Id,Name,ShortName FROM Teams");
-const QString kPlayerRows = QStringLiteral("SELECT Id,Name,Entry,Playertype FROM Players");
+const QString kPlayerRows = QStringLiteral("SELECT Id,Name,Entry,Playertype,Team FROM Players");
 
 TRegisterTeamRow TeamRowOf(const DbRowStream& ARow)
 {
@@ -26,7 +26,8 @@ TRegisterTeamRow TeamRowOf(const DbRowStream& ARow)
 
 TRegisterPlayerRow PlayerRowOf(const DbRowStream& ARow)
 {
-    return TRegisterPlayerRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsInteger(2), ARow.AsInteger(3)};
+    return TRegisterPlayerRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsInteger(2), ARow.AsInteger(3),
+                              ARow.AsInteger(4)};
 }
 
 // The row of ASql (which selects by id) for the id AId; none where there is

@@ -31,6 +31,7 @@ struct TRegisterPlayerRow {
     QString Name;
     int Entry = 0;
     int Playertype = 0;
+    int Team = 0;
 };
 
 // Every team by id.

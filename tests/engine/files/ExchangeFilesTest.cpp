@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The players and pairs files between two database files: the one of the
@@ -278,6 +280,83 @@ TEST_F(ExchangeFilesTest, PlayerLinesOfTheClassicForms)
                                         QStringLiteral("Mary O'Neill|Mary|O'Neill|1||||East-Kent|EAS"),
                                         QStringLiteral("Sean D'Arcy|Sean|D'Arcy|2|O'B|IE'7||Cork|COR"),
                                     }));
+}
+
+// The lines of a players file claim stored rows one to one: a player of a
+// name stored twice takes the row of his team first, and no row twice; two
+// lines of one name and team are one player.
+TEST_F(ExchangeFilesTest, TheLinesOfAPlayersFileClaimStoredRowsOneToOne)
+{
+    const struct {
+        const char* What;
+        std::vector<std::pair<const char*, const char*>> Stored;
+        QStringList Lines;
+        QStringList After;
+    } cases[] = {
+        {"the register's own export",
+         {{"Sam Lee", "Harbour DC"}, {"Sam Lee", "NO TEAM"}},
+         {},
+         {u"Sam Lee|Harbour DC"_s, u"Sam Lee|NO TEAM"_s}},
+        {"the other team first",
+         {{"Sam Lee", "Harbour DC"}, {"Sam Lee", "NO TEAM"}},
+         {u"0;Sam;Lee;NO TEAM;;;;"_s, u"0;Sam;Lee;Harbour DC;HDC;;;"_s},
+         {u"Sam Lee|Harbour DC"_s, u"Sam Lee|NO TEAM"_s}},
+        {"one line of the second team",
+         {{"Sam Lee", "Harbour DC"}, {"Sam Lee", "NO TEAM"}},
+         {u"0;Sam;Lee;NO TEAM;;;;"_s},
+         {u"Sam Lee|Harbour DC"_s, u"Sam Lee|NO TEAM"_s}},
+        {"a line of a third team takes the first row",
+         {{"Sam Lee", "Harbour DC"}, {"Sam Lee", "NO TEAM"}},
+         {u"0;Sam;Lee;Kent;KEN;;;"_s},
+         {u"Sam Lee|Kent"_s, u"Sam Lee|NO TEAM"_s}},
+        {"a name stored once moves to the line's team",
+         {{"Sam Lee", "Harbour DC"}},
+         {u"0;Sam;Lee;Kent;KEN;;;"_s},
+         {u"Sam Lee|Kent"_s}},
+        {"two lines of one player",
+         {{"Sam Lee", "Harbour DC"}},
+         {u"0;Sam;Lee;Kent;KEN;;;"_s, u"0;SAM;LEE;Kent;KEN;;;"_s},
+         {u"SAM LEE|Kent"_s}},
+        {"two teams of one name stored once",
+         {{"Sam Lee", "Harbour DC"}},
+         {u"0;Sam;Lee;Kent;KEN;;;"_s, u"0;Sam;Lee;Harbour DC;HDC;;;"_s},
+         {u"Sam Lee|Harbour DC"_s, u"Sam Lee|Kent"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (const char* table : {"Players", "Teams"})
+            Exec(u"DELETE FROM %1"_s.arg(QLatin1String(table)));
+        for (const auto& [name, team] : c.Stored) {
+            const QString text = QString::fromLatin1(name);
+            int teamId = Number(u"SELECT Id FROM Teams WHERE Name=?"_s, {QString::fromLatin1(team)});
+            if (teamId == 0)
+                teamId = AddTeam(QString::fromLatin1(team), QString::fromLatin1(team).left(3).toUpper());
+            AddPlayer(text.section(u' ', 0, 0), text.section(u' ', 1), 0, teamId, 1);
+        }
+        const auto rows = [this] {
+            qov::DbQuery query(&Db());
+            EXPECT_TRUE(query.Open(u"SELECT P.* FROM Players P ORDER BY P.Id"_s));
+            QStringList values;
+            for (query.First(); !query.Eof(); query.Next())
+                for (int column = 0; column < query.FieldCount(); ++column)
+                    values << query.Value(column).toString();
+            return values;
+        };
+        const QStringList before = rows();
+        QString file = WriteLines(c.Lines);
+        if (c.Lines.isEmpty()) {
+            file = TempPath(u"export.csv"_s);
+            ASSERT_TRUE(ExportPlayers(Db(), file, -1));
+        }
+        const Result<TImportCounts> counts = ImportPlayers(Db(), file);
+        ASSERT_TRUE(counts) << counts.error().toStdString();
+        EXPECT_EQ(Text(u"SELECT group_concat(X,',') FROM (SELECT P.Name||'|'||T.Name AS X FROM Players P JOIN Teams T"
+                       " ON T.Id=P.Team ORDER BY P.Id)"_s),
+                  c.After.join(u','));
+        if (c.Lines.isEmpty()) {
+            EXPECT_EQ(rows(), before);
+        }
+    }
 }
 
 TEST_F(ExchangeFilesTest, AStoredPlayerIsUpdatedInPlaceAndKeepsWhatTheFileDoesNotCarry)
