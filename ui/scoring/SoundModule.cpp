@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace qov {
 
@@ -50,7 +51,7 @@ QAudioFormat::SampleFormat DeviceSampleFormat(TWaveSamples::TFormat AFormat)
 }
 
 // Frees a sink in the event loop of its thread, the sound worker's: after
-// the calls that its service queued for it before it stopped.
+// the calls that its service queued there for it before it stopped.
 struct TDeleteLater {
     void operator()(QObject* AObject) const { AObject->deleteLater(); }
 };
@@ -108,6 +109,10 @@ public:
             End();
             return;
         }
+        // The stream of this sink is open: the service has answered every
+        // request made before, so nothing it still had to say to the sinks
+        // stopped before can come any more, and they go.
+        FStopped.clear();
         // The device begins to play once its buffer holds a certain part of
         // what it takes: a shorter sound is made that long with silence.
         FSamples = ASamples.Data;
@@ -126,8 +131,10 @@ public:
     }
 
     // The sink is cut off from its calls and stopped, which ends its
-    // stream, and freed in the worker's event loop: after the calls that its
-    // service queued for it before it stopped.
+    // stream. The audio service may still answer a request of the stream
+    // (the end of a drain) from its own thread with a call of the sink: the
+    // sink is kept until the service has answered a later request, the
+    // opening of the next sink's stream, or until the output goes.
     void Stop() override
     {
         FStarted = nullptr;
@@ -137,7 +144,7 @@ public:
         if (FSink) {
             FSink->disconnect();
             FSink->stop();
-            FSink.reset();
+            FStopped.push_back(std::move(FSink));
         }
         FSamples.clear();
         FWritten = 0;
@@ -175,6 +182,7 @@ private:
     std::function<void()> FStarted;
     std::function<void()> FEnded;
     std::unique_ptr<QAudioSink, TDeleteLater> FSink;
+    std::vector<std::unique_ptr<QAudioSink, TDeleteLater>> FStopped;
     // What the sink takes its samples through; the sink's own.
     QIODevice* FDevice = nullptr;
     QByteArray FSamples;
