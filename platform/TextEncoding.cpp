@@ -1,5 +1,7 @@
 #include "platform/TextEncoding.h"
 
+#include "platform/TextPoints.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -63,6 +65,59 @@ size_t Utf8Length(unsigned char ALead)
     if (ALead >= 0xC0)
         return 2;
     return 1;
+}
+
+// The stand-in of a byte that is no part of a text: the lone surrogate
+// U+DC00 plus the byte, which no text holds (NotTextFault finds it).
+QChar NoTextByte(char AByte)
+{
+    return QChar(char16_t(0xDC00 + static_cast<unsigned char>(AByte)));
+}
+
+// The text of UTF-8 bytes, each byte that starts or continues no valid
+// sequence kept as NoTextByte, so that two files of other bytes never read
+// as one text.
+QString MarkedUtf8Text(QByteArrayView ABytes)
+{
+    const std::string_view bytes(ABytes.data(), std::size_t(ABytes.size()));
+    if (IsUtf8(bytes))
+        return QString::fromUtf8(ABytes);
+    QString text;
+    std::size_t run = 0;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const std::size_t length = lead < 0x80                    ? 1
+                                   : lead >= 0xC2 && lead <= 0xDF ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        if (length > 0 && at + length <= bytes.size() && IsUtf8(bytes.substr(at, length))) {
+            at += length;
+            continue;
+        }
+        text += QString::fromUtf8(ABytes.sliced(qsizetype(run), qsizetype(at - run)));
+        text += NoTextByte(bytes[at]);
+        run = ++at;
+    }
+    return text + QString::fromUtf8(ABytes.sliced(qsizetype(run)));
+}
+
+// The text of UTF-16 bytes as they stand, a lone surrogate kept; an odd
+// byte at the end is kept as NoTextByte.
+QString MarkedUtf16Text(QByteArrayView ABytes, bool ABigEndian)
+{
+    QString text;
+    text.reserve(ABytes.size() / 2 + 1);
+    qsizetype at = 0;
+    for (; at + 1 < ABytes.size(); at += 2) {
+        const auto first = static_cast<unsigned char>(ABytes[at]);
+        const auto second = static_cast<unsigned char>(ABytes[at + 1]);
+        text += QChar(char16_t(ABigEndian ? first << 8 | second : second << 8 | first));
+    }
+    if (at < ABytes.size())
+        text += NoTextByte(ABytes[at]);
+    return text;
 }
 
 }  // namespace
@@ -157,8 +212,9 @@ QString DecodeText(const QByteArray& ABytes, TextEncoding AEncoding)
         const QString text = utf8.decode(ABytes);
         return utf8.hasError() ? ToUnicode(ABytes, AEncoding) : text;
     }
-    QStringDecoder decoder(*marked);
-    return decoder.decode(ABytes);
+    const QByteArrayView body = QByteArrayView(ABytes).sliced(*marked == QStringConverter::Utf8 ? 3 : 2);
+    return *marked == QStringConverter::Utf8 ? MarkedUtf8Text(body)
+                                             : MarkedUtf16Text(body, *marked == QStringConverter::Utf16BE);
 }
 
 }  // namespace qov

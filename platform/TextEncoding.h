@@ -35,6 +35,11 @@ std::optional<TextEncoding> EncodingFromName(const QString& AName);
 // The text of a file's bytes as the classic text files are read: a UTF-8 or
 // UTF-16 (either byte order) byte-order mark decides, and is dropped; bytes
 // without one are read as UTF-8 when they are valid UTF-8, else in AEncoding.
+// In a file marked UTF-8 each byte that is no part of a valid sequence reads
+// as the lone surrogate U+DC00 plus the byte, and a lone surrogate of a file
+// marked UTF-16 stays as it is: such a text is no text, and the readers of
+// names refuse it (NotTextFault) rather than take a replacement character
+// that another file's other bytes would meet.
 QString DecodeText(const QByteArray& ABytes, TextEncoding AEncoding);
 
 }  // namespace qov

@@ -1,5 +1,6 @@
 #include "domain/knockout/ExchangeRows.h"
 
+#include "domain/util/NameText.h"
 #include "platform/TextPoints.h"
 
 #include <cmath>
@@ -207,6 +208,11 @@ QString ExchangeRow::Text(const QString& AColumn) const
         return {};
     }
     const QString text = TextOf(cell);
+    // A zero character would be dropped from a name, so that it met another.
+    if (const QString fault = NotTextFault(text); !fault.isEmpty()) {
+        Refuse(u"%1 %2."_s.arg(AColumn, fault));
+        return {};
+    }
     const int limit = column.Limit;
     if (limit > 0 && text.size() > limit) {
         Refuse(u"%1 is longer than %2 characters."_s.arg(AColumn).arg(limit));

@@ -115,6 +115,8 @@ Result<TTextDraw> ParseDrawText(const QString& AText, TTextImportKind AKind)
     bool bestOfFound = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i + 1);
+        if (const QString fault = NotTextFault(lines[i]); !fault.isEmpty())
+            return Failure{u"Line %1 %2."_s.arg(number).arg(fault)};
         const QString line = CleanedName(lines[i]);
         if (line.isEmpty())
             return Failure{u"Line %1 is empty."_s.arg(number)};

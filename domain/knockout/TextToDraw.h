@@ -48,6 +48,8 @@ enum class TTextImportKind {
     Results,
 };
 
+// The lines of AText read as AKind; a line that cannot be read (also one
+// that is no text, NotTextFault) refuses the whole text, naming the line.
 Result<TTextDraw> ParseDrawText(const QString& AText, TTextImportKind AKind);
 
 }  // namespace qov

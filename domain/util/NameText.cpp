@@ -30,6 +30,21 @@ bool ShowsNothing(QStringView AText)
     return std::all_of(codes.cbegin(), codes.cend(), [](uint ACode) { return ShowsNothingAlone(ACode); });
 }
 
+QString NotTextFault(QStringView AText)
+{
+    bool lone = false;
+    for (qsizetype at = 0; at < AText.size(); ++at) {
+        const QChar ch = AText[at];
+        if (ch.unicode() == 0)
+            return QStringLiteral("holds a zero character");
+        if (ch.isHighSurrogate() && at + 1 < AText.size() && AText[at + 1].isLowSurrogate())
+            ++at;
+        else if (ch.isSurrogate())
+            lone = true;
+    }
+    return lone ? QStringLiteral("holds bytes that are not text") : QString();
+}
+
 QString CleanedName(const QString& AText)
 {
     if (IsPlainName(AText))

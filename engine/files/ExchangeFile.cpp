@@ -1,5 +1,6 @@
 #include "engine/files/ExchangeFile.h"
 
+#include "domain/util/NameText.h"
 #include "domain/util/SheetCells.h"
 #include "platform/FileRead.h"
 #include "platform/TextEncoding.h"
@@ -71,6 +72,14 @@ Result<QStringList> LoadExchangeLines(const QString& AFilename)
     if (text.isEmpty())
         return QStringList();
     return text.split(u'\n');
+}
+
+QString NotTextLinesRefusal(const QString& AFilename, const QStringList& ALines)
+{
+    for (qsizetype index = 0; index < ALines.size(); ++index)
+        if (const QString fault = NotTextFault(ALines.at(index)); !fault.isEmpty())
+            return QStringLiteral("The file %1 was not imported: line %2 %3.").arg(AFilename).arg(index + 1).arg(fault);
+    return {};
 }
 
 Result<void> SaveExchangeLines(const QString& AFilename, const QStringList& ALines)

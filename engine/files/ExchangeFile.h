@@ -34,6 +34,10 @@ Result<QByteArray> ReadRegisterFile(const QString& AFilename);
 // The lines of the file (ReadRegisterFile); a line break at the end adds no
 // empty line.
 Result<QStringList> LoadExchangeLines(const QString& AFilename);
+// The refusal of a file of which a line is no text (NotTextFault): "The
+// file <name> was not imported: line <n> holds a zero character."; empty when
+// every line is text. A reader asks it before it writes anything.
+QString NotTextLinesRefusal(const QString& AFilename, const QStringList& ALines);
 // Writes the lines, replacing the file whole or not at all. A name that is
 // no regular file is refused (NonFileProblem) and left as it is; a file that
 // cannot be written is "Cannot write <name> !".

@@ -138,6 +138,8 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
                                              QStringLiteral("0;3;"), QStringLiteral("0;4;"), QStringLiteral("0;5;")};
     if (!kTeamLineStarts.contains(loaded.value().first().left(4)))
         return Failure{QStringLiteral("The file is not a legal Qov pairs import file. Import aborted.")};
+    if (const QString refusal = NotTextLinesRefusal(AFilename, loaded.value()); !refusal.isEmpty())
+        return Failure{refusal};
 
     DbTransaction transaction(AConnection);
     if (!transaction.Active())

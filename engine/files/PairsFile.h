@@ -45,8 +45,9 @@ struct TPairsImportCounts {
 // players file, and a pair of two players is added unless it is stored
 // already (in either order). All in one transaction. A missing file gives no
 // counts; a file that cannot be read or is too large (ReadRegisterFile), an
-// empty file, a file that does not start with a team line or a database
-// failure, a failure (nothing stored). The texts are read as
+// empty file, a file that does not start with a team line, a file with a
+// line that is no text (NotTextLinesRefusal) or a database failure, a
+// failure (nothing stored). The texts are read as
 // ExchangeFieldFromText reads them.
 Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString& AFilename,
                                        const TQovProgress& AProgress = {});

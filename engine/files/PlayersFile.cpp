@@ -95,6 +95,8 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
     const QString& first = loaded.value().first();
     if (first.size() < 2 || (first.at(1) != u';' && first.at(1) != u','))
         return Failure{kNotAPlayersFile};
+    if (const QString refusal = NotTextLinesRefusal(AFilename, loaded.value()); !refusal.isEmpty())
+        return Failure{refusal};
 
     DbTransaction transaction(AConnection);
     if (!transaction.Active())

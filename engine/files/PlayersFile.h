@@ -32,7 +32,8 @@ Result<int> ExportPlayers(DbConnection& AConnection, const QString& AFilename, i
 // malformed line is skipped and counted; the rest is stored, all lines in
 // one transaction. A file without lines gives no counts; a file that cannot
 // be read or is too large (ReadRegisterFile), a file whose first line is
-// not a players line, or a database failure, a failure (nothing stored).
+// not a players line, a file with a line that is no text
+// (NotTextLinesRefusal), or a database failure, a failure (nothing stored).
 // AProgress gets 0 and the number of lines, then each line done.
 Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AFilename,
                                    const TQovProgress& AProgress = {});

@@ -105,6 +105,8 @@ Result<TSpeedEntry> SaveSpeedLine(TSpeedRegister& ARegister, TSpeedKind AKind, c
                                   int ATeamId, TSameNameCursor& AAnswers, bool& ARefused)
 {
     ARefused = true;
+    if (const QString fault = NotTextFault(AText); !fault.isEmpty())
+        return Failure{u"The name %1."_s.arg(fault)};
     const QString text = CleanedName(AText);
     if (const QString refusal = SpeedEntryRefusal(AKind, ATeamId, text); !refusal.isEmpty())
         return Failure{refusal};
@@ -390,6 +392,11 @@ Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AK
         const QString line = ALines.at(index).trimmed();
         if (line.isEmpty())
             continue;
+        // Before the line's team is looked up, which may add it.
+        if (const QString fault = NotTextFault(line); !fault.isEmpty()) {
+            import.Skipped.push_back({index + 1, line, u"The line %1"_s.arg(fault)});
+            continue;
+        }
         QString text = line;
         int team = ATeamId;
         if (AFormat != sifPlain && AKind == TSpeedKind::skPlayers) {

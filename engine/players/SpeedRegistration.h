@@ -89,7 +89,7 @@ struct TSpeedEntry {
 // whole or not at all: a refusal is a failure with its text, a cancelled
 // question a failure without text, and either leaves no player behind. Two
 // players who already form a stored pair (three a triple) of the type are
-// refused.
+// refused, and so is a text that is no text (NotTextFault).
 Result<TSpeedEntry> SaveSpeedEntry(DbConnection& AConnection, TSpeedKind AKind, const QString& AText, int AType,
                                    int ATeamId, const TSameNameAnswers& AAnswers = {});
 
@@ -113,7 +113,8 @@ struct TSpeedImport {
 // Players' teams are looked up or added as the format says; pairs' and
 // triples' teams are looked up by name (short name) and are "NO TEAM" when
 // missing. A stored name is handled as AAnswers say (a cancelled one skips
-// its line). A line that cannot be registered is skipped and kept with its
+// its line). A line that cannot be registered (also one that is no text,
+// NotTextFault, before its team is looked up) is skipped and kept with its
 // reason; the others are written in one transaction, so that a failure of
 // the database writes none of them.
 Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AKind, const QStringList& ALines,

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace qov;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,6 +66,42 @@ TEST(TextEncoding, EveryLatin9ByteReadsAsItsCharacter)
         const auto found = differs.find(b);
         EXPECT_EQ(text[b].unicode(), found == differs.end() ? char16_t(b) : found->second) << b;
     }
+}
+
+// A file's mark decides its reading; in a file marked UTF-8 each byte that
+// is no part of a valid sequence reads as the lone surrogate U+DC00 plus the
+// byte, and a lone surrogate of a file marked UTF-16 stays, so that two
+// files of other bytes never read as one text.
+TEST(TextEncoding, BytesThatAreNoTextInAMarkedFileReadAsLoneSurrogates)
+{
+    const auto units = [](std::initializer_list<char16_t> AUnits) {
+        QString text;
+        for (const char16_t unit : AUnits)
+            text += QChar(unit);
+        return text;
+    };
+    const QByteArray utf8("\xEF\xBB\xBF");
+    const QByteArray utf16("\xFF\xFE");
+    const struct {
+        const char* Name;
+        QByteArray Mark;
+        QByteArray Bytes;
+        QString Expected;
+    } cases[] = {
+        {"UTF-8", utf8, "J\xC3\xBCrgen \xF0\x9F\x8E\xAF", QString::fromUcs4(U"J\u00FCrgen \U0001F3AF")},
+        {"UTF-8 with a zero byte", utf8, QByteArray("Bo\0x", 4), units({u'B', u'o', 0, u'x'})},
+        {"a byte that starts nothing", utf8, "Bo\xFFx\xC3\xBC", units({u'B', u'o', 0xDCFF, u'x', 0xFC})},
+        {"a sequence cut short", utf8, "B\xE2\x82x\xE2\x82", units({u'B', 0xDCE2, 0xDC82, u'x', 0xDCE2, 0xDC82})},
+        {"an overlong sequence", utf8, "\xC0\xAF", units({0xDCC0, 0xDCAF})},
+        {"an encoded surrogate", utf8, "\xED\xA0\x80", units({0xDCED, 0xDCA0, 0xDC80})},
+        {"UTF-16 with a lone surrogate", utf16, QByteArray("B\0\0\xD8x\0", 6), units({u'B', 0xD800, u'x'})},
+        {"UTF-16 big-endian", "\xFE\xFF", QByteArray("\0B\xD8\x3C\xDF\xAF", 6), QString::fromUcs4(U"B\U0001F3AF")},
+        {"UTF-16 with an odd byte", utf16, QByteArray("B\0x", 3), units({u'B', 0xDC78})},
+        // Without a mark, bytes that are not UTF-8 are the code page's.
+        {"no mark", {}, "Bo\xFF", u"Bo\u00FF"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeText(c.Mark + c.Bytes, AnsiEncoding), c.Expected) << c.Name;
 }
 
 TEST(TextEncoding, DeclaredNamesAreRecognised)

@@ -65,7 +65,7 @@ TEST(TextToDraw, ReadsEveryLineForm)
         {u"Ann7 Lee 3 v 1 Bob7 Ray"_s, u"Ann7 Lee"_s, 3, u"Bob7 Ray"_s, 1},
         {u"R2D2 Unit v C3 Po"_s, u"R2D2 Unit"_s, 0, u"C3 Po"_s, 0},
         // A byte order mark, control characters and tabs are no part of a name.
-        {u"\uFEFFAnn\u0001 Lee\t3 v 1 Bob\u0000 Ray"_s, u"Ann Lee"_s, 3, u"Bob Ray"_s, 1},
+        {u"\uFEFFAnn\u0001 Lee\t3 v 1 Bob\u0007 Ray"_s, u"Ann Lee"_s, 3, u"Bob Ray"_s, 1},
         {u"Jones 1-3 Smith"_s, u"Jones"_s, 1, u"Smith"_s, 3},
         {u"Jones 1 - 3 Smith"_s, u"Jones 1"_s, 0, u"3 Smith"_s, 0},
     };
@@ -156,6 +156,11 @@ TEST(TextToDraw, RefusesMalformedFilesNamingTheLine)
          u"Line 2 (\"Neg Ative -3 v 1 Cid Fox\") holds legs"_s},
         {with(3, u"Cid Fox 1 v +2 Neg Ative"_s), TTextImportKind::Draw, u"Line 3"_s},
         {with(8, u"\u0001\u0002 v Bob Ray"_s), TTextImportKind::Draw, u"Line 8"_s},
+        // A zero character would be dropped so that the name met another;
+        // a lone surrogate stands for bytes that were no text.
+        {with(6, u"Bo\u0000x Two v Eve Elm"_s), TTextImportKind::Draw, u"Line 6 holds a zero character."_s},
+        {with(2, u"Bo"_s + QChar(0xDCFF) + u"x Two v Eve Elm"_s), TTextImportKind::Results,
+         u"Line 2 holds bytes that are not text."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Expected.toStdString());

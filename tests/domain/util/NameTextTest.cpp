@@ -99,3 +99,25 @@ TEST(NameText, DropsWhatShowsNothingAndJoinsNothing)
     for (const Case& c : cases)
         EXPECT_EQ(CleanedName(c.Text), c.Expected) << c.Why;
 }
+
+TEST(NameText, ATextOfAZeroCharacterOrALoneSurrogateIsNoText)
+{
+    const auto with = [](char16_t AUnit) { return QString(u"Bo"_s + QChar(AUnit) + u"x Two"_s); };
+    const struct {
+        QString Text;
+        QString Fault;
+    } cases[] = {
+        {u"Box Two"_s, QString()},
+        {QString(), QString()},
+        {QString::fromUcs4(U"Kim \U0001F468\u200D\U0001F469"), QString()},
+        {u"Bo\uFFFDx"_s, QString()},
+        {with(0), u"holds a zero character"_s},
+        {with(0xDCFF), u"holds bytes that are not text"_s},
+        {with(0xD83C), u"holds bytes that are not text"_s},
+        {QString(QChar(0xDFAF)), u"holds bytes that are not text"_s},
+        {QString(u"Bo"_s + QChar(0xD83C)), u"holds bytes that are not text"_s},
+        {QString(with(0xDC80) + QChar(0)), u"holds a zero character"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NotTextFault(c.Text), c.Fault) << c.Text.toStdString();
+}

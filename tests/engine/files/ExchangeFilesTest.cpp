@@ -1,6 +1,8 @@
+#include "domain/knockout/TextToDraw.h"
 #include "engine/files/PairsFile.h"
 #include "engine/files/PlayersFile.h"
 #include "engine/files/SpeedRegLine.h"
+#include "engine/players/SpeedRegistration.h"
 #include "platform/TextEncoding.h"
 #include "storage/records/QovTeam.h"
 #include "tests/storage/db/RegisterFixture.h"
@@ -618,6 +620,87 @@ TEST_F(ExchangeFilesTest, ExportingPairsReportsWhatItCannotWriteWithoutAMessageB
     ASSERT_FALSE(unwritten);
     EXPECT_EQ(unwritten.error(), QStringLiteral("Cannot write %1 !").arg(folderless));
     EXPECT_TRUE(Script().Shown().empty());
+}
+
+// A name, team name or line that holds a zero character, or bytes that are
+// not text in a file marked UTF-8 or UTF-16, is refused on every text path
+// with the line it stands in, and nothing of it is written: no player, team
+// or pair, not the cleaned name ("Bo\0x Two" would meet "Box Two") nor one
+// with replacement characters (which another file's other bytes would meet).
+TEST_F(ExchangeFilesTest, ANameThatIsNoTextIsRefusedOnEveryTextPathAndNothingIsWritten)
+{
+    const int kent = AddTeam(u"Kent"_s, u"KEN"_s);
+    AddFullPlayer(u"Box"_s, u"Two"_s, 0, kent, QString(), QString(), QVariant());
+    const QByteArray utf8Mark("\xEF\xBB\xBF");
+    const QByteArray zero("Bo\0x", 4);
+    const struct {
+        const char* Name;
+        QByteArray Mark;
+        QByteArray Bad;
+        QString Fault;
+    } faults[] = {
+        {"a zero character", {}, zero, u"holds a zero character"_s},
+        {"a zero character in a file marked UTF-8", utf8Mark, zero, u"holds a zero character"_s},
+        {"bytes that are not UTF-8 in a file marked UTF-8", utf8Mark, "Bo\xFF\xFE", u"holds bytes that are not text"_s},
+        {"a sequence cut short in a file marked UTF-8", utf8Mark, "Bo\xE2\x82", u"holds bytes that are not text"_s},
+    };
+    // Each source's lines, the bad text standing for "@" in a name or a team.
+    const struct {
+        const char* Name;
+        QList<QByteArray> Lines;
+        int Line;
+    } sources[] = {
+        {"players file, first name", {"0;Ann;Lee;Kent;KEN", "0;@;Two;Kent;KEN"}, 2},
+        {"players file, team", {"0;Ann;Lee;Kent;KEN", "0;Cy;Fox;@ Town;"}, 2},
+        {"pairs file, player", {"0;0;Kent;Kent Pair;KEN;", "1;0;Ann;Lee;Kent;KEN;", "2;0;@;Two;Kent;KEN;"}, 3},
+        {"pairs file, team line", {"0;0;@ Town;Town Pair;TOW;", "1;0;Ann;Lee;Kent;KEN;", "2;0;Cy;Fox;Kent;KEN;"}, 1},
+        {"speed file, name", {"", "@ Two;Kent"}, 2},
+        {"speed file, team", {"", "Cy Fox;@ Town"}, 2},
+        {"typed speed line", {"@ Two"}, 1},
+        {"text draw", {"Ann Lee v Cy Fox", "Di Orr v Ed Poe", "@ Two v Fay Gil", "Hal Ivy v Jo Kay"}, 3},
+        {"results text", {"Ann Lee 3 v 1 Cy Fox", "@ Two 3 v 0 Fay Gil"}, 2},
+    };
+    const auto registers = [this] {
+        return PlayerRegister(Db()) + PairRegister(Db())
+               + QStringList{Text(u"SELECT group_concat(Name,'|') FROM (SELECT Name FROM Teams ORDER BY Id)"_s)};
+    };
+    const QStringList before = registers();
+    for (const auto& fault : faults) {
+        for (const auto& source : sources) {
+            SCOPED_TRACE(std::string(fault.Name) + ", " + source.Name);
+            QByteArray bytes;
+            for (const QByteArray& line : source.Lines)
+                bytes += QByteArray(line).replace("@", fault.Bad) + "\r\n";
+            const QByteArray file = fault.Mark + bytes;
+            const QString path = TempFile(u"bad.txt"_s, file);
+            const QString kind = QString::fromLatin1(source.Name);
+            QString error;
+            if (kind.startsWith(u"players"_s)) {
+                error = ImportPlayers(Db(), path).error();
+            } else if (kind.startsWith(u"pairs"_s)) {
+                error = ImportPairs(Db(), path).error();
+            } else if (kind.startsWith(u"speed"_s)) {
+                const QStringList lines = DecodeText(file, AnsiEncoding).split(u"\r\n"_s);
+                const Result<TSpeedImport> imported =
+                    ImportSpeedEntries(Db(), TSpeedKind::skPlayers, lines, sifTeamNames, 0, 0);
+                ASSERT_TRUE(imported);
+                EXPECT_TRUE(imported.value().Saved.empty());
+                ASSERT_EQ(imported.value().Skipped.size(), 1u);
+                EXPECT_EQ(imported.value().Skipped.front().Line, source.Line);
+                error = u"line %1 %2"_s.arg(source.Line).arg(imported.value().Skipped.front().Reason);
+            } else if (kind.startsWith(u"typed"_s)) {
+                const QString typed = DecodeText(file, AnsiEncoding).trimmed();
+                error = u"line 1 "_s + SaveSpeedEntry(Db(), TSpeedKind::skPlayers, typed, 0, kent).error();
+            } else {
+                const TTextImportKind lines =
+                    kind.startsWith(u"text"_s) ? TTextImportKind::Draw : TTextImportKind::Results;
+                error = ParseDrawText(DecodeText(file, AnsiEncoding), lines).error();
+            }
+            EXPECT_TRUE(error.contains(u"ine %1 "_s.arg(source.Line), Qt::CaseInsensitive)) << error.toStdString();
+            EXPECT_TRUE(error.contains(fault.Fault)) << error.toStdString();
+            EXPECT_EQ(registers(), before);
+        }
+    }
 }
 
 TEST_F(ExchangeFilesTest, SpeedRegistrationLinesFindOrAddTheirTeam)

@@ -746,7 +746,8 @@ TEST_F(MatchTransferTest, AListOfMatchesLandsMatchByMatchUpToOneThatIsRefused)
 // A source match beyond what a stored match holds is refused before anything
 // is written, naming the table and the row at fault: a leg of too many
 // visits or too long a text, leg numbers out of range, a date that is no
-// date, bytes as the legs' text, too many statistics rows, a title too
+// date, bytes as the legs' text, a side's name or team that is no text (not
+// UTF-8, or with a zero character), too many statistics rows, a title too
 // long for its column, a second row of a side in a leg, a leg without
 // visits, points left or darts, and a match row without its date, kind or
 // result.
@@ -785,6 +786,15 @@ TEST_F(MatchTransferTest, AMatchBeyondWhatAStoredMatchHoldsIsRefusedNamingTheRow
         {"a side's name that is not UTF-8",
          u"UPDATE Savedlegs SET FPlayerName=CAST(X'426FFF' AS TEXT) WHERE FLegnum=2 AND FScoreside=1"_s,
          u"Table Savedlegs, row 4: FPlayerName is not a text in UTF-8."_s},
+        {"a side's team that is not UTF-8",
+         u"UPDATE Savedlegs SET FCountry=CAST(X'C0AF' AS TEXT) WHERE FLegnum=2 AND FScoreside=1"_s,
+         u"Table Savedlegs, row 4: FCountry is not a text in UTF-8."_s},
+        {"a side's name with a zero character",
+         u"UPDATE Savedlegs SET FPlayerName=CAST(X'426F0078' AS TEXT) WHERE FLegnum=2 AND FScoreside=1"_s,
+         u"Table Savedlegs, row 4: FPlayerName holds a zero character."_s},
+        {"a side's team with a zero character",
+         u"UPDATE Savedlegs SET FCountry=CAST(X'426F0078' AS TEXT) WHERE FLegnum=2 AND FScoreside=1"_s,
+         u"Table Savedlegs, row 4: FCountry holds a zero character."_s},
         {"200000 statistics rows",
          u"INSERT INTO SingleStats (MatchId,PlayerId,Points) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1"
          " FROM n WHERE i<200000) SELECT 1,1+i%2,i FROM n"_s,

@@ -149,7 +149,8 @@ TEST_F(SpeedRegistrationTest, MalformedLinesAreSkippedCountedAndReportedTheRestR
 }
 
 // Hostile lines of a file: what cannot be cleaned into a name the register
-// holds is skipped with its reason; the rest is stored clean.
+// holds, and a line with a zero character (which would meet the name without
+// it), is skipped with its reason; the rest is stored clean.
 TEST_F(SpeedRegistrationTest, NamesAreStoredCleanOrRefusedNamingTheLine)
 {
     const QStringList lines{u"\uFEFFAnn Lee"_s,
@@ -161,15 +162,17 @@ TEST_F(SpeedRegistrationTest, NamesAreStoredCleanOrRefusedNamingTheLine)
     const Result<TSpeedImport> imported = ImportSpeedEntries(Db(), TSpeedKind::skPlayers, lines, sifPlain, 0, River);
     ASSERT_TRUE(imported) << imported.error().toStdString();
     EXPECT_EQ(Text(u"SELECT GROUP_CONCAT(Name,'|') FROM (SELECT Name FROM Players ORDER BY Id)"_s),
-              u"Ann Lee|Bob Hart|Cy Fox"_s);
-    ASSERT_EQ(imported.value().Skipped.size(), 3u);
-    EXPECT_EQ(imported.value().Skipped[0].Line, 4);
-    EXPECT_TRUE(imported.value().Skipped[0].Reason.startsWith(u"The last name \"kkk"_s))
-        << imported.value().Skipped[0].Reason.toStdString();
-    EXPECT_TRUE(imported.value().Skipped[0].Reason.endsWith(u"is longer than 30 characters."_s));
-    EXPECT_EQ(imported.value().Skipped[1].Line, 5);
-    EXPECT_TRUE(imported.value().Skipped[1].Reason.contains(u"longer than 20 characters"_s));
-    EXPECT_EQ(imported.value().Skipped[2].Line, 6);
+              u"Ann Lee|Cy Fox"_s);
+    ASSERT_EQ(imported.value().Skipped.size(), 4u);
+    EXPECT_EQ(imported.value().Skipped[0].Line, 2);
+    EXPECT_EQ(imported.value().Skipped[0].Reason, u"The line holds a zero character"_s);
+    EXPECT_EQ(imported.value().Skipped[1].Line, 4);
+    EXPECT_TRUE(imported.value().Skipped[1].Reason.startsWith(u"The last name \"kkk"_s))
+        << imported.value().Skipped[1].Reason.toStdString();
+    EXPECT_TRUE(imported.value().Skipped[1].Reason.endsWith(u"is longer than 30 characters."_s));
+    EXPECT_EQ(imported.value().Skipped[2].Line, 5);
+    EXPECT_TRUE(imported.value().Skipped[2].Reason.contains(u"longer than 20 characters"_s));
+    EXPECT_EQ(imported.value().Skipped[3].Line, 6);
     EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Dan "_s + QString(200, u'k'), 0, River).error(),
               u"The last name \""_s + QString(30, u'k') + u"...\" is longer than 30 characters."_s);
 }
