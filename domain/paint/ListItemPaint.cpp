@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -34,12 +35,25 @@ TListItemLook ListItemLook(int AIndex, const TListItemState& AState)
 
 TBoldSplit SplitBoldPart(const QString& AText, int ABoldLength)
 {
-    const qsizetype length = std::max(ABoldLength, 0);
+    // Counted in characters as they show, so that none is cut in half: a
+    // letter with its marks, a character beyond the basic plane and a
+    // sequence joined into one picture each count once.
+    const int length = std::max(ABoldLength, 0);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, AText);
+    qsizetype end = 0;
+    int counted = 0;
+    while (counted < length) {
+        const qsizetype next = characters.toNextBoundary();
+        if (next < 0)
+            break;
+        end = next;
+        ++counted;
+    }
     TBoldSplit split;
-    if (AText.size() >= length)
-        split.Bold = AText.first(length);
-    if (AText.size() > length)
-        split.Rest = AText.sliced(length);
+    if (counted < length)
+        return split;
+    split.Bold = AText.first(end);
+    split.Rest = AText.sliced(end);
     return split;
 }
 

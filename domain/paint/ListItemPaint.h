@@ -27,9 +27,10 @@ struct TListItemLook {
 // inactive caption. Later rules win.
 TListItemLook ListItemLook(int AIndex, const TListItemState& AState);
 
-// The part drawn bold (the first ABoldLength characters, empty when the
-// text is shorter) and the rest after it (empty when the text is not
-// longer).
+// The part drawn bold (the first ABoldLength characters as they show, a
+// letter with its marks, a character beyond the basic plane or a joined
+// sequence of pictures each one character; empty when the text is shorter)
+// and the rest after it (empty when the text is not longer).
 struct TBoldSplit {
     QString Bold;
     QString Rest;

@@ -175,6 +175,13 @@ Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const T
             outcome.Skipped << u"Line %1: no player is named \"%2\"."_s.arg(line.Line).arg(missing);
             continue;
         }
+        // Two players of one name find one row: which side is which cannot
+        // be told.
+        if (ids[0] == ids[1] && ids[0] > 0) {
+            outcome.Skipped << u"Line %1: both players are named %2; the two cannot be told apart."_s.arg(line.Line)
+                                   .arg(line.First.Name);
+            continue;
+        }
         const TDrawLabel* box = AMain.FindMatch(ids[0], ids[1]);
         if (!box) {
             outcome.Skipped << u"Line %1: no box of the draw holds %2 and %3."_s.arg(line.Line)

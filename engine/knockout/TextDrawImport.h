@@ -38,8 +38,9 @@ struct TTextResultsOutcome {
 // "Import results from textfile": each line's two players are looked up by
 // name (its own spelling first, then any letter case, then the name's key;
 // the register is read once) and the result goes into the box of the loaded
-// sheet that holds both, in either order. A name not found or a pair in no
-// box skips the line. One transaction.
+// sheet that holds both, in either order. A name not found, two sides that
+// find one player (two players of one name cannot be told apart) or a pair
+// in no box skips the line. One transaction.
 Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const TTextDraw& ADraw, DrawSheet& AMain);
 
 }  // namespace qov

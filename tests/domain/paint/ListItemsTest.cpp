@@ -94,8 +94,19 @@ TEST(ListItemLook, BoldPartAndRest)
         QString bold, rest;
     };
     const Case cases[] = {
-        {u"Mens"_s, 1, u"M"_s, u"ens"_s}, {u"M"_s, 1, u"M"_s, QString()},     {QString(), 1, QString(), QString()},
-        {u"Mens"_s, 0, QString(), u"Mens"_s}, {u"Mens"_s, 4, u"Mens"_s, QString()}, {u"Mens"_s, 5, QString(), QString()},
+        {u"Mens"_s, 1, u"M"_s, u"ens"_s},
+        {u"M"_s, 1, u"M"_s, QString()},
+        {QString(), 1, QString(), QString()},
+        {u"Mens"_s, 0, QString(), u"Mens"_s},
+        {u"Mens"_s, 4, u"Mens"_s, QString()},
+        {u"Mens"_s, 5, QString(), QString()},
+        // A character is never cut in half: one beyond the basic plane, a
+        // letter with its mark, a family joined into one picture.
+        {QString::fromUcs4(U"\U0001D49C, Al"), 1, QString::fromUcs4(U"\U0001D49C"), u", Al"_s},
+        {u"E\u0301va, Kim"_s, 1, u"E\u0301"_s, u"va, Kim"_s},
+        {QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467, Kim"), 1,
+         QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467"), u", Kim"_s},
+        {QString::fromUcs4(U"1\U0001F3AF2"), 2, QString::fromUcs4(U"1\U0001F3AF"), u"2"_s},
     };
     for (const Case& c : cases) {
         const TBoldSplit split = SplitBoldPart(c.text, c.length);

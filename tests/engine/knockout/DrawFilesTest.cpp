@@ -128,11 +128,12 @@ TEST_F(DrawFilesTest, ATextDrawBecomesANewTournament)
               byePlayer);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND Matchnum<8"_s, {id.value()}), 16);
 
-    // Results by name in either order; an unknown name and a result the box
-    // cannot take are skipped and told.
-    const Result<TTextDraw> results = ParseDrawText(
-        u"Guy Yew 3-2 Fay Ash\nZed Unknown 3-0 Hal Ivy\nJo Kay 1-3 Leo Moe\nHal Ivy 3-3 Ian Bay\n"_s,
-        TTextImportKind::Results);
+    // Results by name in either order; an unknown name, two sides of one
+    // name and a result the box cannot take are skipped and told.
+    const Result<TTextDraw> results =
+        ParseDrawText(u"Guy Yew 3-2 Fay Ash\nZed Unknown 3-0 Hal Ivy\nJo Kay 1-3 Leo Moe\nHal Ivy 3-3 Ian Bay\n"
+                      "Hal Ivy 3-1 hal ivy\n"_s,
+                      TTextImportKind::Results);
     ASSERT_TRUE(results);
     const Result<TTextResultsOutcome> outcome = ImportTextResults(Db(), results.value(), sheet);
     ASSERT_TRUE(outcome) << outcome.error().toStdString();
@@ -141,7 +142,8 @@ TEST_F(DrawFilesTest, ATextDrawBecomesANewTournament)
               (QStringList{u"Line 2: no player is named \"Zed Unknown\"."_s,
                            u"Line 3: no box of the draw holds Jo Kay and Leo Moe."_s,
                            u"Line 4: This match is played best of 5.\r\nBoth players can not win the same number "
-                           u"of legs.\r\nPlease enter the correct number of legs won."_s}));
+                           u"of legs.\r\nPlease enter the correct number of legs won."_s,
+                           u"Line 5: both players are named Hal Ivy; the two cannot be told apart."_s}));
     EXPECT_EQ(sheet.GetDrawlabel(4)->Legs1() + sheet.GetDrawlabel(4)->Legs2(), 0);
     EXPECT_EQ(sheet.GetDrawlabel(3)->Legs1(), 2);
     EXPECT_EQ(sheet.GetDrawlabel(3)->Legs2(), 3);
