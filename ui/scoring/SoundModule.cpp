@@ -153,7 +153,11 @@ public:
 private:
     // Hands the device what its buffer takes of the samples still to be
     // written; once all are written and the stream has run empty, every
-    // sample has been played.
+    // sample has been played. The sink turns idle when its stream ran empty
+    // and the service answered the drain it then asked for; an answer to a
+    // drain asked for when the stream ran dry before the last samples were
+    // written may come after them, so the stream must also have taken its
+    // whole buffer back: the samples written have been played.
     void Feed()
     {
         if (!FSink || !FDevice)
@@ -167,7 +171,8 @@ private:
                 break;
             FWritten += written;
         }
-        if (FWritten == FSamples.size() && FSink && FSink->state() == QAudio::IdleState)
+        if (FWritten == FSamples.size() && FSink && FSink->state() == QAudio::IdleState
+            && FSink->bytesFree() >= FSink->bufferSize())
             End();
     }
 
