@@ -4,9 +4,10 @@
 // updated, the rest added), a BDO Super League player file of 2,000 players in
 // 200 teams (the same), a speed registration file of 4,000 new players, and a
 // Super League score file of two teams of seven players (read before the
-// timing). The plain sides do the same work through bare sqlite3 and bare Qt:
-// every name found through an indexed key column (PlainRegister.h), a missing
-// row added with its key, a found one updated.
+// timing); and the first lookup by name after the speed registration file.
+// The plain sides do the same work through bare sqlite3 and bare Qt: every
+// name found through an indexed key column (PlainRegister.h), a missing row
+// added with its key, a found one updated.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/BenchRegister.h"
@@ -16,6 +17,7 @@
 #include "engine/players/SpeedRegistration.h"
 #include "engine/publishing/ScoreXmlFile.h"
 #include "platform/DbTransaction.h"
+#include "storage/records/QovPlayer.h"
 
 #include <QDate>
 #include <QFile>
@@ -394,6 +396,53 @@ void BM_SpeedFileIntoRegisterPlain(benchmark::State& AState)
     });
 }
 BENCHMARK(BM_SpeedFileIntoRegisterPlain)->Unit(benchmark::kMillisecond);
+
+// The first lookup by name after a speed registration file of 4,000 new
+// players was imported and committed: it takes in the rows the import left
+// to it. Each round imports into a fresh copy of the register on a
+// connection whose index was filled first; the lookup alone is timed, a
+// function of its own for callgrind (`--toggle-collect='*LookUpAfterImport*'`).
+[[gnu::noinline]] bool LookUpAfterImport(DbConnection& ADb)
+{
+    return PlayerIdByName(ADb, u"Speedy0 Newman0"_s).valueOr(0) > 0;
+}
+
+void BM_LookupAfterSpeedFile(benchmark::State& AState)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    DbConnection* db = Register(false);
+    const QString stored = Folder().filePath(u"stored.qov"_s);
+    const QString copy = Folder().filePath(u"copy.qov"_s);
+    if (!db || !(QFile::exists(stored) || db->Execute(u"VACUUM INTO ?"_s, {stored}))) {
+        AState.SkipWithError("no register");
+        return;
+    }
+    const QStringList lines = SpeedLines();
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        QFile::remove(copy);
+        auto round = std::make_unique<DbConnection>();
+        round->SetConnectionString(u"Data Source="_s + copy + u';');
+        const int team = QFile::copy(stored, copy) && round->Open() && FillNameKeys(*round)
+                             ? round->ScalarValue(u"SELECT Id FROM Teams WHERE Name='NO TEAM'"_s).toInt()
+                             : 0;
+        const Result<TSpeedImport> imported =
+            ImportSpeedEntries(*round, TSpeedKind::skPlayers, lines, sifPlain, 0, team);
+        if (team == 0 || !imported || int(imported.value().Saved.size()) != kSpeedLines) {
+            AState.SkipWithError("import failed");
+            return;
+        }
+        AState.ResumeTiming();
+        if (!LookUpAfterImport(*round)) {
+            AState.SkipWithError("the name is not found");
+            return;
+        }
+        AState.PauseTiming();
+        round.reset();
+        AState.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LookupAfterSpeedFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SuperLeagueFileIntoRegister(benchmark::State& AState)
 {

@@ -134,6 +134,10 @@ private:
     // each changed row is keyed by its name now. Done again, it changes
     // nothing, so a failure part way leaves the changes for the next lookup.
     bool ApplyChanges(QString& AError);
+    // Removes and adds the keys of ARows (the changes noted of each row),
+    // brings the highest values up to them and clears the changes.
+    template <typename Rows>
+    bool TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, sqlite3_stmt* AAdd, QString& AError);
     // Whether the connection changed rows since the index last looked.
     bool ChangedRows() const;
     // The file's data version (PRAGMA data_version) and schema version.
@@ -183,6 +187,8 @@ private:
     sqlite3_stmt* FStoreState = nullptr;
     sqlite3_stmt* FDataVersion = nullptr;
     sqlite3_stmt* FSchemaVersion = nullptr;
+    sqlite3_stmt* FBegin = nullptr;
+    sqlite3_stmt* FCommit = nullptr;
     // The filling the index holds (0: none known); the state in the TEMP
     // database names it.
     qint64 FGeneration = 0;
@@ -286,7 +292,7 @@ NameKeyIndex::~NameKeyIndex()
 {
     for (sqlite3_stmt* statement :
          {FProbe, FChanges, FRemoveKey, FAddKey, FClearChanges, FRankedRows, FAddHighest, FForgetHighest, FRaiseHighest,
-          FHighest, FReadHighest, FKeepHighest, FState, FStoreState, FDataVersion, FSchemaVersion})
+          FHighest, FReadHighest, FKeepHighest, FState, FStoreState, FDataVersion, FSchemaVersion, FBegin, FCommit})
         sqlite3_finalize(statement);
 }
 
@@ -500,38 +506,58 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
         FChangesUncommitted = !sqlite3_get_autocommit(FDb);
         return true;
     }
+    sqlite3_stmt* remove = Statement(FRemoveKey, FRemoveKeySql.constData(), AError);
+    sqlite3_stmt* add = remove ? Statement(FAddKey, FAddKeySql.constData(), AError) : nullptr;
+    if (!add)
+        return false;
+    // Outside a transaction the keys land in one of their own, not in a
+    // commit of the TEMP database a key.
+    const bool own = sqlite3_get_autocommit(FDb) != 0;
+    sqlite3_stmt* begin = own ? Statement(FBegin, "BEGIN", AError) : nullptr;
+    sqlite3_stmt* commit = begin ? Statement(FCommit, "COMMIT", AError) : nullptr;
+    if (own && (!commit || !Run(begin, AError)))
+        return false;
+    if (!TakeInChanges(rows, remove, add, AError) || (own && !Run(commit, AError))) {
+        if (own)
+            sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    FSeenChanges = sqlite3_total_changes64(FDb);
+    FChangesUncommitted = !sqlite3_get_autocommit(FDb);
+    return true;
+}
+
+template <typename Rows>
+bool NameKeyIndex::TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, sqlite3_stmt* AAdd, QString& AError)
+{
     const auto keysOf = [](const QByteArray& AName, qint64 ARow, auto&& AOnKey) {
         AOnKey(NameKeyUtf8(AName), ARow, kKeyRow);
         if (QByteArray folded = FoldedTextBesideKeyUtf8(std::string_view(AName.constData(), std::size_t(AName.size())));
             !folded.isNull())
             AOnKey(std::move(folded), ARow, kFoldedRow);
     };
-    sqlite3_stmt* remove = Statement(FRemoveKey, FRemoveKeySql.constData(), AError);
-    sqlite3_stmt* add = remove ? Statement(FAddKey, FAddKeySql.constData(), AError) : nullptr;
-    if (!add)
-        return false;
     // The keys of every name a row held are removed before the keys of the
     // names the rows hold now are added; a row that kept its name since the
     // index last looked keeps its keys.
     bool done = true;
-    for (const auto& [row, noted] : rows) {
+    for (const auto& [row, noted] : ARows) {
         if (noted.NameKept && !noted.Added)
             continue;
         for (const QByteArray& name : noted.Before)
             keysOf(name, row, [&](const QByteArray& AKey, qint64 ARow, int) {
-                sqlite3_bind_text(remove, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
-                sqlite3_bind_int64(remove, 2, ARow);
-                done = done && Run(remove, AError);
+                sqlite3_bind_text(ARemove, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
+                sqlite3_bind_int64(ARemove, 2, ARow);
+                done = done && Run(ARemove, AError);
             });
     }
-    for (const auto& [row, noted] : rows) {
+    for (const auto& [row, noted] : ARows) {
         if ((noted.NameKept && !noted.Added) || !noted.NowThere || !noted.Now)
             continue;
         keysOf(*noted.Now, row, [&](const QByteArray& AKey, qint64 ARow, int AKind) {
-            sqlite3_bind_text(add, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
-            sqlite3_bind_int64(add, 2, ARow);
-            sqlite3_bind_int(add, 3, AKind);
-            done = done && Run(add, AError);
+            sqlite3_bind_text(AAdd, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(AAdd, 2, ARow);
+            sqlite3_bind_int(AAdd, 3, AKind);
+            done = done && Run(AAdd, AError);
         });
     }
     if (!done)
@@ -543,11 +569,7 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
             return false;
     }
     sqlite3_stmt* clear = Statement(FClearChanges, FClearChangesSql.constData(), AError);
-    if (!clear || !Run(clear, AError))
-        return false;
-    FSeenChanges = sqlite3_total_changes64(FDb);
-    FChangesUncommitted = !sqlite3_get_autocommit(FDb);
-    return true;
+    return clear && Run(clear, AError);
 }
 
 bool NameKeyIndex::Highest(qint64 AGroup, qint64& AHighest, QString& AError)
