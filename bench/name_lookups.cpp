@@ -12,7 +12,8 @@
 // save runs it, in registers of 1,000 and 20,000 players of ASCII names and
 // of names beyond it. A team renamed in a file of 40,000 saved legs, half of
 // them naming a team of a like name: the plain side reads the old name and
-// runs the same rules through bare sqlite3, one pass over each table.
+// runs the same rules through bare sqlite3, one pass over each table. A new
+// player saved in the register of 20,000 players.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/BenchRegister.h"
@@ -244,6 +245,37 @@ void BM_SameNameCheckPlain(benchmark::State& AState)
     AState.SetItemsProcessed(AState.iterations() * kSameNameLookups);
 }
 BENCHMARK(BM_SameNameCheckPlain)->Unit(benchmark::kMillisecond);
+
+// A new player saved in the register, as the player dialog saves one: the
+// same-name check, the next entry number of his type and the row; in a
+// transaction rolled back afterwards. The save alone is a function of its
+// own for callgrind (`--toggle-collect='*SaveNewPlayer*'`).
+[[gnu::noinline]] bool SaveNewPlayer(DbConnection& ADb)
+{
+    TQovPlayer player;
+    player.SetConnection(ADb);
+    player.SetFirstName(QStringLiteral("Newly"));
+    player.SetLastName(QStringLiteral("Saved"));
+    player.SetPlayertype(1);
+    return player.SavePlayer(TSameName::New, false).valueOr(0) > 0;
+}
+
+void BM_NewPlayerSave(benchmark::State& AState)
+{
+    DbConnection* db = Register(false);
+    if (!db) {
+        AState.SkipWithError("no register");
+        return;
+    }
+    for (auto _ : AState) {
+        DbTransaction undone(*db);
+        if (!SaveNewPlayer(*db)) {
+            AState.SkipWithError("save failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_NewPlayerSave)->Unit(benchmark::kMillisecond);
 
 // A register of APlayers players for the one-lookup rows, its names ASCII or,
 // with ABeyondAscii, every one beyond it ("Jürgen12 Amüller345"); made once

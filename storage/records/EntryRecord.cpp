@@ -3,9 +3,13 @@
 #include "domain/util/FreeRoutines.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "storage/db/NameKeys.h"
+#include "storage/db/TableNames.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
 #include "storage/stats/QovPlayerStats.h"
+
+#include <limits>
 
 namespace qov {
 
@@ -63,6 +67,21 @@ Result<int> NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbC
         return Failure{query.LastError()};
     const int entry = query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("NextEntry"));
     return entry > 0 ? entry : 1;
+}
+
+Result<int> NextPlayerEntryNumber(int APlayertype, int AId, DbConnection& AConnection)
+{
+    if (AId > 0) {
+        DbQuery query(&AConnection);
+        if (!query.Open(QStringLiteral("SELECT Entry FROM ") + tables::Players + QStringLiteral(" WHERE Id=?"), {AId}))
+            return Failure{query.LastError()};
+        if (const int entry = query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("Entry")); entry > 0)
+            return entry;
+    }
+    const Result<int> highest = HighestPlayerEntry(AConnection, APlayertype);
+    if (!highest)
+        return Failure{highest.error()};
+    return highest.value() > 0 && highest.value() < std::numeric_limits<int>::max() ? highest.value() + 1 : 1;
 }
 
 Result<std::unordered_map<int, int>> EntryPlayertypes(DbConnection& AConnection, QLatin1StringView ATable)

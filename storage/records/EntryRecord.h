@@ -83,6 +83,11 @@ protected:
 // not stored yet. 1 for a table that the file's schema does not hold; a
 // failure when the schema or the table cannot be read.
 Result<int> NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection& AConnection);
+// The same for a row of the register's players, whose highest Entry of each
+// type the connection's index of name keys keeps (HighestPlayerEntry), so
+// that a new player's number reads no other row; a player without a type is
+// of type 0.
+Result<int> NextPlayerEntryNumber(int APlayertype, int AId, DbConnection& AConnection);
 
 // The player type of every row of an entry table (one of TableNames.h:
 // Players, Pairs or Triples), by id, in one statement.

@@ -199,8 +199,7 @@ Result<int> TQovPlayer::SavePlayer(TSameName ASameName, bool AUpdatesavedlegs)
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
         return TransactionNotBegun(*FConnection);
-    const Result<int> next =
-        FEntry != 0 ? FEntry : NextEntryNumber(FPlayertype, FPlayerId, tables::Players, *FConnection);
+    const Result<int> next = FEntry != 0 ? FEntry : NextPlayerEntryNumber(FPlayertype, FPlayerId, *FConnection);
     if (!next)
         return WriteFailed(next.error());
     const int entry = next.value();

@@ -50,6 +50,30 @@ TEST_F(PlayerTest, SavingANewPlayerAppendsHisRowWithTheNextEntryOfHisType)
     }
 }
 
+TEST_F(PlayerTest, ANewPlayersEntryFollowsTheWritesOfEitherConnection)
+{
+    const int ann = AddPlayer(QStringLiteral("Ann"), QStringLiteral("Lee"), 1, 0, 7);
+    AddPlayer(QStringLiteral("Bob"), QStringLiteral("Day"), 1, 0, 5);
+    const auto saveNew = [&](const QString& ALast) {
+        auto player = NewPlayer(QStringLiteral("New"), ALast, 1);
+        EXPECT_TRUE(player->SavePlayer(TSameName::New, false));
+        return player->Entry();
+    };
+    EXPECT_EQ(saveNew(QStringLiteral("One")), 8);
+    EXPECT_EQ(saveNew(QStringLiteral("Two")), 9);
+    // The holders of the highest lowered by this connection, a higher one
+    // added by another.
+    Exec(QStringLiteral("UPDATE Players SET Entry=2 WHERE Entry IN (8,9)"));
+    EXPECT_EQ(saveNew(QStringLiteral("Three")), 8);
+    Exec(QStringLiteral("DELETE FROM Players WHERE Id=?"), {ann});
+    EXPECT_EQ(saveNew(QStringLiteral("Four")), 9);
+    auto other = NewConnection();
+    other->SetConnectionString(QStringLiteral("Data Source=") + FFile + u';');
+    ASSERT_TRUE(other->Open());
+    ASSERT_TRUE(other->Execute(QStringLiteral("INSERT INTO Players (Name,Playertype,Entry) VALUES ('Cy Orr',1,20)")));
+    EXPECT_EQ(saveNew(QStringLiteral("Five")), 21);
+}
+
 TEST_F(PlayerTest, AStoredNameIsOverwrittenSilentlyOrAsTheOperatorChooses)
 {
     const int stored = AddPlayer(QStringLiteral("John"), QStringLiteral("Smith"));
