@@ -313,6 +313,10 @@ void BM_ImportDrawFile(benchmark::State& AState)
         AState.ResumeTiming();
     }
     count.Report(AState);
+    // What the import runs for each place of the draw, the index of name
+    // keys' own statements included.
+    AState.counters["statements_a_place"] =
+        benchmark::Counter(double(count.Statements) / TournamentPlaces, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ImportDrawFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 

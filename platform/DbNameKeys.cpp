@@ -42,6 +42,10 @@ QString EngineError(sqlite3* ADb)
     return QString::fromUtf8(sqlite3_errmsg(ADb));
 }
 
+// The probes that one statement of a reading of many names takes; the
+// places left over hold NULL, which no key equals.
+constexpr int kProbesAStatement = 128;
+
 // The file's versions that each table's index was filled at.
 constexpr char kStateSql[] = "SELECT Generation,DataVersion,SchemaVersion FROM temp.NameKeysState WHERE TableName=?1";
 constexpr char kStoreStateSql[] = "INSERT OR REPLACE INTO temp.NameKeysState"
@@ -116,6 +120,10 @@ public:
     template <typename OnStart, typename OnRow>
     bool Scan(std::span<const QByteArray* const> AProbes, NameKeysWrites AWrites, OnStart&& AOnStart, OnRow&& AOnRow,
               QString& AError);
+    // Gives AOnId the id of each row under any of AProbes, in a few
+    // statements of kProbesAStatement probes each, on the index made current.
+    template <typename OnId>
+    bool ScanEach(std::span<const QByteArray> AProbes, NameKeysWrites AWrites, OnId&& AOnId, QString& AError);
     // The highest value of the ranked column among the rows of the group
     // AGroup, as MAX gives it read as a whole number (0 where none holds
     // one); the connection's writes are taken in first.
@@ -157,6 +165,7 @@ private:
     QByteArray FTable;
     QByteArray FBuild;
     QByteArray FProbeSql;
+    QByteArray FProbeEachSql;
     QByteArray FChangesSql;
     QByteArray FRemoveKeySql;
     QByteArray FAddKeySql;
@@ -172,6 +181,7 @@ private:
     // Whether the index keeps the highest value of a column by group.
     bool FRanked = false;
     sqlite3_stmt* FProbe = nullptr;
+    sqlite3_stmt* FProbeEach = nullptr;
     sqlite3_stmt* FChanges = nullptr;
     sqlite3_stmt* FRemoveKey = nullptr;
     sqlite3_stmt* FAddKey = nullptr;
@@ -264,6 +274,11 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
     FClearChangesSql = "DELETE FROM temp." + changes;
     FProbeSql = "SELECT r." + id + ",r." + column + ",k.Kind FROM temp." + keys + " k JOIN " + table
                 + " r ON r.rowid=k.Row WHERE k.Key=?1";
+    FProbeEachSql =
+        "SELECT r." + id + " FROM temp." + keys + " k JOIN " + table + " r ON r.rowid=k.Row WHERE k.Key IN (";
+    for (int probe = 1; probe <= kProbesAStatement; ++probe)
+        FProbeEachSql += (probe > 1 ? ",?" : "?") + QByteArray::number(probe);
+    FProbeEachSql += ")";
     if (FRanked) {
         // The highest value of each group, as MAX gives it, while it is known:
         // a change of a row that held it makes it unknown until it is asked
@@ -290,9 +305,9 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
 
 NameKeyIndex::~NameKeyIndex()
 {
-    for (sqlite3_stmt* statement :
-         {FProbe, FChanges, FRemoveKey, FAddKey, FClearChanges, FRankedRows, FAddHighest, FForgetHighest, FRaiseHighest,
-          FHighest, FReadHighest, FKeepHighest, FState, FStoreState, FDataVersion, FSchemaVersion, FBegin, FCommit})
+    for (sqlite3_stmt* statement : {FProbe, FProbeEach, FChanges, FRemoveKey, FAddKey, FClearChanges, FRankedRows,
+                                    FAddHighest, FForgetHighest, FRaiseHighest, FHighest, FReadHighest, FKeepHighest,
+                                    FState, FStoreState, FDataVersion, FSchemaVersion, FBegin, FCommit})
         sqlite3_finalize(statement);
 }
 
@@ -666,6 +681,33 @@ bool NameKeyIndex::Scan(std::span<const QByteArray* const> AProbes, NameKeysWrit
     }
 }
 
+template <typename OnId>
+bool NameKeyIndex::ScanEach(std::span<const QByteArray> AProbes, NameKeysWrites AWrites, OnId&& AOnId, QString& AError)
+{
+    if (!MakeCurrent(AError) || (AWrites == NameKeysWrites::TakeIn && ChangedRows() && !ApplyChanges(AError)))
+        return false;
+    sqlite3_stmt* probe = Statement(FProbeEach, FProbeEachSql.constData(), AError);
+    if (!probe)
+        return false;
+    for (std::size_t first = 0; first < AProbes.size(); first += kProbesAStatement) {
+        for (int place = 0; place < kProbesAStatement; ++place) {
+            if (const std::size_t at = first + std::size_t(place); at < AProbes.size())
+                sqlite3_bind_text(probe, place + 1, AProbes[at].constData(), int(AProbes[at].size()), SQLITE_STATIC);
+            else
+                sqlite3_bind_null(probe, place + 1);
+        }
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(probe)) == SQLITE_ROW)
+            AOnId(sqlite3_column_int64(probe, 0));
+        sqlite3_reset(probe);
+        if (step != SQLITE_DONE) {
+            AError = EngineError(FDb);
+            return false;
+        }
+    }
+    return true;
+}
+
 namespace {
 
 NameKeyIndex* IndexOf(DbConnection& AConnection, const NameKeyedTable& ATable)
@@ -732,17 +774,27 @@ std::optional<qint64> FindHighest(DbConnection& AConnection, const NameKeyedTabl
 }
 
 std::optional<std::vector<qint64>> FindIdsUnder(DbConnection& AConnection, const NameKeyedTable& ATable,
-                                                const QByteArray& AProbe, NameKeysWrites AWrites)
+                                                std::span<const QByteArray> AProbes, NameKeysWrites AWrites)
 {
     NameKeyIndex* index = IndexOf(AConnection, ATable);
     if (!index)
         return std::nullopt;
     std::vector<qint64> ids;
-    const QByteArray* probes[] = {&AProbe};
+    const auto onId = [&](qint64 AId) { ids.push_back(AId); };
+    // The probes of one name are read on the probe statement, which checks
+    // that the index is current after its first step; those of more names
+    // in a few statements, after a check of their own.
+    if (AProbes.size() > 3) {
+        if (!index->ScanEach(AProbes, AWrites, onId, AConnection.handle()->error))
+            return std::nullopt;
+        return ids;
+    }
+    std::vector<const QByteArray*> probes;
+    for (const QByteArray& probe : AProbes)
+        probes.push_back(&probe);
     if (!index->Scan(
             probes, AWrites, [&] { ids.clear(); },
-            [&](const QByteArray&, qint64 AId, std::string_view, bool) { ids.push_back(AId); },
-            AConnection.handle()->error))
+            [&](const QByteArray&, qint64 AId, std::string_view, bool) { onId(AId); }, AConnection.handle()->error))
         return std::nullopt;
     return ids;
 }

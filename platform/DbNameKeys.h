@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace qov {
@@ -62,11 +63,13 @@ std::vector<QByteArray> NameProbes(const QString& AName);
 // index may not show them yet.
 enum class NameKeysWrites { TakeIn, LeaveToReader };
 
-// The ids of the rows of ATable held under AProbe (one of NameProbes), in no
-// order: a reader of a few names reads only their rows. Nothing on an error,
-// whose text the connection's LastError gives.
+// The ids of the rows of ATable held under any of AProbes (each one of the
+// NameProbes of a name), in no order and once a probe that holds them: a
+// reader of some names reads only their rows, those of many names in a few
+// statements. Nothing on an error, whose text the connection's LastError
+// gives.
 std::optional<std::vector<qint64>> FindIdsUnder(DbConnection& AConnection, const NameKeyedTable& ATable,
-                                                const QByteArray& AProbe,
+                                                std::span<const QByteArray> AProbes,
                                                 NameKeysWrites AWrites = NameKeysWrites::TakeIn);
 
 }  // namespace qov

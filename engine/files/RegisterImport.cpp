@@ -62,29 +62,33 @@ QString SourceKey(const TRegisterPlayer& APlayer)
     return u'=' + APlayer.FirstName.trimmed() + u' ' + APlayer.LastName.trimmed();
 }
 
-// Reads the rows of ANames' table that AText finds and AHeld does not hold
-// yet, each handed to AAdd: under each of the name's probes once (AProbesRead
-// keeps those read), each row by its id (AReadRow).
+// Reads the rows of ANames' table that ATexts find and AHeld does not hold
+// yet, each handed to AAdd: under each of the names' probes once (AProbesRead
+// keeps those read), the probes of all names together, each row by its id
+// (AReadRow).
 template <typename Held, typename ReadRow, typename Add>
-Result<void> ReadRowsOf(DbConnection& AConnection, const NameKeyedTable& ANames, const QString& AText,
+Result<void> ReadRowsOf(DbConnection& AConnection, const NameKeyedTable& ANames, std::span<const QString> ATexts,
                         std::unordered_set<QByteArray>& AProbesRead, NameKeysWrites AWrites, Held AHeld,
                         ReadRow AReadRow, Add AAdd)
 {
-    for (const QByteArray& probe : NameProbes(AText)) {
-        if (!AProbesRead.insert(probe).second)
+    std::vector<QByteArray> probes;
+    for (const QString& text : ATexts)
+        for (QByteArray& probe : NameProbes(text))
+            if (AProbesRead.insert(probe).second)
+                probes.push_back(std::move(probe));
+    if (probes.empty())
+        return {};
+    const Result<std::vector<int>> ids = IdsUnder(AConnection, ANames, probes, AWrites);
+    if (!ids)
+        return Failure{ids.error()};
+    for (const int id : ids.value()) {
+        if (AHeld(id))
             continue;
-        const Result<std::vector<int>> ids = IdsUnder(AConnection, ANames, probe, AWrites);
-        if (!ids)
-            return Failure{ids.error()};
-        for (const int id : ids.value()) {
-            if (AHeld(id))
-                continue;
-            const auto row = AReadRow(AConnection, id);
-            if (!row)
-                return Failure{row.error()};
-            if (row.value())
-                AAdd(*row.value());
-        }
+        const auto row = AReadRow(AConnection, id);
+        if (!row)
+            return Failure{row.error()};
+        if (row.value())
+            AAdd(*row.value());
     }
     return {};
 }
@@ -165,7 +169,18 @@ Result<void> RegisterImport::ReadFailure() const
 
 void RegisterImport::ReadPlayersOf(const QString& AText)
 {
-    if (!FByName || !FReadFailure.isEmpty() || !FPlayerTextsRead.insert(AText).second)
+    ReadPlayersOf(std::span(&AText, 1));
+}
+
+void RegisterImport::ReadPlayersOf(std::span<const QString> ATexts)
+{
+    if (!FByName || !FReadFailure.isEmpty())
+        return;
+    std::vector<QString> texts;
+    for (const QString& text : ATexts)
+        if (FPlayerTextsRead.insert(text).second)
+            texts.push_back(text);
+    if (texts.empty())
         return;
     // Every player written on the connection after the first reading is
     // written by this import, which holds him: the index need not take in
@@ -173,7 +188,7 @@ void RegisterImport::ReadPlayersOf(const QString& AText)
     const NameKeysWrites writes = FPlayersReadOnce ? NameKeysWrites::LeaveToReader : NameKeysWrites::TakeIn;
     FPlayersReadOnce = true;
     const Result<void> read = ReadRowsOf(
-        FConnection, PlayerNames, AText, FPlayerProbesRead, writes, [this](int AId) { return FPlayers.contains(AId); },
+        FConnection, PlayerNames, texts, FPlayerProbesRead, writes, [this](int AId) { return FPlayers.contains(AId); },
         ReadRegisterPlayer,
         [this](const TRegisterPlayerRow& ARow) {
             FPlayers.try_emplace(ARow.Id, StoredPlayer{ARow.Id, ARow.Name, ARow.Entry, ARow.Playertype, ARow.Team});
@@ -190,7 +205,7 @@ void RegisterImport::ReadTeamsOf(const QString& AText)
     // Teams are also added beside the import (a draw file's teams), so each
     // reading takes in the connection's writes.
     const Result<void> read = ReadRowsOf(
-        FConnection, TeamNames, AText, FTeamProbesRead, NameKeysWrites::TakeIn,
+        FConnection, TeamNames, std::span(&AText, 1), FTeamProbesRead, NameKeysWrites::TakeIn,
         [this](int AId) { return FTeams.contains(AId); }, ReadRegisterTeam,
         [this](const TRegisterTeamRow& ARow) {
             FTeams.try_emplace(ARow.Id, StoredTeam{ARow.Id, ARow.Name, ARow.ShortName});
@@ -403,8 +418,17 @@ void RegisterImport::ClaimOwnRows(const std::vector<TRegisterPlayer>& APlayers)
     // becomes that text only once cleaned.
     std::vector<std::vector<QString>> texts;
     texts.reserve(APlayers.size());
-    for (const TRegisterPlayer& player : APlayers)
-        texts.push_back(TextsOfName(player).Texts);
+    // The rows of every name are read before the first is claimed, in one
+    // reading of the index for all of them.
+    std::vector<QString> read;
+    for (const TRegisterPlayer& player : APlayers) {
+        NameTexts named = TextsOfName(player);
+        read.insert(read.end(), named.Texts.begin(), named.Texts.end());
+        if (!named.Cleaned.isEmpty())
+            read.push_back(std::move(named.Cleaned));
+        texts.push_back(std::move(named.Texts));
+    }
+    ReadPlayersOf(read);
     for (std::size_t level = 0; level < 3; ++level) {
         for (std::size_t index = 0; index < APlayers.size(); ++index) {
             const QString key = SourceKey(APlayers[index]);

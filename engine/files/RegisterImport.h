@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -171,8 +172,10 @@ private:
     // The entry AEntry of the type is given up: the highest is read again
     // when it was that one.
     void DropEntry(int APlayertype, int AEntry);
-    // With LoadByName, reads the stored rows that AText finds, once.
+    // With LoadByName, reads the stored rows that AText finds, once; those
+    // of many texts in one reading of the index.
     void ReadPlayersOf(const QString& AText);
+    void ReadPlayersOf(std::span<const QString> ATexts);
     void ReadTeamsOf(const QString& AText);
     // APlayer's full name as the source spells it, as SpelledName keeps it
     // and as cleaned, each once: the texts a stored row may hold of it; and

@@ -22,10 +22,10 @@ Result<int> HighestPlayerEntry(DbConnection& AConnection, int APlayertype)
                                                                                                       : 0;
 }
 
-Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTable& ANames, const QByteArray& AProbe,
-                                  NameKeysWrites AWrites)
+Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTable& ANames,
+                                  std::span<const QByteArray> AProbes, NameKeysWrites AWrites)
 {
-    const std::optional<std::vector<qint64>> ids = FindIdsUnder(AConnection, ANames, AProbe, AWrites);
+    const std::optional<std::vector<qint64>> ids = FindIdsUnder(AConnection, ANames, AProbes, AWrites);
     if (!ids)
         return Failure{AConnection.LastError()};
     return std::vector<int>(ids->begin(), ids->end());

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 namespace qov {
@@ -32,11 +33,11 @@ Result<int> IdByName(DbConnection& AConnection, const NameKeyedTable& ANames, co
 // The highest entry number of the players of a type (a player without a
 // type is of type 0); 0 when none has one.
 Result<int> HighestPlayerEntry(DbConnection& AConnection, int APlayertype);
-// The ids of the rows of ANames' table held under AProbe (one of the
-// NameProbes of a name): with those of its other probes, every row the name
-// finds at any level; AWrites tells whether the connection's writes not yet
-// in the index may be left to the reader (FindIdsUnder).
-Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTable& ANames, const QByteArray& AProbe,
-                                  NameKeysWrites AWrites = NameKeysWrites::TakeIn);
+// The ids of the rows of ANames' table held under any of AProbes (each one
+// of the NameProbes of a name): with those of its other probes, every row a
+// name finds at any level; AWrites tells whether the connection's writes not
+// yet in the index may be left to the reader (FindIdsUnder).
+Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTable& ANames,
+                                  std::span<const QByteArray> AProbes, NameKeysWrites AWrites = NameKeysWrites::TakeIn);
 
 }  // namespace qov

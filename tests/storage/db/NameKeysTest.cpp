@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace qov;
 
 namespace {
@@ -175,6 +177,45 @@ TEST_F(NameKeysTest, WritesTakenInByALookupThatRollsBackAreTakenInAgain)
     EXPECT_EQ(Found(Db(), QStringLiteral("HAL WARD")), gil);
     EXPECT_EQ(Found(Db(), QStringLiteral("Dan Roe")), dan);
     EXPECT_EQ(Found(Db(), QStringLiteral("ann smith")), ann);
+}
+
+TEST_F(NameKeysTest, TheRowsOfManyNamesReadTogetherAreThoseOfEachNameReadAlone)
+{
+    // More names than one statement of a reading takes; names of one key in
+    // several spellings and beyond ASCII among them.
+    QStringList names = {QStringLiteral("Hans Stra\u00DFe"),
+                         QStringLiteral("hans strasse"),
+                         QStringLiteral("Ju\u0308rgen Mu\u0308ller"),
+                         QStringLiteral("J\u00DCRGEN M\u00DCLLER"),
+                         kFamily,
+                         QStringLiteral("\u03B1\u0345")};
+    for (int i = 0; i < 150; ++i)
+        names << QStringLiteral("Player %1").arg(i);
+    for (const QString& name : names)
+        AddPlayer(Db(), name);
+    ASSERT_GT(Found(Db(), QStringLiteral("Player 1")), 0);  // the index is built
+    // Writes the reading has to take in: another connection's and its own.
+    const std::unique_ptr<DbConnection> other = Other();
+    const int others = AddPlayer(*other, QStringLiteral("PLAYER 7"));
+    const int own = AddPlayer(Db(), QStringLiteral("Hans Strasse"));
+    names << QStringLiteral("\u03B1\u0399") << QStringLiteral("Nobody Here");
+    std::vector<QByteArray> probes;
+    for (const QString& name : names)
+        for (const QByteArray& probe : NameProbes(name))
+            probes.push_back(probe);
+    const Result<std::vector<int>> together = IdsUnder(Db(), PlayerNames, probes);
+    ASSERT_TRUE(together) << together.error().toStdString();
+    std::vector<int> alone;
+    for (const QByteArray& probe : probes) {
+        const Result<std::vector<int>> ids = IdsUnder(Db(), PlayerNames, std::span(&probe, 1));
+        ASSERT_TRUE(ids) << ids.error().toStdString();
+        alone.insert(alone.end(), ids.value().begin(), ids.value().end());
+    }
+    // Names of one key share their probes: each row counts once.
+    const std::set<int> read(together.value().begin(), together.value().end());
+    EXPECT_EQ(read, std::set<int>(alone.begin(), alone.end()));
+    EXPECT_TRUE(read.contains(others));
+    EXPECT_TRUE(read.contains(own));
 }
 
 TEST_F(NameKeysTest, TheHighestEntryOfATypeFollowsEveryWrite)
