@@ -6,7 +6,11 @@
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    qov::SetDialogLayer(std::make_unique<qov::QtDialogs>());
-    return qov::RunTolvane(application);
+    int exitCode = 0;
+    {
+        QApplication application(argc, argv);
+        qov::SetDialogLayer(std::make_unique<qov::QtDialogs>());
+        exitCode = qov::RunTolvane(application);
+    }
+    return qov::EndProcess(exitCode);
 }

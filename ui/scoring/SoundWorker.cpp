@@ -198,6 +198,11 @@ bool TSoundWorker::StopAtExit()
     return !WorkerStarted || Instance().Stop();
 }
 
+bool TSoundWorker::WasStarted()
+{
+    return WorkerStarted;
+}
+
 TSoundWorker::TSoundWorker() : FState(std::make_shared<TState>())
 {
     FThread = std::thread([state = FState] { state->Run(); });

@@ -66,6 +66,8 @@ public:
     // call into the service that may hold Qt Multimedia's global state, so
     // the process must end without tearing that state down.
     static bool StopAtExit();
+    // Whether the worker was ever started, without starting it.
+    static bool WasStarted();
 
     ~TSoundWorker();
     TSoundWorker(const TSoundWorker&) = delete;

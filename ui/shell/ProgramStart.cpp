@@ -80,4 +80,12 @@ void EndProgram(int AExitCode)
     ::_exit(AExitCode);
 }
 
+int EndProcess(int AExitCode)
+{
+    if (!TSoundWorker::WasStarted())
+        return AExitCode;
+    std::fflush(nullptr);
+    ::_exit(AExitCode);
+}
+
 }  // namespace qov

@@ -29,4 +29,12 @@ int RunTolvane(QApplication& AApplication);
 // process. Otherwise it returns, and the caller lets the lock go.
 void EndProgram(int AExitCode);
 
+// The end of the process once the application object has gone, with
+// AExitCode. Once a sound was played, the sound library's own end would
+// race the thread of its sound service (it leaves the service without that
+// thread's lock, which now and then aborts the process after all its work is
+// done): the process then ends here, without the libraries' static
+// destructors. Otherwise it returns AExitCode for main to return.
+int EndProcess(int AExitCode);
+
 }  // namespace qov
