@@ -8,96 +8,65 @@ line must arrive and no question may be answered by a key typed ahead (an
 answer would make a second row of a stored name or register a line cut
 short).
 
-    speed_register_typing.py <tolvane program>
+    speed_register_typing.py <tolvane program> [--accents]
 
-Exits 77 (skipped) where Xvfb, openbox or xdotool is not installed.
+With --accents the keyboard has the US international layout and the new
+lines carry letters typed with a dead key (ë, é, ü) or AltGr (ç), which must
+be stored as typed.
+
+Exits 77 (skipped) where Xvfb, openbox, xdotool or setxkbmap is not installed.
 """
 
-import os
-import shutil
-import sqlite3
-import subprocess
 import sys
-import tempfile
 import time
+
+from x11_session import SKIPPED, Session, missing_tool, wait_for
 
 STORED = ["Carl Cole", "Eve Lund", "Gil Hart"]
 SPEEDS = [3, 12, 40]
 RUNS = 10
 READING_PAUSE = 0.7  # longer than the program's 500 ms, as a reader's
+PLAIN_FIRST_NAMES = ["Ivy"]
+ACCENTED_FIRST_NAMES = ["Zoë", "Aimé", "Jürgen", "François"]
+
+# The keys of the US international layout that type a letter with an accent.
+ACCENTED_KEYS = {"ë": ["dead_diaeresis", "e"], "é": ["dead_acute", "e"], "ü": ["dead_diaeresis", "u"],
+                 "ç": ["ISO_Level3_Shift+comma"]}
 
 
 def keys_of(text):
-    names = {"\n": "Return", " ": "space"}
-    return [names.get(c, c) for c in text]
-
-
-def wait_for(what, condition, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return
-        time.sleep(0.05)
-    sys.exit(f"gave up waiting for {what}")
+    names = {"\n": ["Return"], " ": ["space"]}
+    return [key for c in text for key in names.get(c, ACCENTED_KEYS.get(c, [c]))]
 
 
 def main():
     program = sys.argv[1]
-    for tool in ("Xvfb", "openbox", "xdotool"):
-        if not shutil.which(tool):
-            print(f"{tool} is not installed: skipped")
-            return 77
-    home = tempfile.mkdtemp(prefix="tolvane-x11-")
-    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=os.path.join(home, "run"), QT_QPA_PLATFORM="xcb")
-    env.pop("XDG_DATA_HOME", None)
-    env.pop("XDG_CONFIG_HOME", None)
-    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as display:
-        env["DISPLAY"] = ":" + display.readline().strip()
-    processes = [xvfb]
-    try:
-        processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-
-        def xdotool(*arguments, check=True):
-            return subprocess.run(["xdotool", *arguments], env=env, capture_output=True, text=True, check=check)
-
-        # An EWMH window manager names the current desktop.
-        wait_for("the window manager", lambda: xdotool("get_desktop", check=False).returncode == 0)
-        processes.append(subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        # A new home: the program makes its database and says so.
-        wait_for("the message of the new database",
-                 lambda: xdotool("search", "--onlyvisible", "--name", "^Information$", check=False).stdout.strip())
-        xdotool("key", "Return")
-        wait_for("the main window",
-                 lambda: "Tolvane" in xdotool("getactivewindow", "getwindowname", check=False).stdout)
-        database = os.path.join(home, ".local/share/Tolvane/database/tolvane.qov")
-
-        def rows():
-            with sqlite3.connect(f"file:{database}?mode=ro", uri=True) as connection:
-                return connection.execute("SELECT Firstname || ' ' || Lastname FROM Players").fetchall()
-
+    accents = "--accents" in sys.argv[2:]
+    tool = missing_tool("setxkbmap") if accents else missing_tool()
+    if tool:
+        print(f"{tool} is not installed: skipped")
+        return SKIPPED
+    first_names = ACCENTED_FIRST_NAMES if accents else PLAIN_FIRST_NAMES
+    with Session(program, ["us", "-variant", "intl"] if accents else None) as session:
         # The speed register of singles, and the stored names typed at a
         # reader's pace.
-        xdotool("key", "ctrl+alt+n")
-        xdotool("key", "--delay", "60", *keys_of("".join(name + "\n" for name in STORED)))
-        wait_for("the stored names", lambda: len(rows()) == len(STORED))
+        session.xdotool("key", "ctrl+alt+n")
+        session.xdotool("key", "--delay", "60", *keys_of("".join(name + "\n" for name in STORED)))
+        wait_for("the stored names", lambda: len(session.players()) == len(STORED))
 
         expected = list(STORED)
         for delay in SPEEDS:
             for run in range(RUNS):
                 for line, stored in enumerate(STORED):
-                    new = f"Ivy Q{delay}r{run}l{line}"
+                    first = first_names[(run + line) % len(first_names)]
+                    new = f"{first} Q{delay}r{run}l{line}"
                     expected.append(new)
-                    xdotool("key", "--delay", str(delay), *keys_of(f"{stored}\n{new}\n"))
+                    session.xdotool("key", "--delay", str(delay), *keys_of(f"{stored}\n{new}\n"))
                     time.sleep(READING_PAUSE)
-                    xdotool("key", "space")
-                wait_for(f"the lines of run {run} at {delay} ms", lambda: len(rows()) >= len(expected))
+                    session.xdotool("key", "space")
+                wait_for(f"the lines of run {run} at {delay} ms", lambda: len(session.players()) >= len(expected))
         time.sleep(1)
-        stored = sorted(name for (name,) in rows())
+        stored = sorted(session.players())
         if stored != sorted(expected):
             missing = sorted(set(expected) - set(stored))
             extra = sorted(set(stored) - set(expected))
@@ -105,15 +74,6 @@ def main():
                      f"{len(stored)} rows for {len(expected)} lines")
         print(f"{len(expected) - len(STORED)} lines typed at {SPEEDS} ms a key arrived whole")
         return 0
-    finally:
-        for process in reversed(processes):
-            process.terminate()
-        for process in reversed(processes):
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QWindow>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
 #include <algorithm>
@@ -29,6 +33,10 @@ constexpr qint64 ReadingPauseMs = 500;
 // How many closed questions are remembered for the keys still addressed to
 // their windows.
 constexpr std::size_t ClosedRemembered = 8;
+
+// How many keys pressed are remembered until they reach the window system's
+// queue.
+constexpr std::size_t NativePressesRemembered = 64;
 
 // How long a line or the lost keys stay named in a status bar.
 constexpr int NoticeMs = 15000;
@@ -83,6 +91,8 @@ public:
     {
         if (AEvent->type == QWindowSystemInterfacePrivate::Key) {
             auto* key = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(AEvent);
+            if (key->keyType == QEvent::KeyPress)
+                FOwner.PressQueued(key->timestamp, key->nativeScanCode == 0);
             if (QWindow* meant = FOwner.MeantWindow(key->window.data()))
                 key->window = meant;
         }
@@ -101,6 +111,7 @@ KeysTypedAhead::KeysTypedAhead() : FRouter(std::make_unique<Router>(*this))
 
 KeysTypedAhead::~KeysTypedAhead()
 {
+    InputMethodAtWindowSystem(true);
     if (QCoreApplication* application = QCoreApplication::instance())
         application->removeNativeEventFilter(this);
 }
@@ -158,6 +169,8 @@ QWindow* KeysTypedAhead::MeantWindow(const QWindow* AAddressed) const
 bool KeysTypedAhead::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
     const QEvent::Type type = AEvent->type();
+    if (type == QEvent::InputMethod && AWatched->isWidgetType())
+        return InputMethodText(*static_cast<QWidget*>(AWatched), *static_cast<QInputMethodEvent*>(AEvent));
     if (type == QEvent::WindowDeactivate) {
         if (!FQuestions.empty() && AWatched == FQuestions.back().Dialog && FQuestions.back().Dialog->isHidden())
             HandKeyboardBack(FQuestions.back());
@@ -195,13 +208,113 @@ bool KeysTypedAhead::eventFilter(QObject* AWatched, QEvent* AEvent)
     if (!target) {
         if (FQuestions.empty())
             FLastReceiver = static_cast<QWidget*>(AWatched);
-        return false;
+        return type == QEvent::KeyPress && PastInputMethod(stamp) && Composed(*static_cast<QWidget*>(AWatched), *key);
     }
     if (type == QEvent::ShortcutOverride)
         key->accept();
     else
         FHeld.push_back({target, StatusBarOf(target), std::unique_ptr<QKeyEvent>(key->clone())});
     return true;
+}
+
+// The input method hands the text it makes of the keys (a letter of a dead
+// key and the next, a compose sequence) straight to the widget that has the
+// keyboard, while the keys before it may still wait in the window system's
+// queue. While keys wait there, a question is open or keys are held, the
+// text is queued as a key of its own behind them, with the time of the key
+// that made it, and goes where that key would have gone.
+bool KeysTypedAhead::InputMethodText(QWidget& AReceiver, const QInputMethodEvent& AEvent)
+{
+    if (FComposing || AEvent.commitString().isEmpty() || !AEvent.preeditString().isEmpty()
+        || AEvent.replacementLength() != 0)
+        return false;
+    if (FQuestions.empty() && FHeld.empty() && QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
+        return false;
+    QWindow* window = AReceiver.window()->windowHandle();
+    if (!window)
+        return false;
+    const QString text = AEvent.commitString();
+    const int key = text.size() == 1 ? int(text.at(0).toUpper().unicode()) : int(Qt::Key_unknown);
+    const ulong stamp = FNativeKey ? FNativeKey : FLastKey;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, stamp, type, key,
+                                                                                             Qt::NoModifier, text);
+    return true;
+}
+
+// A key held is given back through the input method, which makes the
+// letter of a dead key held before it, as it would have when it was typed.
+// Returns whether the input method took the key.
+bool KeysTypedAhead::Composed(QWidget& ATo, const QKeyEvent& AKey)
+{
+    QPlatformInputContext* context = QGuiApplicationPrivate::platformIntegration()->inputContext();
+    // A key typed before the dead key that the input method took from the
+    // window system and holds would end its letter: it goes as it is.
+    if (!context || AKey.type() != QEvent::KeyPress || AKey.nativeVirtualKey() == 0 || AKey.timestamp() < FComposeSince)
+        return false;
+    // The input method serves the widget that has the keyboard, which may
+    // still be in the window of the question just closed: it serves the box
+    // given back to while the key is taken.
+    QGuiApplicationPrivate* application = QGuiApplicationPrivate::instance();
+    const bool serve = QGuiApplication::focusObject() != &ATo || FInputMethodOff;
+    if (serve)
+        application->_q_updateFocusObject(&ATo);
+    FComposing = true;
+    const bool taken = context->filterEvent(&AKey);
+    FComposing = false;
+    if (serve)
+        application->_q_updateFocusObject(QGuiApplication::focusObject());
+    FInputMethodOff = false;
+    return taken;
+}
+
+// Whether the key pressed at AStamp passed the input method at the window
+// system, to be taken through it where it arrives.
+bool KeysTypedAhead::PastInputMethod(ulong AStamp)
+{
+    while (!FPastInputMethod.empty() && FPastInputMethod.front() < AStamp)
+        FPastInputMethod.pop_front();
+    if (FPastInputMethod.empty() || FPastInputMethod.front() != AStamp)
+        return false;
+    FPastInputMethod.pop_front();
+    return true;
+}
+
+// The input method takes a key as the window system hands it over, ahead of
+// the keys still waiting in the queue (one of which may clear its box and
+// the dead key the input method holds with it), of a question that opens
+// and of the keys held. While keys wait, a question is open or keys are
+// held, a key pressed passes the input method there and is taken through it
+// where it arrives or when it is given back.
+void KeysTypedAhead::InputMethodAtWindowSystem(bool AOn)
+{
+    QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+    QPlatformInputContext* context = platform ? platform->inputContext() : nullptr;
+    if (!context)
+        return;
+    QGuiApplicationPrivate* application = QGuiApplicationPrivate::instance();
+    if (!AOn && context->inputMethodAccepted()) {
+        FInputMethodOff = true;
+        application->_q_updateFocusObject(&FNoInputMethod);
+    } else if (AOn && FInputMethodOff) {
+        FInputMethodOff = false;
+        application->_q_updateFocusObject(QGuiApplication::focusObject());
+    }
+}
+
+// A key pressed that the window system handed over and that never reached
+// its queue was taken by the input method: a dead key whose letter the next
+// keys make. A letter the input method made ends it.
+void KeysTypedAhead::PressQueued(ulong AStamp, bool AComposed)
+{
+    while (!FNativePresses.empty() && FNativePresses.front() < AStamp) {
+        FComposeSince = FNativePresses.front();
+        FNativePresses.pop_front();
+    }
+    if (!FNativePresses.empty() && FNativePresses.front() == AStamp)
+        FNativePresses.pop_front();
+    if (AComposed)
+        FComposeSince = 0;
 }
 
 bool KeysTypedAhead::TypedAhead(ulong AStamp)
@@ -240,11 +353,12 @@ void KeysTypedAhead::HandKeyboardBack(const Question& AQuestion) const
 
 // On X11 a key that the X server addressed to a question's window just
 // before it closed would find no window once the question is gone: it is
-// addressed to the window typed in instead.
+// addressed to the window typed in instead. The time of each key pressed is
+// noted for the text an input method makes of it.
 bool KeysTypedAhead::nativeEventFilter(const QByteArray& AType, void* AMessage, qintptr*)
 {
 #ifdef QOV_XCB_KEYS
-    if (FClosed.empty() || AType != "xcb_generic_event_t")
+    if (AType != "xcb_generic_event_t")
         return false;
     auto* event = static_cast<xcb_generic_event_t*>(AMessage);
     const int type = event->response_type & 0x7F;
@@ -252,6 +366,20 @@ bool KeysTypedAhead::nativeEventFilter(const QByteArray& AType, void* AMessage, 
         return false;
     // A key release has the layout of a key press.
     auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+    if (type == XCB_KEY_PRESS) {
+        FNativeKey = key->time;
+        FNativePresses.push_back(key->time);
+        if (FNativePresses.size() > NativePressesRemembered)
+            FNativePresses.pop_front();
+        const bool waiting =
+            QWindowSystemInterfacePrivate::windowSystemEventsQueued() > 0 || !FQuestions.empty() || !FHeld.empty();
+        InputMethodAtWindowSystem(!waiting);
+        if (waiting) {
+            FPastInputMethod.push_back(key->time);
+            if (FPastInputMethod.size() > NativePressesRemembered)
+                FPastInputMethod.pop_front();
+        }
+    }
     for (const ClosedQuestion& closed : FClosed) {
         if (closed.NativeWindow != key->event || !closed.Typist)
             continue;
@@ -298,7 +426,8 @@ void KeysTypedAhead::GiveBack()
         const QEvent* before = FGivenBack;
         FGivenBack = key.Event.get();
         FLastReceiver = to;
-        QCoreApplication::sendEvent(to, key.Event.get());
+        if (!Composed(*to, *key.Event))
+            QCoreApplication::sendEvent(to, key.Event.get());
         FGivenBack = before;
     }
     FGivingBack = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QDialog;
+class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 class QStatusBar;
@@ -48,6 +49,14 @@ enum class TQuestionKind {
 // sent to the window they are meant for, and the keyboard is handed back to
 // the window typed in before the question's window goes, so that no key
 // falls between two windows.
+//
+// A letter made of several keys (a dead key and its letter, a compose
+// sequence) or given by an input method reaches its box as the keyboard
+// would have brought it, in order with the other keys: while keys wait in
+// the window system's queue, a question is open or keys are held, a key
+// passes the input method where the window system hands it over and is
+// taken through it where it arrives or when it is given back; a text the
+// input method made meanwhile is queued behind the keys typed before it.
 class KeysTypedAhead final : public QObject, public QAbstractNativeEventFilter {
 public:
     KeysTypedAhead();
@@ -105,6 +114,11 @@ private:
     // The window a key addressed to AAddressed is meant for, when another.
     QWindow* MeantWindow(const QWindow* AAddressed) const;
     bool TypedAhead(ulong AStamp);
+    bool InputMethodText(QWidget& AReceiver, const QInputMethodEvent& AEvent);
+    bool Composed(QWidget& ATo, const QKeyEvent& AKey);
+    void PressQueued(ulong AStamp, bool AComposed);
+    bool PastInputMethod(ulong AStamp);
+    void InputMethodAtWindowSystem(bool AOn);
     void HandKeyboardBack(const Question& AQuestion) const;
     void GiveBack();
 
@@ -114,10 +128,24 @@ private:
     std::vector<std::function<void()>> FAfterGiveBack;
     std::deque<ClosedQuestion> FClosed;
     ulong FLastKey = 0;
+    // The time of the last key the window system handed over, for the text
+    // that an input method makes of it.
+    ulong FNativeKey = 0;
+    // The keys pressed that the window system handed over and that have not
+    // reached its queue yet, and the time of the dead key the input method
+    // holds, when it holds one.
+    std::deque<ulong> FNativePresses;
+    ulong FComposeSince = 0;
+    // The keys pressed that passed the input method at the window system,
+    // and what it serves meanwhile.
+    std::deque<ulong> FPastInputMethod;
+    QObject FNoInputMethod;
+    bool FInputMethodOff = false;
     SeenKey FSeen;
     QPointer<QWidget> FLastReceiver;
     const QEvent* FGivenBack = nullptr;
     bool FGivingBack = false;
+    bool FComposing = false;
 };
 
 // Puts a line that a question refused or cancelled back into ABox, to be

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -52,6 +53,22 @@ public:
     {
         FTime += APause - AStep;
         Type(AText, AStep);
+    }
+    // Queues AText as an input method gives the letter it makes of several
+    // keys (a dead key and its letter): straight to the widget that has the
+    // keyboard, past the window system's queue.
+    void TypeComposed(const QString& AText, ulong AStep = 10)
+    {
+        FTime += AStep;
+        Then([typedIn = FTypedIn, at = FAt, AText] {
+            ASSERT_TRUE(typedIn);
+            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* holder = at == TKeyboardAt::Question && modal ? modal : typedIn->window();
+            QWidget* focus = holder->focusWidget() ? holder->focusWidget() : holder;
+            QInputMethodEvent composed;
+            composed.setCommitString(AText);
+            QCoreApplication::sendEvent(focus, &composed);
+        });
     }
     // Queues AStep to run after the keys queued so far.
     static void Then(std::function<void()> AStep)

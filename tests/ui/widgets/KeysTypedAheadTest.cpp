@@ -172,6 +172,58 @@ TEST_F(TypedAheadTest, EachKindOfQuestionTakesTheKeysMeantForIt)
     }
 }
 
+TEST_F(TypedAheadTest, ALetterAnInputMethodMadeGoesWhereItsKeysGo)
+{
+    // The input method hands its letter to the widget that has the keyboard,
+    // which may be the box behind a question: the letter goes, in order with
+    // the keys around it, where a key typed then would have gone.
+    struct Case {
+        const char* Name;
+        TQuestionKind Kind;
+        std::function<void(TypedKeys&)> Keys;
+        QStringList Answers;
+        QString Box;
+    };
+    const Case cases[] = {
+        {"raised, typed on",
+         TQuestionKind::Raised,
+         [](TypedKeys& AKeys) {
+             AKeys.Type(u"ab\nZo"_s, 20);
+             AKeys.TypeComposed(u"\u00EB"_s, 20);
+             AKeys.Type(u" Q"_s, 20);
+             AKeys.TypeAfter(1500, u"y"_s);
+         },
+         {u"Yes"_s},
+         u"abZo\u00EB Q"_s},
+        {"asked",
+         TQuestionKind::Asked,
+         [](TypedKeys& AKeys) {
+             AKeys.Type(u"x\nZo"_s, 20);
+             AKeys.TypeComposed(u"\u00EB"_s, 20);
+             AKeys.Type(u" Cup"_s, 20);
+             AKeys.TypeAfter(1500, u"\n"_s);
+         },
+         {u"Zo\u00EB Cup"_s},
+         u"x"_s},
+    };
+    ulong start = 100000;
+    for (const TKeyboardAt at : {TKeyboardAt::Question, TKeyboardAt::TypedIn}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(at == TKeyboardAt::Question ? "on the question" : "before the question had the keyboard");
+            Kind = c.Kind;
+            Answers.clear();
+            Box->clear();
+            TypedKeys keys(Window, start, at);
+            start += 100000;
+            c.Keys(keys);
+            Settle();
+            EXPECT_EQ(Answers, c.Answers);
+            EXPECT_EQ(Box->text(), c.Box);
+        }
+    }
+}
+
 TEST_F(TypedAheadTest, KeysHeldForABoxThatIsGoneAreNamedInTheStatusBar)
 {
     DropBoxOnYes = true;
