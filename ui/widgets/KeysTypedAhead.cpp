@@ -120,8 +120,11 @@ void KeysTypedAhead::Opening(QDialog& ADialog, TQuestionKind AKind)
 {
     // The widget the typing went to: the one that took the last key, while
     // the window manager may still give the keyboard to a question just
-    // closed.
-    QWidget* typist = FLastReceiver && FLastReceiver->isVisible() ? FLastReceiver.data() : QApplication::focusWidget();
+    // closed; in the dialog of the question open below when there is one.
+    const QDialog* below = FQuestions.empty() ? nullptr : FQuestions.back().Dialog.data();
+    QWidget* typist = FLastReceiver;
+    if (!typist || !typist->isVisible() || (below && !below->isAncestorOf(typist)))
+        typist = below ? below->focusWidget() : QApplication::focusWidget();
     FQuestions.push_back({&ADialog, AKind, typist, FLastKey, true, FSeen});
 }
 
@@ -132,23 +135,35 @@ void KeysTypedAhead::Closed()
     // The key that asked the question goes on to the widgets around the one
     // it was typed in.
     FSeen = question.Opener;
+    if (question.Dialog && FLastReceiver
+        && (FLastReceiver == question.Dialog || question.Dialog->isAncestorOf(FLastReceiver)))
+        FLastReceiver = question.Typist;
     if (question.Dialog && question.Dialog->windowHandle() && question.Dialog->windowHandle()->handle()) {
         FClosed.push_back(
             {question.Dialog->windowHandle(), unsigned(question.Dialog->windowHandle()->winId()), question.Typist});
         if (FClosed.size() > ClosedRemembered)
             FClosed.pop_front();
     }
-    if (FQuestions.empty() && (!FHeld.empty() || !FAfterGiveBack.empty()))
+    const auto due = [this](const AfterGiveBack& AStep) { return AStep.Depth >= FQuestions.size(); };
+    if (Waiting() || std::any_of(FAfterGiveBack.begin(), FAfterGiveBack.end(), due))
         QMetaObject::invokeMethod(
             this, [this] { GiveBack(); }, Qt::QueuedConnection);
 }
 
+// Whether keys held for the questions open now, or for none, wait to be
+// given back.
+bool KeysTypedAhead::Waiting() const
+{
+    return std::any_of(FHeld.begin(), FHeld.end(),
+                       [this](const HeldKey& AKey) { return AKey.Depth >= FQuestions.size(); });
+}
+
 void KeysTypedAhead::WhenGivenBack(std::function<void()> AThen)
 {
-    if (FQuestions.empty() && FHeld.empty() && !FGivingBack)
+    if (!Waiting() && !FGivingBack)
         AThen();
     else
-        FAfterGiveBack.push_back(std::move(AThen));
+        FAfterGiveBack.push_back({std::move(AThen), FQuestions.size()});
 }
 
 QWindow* KeysTypedAhead::MeantWindow(const QWindow* AAddressed) const
@@ -190,30 +205,31 @@ bool KeysTypedAhead::eventFilter(QObject* AWatched, QEvent* AEvent)
         return false;
     FSeen = seen;
     QWidget* target = nullptr;
-    if (FQuestions.empty()) {
+    std::size_t depth = FQuestions.size();
+    if (Waiting()) {
         // Keys typed while held ones wait to be given back come after them.
-        if (!FHeld.empty())
-            target = static_cast<QWidget*>(AWatched);
-    } else if (const Question& question = FQuestions.back();
-               !question.Dialog || question.Dialog->isHidden()
-               || (question.Kind == TQuestionKind::Raised && TypedAhead(stamp))) {
-        // A key typed after the question was answered, while its asker is
-        // still busy with the answer, is the typist's too.
-        target = question.Typist;
-        if (!target)
-            target = static_cast<QWidget*>(AWatched);
+        target = static_cast<QWidget*>(AWatched);
+    } else if (!FQuestions.empty()) {
+        // The keys that run on into a raised question are the typist's, and
+        // so are those typed after a question was answered, while its asker
+        // is still busy with the answer.
+        const Question& question = FQuestions.back();
+        if (!question.Dialog || question.Dialog->isHidden()
+            || (question.Kind == TQuestionKind::Raised && TypedAhead(stamp))) {
+            target = question.Typist ? question.Typist.data() : static_cast<QWidget*>(AWatched);
+            depth = FQuestions.size() - 1;
+        }
     }
     if (type != QEvent::ShortcutOverride)
         FLastKey = stamp;
     if (!target) {
-        if (FQuestions.empty())
-            FLastReceiver = static_cast<QWidget*>(AWatched);
+        FLastReceiver = static_cast<QWidget*>(AWatched);
         return type == QEvent::KeyPress && PastInputMethod(stamp) && Composed(*static_cast<QWidget*>(AWatched), *key);
     }
     if (type == QEvent::ShortcutOverride)
         key->accept();
     else
-        FHeld.push_back({target, StatusBarOf(target), std::unique_ptr<QKeyEvent>(key->clone())});
+        FHeld.push_back({target, StatusBarOf(target), std::unique_ptr<QKeyEvent>(key->clone()), depth});
     return true;
 }
 
@@ -402,7 +418,7 @@ void KeysTypedAhead::GiveBack()
     FGivingBack = true;
     QString lost;
     QPointer<QStatusBar> lostBar;
-    while (FQuestions.empty() && !FHeld.empty()) {
+    while (!FHeld.empty() && FHeld.front().Depth >= FQuestions.size()) {
         const HeldKey key = std::move(FHeld.front());
         FHeld.pop_front();
         // An Escape typed on from the typing was meant for the question:
@@ -434,9 +450,15 @@ void KeysTypedAhead::GiveBack()
     if (!lost.trimmed().isEmpty())
         if (QStatusBar* bar = lostBar ? lostBar.data() : StatusBarOf(nullptr))
             bar->showMessage(QStringLiteral("Keys typed into a box that was closed: %1").arg(lost.trimmed()), NoticeMs);
-    if (!FQuestions.empty() || !FHeld.empty())
+    if (Waiting())
         return;
-    const std::vector<std::function<void()>> then = std::exchange(FAfterGiveBack, {});
+    std::vector<std::function<void()>> then;
+    const auto due =
+        std::stable_partition(FAfterGiveBack.begin(), FAfterGiveBack.end(),
+                              [this](const AfterGiveBack& AStep) { return AStep.Depth < FQuestions.size(); });
+    for (auto step = due; step != FAfterGiveBack.end(); ++step)
+        then.push_back(std::move(step->Step));
+    FAfterGiveBack.erase(due, FAfterGiveBack.end());
     for (const std::function<void()>& step : then)
         step();
 }

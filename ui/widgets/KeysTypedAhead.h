@@ -69,8 +69,8 @@ public:
 
     // Whether keys wait to be given back.
     bool Holding() const { return !FHeld.empty(); }
-    // Runs AThen once every key held has been given back and no question is
-    // open: at once when none waits.
+    // Runs AThen once every key held has been given back and no question
+    // opened since is open: at once when none waits.
     void WhenGivenBack(std::function<void()> AThen);
 
 protected:
@@ -100,6 +100,13 @@ private:
         QPointer<QWidget> Target;
         QPointer<QStatusBar> Bar;  // where the key is named when its box is gone
         std::unique_ptr<QKeyEvent> Event;
+        std::size_t Depth = 0;  // given back once no more questions are open
+    };
+
+    // A step that waits until the keys held are given back.
+    struct AfterGiveBack {
+        std::function<void()> Step;
+        std::size_t Depth = 0;  // the questions open when it was asked for
     };
 
     // A question closed, for the keys still addressed to its window.
@@ -119,13 +126,14 @@ private:
     void PressQueued(ulong AStamp, bool AComposed);
     bool PastInputMethod(ulong AStamp);
     void InputMethodAtWindowSystem(bool AOn);
+    bool Waiting() const;
     void HandKeyboardBack(const Question& AQuestion) const;
     void GiveBack();
 
     std::unique_ptr<Router> FRouter;
     std::vector<Question> FQuestions;
     std::deque<HeldKey> FHeld;
-    std::vector<std::function<void()>> FAfterGiveBack;
+    std::vector<AfterGiveBack> FAfterGiveBack;
     std::deque<ClosedQuestion> FClosed;
     ulong FLastKey = 0;
     // The time of the last key the window system handed over, for the text

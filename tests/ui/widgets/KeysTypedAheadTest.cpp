@@ -4,11 +4,13 @@
 #include "ui/widgets/QtDialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,7 @@ protected:
     }
 
     static bool QuestionOpen() { return QApplication::activeModalWidget() != nullptr; }
+    static bool QuestionOpenOver(const QWidget& AWidget) { return QApplication::activeModalWidget() != &AWidget; }
 
     // Runs the keys queued until the last is in, the questions are answered
     // and the keys held are back.
@@ -235,6 +238,47 @@ TEST_F(TypedAheadTest, KeysHeldForABoxThatIsGoneAreNamedInTheStatusBar)
     EXPECT_EQ(Box, nullptr);
     EXPECT_TRUE(Window.statusBar()->currentMessage().contains(u"cd"_s))
         << Window.statusBar()->currentMessage().toStdString();
+}
+
+TEST_F(TypedAheadTest, KeysHeldForAMessageInADialogGoBackToTheDialogsBox)
+{
+    // A dialog asked for by a command, whose box raises a message in the
+    // middle of the typing: the keys that run on come back to the dialog's
+    // box, not to the box behind the dialog. The dialog is closed once its
+    // box has as many letters as were typed into it.
+    QObject::disconnect(Box, &QLineEdit::returnPressed, nullptr, nullptr);
+    QString typedInDialog;
+    QObject::connect(Box, &QLineEdit::returnPressed, [this, &typedInDialog] {
+        QDialog dialog(&Window);
+        auto* inner = new QLineEdit(&dialog);
+        (new QVBoxLayout(&dialog))->addWidget(inner);
+        QObject::connect(inner, &QLineEdit::returnPressed, [this] { Answers << Ask(); });
+        QTimer typed;
+        QObject::connect(&typed, &QTimer::timeout, [&dialog, inner] {
+            if (inner->text().size() >= 6 && !Dialogs().keysTypedAhead() && !QuestionOpenOver(dialog))
+                dialog.accept();
+        });
+        typed.start(50);
+        Dialogs().runDialog(dialog);
+        typedInDialog = inner->text();
+    });
+    ulong start = 100000;
+    for (const TKeyboardAt at : {TKeyboardAt::Question, TKeyboardAt::TypedIn}) {
+        SCOPED_TRACE(at == TKeyboardAt::Question ? "on the question" : "before the question had the keyboard");
+        Answers.clear();
+        Box->clear();
+        typedInDialog.clear();
+        TypedKeys keys(Window, start, at);
+        start += 100000;
+        keys.Type(u"x\n"_s, 20);
+        keys.TypeAfter(1000, u"ab\ncd"_s, 20);
+        keys.TypeAfter(1500, u" "_s);
+        keys.TypeAfter(1000, u"ef"_s, 20);
+        Settle();
+        EXPECT_EQ(Answers, QStringList{u"No"_s});
+        EXPECT_EQ(typedInDialog, u"abcdef"_s);
+        EXPECT_EQ(Box->text(), u"x"_s);
+    }
 }
 
 TEST_F(TypedAheadTest, ALineCancelledComesBackAfterTheKeysTypedAhead)
