@@ -2,12 +2,15 @@
 
 #include "platform/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QWindow>
 #include <private/qguiapplication_p.h>
@@ -29,6 +32,10 @@ namespace {
 // question the program raised: nobody reads a question and answers it
 // faster.
 constexpr qint64 ReadingPauseMs = 500;
+
+// How long the least lag of the input seen stays the measure of the time of
+// the input.
+constexpr qint64 InputLagKeptMs = 60000;
 
 // How many closed questions are remembered for the keys still addressed to
 // their windows.
@@ -125,7 +132,7 @@ void KeysTypedAhead::Opening(QDialog& ADialog, TQuestionKind AKind)
     QWidget* typist = FLastReceiver;
     if (!typist || !typist->isVisible() || (below && !below->isAncestorOf(typist)))
         typist = below ? below->focusWidget() : QApplication::focusWidget();
-    FQuestions.push_back({&ADialog, AKind, typist, FLastKey, true, FSeen});
+    FQuestions.push_back({&ADialog, AKind, typist, FLastKey, true, Now(), FSeen});
 }
 
 void KeysTypedAhead::Closed()
@@ -186,6 +193,11 @@ bool KeysTypedAhead::eventFilter(QObject* AWatched, QEvent* AEvent)
     const QEvent::Type type = AEvent->type();
     if (type == QEvent::InputMethod && AWatched->isWidgetType())
         return InputMethodText(*static_cast<QWidget*>(AWatched), *static_cast<QInputMethodEvent*>(AEvent));
+    if (type == QEvent::MouseButtonPress && AWatched->isWidgetType()) {
+        if (const ulong stamp = static_cast<QInputEvent*>(AEvent)->timestamp())
+            InputAt(stamp);
+        return false;
+    }
     if (type == QEvent::WindowDeactivate) {
         if (!FQuestions.empty() && AWatched == FQuestions.back().Dialog && FQuestions.back().Dialog->isHidden())
             HandKeyboardBack(FQuestions.back());
@@ -204,6 +216,8 @@ bool KeysTypedAhead::eventFilter(QObject* AWatched, QEvent* AEvent)
     if (seen == FSeen)
         return false;
     FSeen = seen;
+    if (type == QEvent::KeyPress)
+        InputAt(stamp);
     QWidget* target = nullptr;
     std::size_t depth = FQuestions.size();
     if (Waiting()) {
@@ -333,12 +347,37 @@ void KeysTypedAhead::PressQueued(ulong AStamp, bool AComposed)
         FComposeSince = 0;
 }
 
+// The time of the input is the window system's: the program's clock tells
+// it less the least lag seen of late, in which an input reached the program
+// at once.
+void KeysTypedAhead::InputAt(ulong AStamp)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 lag = now - qint64(AStamp);
+    if (!FInputLag || lag < *FInputLag || now - FInputLagSeen > InputLagKeptMs) {
+        FInputLag = lag;
+        FInputLagSeen = now;
+    }
+}
+
+// The time of the input now; the last key's time before any input was seen.
+ulong KeysTypedAhead::Now() const
+{
+    if (!FInputLag)
+        return FLastKey;
+    return ulong(std::max(qint64(FLastKey), QDateTime::currentMSecsSinceEpoch() - *FInputLag));
+}
+
+// A raised question is read from when it showed, whatever opened it: a key
+// typed before a person could read it, or that runs on without a pause from
+// the typing before, is typed ahead of it.
 bool KeysTypedAhead::TypedAhead(ulong AStamp)
 {
     Question& question = FQuestions.back();
     if (!question.Running)
         return false;
-    if (qint64(AStamp) - qint64(question.LastKey) >= ReadingPauseMs) {
+    if (qint64(AStamp) - qint64(question.Shown) >= ReadingPauseMs
+        && qint64(AStamp) - qint64(question.LastKey) >= ReadingPauseMs) {
         question.Running = false;
         return false;
     }
@@ -411,12 +450,37 @@ bool KeysTypedAhead::nativeEventFilter(const QByteArray& AType, void* AMessage, 
     return false;
 }
 
+// Where a key held for ATarget goes: where the window typed in has the
+// keyboard now, the box it was typed in or the panel that took the keyboard
+// from it meanwhile in the same window or MDI child; the box itself when a
+// window opened since has the keyboard. Nowhere when a question or dialog
+// opened since blocks the window, nor to a button, which a key would press.
+QWidget* KeysTypedAhead::GivenTo(const QWidget& ATarget) const
+{
+    if (!ATarget.isVisible() || !ATarget.isEnabled())
+        return nullptr;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != ATarget.window() && !modal->isAncestorOf(&ATarget))
+        return nullptr;
+    const auto paneOf = [](const QWidget* AWidget) -> const QWidget* {
+        for (const QWidget* around = AWidget; around; around = around->parentWidget())
+            if (qobject_cast<const QMdiSubWindow*>(around) || around->isWindow())
+                return around;
+        return nullptr;
+    };
+    QWidget* to = ATarget.window()->focusWidget();
+    if (!to || paneOf(to) != paneOf(&ATarget))
+        to = const_cast<QWidget*>(&ATarget);
+    return qobject_cast<QAbstractButton*>(to) ? nullptr : to;
+}
+
 void KeysTypedAhead::GiveBack()
 {
     if (FGivingBack)
         return;
     FGivingBack = true;
     QString lost;
+    QString lostText;
     QPointer<QStatusBar> lostBar;
     while (!FHeld.empty() && FHeld.front().Depth >= FQuestions.size()) {
         const HeldKey key = std::move(FHeld.front());
@@ -425,20 +489,18 @@ void KeysTypedAhead::GiveBack()
         // given back, it would cancel or close what the typist returns to.
         if (key.Event->key() == Qt::Key_Escape)
             continue;
-        if (!key.Target) {
+        QWidget* to = key.Target ? GivenTo(*key.Target) : nullptr;
+        if (!to) {
             if (key.Event->type() == QEvent::KeyPress) {
                 const bool enter = key.Event->key() == Qt::Key_Return || key.Event->key() == Qt::Key_Enter;
                 lost += enter ? QStringLiteral(" \u23CE ") : key.Event->text();
                 lostBar = key.Bar;
+                if (lostText.isEmpty())
+                    lostText = key.Target ? QStringLiteral("Keys typed ahead of a question were not taken: %1")
+                                          : QStringLiteral("Keys typed into a box that was closed: %1");
             }
             continue;
         }
-        // The keys go where the window typed in has the keyboard now: the box
-        // they were typed in, or the panel that took the keyboard from it
-        // meanwhile.
-        QWidget* to = key.Target->window()->focusWidget();
-        if (!to)
-            to = key.Target;
         const QEvent* before = FGivenBack;
         FGivenBack = key.Event.get();
         FLastReceiver = to;
@@ -449,7 +511,7 @@ void KeysTypedAhead::GiveBack()
     FGivingBack = false;
     if (!lost.trimmed().isEmpty())
         if (QStatusBar* bar = lostBar ? lostBar.data() : StatusBarOf(nullptr))
-            bar->showMessage(QStringLiteral("Keys typed into a box that was closed: %1").arg(lost.trimmed()), NoticeMs);
+            bar->showMessage(lostText.arg(lost.trimmed()), NoticeMs);
     if (Waiting())
         return;
     std::vector<std::function<void()>> then;

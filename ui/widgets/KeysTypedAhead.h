@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDialog;
@@ -93,6 +94,7 @@ private:
         QPointer<QWidget> Typist;  // the widget that had the keyboard
         ulong LastKey = 0;         // the last key of the run
         bool Running = true;       // the typing has run on without a pause
+        ulong Shown = 0;           // when it showed, in the time of the keys
         SeenKey Opener;            // the key being handled when it opened
     };
 
@@ -121,6 +123,9 @@ private:
     // The window a key addressed to AAddressed is meant for, when another.
     QWindow* MeantWindow(const QWindow* AAddressed) const;
     bool TypedAhead(ulong AStamp);
+    void InputAt(ulong AStamp);
+    ulong Now() const;
+    QWidget* GivenTo(const QWidget& ATarget) const;
     bool InputMethodText(QWidget& AReceiver, const QInputMethodEvent& AEvent);
     bool Composed(QWidget& ATo, const QKeyEvent& AKey);
     void PressQueued(ulong AStamp, bool AComposed);
@@ -136,6 +141,10 @@ private:
     std::vector<AfterGiveBack> FAfterGiveBack;
     std::deque<ClosedQuestion> FClosed;
     ulong FLastKey = 0;
+    // How far the time of the input (the window system's clock) lies behind
+    // the program's clock, the least seen lately, and when it was seen.
+    std::optional<qint64> FInputLag;
+    qint64 FInputLagSeen = 0;
     // The time of the last key the window system handed over, for the text
     // that an input method makes of it.
     ulong FNativeKey = 0;

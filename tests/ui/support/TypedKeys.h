@@ -70,6 +70,26 @@ public:
             QCoreApplication::sendEvent(focus, &composed);
         });
     }
+    // Queues a click on the middle of AWidget APause ms after the last key,
+    // as the pointer gives it.
+    void Click(QWidget& AWidget, ulong APause)
+    {
+        FTime += APause;
+        Then([widget = QPointer<QWidget>(&AWidget), time = FTime] {
+            ASSERT_TRUE(widget);
+            QWindow* window = widget->window()->windowHandle();
+            ASSERT_NE(window, nullptr);
+            const QPoint middle = widget->rect().center();
+            const QPointF local = widget->mapTo(widget->window(), middle);
+            const QPointF global = widget->mapToGlobal(middle);
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window, time, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+            QWindowSystemInterface::flushWindowSystemEvents();
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window, time + 1, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+            QWindowSystemInterface::flushWindowSystemEvents();
+        });
+    }
     // Queues AStep to run after the keys queued so far.
     static void Then(std::function<void()> AStep)
     {

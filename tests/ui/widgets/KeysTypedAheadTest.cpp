@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -279,6 +280,30 @@ TEST_F(TypedAheadTest, KeysHeldForAMessageInADialogGoBackToTheDialogsBox)
         EXPECT_EQ(typedInDialog, u"abcdef"_s);
         EXPECT_EQ(Box->text(), u"x"_s);
     }
+}
+
+TEST_F(TypedAheadTest, AQuestionOpenedByAClickIsReadFromWhenItShowed)
+{
+    // A click raises a question and its answer opens a dialog: the keys
+    // typed at once after the click neither answer the question nor reach
+    // the dialog or press the button clicked; the status bar names them.
+    TypedKeys keys(Window, 100000);
+    auto* create = new QPushButton(u"New"_s);
+    Window.statusBar()->addPermanentWidget(create);
+    QObject::connect(create, &QPushButton::clicked, [this, &keys] {
+        Answers << Ask();
+        // The title is typed once the dialog could be read.
+        keys.TypeAfter(1000, u"Spring Open\n"_s, 20);
+        Answers << Dialogs().inputText({u"New tournament"_s, u"Title of the new tournament:"_s, {}}).value_or(u"-"_s);
+    });
+    keys.Click(*create, 1000);
+    keys.Type(u"Autumn Cup\n"_s, 20);
+    keys.TypeAfter(1500, u" "_s);
+    Settle();
+    EXPECT_EQ(Answers, (QStringList{u"No"_s, u"Spring Open"_s}));
+    EXPECT_EQ(Box->text(), QString());
+    EXPECT_TRUE(Window.statusBar()->currentMessage().contains(u"Autumn Cup"_s))
+        << Window.statusBar()->currentMessage().toStdString();
 }
 
 TEST_F(TypedAheadTest, ALineCancelledComesBackAfterTheKeysTypedAhead)
