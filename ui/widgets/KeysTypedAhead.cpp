@@ -133,6 +133,7 @@ void KeysTypedAhead::Opening(QDialog& ADialog, TQuestionKind AKind)
     if (!typist || !typist->isVisible() || (below && !below->isAncestorOf(typist)))
         typist = below ? below->focusWidget() : QApplication::focusWidget();
     FQuestions.push_back({&ADialog, AKind, typist, FLastKey, true, Now(), FSeen});
+    ++FOpened;
 }
 
 void KeysTypedAhead::Closed()
@@ -234,6 +235,22 @@ bool KeysTypedAhead::eventFilter(QObject* AWatched, QEvent* AEvent)
             depth = FQuestions.size() - 1;
         }
     }
+    // A key held down repeats for the press that began it, each repeat a
+    // release and a press at the same time, marked as a repeat or not: its
+    // repeats and its release are held with a press held, and never answer a
+    // question that opened after the press.
+    if (key->key() == FPressed.Key && type != QEvent::KeyRelease
+        && (key->isAutoRepeat() || stamp == FPressed.ReleasedAt)) {
+        FPressed.Repeated = true;
+        if (!target && !FQuestions.empty() && (FPressed.Held || FPressed.Opened < FOpened))
+            target = RepeatTarget(AWatched, depth);
+    } else if (key->key() == FPressed.Key && type == QEvent::KeyRelease) {
+        FPressed.ReleasedAt = stamp;
+        if (!target && !FQuestions.empty() && (FPressed.Held || (FPressed.Repeated && FPressed.Opened < FOpened)))
+            target = RepeatTarget(AWatched, depth);
+    } else if (type == QEvent::KeyPress) {
+        FPressed = {key->key(), target != nullptr, FOpened, false, 0};
+    }
     if (type != QEvent::ShortcutOverride)
         FLastKey = stamp;
     if (!target) {
@@ -245,6 +262,15 @@ bool KeysTypedAhead::eventFilter(QObject* AWatched, QEvent* AEvent)
     else
         FHeld.push_back({target, StatusBarOf(target), std::unique_ptr<QKeyEvent>(key->clone()), depth});
     return true;
+}
+
+// Where the repeat of a key held goes while a question is open: to the
+// widget typed in, with the keys held for the question.
+QWidget* KeysTypedAhead::RepeatTarget(QObject* AWatched, std::size_t& ADepth) const
+{
+    const Question& question = FQuestions.back();
+    ADepth = FQuestions.size() - 1;
+    return question.Typist ? question.Typist.data() : static_cast<QWidget*>(AWatched);
 }
 
 // The input method hands the text it makes of the keys (a letter of a dead

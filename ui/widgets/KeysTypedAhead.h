@@ -124,6 +124,7 @@ private:
     QWindow* MeantWindow(const QWindow* AAddressed) const;
     bool TypedAhead(ulong AStamp);
     void InputAt(ulong AStamp);
+    QWidget* RepeatTarget(QObject* AWatched, std::size_t& ADepth) const;
     ulong Now() const;
     QWidget* GivenTo(const QWidget& ATarget) const;
     bool InputMethodText(QWidget& AReceiver, const QInputMethodEvent& AEvent);
@@ -158,6 +159,18 @@ private:
     std::deque<ulong> FPastInputMethod;
     QObject FNoInputMethod;
     bool FInputMethodOff = false;
+    // The last key pressed, whose repeats belong to it: whether it was held,
+    // how many questions had opened before it, whether it repeated and when
+    // it was last let go.
+    struct Pressed {
+        int Key = 0;
+        bool Held = false;
+        std::size_t Opened = 0;
+        bool Repeated = false;
+        ulong ReleasedAt = 0;
+    };
+    Pressed FPressed;
+    std::size_t FOpened = 0;
     SeenKey FSeen;
     QPointer<QWidget> FLastReceiver;
     const QEvent* FGivenBack = nullptr;

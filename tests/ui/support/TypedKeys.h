@@ -70,6 +70,25 @@ public:
             QCoreApplication::sendEvent(focus, &composed);
         });
     }
+    // Queues the key of AChar held down for AHeld ms, APause ms after the
+    // last key: it repeats after 660 ms every 40 ms, each repeat a release and
+    // a press at the same time, as X11 gives them (marked as a repeat when
+    // the platform saw the press follow the release, AMarked).
+    void Hold(QChar AChar, ulong APause, ulong AHeld, bool AMarked)
+    {
+        constexpr ulong delay = 660;
+        constexpr ulong interval = 40;
+        const int key = AChar == u' ' ? int(Qt::Key_Space) : int(AChar.toUpper().unicode());
+        FTime += APause;
+        const ulong pressed = FTime;
+        Queue(key, QString(AChar), {QEvent::KeyPress});
+        for (ulong at = delay; at < AHeld; at += interval) {
+            FTime = pressed + at;
+            Queue(key, QString(AChar), {QEvent::KeyRelease, QEvent::KeyPress}, AMarked);
+        }
+        FTime = pressed + AHeld;
+        Queue(key, QString(AChar), {QEvent::KeyRelease});
+    }
     // Queues a click on the middle of AWidget APause ms after the last key,
     // as the pointer gives it.
     void Click(QWidget& AWidget, ulong APause)
@@ -103,17 +122,19 @@ public:
     }
 
 private:
-    void Queue(int AKey, const QString& AText)
+    void Queue(int AKey, const QString& AText,
+               std::initializer_list<QEvent::Type> ATypes = {QEvent::KeyPress, QEvent::KeyRelease},
+               bool ARepeat = false)
     {
-        Then([typedIn = FTypedIn, at = FAt, AKey, AText, time = FTime] {
+        Then([typedIn = FTypedIn, at = FAt, AKey, AText, time = FTime, types = QList<QEvent::Type>(ATypes), ARepeat] {
             ASSERT_TRUE(typedIn);
             const QWidget* modal = QApplication::activeModalWidget();
             const QWidget* holder = at == TKeyboardAt::Question && modal ? modal : typedIn.data();
             QWindow* window = holder->window()->windowHandle();
             ASSERT_NE(window, nullptr);
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            for (const QEvent::Type type : types) {
                 QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                    window, time, type, AKey, Qt::NoModifier, AText);
+                    window, time, type, AKey, Qt::NoModifier, AText, ARepeat);
                 QWindowSystemInterface::flushWindowSystemEvents();
             }
         });

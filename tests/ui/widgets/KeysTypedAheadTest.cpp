@@ -306,6 +306,29 @@ TEST_F(TypedAheadTest, AQuestionOpenedByAClickIsReadFromWhenItShowed)
         << Window.statusBar()->currentMessage().toStdString();
 }
 
+TEST_F(TypedAheadTest, AKeyHeldDownRepeatsForThePressThatBeganIt)
+{
+    // A Space pressed at once after a raised question showed and held down
+    // past the pause to read: its repeats, marked as such or not, are held
+    // with it and never press the question's button; they come back to the
+    // box after the answer.
+    ulong start = 100000;
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "repeats marked" : "repeats not marked");
+        Answers.clear();
+        Box->clear();
+        TypedKeys keys(Window, start);
+        start += 100000;
+        keys.Type(u"ab\n"_s, 20);
+        keys.Hold(u' ', 50, 800, marked);
+        keys.TypeAfter(1500, u"y"_s);
+        Settle();
+        EXPECT_EQ(Answers, QStringList{u"Yes"_s});
+        EXPECT_TRUE(Box->text().startsWith(u"ab "_s)) << Box->text().toStdString();
+        EXPECT_EQ(Box->text().trimmed(), u"ab"_s);
+    }
+}
+
 TEST_F(TypedAheadTest, ALineCancelledComesBackAfterTheKeysTypedAhead)
 {
     // The line of a box comes back once the keys held are in: into the box
