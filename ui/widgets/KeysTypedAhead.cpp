@@ -8,10 +8,12 @@
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QVersionNumber>
 #include <QWindow>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatforminputcontext.h>
@@ -110,10 +112,26 @@ private:
     KeysTypedAhead& FOwner;
 };
 
-KeysTypedAhead::KeysTypedAhead() : FRouter(std::make_unique<Router>(*this))
+KeysTypedAhead::KeysTypedAhead()
 {
+    // The window system's events are read in the inner layout of the Qt the
+    // program was built with, and Qt keeps one handler of them: where either
+    // fails, keys are taken the plain way, and the status bar says so once
+    // the main window shows.
+    const QVersionNumber running = QLibraryInfo::version();
+    if (running.majorVersion() != QT_VERSION_MAJOR || running.minorVersion() != QT_VERSION_MINOR) {
+        FPlain = QStringLiteral("Qt %1 is not the Qt %2 the program was built with")
+                     .arg(running.toString(), QStringLiteral(QT_VERSION_STR));
+    } else {
+        FRouter = std::make_unique<Router>(*this);
+        if (QWindowSystemInterfacePrivate::eventHandler != FRouter.get()) {
+            FRouter.reset();
+            FPlain = QStringLiteral("another handler of the window system's events was installed first");
+        }
+    }
     QCoreApplication::instance()->installEventFilter(this);
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    if (FPlain.isEmpty())
+        QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 KeysTypedAhead::~KeysTypedAhead()
@@ -125,6 +143,8 @@ KeysTypedAhead::~KeysTypedAhead()
 
 void KeysTypedAhead::Opening(QDialog& ADialog, TQuestionKind AKind)
 {
+    if (!FPlain.isEmpty())
+        return;
     // The widget the typing went to: the one that took the last key, while
     // the window manager may still give the keyboard to a question just
     // closed; in the dialog of the question open below when there is one.
@@ -138,6 +158,8 @@ void KeysTypedAhead::Opening(QDialog& ADialog, TQuestionKind AKind)
 
 void KeysTypedAhead::Closed()
 {
+    if (FQuestions.empty())
+        return;
     const Question question = FQuestions.back();
     FQuestions.pop_back();
     // The key that asked the question goes on to the widgets around the one
@@ -192,6 +214,23 @@ QWindow* KeysTypedAhead::MeantWindow(const QWindow* AAddressed) const
 bool KeysTypedAhead::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
     const QEvent::Type type = AEvent->type();
+    if (!FPlain.isEmpty()) {
+        if (type == QEvent::Show && qobject_cast<QMainWindow*>(AWatched))
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QStatusBar* bar = StatusBarOf(nullptr);
+                    if (!bar || FPlainSaid)
+                        return;
+                    FPlainSaid = true;
+                    QCoreApplication::instance()->removeEventFilter(this);
+                    bar->showMessage(
+                        QStringLiteral("Keys typed ahead of a question are taken as they come: %1").arg(FPlain),
+                        NoticeMs);
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
     if (type == QEvent::InputMethod && AWatched->isWidgetType())
         return InputMethodText(*static_cast<QWidget*>(AWatched), *static_cast<QInputMethodEvent*>(AEvent));
     if (type == QEvent::MouseButtonPress && AWatched->isWidgetType()) {

@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <deque>
 #include <functional>
@@ -68,6 +69,11 @@ public:
     void Opening(QDialog& ADialog, TQuestionKind AKind);
     void Closed();
 
+    // Why keys are taken as a plain Qt program takes them (the window
+    // system's handler of another part of the program was there first, or
+    // the Qt the program runs on is not the one whose inner layout it
+    // reads); empty when they go where the typist meant them.
+    const QString& Plain() const { return FPlain; }
     // Whether keys wait to be given back.
     bool Holding() const { return !FHeld.empty(); }
     // Runs AThen once every key held has been given back and no question
@@ -176,6 +182,8 @@ private:
     const QEvent* FGivenBack = nullptr;
     bool FGivingBack = false;
     bool FComposing = false;
+    QString FPlain;
+    bool FPlainSaid = false;
 };
 
 // Puts a line that a question refused or cancelled back into ABox, to be

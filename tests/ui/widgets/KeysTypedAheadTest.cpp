@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <qpa/qwindowsysteminterface_p.h>
 
 #include <gtest/gtest.h>
 
@@ -362,4 +363,21 @@ TEST_F(TypedAheadTest, ALineCancelledComesBackAfterTheKeysTypedAhead)
         EXPECT_EQ(Box->text(), c.Box);
         EXPECT_EQ(Window.statusBar()->currentMessage().contains(u"Carl Cole"_s), c.Named);
     }
+}
+
+TEST(KeysTypedAheadPlain, WithTheWindowSystemsHandlerTakenKeysComeAsTheyAreAndTheStatusBarSaysSo)
+{
+    // Another handler of the window system's events installed first: the
+    // keys are taken as a plain Qt program takes them, said once the main
+    // window shows.
+    QWindowSystemEventHandler other;
+    QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&other);
+    KeysTypedAhead keys;
+    EXPECT_FALSE(keys.Plain().isEmpty());
+    QMainWindow window;
+    window.statusBar()->show();
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.statusBar()->currentMessage().isEmpty(); }, 5000));
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(u"taken as they come"_s))
+        << window.statusBar()->currentMessage().toStdString();
 }
