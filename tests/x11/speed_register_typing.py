@@ -8,15 +8,18 @@ line must arrive and no question may be answered by a key typed ahead (an
 answer would make a second row of a stored name or register a line cut
 short).
 
-    speed_register_typing.py <tolvane program> [--accents]
+    speed_register_typing.py <tolvane program> [--accents] [--loaded]
 
 With --accents the keyboard has the US international layout and the new
 lines carry letters typed with a dead key (ë, é, ü) or AltGr (ç), which must
-be stored as typed.
+be stored as typed. With --loaded a process that keeps a core busy runs on
+every core while the lines are typed.
 
 Exits 77 (skipped) where Xvfb, openbox, xdotool or setxkbmap is not installed.
 """
 
+import os
+import subprocess
 import sys
 import time
 
@@ -47,6 +50,18 @@ def main():
         print(f"{tool} is not installed: skipped")
         return SKIPPED
     first_names = ACCENTED_FIRST_NAMES if accents else PLAIN_FIRST_NAMES
+    burners = []
+    if "--loaded" in sys.argv[2:]:
+        burners = [subprocess.Popen([sys.executable, "-c", "while True: pass"]) for _ in range(os.cpu_count() or 1)]
+    try:
+        return type_lines(program, accents, first_names)
+    finally:
+        for burner in burners:
+            burner.kill()
+            burner.wait()
+
+
+def type_lines(program, accents, first_names):
     with Session(program, ["us", "-variant", "intl"] if accents else None) as session:
         # The speed register of singles, and the stored names typed at a
         # reader's pace.

@@ -243,6 +243,18 @@ bool KeysTypedAhead::eventFilter(QObject* AWatched, QEvent* AEvent)
             HandKeyboardBack(FQuestions.back());
         return false;
     }
+    // A question that goes unblocks the window typed in before its own
+    // window is taken off the screen: the keyboard is handed back then, so
+    // that the X server has a window of the program for every key typed
+    // while the question's window goes.
+    if (type == QEvent::WindowUnblocked) {
+        if (!FQuestions.empty() && FQuestions.back().Typist) {
+            const QWidget* typedIn = FQuestions.back().Typist->window();
+            if (AWatched == typedIn->windowHandle())
+                HandKeyboardBack(FQuestions.back());
+        }
+        return false;
+    }
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         || !AWatched->isWidgetType() || AEvent == FGivenBack)
         return false;
