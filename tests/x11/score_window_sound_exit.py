@@ -46,6 +46,8 @@ import threading
 import time
 import wave
 
+import x11_session
+
 RUNS = 20
 RATE = 8000
 LOUD = 1000  # a sample of the caller's tone (a sine of 8000); the sink's silence is 0
@@ -282,15 +284,7 @@ class Desktop:
                         QT_QPA_PLATFORM="xcb", PULSE_SERVER=f"unix:{socket}")
         for variable in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
             self.env.pop(variable, None)
-        read, write = os.pipe()
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-            pass_fds=[write], stderr=subprocess.DEVNULL))
-        os.close(write)
-        with os.fdopen(read) as display:
-            self.env["DISPLAY"] = ":" + display.readline().strip()
-        self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
-                                               stderr=subprocess.DEVNULL))
+        x11_session.start_desktop(self.env, self.processes)
         pulse_env = dict(self.env, HOME=os.path.join(pulse, "home"), XDG_RUNTIME_DIR=os.path.join(pulse, "run"))
         del pulse_env["PULSE_SERVER"]
         self.processes.append(subprocess.Popen(
@@ -300,8 +294,7 @@ class Desktop:
             env=pulse_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_for("the sound server", lambda: os.path.exists(socket), 30)
         self.recorder = Recorder(socket, pulse_env)
-        # An EWMH window manager names the current desktop.
-        wait_for("the window manager", lambda: self.xdotool("get_desktop", check=False).returncode == 0)
+        wait_for("the window manager", lambda: x11_session.window_manager_ready(self.env))
         self.screen = Screen(self.env["DISPLAY"])
 
     def close(self):
@@ -764,10 +757,10 @@ class Suite:
 def main():
     program = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else RUNS
-    for tool in ("Xvfb", "openbox", "xdotool", "pulseaudio", "parec"):
-        if not shutil.which(tool):
-            print(f"{tool} is not installed: skipped")
-            return 77
+    tool = x11_session.missing_tool("pulseaudio", "parec")
+    if tool:
+        print(f"{tool} is not installed: skipped")
+        return x11_session.SKIPPED
     try:
         desktop = Desktop(program)
     except Failure as failure:

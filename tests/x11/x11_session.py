@@ -30,6 +30,25 @@ def wait_for(what, condition, seconds=20):
     sys.exit(f"gave up waiting for {what}")
 
 
+def start_desktop(env, processes):
+    """Starts an X server of 1280x800 and openbox on it for env, which
+    takes its DISPLAY; both go to processes. The window manager is ready
+    once window_manager_ready says so."""
+    read, write = os.pipe()
+    processes.append(subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
+        pass_fds=[write], stderr=subprocess.DEVNULL))
+    os.close(write)
+    with os.fdopen(read) as display:
+        env["DISPLAY"] = ":" + display.readline().strip()
+    processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+
+
+def window_manager_ready(env):
+    # An EWMH window manager names the current desktop.
+    return subprocess.run(["xdotool", "get_desktop"], env=env, capture_output=True).returncode == 0
+
+
 class Session:
     """Starts Xvfb, openbox and the program in a new home (with the keyboard
     layout given, such as ["us", "-variant", "intl"]) and answers the
@@ -56,17 +75,8 @@ class Session:
         return self
 
     def _start(self):
-        read, write = os.pipe()
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write], stderr=subprocess.DEVNULL))
-        os.close(write)
-        with os.fdopen(read) as display:
-            self.env["DISPLAY"] = ":" + display.readline().strip()
-        self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
-                                               stderr=subprocess.DEVNULL))
-        # An EWMH window manager names the current desktop.
-        wait_for("the window manager", lambda: self.xdotool("get_desktop", check=False).returncode == 0)
+        start_desktop(self.env, self.processes)
+        wait_for("the window manager", lambda: window_manager_ready(self.env))
         if self.layout:
             subprocess.run(["setxkbmap", *self.layout], env=self.env, check=True)
         self.processes.append(subprocess.Popen([self.program], env=self.env, stdout=subprocess.DEVNULL,
