@@ -105,7 +105,7 @@ public:
             }
         });
         FDevice = sink->start();
-        if (!FDevice || !FSink) {
+        if (!FDevice) {
             End();
             return;
         }
@@ -171,14 +171,17 @@ private:
                 break;
             FWritten += written;
         }
-        if (FWritten == FSamples.size() && FSink && FSink->state() == QAudio::IdleState
+        if (FWritten == FSamples.size() && FSink->state() == QAudio::IdleState
             && FSink->bytesFree() >= FSink->bufferSize())
             End();
     }
 
+    // May run inside the feed timer's call, so the timer only stops here;
+    // it goes with the next Stop.
     void End()
     {
-        FFeed.reset();
+        if (FFeed)
+            FFeed->stop();
         FStarted = nullptr;
         if (std::function<void()> ended = std::exchange(FEnded, nullptr))
             ended();

@@ -28,7 +28,6 @@ struct TSoundPlay::TState {
     QElapsedTimer Clock;
     QTimer Deadline;
     bool Started = false;
-    bool Ended = false;
     bool Finished = false;
     std::optional<TSoundWaitEnd> End;
 
@@ -70,16 +69,15 @@ TSoundPlay::TSoundPlay(TSoundOutput& AOutput, const TWaveSamples& ASamples, cons
         ASamples,
         [weak] {
             const std::shared_ptr<TState> state = weak.lock();
-            if (!state || state->Started || state->Ended || state->End)
+            if (!state || state->Started || state->End)
                 return;
             state->Started = true;
             state->SetDeadline();
         },
         [weak] {
             const std::shared_ptr<TState> state = weak.lock();
-            if (!state || state->Ended)
+            if (!state)
                 return;
-            state->Ended = true;
             const bool late =
                 !state->Started && std::chrono::milliseconds(state->Clock.elapsed()) > state->Limits.Start;
             state->Conclude(late ? TSoundWaitEnd::NotStarted : TSoundWaitEnd::Ended);

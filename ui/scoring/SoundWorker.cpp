@@ -101,17 +101,16 @@ void TSoundWorker::TState::Run()
 
 void TSoundWorker::TState::FreeReleased(std::unique_lock<std::mutex>& ALock)
 {
-    std::vector<const void*> kept;
     std::vector<std::unique_ptr<TSoundOutput>> gone;
-    for (const void* owner : std::exchange(Released, {})) {
-        if (Playing && owner == PlayingOwner) {
-            kept.push_back(owner);
-        } else if (const auto output = Outputs.find(owner); output != Outputs.end()) {
+    std::erase_if(Released, [this, &gone](const void* AOwner) {
+        if (Playing && AOwner == PlayingOwner)
+            return false;
+        if (const auto output = Outputs.find(AOwner); output != Outputs.end()) {
             gone.push_back(std::move(output->second));
             Outputs.erase(output);
         }
-    }
-    Released.insert(Released.begin(), kept.begin(), kept.end());
+        return true;
+    });
     ALock.unlock();
     gone.clear();
     ALock.lock();
@@ -151,7 +150,7 @@ void TSoundWorker::TState::Step()
             continue;
         }
         FreeReleased(lock);
-        if (Stopping || Playing)
+        if (Stopping)
             continue;
         if (Queue.empty())
             return;
