@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,12 +21,14 @@ namespace qov {
 
 namespace {
 
-// The marker of a work folder, the name it is written under, and what it
-// begins with.
+// The marker of a work folder, the name it is written under where the file
+// system makes no unnamed file, and what it holds: the signature and the
+// line "process <id>".
 constexpr char kMarker[] = ".tolvane-work";
 constexpr char kMarkerMaking[] = ".tolvane-work-new";
-constexpr char kSignature[] = "Tolvane work folder\n";
-constexpr std::size_t kSignatureLength = sizeof kSignature - 1;
+constexpr std::string_view kSignature = "Tolvane work folder\nprocess ";
+// More than a marker holds: a file that fills it is none.
+constexpr std::size_t kMarkerMost = kSignature.size() + 24;
 // Times the making of a work folder starts again when a cleaning of another
 // run took the folder while it was made.
 constexpr int kMakingAttempts = 3;
@@ -63,15 +66,25 @@ bool LockMarker(int AFd)
     return ::fcntl(AFd, F_OFD_SETLK, &lock) == 0;
 }
 
-// Whether the open file begins with the signature; with AWhole false also
-// whether it holds no more than a beginning of it, as a marker being written.
-bool HoldsSignature(int AFd, bool AWhole)
+// The text of the marker of the process.
+std::string MarkerText()
 {
-    char start[kSignatureLength];
-    const ssize_t read = ::pread(AFd, start, sizeof start, 0);
-    if (read < 0 || (AWhole && read != ssize_t(sizeof start)))
+    return std::string(kSignature) + std::to_string(::getpid()) + '\n';
+}
+
+// Whether the open file holds what a marker holds, and nothing else: the
+// signature, a process id and the end of its line.
+bool HoldsMarkerText(int AFd)
+{
+    char text[kMarkerMost];
+    const ssize_t read = ::pread(AFd, text, sizeof text, 0);
+    if (read <= 0 || std::size_t(read) == sizeof text)
         return false;
-    return std::memcmp(start, kSignature, std::size_t(read)) == 0;
+    const std::string_view held(text, std::size_t(read));
+    if (!held.starts_with(kSignature) || !held.ends_with('\n'))
+        return false;
+    const std::string_view id = held.substr(kSignature.size(), held.size() - kSignature.size() - 1);
+    return !id.empty() && std::all_of(id.begin(), id.end(), [](char AChar) { return AChar >= '0' && AChar <= '9'; });
 }
 
 // Opens the folder AFolder itself, never a link's target.
@@ -148,23 +161,44 @@ bool IsMadeName(const QString& AName, const QString& APrefix)
 // carries the marker and nobody holds it. Its contents go first and the
 // marker last, so that a folder where something stays is still known by the
 // next cleaning. A folder that a run was killed while making (AMadeName: the
-// name it chose) holds nothing but the beginning of its marker, or nothing.
+// name it chose) holds nothing: the marker comes whole with its name. A
+// file is never removed but with a marker.
 void RemoveWhenLeftOver(int AFolder, const QByteArray& APath, bool AMadeName)
 {
     const std::vector<std::string> names = NamesIn(AFolder);
     if (std::find(names.cbegin(), names.cend(), kMarker) != names.cend()) {
         const Descriptor marker = TakeMarker(AFolder, kMarker);
-        if (marker.valid() && HoldsSignature(marker.get(), true) && RemoveContents(AFolder, kMarker)
+        if (marker.valid() && HoldsMarkerText(marker.get()) && RemoveContents(AFolder, kMarker)
             && ::unlinkat(AFolder, kMarker, 0) == 0)
             // A link put in the folder's place meanwhile is no folder to rmdir.
             ::rmdir(APath.constData());
     } else if (AMadeName && names.empty()) {
         ::rmdir(APath.constData());
-    } else if (AMadeName && names.size() == 1 && names.front() == kMarkerMaking) {
-        const Descriptor marker = TakeMarker(AFolder, kMarkerMaking);
-        if (marker.valid() && HoldsSignature(marker.get(), false) && ::unlinkat(AFolder, kMarkerMaking, 0) == 0)
-            ::rmdir(APath.constData());
     }
+}
+
+// Writes the marker of the open folder AFolder, locked, and gives it its
+// name at once whole: an unnamed file linked under the name, or where the
+// system cannot make or link one, a file written under another name and
+// renamed (which a killed run leaves behind under that name). Invalid on a
+// failure.
+Descriptor WriteMarker(int AFolder)
+{
+    const std::string text = MarkerText();
+    const auto written = [&](const Descriptor& AMarker) {
+        return AMarker.valid() && LockMarker(AMarker.get())
+               && ::write(AMarker.get(), text.data(), text.size()) == ssize_t(text.size());
+    };
+    Descriptor unnamed(::openat(AFolder, ".", O_RDWR | O_TMPFILE | O_CLOEXEC, 0600));
+    if (unnamed.valid()) {
+        const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());
+        if (written(unnamed) && ::linkat(AT_FDCWD, self.c_str(), AFolder, kMarker, AT_SYMLINK_FOLLOW) == 0)
+            return unnamed;
+    }
+    Descriptor named(::openat(AFolder, kMarkerMaking, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (written(named) && ::renameat(AFolder, kMarkerMaking, AFolder, kMarker) == 0)
+        return named;
+    return Descriptor(-1);
 }
 
 std::shared_ptr<const void> LockHandle(int AFd)
@@ -177,23 +211,17 @@ std::shared_ptr<const void> LockHandle(int AFd)
 WorkFolder::WorkFolder(const QString& AParent, const QString& APrefix)
 {
     const QByteArray pattern = QFile::encodeName(QDir(AParent).filePath(APrefix + QStringLiteral("XXXXXX")));
-    const std::string text = kSignature + std::string("process ") + std::to_string(::getpid()) + '\n';
     for (int attempt = 0; attempt < kMakingAttempts; ++attempt) {
         QByteArray name = pattern;
         if (!::mkdtemp(name.data())) {
             FError = QString::fromLocal8Bit(std::strerror(errno));
             return;
         }
-        // The marker is locked and written under another name first, and
-        // takes its name with one rename: no cleaning meets it unlocked while
-        // this run lives.
+        // The marker is locked and written before it takes its name: no
+        // cleaning meets it unlocked while this run lives.
         const Descriptor folder(OpenFolder(name));
-        Descriptor marker(folder.valid() ? ::openat(folder.get(), kMarkerMaking,
-                                                    O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)
-                                         : -1);
-        if (marker.valid() && LockMarker(marker.get())
-            && ::write(marker.get(), text.data(), text.size()) == ssize_t(text.size())
-            && ::renameat(folder.get(), kMarkerMaking, folder.get(), kMarker) == 0) {
+        Descriptor marker = folder.valid() ? WriteMarker(folder.get()) : Descriptor(-1);
+        if (marker.valid()) {
             FLock = LockHandle(marker.release());
             FPath = QFile::decodeName(name);
             return;

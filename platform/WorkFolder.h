@@ -45,12 +45,12 @@ private:
 
 // Removes the work folders among AEntries (the entries of one folder) whose
 // names begin with APrefix and whose owners are gone: those that carry the
-// marker of a work folder, unlocked, and those whose making a killed run never
+// marker of a work folder (a regular file holding exactly what the program
+// writes into one), unlocked, and those whose making a killed run never
 // finished (a name as the making chooses it, APrefix + 6 letters or digits,
-// holding nothing, or nothing but the beginning of the marker with nobody
-// holding it). No link is followed: a link of the name stays, and so does what
-// it points to; a link inside such a folder is removed itself, nothing it
-// points to.
+// holding nothing). A file is never removed without such a marker beside it.
+// No link is followed: a link of the name stays, and so does what it points
+// to; a link inside such a folder is removed itself, nothing it points to.
 void RemoveWorkFolderLeftovers(const QFileInfoList& AEntries, const QString& APrefix);
 
 // Removes the folder AFolder and everything in it without following any

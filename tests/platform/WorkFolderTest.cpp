@@ -40,12 +40,14 @@ protected:
 };
 
 // The cleaning removes a folder of the prefix only when it carries the marker
-// of a work folder that nobody holds, or is one whose making was cut short,
-// and enters no link: links of the name (to a folder, to a leftover
-// elsewhere, to a file, to nothing), folders of the operator's (also empty,
-// or named as the making names them), one with a file of the marker's name
-// that is no marker, a folder in use and one of another prefix keep all they
-// hold; links inside a leftover go without what they point to.
+// of a work folder that nobody holds, or is one whose making was cut short
+// (empty), and enters no link: links of the name (to a folder, to a leftover
+// elsewhere, to a file, to nothing), folders of the operator's (also named as
+// the making names them, holding a file of the name the making once wrote
+// its marker under, whatever it holds), ones with a file of the marker's name
+// that holds more or less than a marker or is a link to one, a folder in use
+// and one of another prefix keep all they hold; links inside a leftover go
+// without what they point to.
 TEST_F(WorkFolderTest, TheCleaningRemovesOnlyLeftoversWhoseOwnerIsGoneAndEntersNoLink)
 {
     const QString parent = TempPath(QStringLiteral("parent"));
@@ -73,13 +75,22 @@ TEST_F(WorkFolderTest, TheCleaningRemovesOnlyLeftoversWhoseOwnerIsGoneAndEntersN
     test::WriteFileBytes(parent + QStringLiteral("/.w-Photos/a.txt"), kept);
     test::WriteFileBytes(parent + QStringLiteral("/.w-QrS456/.tolvane-work-new"), kept);
     ASSERT_TRUE(QDir().mkpath(parent + QStringLiteral("/.w-my-notes")));
-    // Folders whose making a killed run never finished: still empty, and with
-    // the beginning of the marker.
+    const std::pair<const char*, QByteArray> usersFiles[] = {
+        {"/.w-XyZ789/.tolvane-work-new", "Tolvane wo"},
+        {"/.w-Empty1/.tolvane-work-new", ""},
+        {"/.w-Whole1/.tolvane-work-new", "Tolvane work folder\nprocess 12\n"},
+        {"/.w-More12/.tolvane-work", "Tolvane work folder\nprocess 12\nmy notes\n"},
+        {"/.w-Part12/.tolvane-work", "Tolvane work folder\nprocess \n"},
+    };
+    for (const auto& [file, bytes] : usersFiles)
+        test::WriteFileBytes(parent + QLatin1StringView(file), bytes);
+    ASSERT_TRUE(QDir().mkpath(parent + QStringLiteral("/.w-Link12")));
+    Link(elsewhere + QStringLiteral("/.tolvane-work"), parent + QStringLiteral("/.w-Link12/.tolvane-work"));
+    // A folder whose making a killed run never finished: still empty.
     ASSERT_TRUE(QDir().mkpath(parent + QStringLiteral("/.w-AbC123")));
-    test::WriteFileBytes(parent + QStringLiteral("/.w-XyZ789/.tolvane-work-new"), "Tolvane wo");
 
     QStringList stay = test::NamesIn(parent);
-    for (const QString& name : {QFileInfo(gone).fileName(), QStringLiteral(".w-AbC123"), QStringLiteral(".w-XyZ789")})
+    for (const QString& name : {QFileInfo(gone).fileName(), QStringLiteral(".w-AbC123")})
         stay.removeOne(name);
     RemoveWorkFolderLeftovers(Entries(parent), QStringLiteral(".w-"));
 
@@ -91,6 +102,9 @@ TEST_F(WorkFolderTest, TheCleaningRemovesOnlyLeftoversWhoseOwnerIsGoneAndEntersN
          {QStringLiteral(".w-notes/a.txt"), QStringLiteral(".w-notes/sub/b.txt"), QStringLiteral(".w-marked/data.txt"),
           QStringLiteral(".w-Photos/a.txt"), QStringLiteral(".w-QrS456/.tolvane-work-new")})
         EXPECT_EQ(test::FileBytes(parent + u'/' + file), kept) << file.toStdString();
+    for (const auto& [file, bytes] : usersFiles)
+        EXPECT_EQ(test::FileBytes(parent + QLatin1StringView(file)), bytes) << file;
+    EXPECT_TRUE(QFileInfo(parent + QStringLiteral("/.w-Link12/.tolvane-work")).isSymLink());
     EXPECT_EQ(test::FileBytes(live->filePath(QStringLiteral("copy.qov"))), "live");
     EXPECT_TRUE(QFileInfo::exists(other + QStringLiteral("/copy.qov")));
 
