@@ -124,9 +124,9 @@ public:
     // statements of kProbesAStatement probes each, on the index made current.
     template <typename OnId>
     bool ScanEach(std::span<const QByteArray> AProbes, NameKeysWrites AWrites, OnId&& AOnId, QString& AError);
-    // The highest value of the ranked column among the rows of the group
-    // AGroup, as MAX gives it read as a whole number (0 where none holds
-    // one); the connection's writes are taken in first.
+    // The highest number in the ranked column among the rows of the group
+    // AGroup, read as a whole number (0 where none holds one; FindHighest);
+    // the connection's writes are taken in first.
     bool Highest(qint64 AGroup, qint64& AHighest, QString& AError);
 
 private:
@@ -238,11 +238,17 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
     // fail; one that only inserts values into a table without constraints
     // does not. Statements inside a trigger name their tables unqualified:
     // the TEMP table is the only one of its name. A row that REPLACE deletes
-    // fires the delete trigger too (recursive triggers, which the file's
-    // schema, holding no trigger of its own, does not otherwise meet).
+    // fires no delete trigger (recursive triggers would make it fire, and
+    // make the triggers of the file run within one another, so the
+    // connection keeps them off): before a row is written under a rowid, the
+    // row that holds that rowid is noted as it is, as a changed row, which
+    // costs a lookup by rowid and changes nothing where it stays.
     const QByteArray was = FRanked ? "old." + group + ",old." + ranked : QByteArray("NULL,NULL");
     const QByteArray gone =
         "INSERT INTO " + changes + " (Row,Name,Grp,Ranked,Added) VALUES (old.rowid,old." + column + "," + was + ",0);";
+    const QByteArray held = "INSERT INTO " + changes + " (Row,Name,Grp,Ranked,Added) SELECT rowid," + column + ","
+                            + (FRanked ? group + "," + ranked : QByteArray("NULL,NULL")) + ",0 FROM " + FTable
+                            + " WHERE rowid=new.rowid;";
     const QByteArray added = "INSERT INTO " + changes + " (Row,Added) VALUES (new.rowid,1);";
     QByteArray updated = id + "," + column;
     QByteArray differs = "old.rowid<>new.rowid OR old." + column + " IS NOT new." + column + " COLLATE BINARY";
@@ -250,8 +256,7 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
         updated += "," + group + "," + ranked;
         differs += " OR old." + group + " IS NOT new." + group + " OR old." + ranked + " IS NOT new." + ranked;
     }
-    FBuild = "PRAGMA recursive_triggers=ON;"
-             "CREATE TEMP TABLE IF NOT EXISTS NameKeysState (TableName TEXT PRIMARY KEY, Generation INTEGER,"
+    FBuild = "CREATE TEMP TABLE IF NOT EXISTS NameKeysState (TableName TEXT PRIMARY KEY, Generation INTEGER,"
              " DataVersion INTEGER, SchemaVersion INTEGER);"
              "CREATE TEMP TABLE IF NOT EXISTS "
              + keys
@@ -259,7 +264,10 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
                " WITHOUT ROWID;CREATE TEMP TABLE IF NOT EXISTS "
              + changes + " (Row INTEGER, Name, Grp, Ranked, Added INTEGER);CREATE TEMP TRIGGER IF NOT EXISTS " + keys
              + "Insert AFTER INSERT ON " + table + " BEGIN " + added + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys
-             + "Update AFTER UPDATE OF " + updated + " ON " + table + " WHEN " + differs + " BEGIN " + gone
+             + "Replace BEFORE INSERT ON " + table + " BEGIN " + held + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys
+             + "Move BEFORE UPDATE OF " + id + " ON " + table + " WHEN old.rowid<>new.rowid BEGIN " + held
+             + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Update AFTER UPDATE OF " + updated + " ON " + table
+             + " WHEN " + differs + " BEGIN " + gone
              + "INSERT INTO " + changes + " (Row,Added) SELECT new.rowid,1 WHERE old.rowid<>new.rowid;"
              + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Delete AFTER DELETE ON " + table + " BEGIN " + gone
              + " END;DELETE FROM temp." + changes + ";DELETE FROM temp." + keys + ";INSERT INTO temp." + keys
@@ -280,25 +288,30 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
         FProbeEachSql += (probe > 1 ? ",?" : "?") + QByteArray::number(probe);
     FProbeEachSql += ")";
     if (FRanked) {
-        // The highest value of each group, as MAX gives it, while it is known:
-        // a change of a row that held it makes it unknown until it is asked
-        // for and read again; a changed row's value now can only raise it.
+        // The highest number of each group, while it is known: a change of a
+        // row that held it makes it unknown until it is asked for and read
+        // again; a changed row's value now can only raise it. A value that is
+        // no number (a text such as "n/a") is passed over, as a row read
+        // takes it for none.
         const QByteArray groupOf = "IFNULL(" + group + ",0)";
+        const auto highestOf = [](const QByteArray& AValue) -> QByteArray {
+            return "MAX(CASE WHEN typeof(" + AValue + ") IN ('integer','real') THEN " + AValue + " END)";
+        };
         FBuild += "CREATE TEMP TABLE IF NOT EXISTS " + highest
                   + " (Grp PRIMARY KEY, Highest, Known INTEGER);DELETE FROM temp." + highest + ";";
         FRankedRowsSql = "SELECT " + groupOf + "," + ranked + " FROM " + table;
         FAddHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) VALUES (?1,?2,1)";
-        FGroupHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) SELECT " + groupOf + ",MAX(" + ranked
-                           + "),1 FROM " + table + " GROUP BY " + groupOf;
+        FGroupHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) SELECT " + groupOf + ","
+                           + highestOf(ranked) + ",1 FROM " + table + " GROUP BY " + groupOf;
         FForgetHighestSql = "UPDATE temp." + highest + " SET Known=0 WHERE Known=1 AND EXISTS (SELECT 1 FROM temp."
                             + changes + " c WHERE c.Added=0 AND IFNULL(c.Grp,0)=Grp AND c.Ranked IS Highest)";
-        FRaiseHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) SELECT IFNULL(r." + group
-                           + ",0),MAX(r." + ranked + "),1 FROM temp." + changes + " c JOIN " + table
+        FRaiseHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) SELECT IFNULL(r." + group + ",0),"
+                           + highestOf("r." + ranked) + ",1 FROM temp." + changes + " c JOIN " + table
                            + " r ON r.rowid=c.Row WHERE true GROUP BY IFNULL(r." + group
                            + ",0) ON CONFLICT(Grp) DO UPDATE SET Highest=excluded.Highest WHERE Known=1"
                              " AND excluded.Highest IS NOT NULL AND (Highest IS NULL OR excluded.Highest>Highest)";
         FHighestSql = "SELECT Highest,Known FROM temp." + highest + " WHERE Grp=?1";
-        FReadHighestSql = "SELECT MAX(" + ranked + ") FROM " + table + " WHERE " + groupOf + "=?1";
+        FReadHighestSql = "SELECT " + highestOf(ranked) + " FROM " + table + " WHERE " + groupOf + "=?1";
         FKeepHighestSql = "UPDATE temp." + highest + " SET Highest=?2,Known=1 WHERE Grp=?1";
     }
 }
@@ -431,7 +444,7 @@ bool NameKeyIndex::Build(QString& AError)
 bool NameKeyIndex::FillHighest(QString& AError)
 {
     // Whole numbers are compared here; a group or a value of another kind
-    // leaves the grouping to the engine, which compares as MAX does.
+    // leaves the grouping to the engine.
     sqlite3_stmt* rows = Statement(FRankedRows, FRankedRowsSql.constData(), AError);
     if (!rows)
         return false;

@@ -46,9 +46,10 @@ struct NameKeyedTable {
 // on an error, whose text the connection's LastError gives.
 std::optional<qint64> FindIdByName(DbConnection& AConnection, const NameKeyedTable& ATable, const QString& AName);
 
-// The highest value of ATable's ranked column among the rows whose group
-// column holds AGroup (NULL counting as 0), as MAX gives it read as a whole
-// number; 0 where none holds one, and for a table without one. Nothing on an
+// The highest number in ATable's ranked column among the rows whose group
+// column holds AGroup (NULL counting as 0), read as a whole number; a value
+// that is no number (a text) is passed over. 0 where none holds one, and
+// for a table without one. Nothing on an
 // error, whose text the connection's LastError gives.
 std::optional<qint64> FindHighest(DbConnection& AConnection, const NameKeyedTable& ATable, qint64 AGroup);
 

@@ -62,7 +62,7 @@ Result<int> NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbC
     if (const int entry = query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("Entry")); entry > 0)
         return entry;
     if (!query.Open(QStringLiteral("SELECT MAX(Entry)+1 AS NextEntry FROM ") + ATable
-                        + QStringLiteral(" WHERE Playertype=?"),
+                        + QStringLiteral(" WHERE Playertype=? AND typeof(Entry) IN ('integer','real')"),
                     {APlayertype}))
         return Failure{query.LastError()};
     const int entry = query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("NextEntry"));

@@ -79,7 +79,8 @@ protected:
 };
 
 // The entry number for a row of ATable: the row's own Entry, or else one more
-// than the highest Entry of the player type; at least 1. AId is 0 for a row
+// than the highest Entry of the player type, where an Entry that is no number
+// (a text such as "n/a") counts as none; at least 1. AId is 0 for a row
 // not stored yet. 1 for a table that the file's schema does not hold; a
 // failure when the schema or the table cannot be read.
 Result<int> NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection& AConnection);

@@ -38,6 +38,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     play/PlayStatsTest.cpp
     players/AddPairsTest.cpp
     players/BlindDrawSavingTest.cpp
+    players/EntryNumbersTest.cpp
     players/MemberPlacingTest.cpp
     players/RegisterEntryTypesTest.cpp
     players/RegisterSavingTest.cpp

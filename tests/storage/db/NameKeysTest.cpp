@@ -102,6 +102,31 @@ TEST_F(NameKeysTest, FollowsTheConnectionsOwnWrites)
     Exec(QStringLiteral("INSERT OR REPLACE INTO Players (Id,Name) VALUES (?,'Cy Fox')"), {eleni});
     EXPECT_EQ(Found(Db(), QStringLiteral("\u03B1\u0399 Eleni")), 0);
     EXPECT_EQ(Found(Db(), QStringLiteral("cy fox")), eleni);
+    // A row moved onto the number of another, which goes.
+    const int bo = AddPlayer(Db(), QStringLiteral("Bo Lind"));
+    ASSERT_EQ(Found(Db(), QStringLiteral("Bo Lind")), bo);
+    Exec(QStringLiteral("UPDATE OR REPLACE Players SET Id=? WHERE Id=?"), {eleni, bo});
+    EXPECT_EQ(Found(Db(), QStringLiteral("Cy Fox")), 0);
+    EXPECT_EQ(Found(Db(), QStringLiteral("Bo Lind")), eleni);
+}
+
+// The index changes nothing of how the file's own triggers run: a trigger
+// that writes its own table runs once for each write, not within itself.
+TEST_F(NameKeysTest, TheFilesOwnTriggersRunAsTheyDoWithoutTheIndex)
+{
+    Exec(QStringLiteral("CREATE TABLE Chain (N INTEGER)"));
+    Exec(QStringLiteral("CREATE TRIGGER ChainOn AFTER INSERT ON Chain WHEN new.N<5"
+                        " BEGIN INSERT INTO Chain VALUES (new.N+1); END"));
+    Exec(QStringLiteral("CREATE TRIGGER Stamp AFTER UPDATE ON Players"
+                        " BEGIN UPDATE Players SET Tourfilter=IFNULL(Tourfilter,0)+1 WHERE Id=new.Id; END"));
+    const int ann = AddPlayer(Db(), QStringLiteral("Ann Smith"));
+    ASSERT_EQ(Found(Db(), QStringLiteral("Ann Smith")), ann);  // the index is built
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("PRAGMA recursive_triggers")).toInt(), 0);
+    Exec(QStringLiteral("INSERT INTO Chain VALUES (1)"));
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT GROUP_CONCAT(N) FROM Chain")).toString(), QStringLiteral("1,2"));
+    Exec(QStringLiteral("UPDATE Players SET Name='Ann Jones' WHERE Id=?"), {ann});
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT Tourfilter FROM Players WHERE Id=?"), {ann}).toInt(), 1);
+    EXPECT_EQ(Found(Db(), QStringLiteral("ann jones")), ann);
 }
 
 TEST_F(NameKeysTest, FindsWhatAnotherConnectionWrote)
@@ -223,8 +248,11 @@ TEST_F(NameKeysTest, TheHighestEntryOfATypeFollowsEveryWrite)
     const auto expectTheFilesHighest = [&](const char* AAfter, DbConnection* AConnection = nullptr) {
         DbConnection& db = AConnection ? *AConnection : Db();
         for (const int type : {0, 1, 2, 3}) {
+            // A value that is no number counts as none.
             const int scanned =
-                db.ScalarValue(QStringLiteral("SELECT MAX(Entry) FROM Players WHERE IFNULL(Playertype,0)=?"), {type})
+                db.ScalarValue(QStringLiteral("SELECT MAX(Entry) FROM Players WHERE"
+                                              " IFNULL(Playertype,0)=? AND typeof(Entry) IN ('integer','real')"),
+                               {type})
                     .toInt();
             const Result<int> kept = HighestPlayerEntry(db, type);
             ASSERT_TRUE(kept) << kept.error().toStdString();
@@ -246,6 +274,11 @@ TEST_F(NameKeysTest, TheHighestEntryOfATypeFollowsEveryWrite)
         "INSERT INTO Players (Name,Playertype,Entry) VALUES ('G',3,2),('H',3,2)",
         "DELETE FROM Players WHERE Name='G'",
         "UPDATE Players SET Id=40,Entry=6 WHERE Name='A'",
+        "INSERT INTO Players (Name,Playertype,Entry) VALUES ('L',1,60)",
+        "REPLACE INTO Players (Id,Name,Playertype,Entry) SELECT Id,'M',1,1 FROM Players WHERE Name='L'",
+        "UPDATE Players SET Entry=61 WHERE Name='M'",
+        "UPDATE OR REPLACE Players SET Id=(SELECT Id FROM Players WHERE Name='M') WHERE Name='F'",
+        "UPDATE Players SET Entry='n/a' WHERE Name='F'",
     };
     for (const char* write : writes) {
         Exec(QString::fromLatin1(write));
@@ -268,8 +301,8 @@ TEST_F(NameKeysTest, TheHighestEntryOfATypeFollowsEveryWrite)
         outer.Rollback();
     }
     expectTheFilesHighest("the transaction rolled back");
-    // An entry that is no number: the engine compares as MAX does, for a
-    // connection that fills its index with it too.
+    // An entry that is no number, for a connection that fills its index with
+    // it too.
     Exec(QStringLiteral("INSERT INTO Players (Name,Playertype,Entry) VALUES ('K',3,'x12')"));
     expectTheFilesHighest("an entry of text");
     const std::unique_ptr<DbConnection> third = Other();
