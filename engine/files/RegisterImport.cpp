@@ -223,7 +223,7 @@ void RegisterImport::CompleteTeam(QString& ATeamName, QString& ATeamShort)
         ATeamName = kNoTeam;
         ATeamShort.clear();
     }
-    if (ATeamShort.isEmpty() && ATeamName != kNoTeam)
+    if (ATeamShort.isEmpty() && ATeamName.compare(kNoTeam, Qt::CaseInsensitive) != 0)
         ATeamShort = ShortNameFromTeamName(ATeamName);
 }
 

@@ -82,7 +82,8 @@ public:
     // A team name and short name as the files mean them, cleaned as the
     // register keeps names (CleanedName): an empty name is
     // "NO TEAM" without a short name; an empty short name is made from the
-    // name (except for "NO TEAM").
+    // name (except for "NO TEAM" in any letter case, as a new file holds it:
+    // "No Team").
     static void CompleteTeam(QString& ATeamName, QString& ATeamShort);
     // Whether the texts fit their columns (after CompleteTeam).
     static bool TeamFits(const QString& ATeamName, const QString& ATeamShort);

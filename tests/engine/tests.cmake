@@ -69,6 +69,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     setup/StoredMatchOpponentTest.cpp
     shell/ControlRulesTest.cpp
     shell/DatabaseCommandsTest.cpp
+    shell/EarlierRegisterTest.cpp
     shell/FunctionKeyTemplateTest.cpp
     shell/LanguageFileTest.cpp
     shell/MainMenuTest.cpp

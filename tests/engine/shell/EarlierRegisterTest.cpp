@@ -1,0 +1,145 @@
+#include "engine/files/PlayersFile.h"
+#include "engine/files/RegisterTransfer.h"
+#include "engine/players/SpeedRegistration.h"
+#include "engine/shell/StartupDatabase.h"
+#include "platform/DbQuery.h"
+#include "storage/db/DatabaseFile.h"
+#include "tests/engine/shell/ShellFixture.h"
+
+#include <QFile>
+
+#include <functional>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The register of tests/fixtures/earlier_register.sql, as an earlier build
+// wrote it, opened by this one: the start and the ordinary imports add,
+// merge and rename nothing that the operator did not ask for.
+class EarlierRegisterTest : public GlobalDatabaseFixture {
+protected:
+    void SetUp() override
+    {
+        GlobalDatabaseFixture::SetUp();
+        File = TempPath(u"earlier.qov"_s);
+        ASSERT_TRUE(CreateNewDatabaseFile(File));
+        DbConnection earlier;
+        earlier.SetConnectionString(DatabaseConnectionString(File));
+        ASSERT_TRUE(earlier.Open());
+        QFile rows(test::FixturePath(u"earlier_register.sql"_s));
+        ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
+        for (const QString& line : QString::fromUtf8(rows.readAll()).split(u'\n')) {
+            if (line.startsWith(u"INSERT"_s)) {
+                ASSERT_TRUE(earlier.Execute(line)) << earlier.LastError().toStdString();
+            }
+        }
+    }
+
+    // Every row of every table but the engine's own, as text, in the order
+    // of the rows; a row that names one of ALeftOut is left out.
+    QStringList Rows(DbConnection& AConnection, const QStringList& ALeftOut = {})
+    {
+        QStringList rows;
+        for (const QString& table : AConnection.TableNames().value_or(QStringList())) {
+            if (table.startsWith(u"sqlite_"_s))
+                continue;
+            DbQuery query(&AConnection);
+            EXPECT_TRUE(query.Open(u"SELECT * FROM %1 ORDER BY rowid"_s.arg(table))) << table.toStdString();
+            for (query.First(); !query.Eof(); query.Next()) {
+                QStringList values{table};
+                for (int column = 0; column < query.FieldCount(); ++column)
+                    values << query.Value(column).toString();
+                const QString row = values.join(u'|');
+                if (std::ranges::none_of(ALeftOut, [&](const QString& AName) { return row.contains(AName); }))
+                    rows << row;
+            }
+        }
+        return rows;
+    }
+
+    // The rows of AAfter that ABefore does not hold ("+") and those it
+    // holds that AAfter lacks ("-").
+    static QStringList Changed(const QStringList& ABefore, const QStringList& AAfter)
+    {
+        QStringList changed;
+        for (const QString& row : AAfter)
+            if (!ABefore.contains(row))
+                changed << u'+' + row;
+        for (const QString& row : ABefore)
+            if (!AAfter.contains(row))
+                changed << u'-' + row;
+        return changed;
+    }
+
+    QString PlayersFile(const QString& AName, const QByteArray& ALines)
+    {
+        const QString path = TempPath(AName);
+        test::WriteFileBytes(path, "\xEF\xBB\xBF" + ALines);
+        return path;
+    }
+
+    QString File;
+};
+
+TEST_F(EarlierRegisterTest, TheStartAndTheOrdinaryImportsChangeNoRowOfItsOwn)
+{
+    QStringList before;
+    {
+        DbConnection plain;
+        plain.SetConnectionString(DatabaseConnectionString(File));
+        ASSERT_TRUE(plain.Open());
+        before = Rows(plain);
+    }
+    ASSERT_TRUE(before.contains(u"Players|9|Jose\u0301 Ruiz|Jose\u0301|Ruiz|88||0|||||0|9|0"_s));
+    const Result<void> started = ConnectDatabase(FConnection, File);
+    ASSERT_TRUE(started) << started.error().toStdString();
+    EXPECT_EQ(Changed(before, Rows(FConnection)), QStringList());
+
+    const QString copy = TempPath(u"copy.qov"_s);
+    ASSERT_TRUE(QFile::copy(File, copy));
+    const int harbour = 88;
+    const std::pair<const char*, std::function<void()>> imports[] = {
+        {"the players file it was given, with a new player",
+         [&] {
+             const Result<TImportCounts> counts = ImportPlayers(
+                 FConnection, PlayersFile(u"again.csv"_s, "0;Dan;Oak;Harbour DC;HDC;;;\r\n0;Fay;Ash;Thistle;THI;;;\r\n"
+                                                          "0;Zed;New;Harbour DC;HDC;;;\r\n"));
+             ASSERT_TRUE(counts) << counts.error().toStdString();
+             EXPECT_EQ(counts.value().Imported, 3);
+         }},
+        {"its own players export",
+         [&] {
+             const QString own = TempPath(u"own.csv"_s);
+             ASSERT_TRUE(ExportPlayers(FConnection, own, -1));
+             const Result<TImportCounts> counts = ImportPlayers(FConnection, own);
+             ASSERT_TRUE(counts) << counts.error().toStdString();
+             EXPECT_EQ(counts.value().Failed, 0);
+         }},
+        {"its players as another database",
+         [&] {
+             const Result<std::vector<TRegisterPlayer>> players =
+                 ReadSourcePlayers(copy, TQovSortOrder::soLastnameFirstname);
+             ASSERT_TRUE(players) << players.error().toStdString();
+             const Result<int> added = ImportSourcePlayers(players.value(), FConnection);
+             ASSERT_TRUE(added) << added.error().toStdString();
+             EXPECT_EQ(added.value(), 0);
+         }},
+        {"a typed speed line",
+         [&] {
+             const Result<TSpeedEntry> typed =
+                 SaveSpeedEntry(FConnection, TSpeedKind::skPlayers, u"Yan Typed"_s, 0, harbour);
+             ASSERT_TRUE(typed) << typed.error().toStdString();
+         }},
+    };
+    for (const auto& [name, import] : imports) {
+        SCOPED_TRACE(name);
+        import();
+        EXPECT_EQ(Changed(before, Rows(FConnection, {u"Zed|New"_s, u"Yan|Typed"_s})), QStringList());
+    }
+    EXPECT_EQ(FConnection.ScalarValue(u"SELECT COUNT(*) FROM Players WHERE Name IN ('Zed New','Yan Typed')"_s).toInt(),
+              2);
+}
+
+}  // namespace
