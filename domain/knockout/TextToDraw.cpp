@@ -78,7 +78,7 @@ std::optional<TTextDrawSide> SideOf(const QString& ASide, bool AFromEnd)
                  : size > 1 && isSign(0) && IsAsciiDigit(ASide[1]))
         return std::nullopt;
     TTextDrawSide side;
-    side.Name = CleanedName(AFromEnd ? ASide.left(size - digits) : ASide.mid(digits));
+    side.Name = SpelledName(AFromEnd ? ASide.left(size - digits) : ASide.mid(digits));
     side.Legs = digits > 0 ? (AFromEnd ? ASide.right(digits) : ASide.left(digits)).toInt() : 0;
     side.LegsFromName = digits > 0 && digits < size && !ASide[AFromEnd ? size - 1 - digits : digits].isSpace();
     side.Bye = side.Name.compare(u"bye"_s, Qt::CaseInsensitive) == 0;
@@ -117,7 +117,7 @@ Result<TTextDraw> ParseDrawText(const QString& AText, TTextImportKind AKind)
         const int number = static_cast<int>(i + 1);
         if (const QString fault = NotTextFault(lines[i]); !fault.isEmpty())
             return Failure{u"Line %1 %2."_s.arg(number).arg(fault)};
-        const QString line = CleanedName(lines[i]);
+        const QString line = SpelledName(lines[i]);
         if (line.isEmpty())
             return Failure{u"Line %1 is empty."_s.arg(number)};
         const std::optional<TRawSides> sides = SplitLine(line);
@@ -127,7 +127,7 @@ Result<TTextDraw> ParseDrawText(const QString& AText, TTextImportKind AKind)
         TTextDrawLine parsed;
         parsed.Line = number;
         if (sides->ByeLine) {
-            parsed.First = {CleanedName(sides->First), 0, false};
+            parsed.First = {SpelledName(sides->First), 0, false};
             parsed.Second = {u"bye"_s, 0, true};
         } else {
             const std::optional<TTextDrawSide> first = SideOf(sides->First, true);

@@ -55,4 +55,15 @@ QString CleanedName(const QString& AText)
     return cleaned.normalized(QString::NormalizationForm_C);
 }
 
+QString KeptSpelling(const QString& ARaw, const QString& ACleaned)
+{
+    const QString raw = ARaw.trimmed();
+    return raw != ACleaned && raw.normalized(QString::NormalizationForm_C) == ACleaned ? raw : ACleaned;
+}
+
+QString SpelledName(const QString& AText)
+{
+    return KeptSpelling(AText, CleanedName(AText));
+}
+
 }  // namespace qov

@@ -18,6 +18,16 @@ namespace qov {
 // by their keys, and which stored row a name finds by NameLevel.
 QString CleanedName(const QString& AText);
 
+// A name as a source spells it (ARaw, blanks at either end removed) where
+// that differs from its cleaned form ACleaned (CleanedName) only in how its
+// letters are composed ("e" with a combining acute for "é", the Kelvin sign
+// for "K"), else ACleaned: two such spellings are two texts, each finding its
+// own stored row first, and a row keeps the one it was given.
+QString KeptSpelling(const QString& ARaw, const QString& ACleaned);
+// A name a source brings whole (a side of a text draw's line): CleanedName,
+// kept as spelt where it differs only in how its letters are composed.
+QString SpelledName(const QString& AText);
+
 // Whether a text holds nothing that shows: only combining marks, blanks and
 // characters that show nothing of their own (IsInvisibleCharacter). An empty
 // text shows nothing.

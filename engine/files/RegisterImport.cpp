@@ -32,28 +32,6 @@ bool Fits(const QString& AText, QLatin1StringView ATable, QLatin1StringView ACol
     return AText.size() <= RegisterTextLength(ATable, AColumn);
 }
 
-// A part of a name as the source spells it, where that differs from its
-// cleaned form ACleaned only in how its letters are composed ("e" with a
-// combining acute for "é"): two such spellings are two texts, and a stored
-// row keeps the one it was given. Otherwise the cleaned form.
-QString SpelledPart(const QString& ARaw, const QString& ACleaned)
-{
-    const QString raw = ARaw.trimmed();
-    return raw != ACleaned && raw.normalized(QString::NormalizationForm_C) == ACleaned ? raw : ACleaned;
-}
-
-// The full name of APlayer as the source spells it (SpelledPart), or as
-// cleaned (AName) where the spelling does not fit the register.
-TPlayerName SpelledName(const TRegisterPlayer& APlayer, const TPlayerName& AName)
-{
-    TPlayerName spelled{SpelledPart(APlayer.FirstName, AName.FirstName), SpelledPart(APlayer.LastName, AName.LastName)};
-    if (!Fits(spelled.FirstName, tables::Players, pcol::Firstname)
-        || !Fits(spelled.LastName, tables::Players, pcol::Lastname)
-        || !Fits(spelled.FullName(), tables::Players, pcol::Name))
-        return AName;
-    return spelled;
-}
-
 // Who a player of one source is: his row there, or his name as spelled.
 QString SourceKey(const TRegisterPlayer& APlayer)
 {
@@ -340,6 +318,12 @@ QString RegisterImport::FullName(const TRegisterPlayer& APlayer)
     return CleanedName(APlayer.FirstName) + u' ' + CleanedName(APlayer.LastName);
 }
 
+QString RegisterImport::SpelledFullName(const TRegisterPlayer& APlayer)
+{
+    const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName);
+    return name ? SpelledPlayerName(APlayer.FirstName, APlayer.LastName, name.value()).FullName() : FullName(APlayer);
+}
+
 bool RegisterImport::IsStored(const TRegisterPlayer& APlayer)
 {
     return PlayerIdOfName(FullName(APlayer)) != 0;
@@ -382,7 +366,8 @@ RegisterImport::NameTexts RegisterImport::TextsOfName(const TRegisterPlayer& APl
     NameTexts texts{{APlayer.FirstName + u' ' + APlayer.LastName}, QString()};
     if (const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName)) {
         texts.Cleaned = name.value().FullName();
-        for (const QString& text : {SpelledName(APlayer, name.value()).FullName(), texts.Cleaned})
+        for (const QString& text :
+             {SpelledPlayerName(APlayer.FirstName, APlayer.LastName, name.value()).FullName(), texts.Cleaned})
             if (std::ranges::find(texts.Texts, text) == texts.Texts.end())
                 texts.Texts.push_back(text);
     }
@@ -485,7 +470,8 @@ std::vector<QString> RegisterImport::ClaimRowsOfTeams(const std::vector<std::pai
         if (const int found = texts.Cleaned.isEmpty() ? 0 : addedNames.Find(texts.Cleaned))
             return found;
         const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName);
-        added.push_back(name ? SpelledName(APlayer, name.value()).FullName() : texts.Texts.front());
+        added.push_back(name ? SpelledPlayerName(APlayer.FirstName, APlayer.LastName, name.value()).FullName()
+                             : texts.Texts.front());
         const int id = int(added.size());
         addedTexts.try_emplace(added.back(), id);
         addedNames.Add(added.back(), id);
@@ -548,7 +534,7 @@ Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::opti
     const Result<TPlayerName> checked = StoredPlayerName(APlayer.FirstName, APlayer.LastName);
     if (!checked)
         return Failure{checked.error()};
-    const TPlayerName spelled = SpelledName(APlayer, checked.value());
+    const TPlayerName spelled = SpelledPlayerName(APlayer.FirstName, APlayer.LastName, checked.value());
     QString firstName = spelled.FirstName;
     QString lastName = spelled.LastName;
     QString name = spelled.FullName();
@@ -571,9 +557,10 @@ Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::opti
             firstName = APlayer.FirstName;
             lastName = APlayer.LastName;
         } else if (found->second.Name.normalized(QString::NormalizationForm_C) == checked.value().FullName()) {
-            name = found->second.Name;
-            firstName = checked.value().FirstName;
-            lastName = checked.value().LastName;
+            const TPlayerName kept = KeptRowName(found->second.Name, checked.value());
+            name = kept.FullName();
+            firstName = kept.FirstName;
+            lastName = kept.LastName;
         }
     }
     values.Name = name;

@@ -114,6 +114,11 @@ public:
     Result<std::optional<TSameName>> SameNameAnswer(const QString& AFullName, TSameNameCursor& ACursor);
     // The full name the register keeps for APlayer: both parts cleaned.
     static QString FullName(const TRegisterPlayer& APlayer);
+    // The full name as the register keeps it for the source that spells it
+    // so: FullName, with each part as the source spells it where that
+    // differs only in how its letters are composed (SpelledPlayerName). The
+    // text that finds the row of that spelling first.
+    static QString SpelledFullName(const TRegisterPlayer& APlayer);
     // The stored team that the name finds (NameIndex); 0 none.
     int TeamIdOfName(const QString& AName);
 
@@ -178,7 +183,7 @@ private:
     void ReadPlayersOf(const QString& AText);
     void ReadPlayersOf(std::span<const QString> ATexts);
     void ReadTeamsOf(const QString& AText);
-    // APlayer's full name as the source spells it, as SpelledName keeps it
+    // APlayer's full name as the source spells it, as SpelledPlayerName keeps it
     // and as cleaned, each once: the texts a stored row may hold of it; and
     // the name as cleaned alone (empty where it does not fit the register).
     struct NameTexts {

@@ -88,7 +88,10 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
             if (side->Bye)
                 continue;
             const TRegisterPlayer player = LinePlayer(*side, ASettings.Playertype);
-            const QString fullName = RegisterImport::FullName(player);
+            // Each spelling finds its own row: "José" composed and with its
+            // accent as a mark of its own are two players where both are
+            // stored.
+            const QString fullName = RegisterImport::SpelledFullName(player);
             std::vector<std::pair<int, QString>>& sameKey = named[NameKey(fullName)];
             for (const auto& [earlier, earlierName] : sameKey)
                 if (earlier != line.Line && players.SameStoredPlayer(earlierName, fullName))
@@ -164,7 +167,8 @@ Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const T
         for (int side = 0; side < 2; ++side) {
             if (sides[side]->Bye)
                 continue;
-            const int found = players.PlayerIdOfName(CleanedName(sides[side]->Name));
+            // As the draw stores it: each spelling finds its own row.
+            const int found = players.PlayerIdOfName(SpelledName(sides[side]->Name));
             if (found <= 0)
                 missing = sides[side]->Name;
             ids[side] = found;

@@ -120,8 +120,8 @@ Result<TSpeedEntry> SaveSpeedLine(TSpeedRegister& ARegister, TSpeedKind AKind, c
     const QStringList names = AKind == TSpeedKind::skPlayers ? QStringList{text} : SpeedMemberNames(AKind, text);
     // The names as typed where they differ from the cleaned ones only in how
     // their letters are composed: the register keeps that spelling.
-    const QString typed = AText.trimmed();
-    const bool composedOnly = typed != text && typed.normalized(QString::NormalizationForm_C) == text;
+    const QString typed = KeptSpelling(AText, text);
+    const bool composedOnly = typed != text;
     const QStringList spelled = !composedOnly                    ? names
                                 : AKind == TSpeedKind::skPlayers ? QStringList{typed}
                                                                  : SpeedMemberNames(AKind, typed);

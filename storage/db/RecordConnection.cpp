@@ -69,6 +69,9 @@ Result<QString> StoredRegisterText(const QString& AText, QLatin1StringView ATabl
 
 Result<QString> StoredRegisterText(const QString& AText, int ALimit, const QString& AWhat)
 {
+    // Cleaning would drop a zero character, so that "Bo\0x" met "Box".
+    if (const QString fault = NotTextFault(AText); !fault.isEmpty())
+        return Failure{QStringLiteral("The %1 %2.").arg(AWhat, fault)};
     const QString text = CleanedName(AText);
     if (ALimit > 0 && text.size() > ALimit)
         return Failure{

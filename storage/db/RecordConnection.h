@@ -38,9 +38,10 @@ Result<void> InTransaction(DbConnection& AConnection, const std::function<Result
 Result<QVariant> ReadScalar(DbConnection& AConnection, const QString& ASql, const DbParams& AParams = {});
 
 // The one way a name enters a text column of the register (a team's name
-// and short name, an entry's team and display name): cleaned (CleanedName),
-// and refused when longer than the column of ATable ("The team name
-// \"...\" is longer than 40 characters."), AWhat naming it.
+// and short name, an entry's team and display name): refused when it is no
+// text (NotTextFault: "The team name holds a zero character."), cleaned
+// (CleanedName), and refused when longer than the column of ATable ("The
+// team name \"...\" is longer than 40 characters."), AWhat naming it.
 Result<QString> StoredRegisterText(const QString& AText, QLatin1StringView ATable, QLatin1StringView AColumn,
                                    const QString& AWhat);
 // The same with the column's declared length (RegisterTextLength) given.

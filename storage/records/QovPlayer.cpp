@@ -162,6 +162,33 @@ Result<TPlayerName> StoredPlayerName(const QString& AFirstName, const QString& A
     return name;
 }
 
+TPlayerName SpelledPlayerName(const QString& AFirstName, const QString& ALastName, const TPlayerName& ACleaned)
+{
+    static const int firstLength = RegisterTextLength(tables::Players, playersCol::Firstname);
+    static const int lastLength = RegisterTextLength(tables::Players, playersCol::Lastname);
+    static const int nameLength = RegisterTextLength(tables::Players, playersCol::Name);
+    TPlayerName spelled{KeptSpelling(AFirstName, ACleaned.FirstName), KeptSpelling(ALastName, ACleaned.LastName)};
+    if (spelled.FirstName.size() > firstLength || spelled.LastName.size() > lastLength
+        || spelled.FullName().size() > nameLength)
+        return ACleaned;
+    return spelled;
+}
+
+TPlayerName KeptRowName(const QString& ARowName, const TPlayerName& AName)
+{
+    const QString name = AName.FullName();
+    if (ARowName == name
+        || ARowName.normalized(QString::NormalizationForm_C) != name.normalized(QString::NormalizationForm_C))
+        return AName;
+    const QString first = AName.FirstName.normalized(QString::NormalizationForm_C);
+    for (qsizetype blank = ARowName.indexOf(u' '); blank >= 0; blank = ARowName.indexOf(u' ', blank + 1)) {
+        TPlayerName parts{ARowName.left(blank), ARowName.mid(blank + 1)};
+        if (parts.FirstName.normalized(QString::NormalizationForm_C) == first)
+            return parts;
+    }
+    return AName;
+}
+
 QString SameNameText(const QString& AName)
 {
     return QStringLiteral("Player %1 exist. Overwrite or create new player with same name ?").arg(AName);
@@ -175,9 +202,12 @@ Result<int> TQovPlayer::SavePlayer(TSameName ASameName, bool AUpdatesavedlegs)
     const Result<TPlayerName> stored = StoredPlayerName(FFirstName, FLastName);
     if (!stored)
         return Failure{stored.error()};
-    FFirstName = stored.value().FirstName;
-    FLastName = stored.value().LastName;
-    FPName = stored.value().FullName();
+    // A name typed in another composition than a stored one is another
+    // text: it finds its own row first, and a row saved unchanged keeps it.
+    const TPlayerName spelled = SpelledPlayerName(FFirstName, FLastName, stored.value());
+    FFirstName = spelled.FirstName;
+    FLastName = spelled.LastName;
+    FPName = spelled.FullName();
 
     int existingId = 0;
     if (FPlayerId == 0) {
@@ -207,10 +237,14 @@ Result<int> TQovPlayer::SavePlayer(TSameName ASameName, bool AUpdatesavedlegs)
     DbQuery query(FConnection);
     if (!query.Open(kSelectPlayerById, DbParams().bind(playersCol::Id, FPlayerId)))
         return WriteFailed(query.LastError());
+    // A stored row holding the name in another composition keeps its text.
+    const TPlayerName written =
+        query.IsEmpty() ? TPlayerName{FFirstName.trimmed(), FLastName.trimmed()}
+                        : KeptRowName(query.AsString(playersCol::Name), {FFirstName.trimmed(), FLastName.trimmed()});
     query.EditOrAppend();
-    const QString firstName = FFirstName.trimmed();
-    const QString lastName = FLastName.trimmed();
-    const QString name = firstName + u' ' + lastName;
+    const QString& firstName = written.FirstName;
+    const QString& lastName = written.LastName;
+    const QString name = written.FullName();
     query.SetValue(playersCol::Name, name);
     query.SetValue(playersCol::Firstname, firstName);
     query.SetValue(playersCol::Lastname, lastName);

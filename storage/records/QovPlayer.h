@@ -50,11 +50,22 @@ struct TPlayerName {
 // both empty for a name without a blank.
 TPlayerName SplitPlayerName(const QString& AName);
 
-// The one way a player's name enters the register: both parts cleaned
-// (CleanedName), and refused when a part or the full name is longer than its
+// The one way a player's name enters the register: refused when a part is
+// no text (NotTextFault), both parts cleaned (CleanedName), and refused when a part or the full name is longer than its
 // column ("The first name \"...\" is longer than 20 characters."). Callers
 // that read lines put the line's number before the text.
 Result<TPlayerName> StoredPlayerName(const QString& AFirstName, const QString& ALastName);
+// The name as its source spells it, for the parts AFirstName and ALastName
+// that StoredPlayerName cleaned to ACleaned: each part as spelt where it
+// differs from its cleaned form only in how its letters are composed
+// (KeptSpelling), so that a name and its parts are stored in one spelling
+// and each spelling finds its own row; ACleaned where the spelling does not
+// fit the columns.
+TPlayerName SpelledPlayerName(const QString& AFirstName, const QString& ALastName, const TPlayerName& ACleaned);
+// The name a stored row of the name ARowName keeps when AName is written
+// into it: where ARowName is AName in another composition, ARowName split
+// into parts of its own spelling, so that the row keeps its text; else AName.
+TPlayerName KeptRowName(const QString& ARowName, const TPlayerName& AName);
 
 // One registered player (a row of Players) with his team and statistics.
 // The record borrows its connection and passes it on to its team.
