@@ -9,6 +9,7 @@
 #include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
 #include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
 #include "storage/records/RegisterRows.h"
 
 #include <algorithm>
@@ -269,6 +270,16 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
         return id;
     }
     StoredTeam& team = found->second;
+    if (team.Name != ATeamName) {
+        // Found in another spelling (of case alone too, or as an earlier
+        // build stored it): the team's entries and saved legs take the new
+        // name by the team's id, as the team dialog renames them.
+        TTeam renamed;
+        renamed.SetConnection(FConnection);
+        renamed.SetTeamName(ATeamName);
+        if (const Result<int> cascaded = renamed.UpdateTeam(team.Id); !cascaded)
+            return WriteFailed(cascaded.error().isEmpty() ? FConnection.LastError() : cascaded.error());
+    }
     if (team.Name != ATeamName || team.ShortName != ATeamShort) {
         if (const Result<void> updated = UpdateRegisterTeam(FConnection, team.Id, ATeamName, ATeamShort); !updated)
             return WriteFailed(updated.error());

@@ -89,7 +89,9 @@ public:
     static bool TeamFits(const QString& ATeamName, const QString& ATeamShort);
     static bool PlayerFits(const TRegisterPlayer& APlayer);
 
-    // The id of the team, found or added (CompleteTeam is applied).
+    // The id of the team, found or added (CompleteTeam is applied). A team
+    // found in another spelling takes the name, and so do its entries and
+    // saved legs, by its id (TTeam::UpdateTeam).
     Result<int> StoreTeam(QString ATeamName, QString ATeamShort);
     // Whether a player of that full name is stored (or added by this import).
     bool IsStored(const TRegisterPlayer& APlayer);

@@ -1,9 +1,12 @@
 #include "domain/knockout/TextToDraw.h"
+#include "engine/files/PairsFile.h"
 #include "engine/files/PlayersFile.h"
+#include "engine/files/RegisterTransfer.h"
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/TextDrawImport.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "engine/players/SpeedRegistration.h"
+#include "engine/publishing/ScoreXmlFile.h"
 #include "tests/engine/knockout/PlayedDrawFixture.h"
 #include "tests/support/EmojiNames.h"
 
@@ -132,6 +135,75 @@ TEST_F(EarlierBuildNamesTest, EverySourceFindsTheRowsStoredWithoutJoinersAndTags
         SCOPED_TRACE(name);
         StoreAsAnEarlierBuild();
         source();
+        ExpectTheStoredRows();
+    }
+}
+
+// Every source whose team text finds the team stored without its flag's tag
+// letters renames it, and its pairs and saved legs follow it by its id, as
+// after a rename in the team dialog.
+TEST_F(EarlierBuildNamesTest, AnImportThatRenamesATeamRenamesItsEntriesAndLegs)
+{
+    const QString earlier = u"Emoji "_s + SubdivisionFlag(U"");
+    const QByteArray flag = kScotland.toUtf8();
+    const std::pair<const char*, std::function<void()>> sources[] = {
+        {"players file",
+         [&] {
+             ASSERT_TRUE(ImportPlayers(Db(), Utf8File(u"players.csv"_s, {u"0;Cy;Fox;%1;EMO;;;"_s.arg(kScotland)})));
+         }},
+        {"pairs file",
+         [&] {
+             ASSERT_TRUE(ImportPairs(Db(), Utf8File(u"pairs.csv"_s, {u"0;0;%1;Scots A;EMO;"_s.arg(kScotland),
+                                                                     u"1;0;Cy;Fox;%1;EMO;"_s.arg(kScotland),
+                                                                     u"2;0;Dan;Oak;%1;EMO;"_s.arg(kScotland)})));
+         }},
+        {"players of another database file",
+         [&] {
+             TRegisterPlayer player;
+             player.FirstName = u"Cy"_s;
+             player.LastName = u"Fox"_s;
+             player.TeamName = kScotland;
+             player.SourceId = 7;
+             ASSERT_TRUE(ImportSourcePlayers({player}, Db()));
+         }},
+        {"BDO Super League player file",
+         [&] {
+             const Result<TBdoXmlPlayers> read =
+                 ReadBdoXmlPlayers("<Players><D><Team Teamname=\"" + flag
+                                   + "\"><Player Firstname=\"Cy\" Lastname=\"Fox\" iSex=\"0\" PlayerId=\"7\"/>"
+                                     "</Team></D></Players>");
+             ASSERT_TRUE(read) << read.error().toStdString();
+             ASSERT_TRUE(ImportBdoXmlPlayers(read.value().Players, Db()));
+         }},
+        {"Super League score file",
+         [&] {
+             TScoreXmlBody body;
+             body.Format.PlayerLeft = kScotland;
+             body.Format.PlayerRight = u"Harbour"_s;
+             body.Format.GameType = u"SUPER LEAGUE"_s;
+             body.Format.BoSets = 1;
+             TScoreXmlLeg leg;
+             leg.Left.Player = u"Cy Fox"_s;
+             leg.Right.Player = u"Dan Oak"_s;
+             body.Legs.push_back(leg);
+             const Result<TScoreXmlTeamsImport> imported = ImportScoreXmlTeams(body, {}, Db());
+             ASSERT_TRUE(imported) << imported.error().toStdString();
+             EXPECT_EQ(imported.value().Saved, 2);
+         }},
+    };
+    for (const auto& [name, source] : sources) {
+        SCOPED_TRACE(name);
+        StoreAsAnEarlierBuild();
+        Exec(u"DELETE FROM Savedlegs"_s);
+        const int pair = Insert(u"INSERT INTO Pairs (Player1,Player2,TeamId,TeamName,DisplayName) VALUES (?,?,?,?,?)"_s,
+                                {StoredPlayer, Bob, StoredTeam, earlier, u"F/R"_s});
+        Exec(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FMatchType,FGametype,FTeamId,FPlayerId,FCountry)"
+             " VALUES (1,1,0,0,0,?,?,?),(2,1,0,1,0,?,?,?)"_s,
+             {StoredTeam, StoredPlayer, earlier, pair, pair, earlier});
+        source();
+        EXPECT_EQ(Text(u"SELECT Name FROM Teams WHERE Id=?"_s, {StoredTeam}), kScotland);
+        EXPECT_EQ(Text(u"SELECT TeamName FROM Pairs WHERE Id=?"_s, {pair}), kScotland);
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Savedlegs WHERE FCountry=? COLLATE BINARY"_s, {kScotland}), 2);
         ExpectTheStoredRows();
     }
 }
