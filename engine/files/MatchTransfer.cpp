@@ -14,6 +14,7 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
 #include "storage/records/MatchTransferRows.h"
 #include "storage/records/QovMatchlog.h"
@@ -665,6 +666,11 @@ public:
 
     // Refuses a giving file without every table of the matches.
     Result<void> CheckSource();
+    // Why the match AMatchId of the giving file AFileName is refused for a
+    // name of AFaults that it plays (a side's own row, or the row of a
+    // player who plays for a side, or of his team): naming the file, the
+    // row and what it stops; empty when it plays none.
+    Result<QString> Refusal(int AMatchId, const TRegisterTextFaults& AFaults, const QString& AFileName);
     // Reads the rows of the receiving file's register as the matches' names
     // find them, each once for all matches.
     Result<void> LoadTarget()
@@ -707,7 +713,50 @@ Result<void> MatchCopier::CheckSource()
         return Failure{missing.error()};
     if (!missing.value().isEmpty())
         return Failure{u"The database file has no table %1; it holds no matches to import."_s.arg(missing.value())};
-    return CheckRegisterTexts(FSource);
+    return {};
+}
+
+Result<QString> MatchCopier::Refusal(int AMatchId, const TRegisterTextFaults& AFaults, const QString& AFileName)
+{
+    const Result<TExchangeStore> read = ReadMatchLegSides(FSource, AMatchId, kMaxMatchRows);
+    if (!read)
+        return Failure{read.error()};
+    const TExchangeStore& legs = read.value();
+    if (legs.Rows.Count() == 0)
+        return QString();
+    TQovImpmatchData kind;
+    const RowColumns columns(legs);
+    kind.FillData(columns.Int(0, u"FMatchType"_s), columns.Int(0, u"FGametype"_s));
+    const auto [left, right] = LastLegSides(legs, SideIdColumn(kind));
+    const std::optional<TSaveTeamtype> entries = EntriesOf(kind);
+    const QLatin1StringView sideTable = entries                 ? EntryTableOf(*entries)
+                                        : kind.MatchType() == 1 ? tables::Pairs
+                                                                : tables::Players;
+    // The sides' own rows, then every player who plays for them.
+    const TRegisterTextFault* fault = AFaults.Stopping(sideTable, left);
+    if (!fault)
+        fault = AFaults.Stopping(sideTable, right);
+    if (!fault) {
+        TQovImportPlayers sides;
+        const Result<void> filled = entries                 ? sides.FillTeams(left, right, FSource, *entries)
+                                    : kind.MatchType() == 1 ? sides.FillPairs(left, right, FSource)
+                                                            : sides.FillSingles(left, right, FSource);
+        if (!filled)
+            return Failure{filled.error()};
+        for (const TRegisterPlayer& player : sides.SourcePlayers())
+            if (!fault)
+                fault = AFaults.Stopping(tables::Players, player.SourceId);
+    }
+    if (!fault)
+        return QString();
+    TQovImportPlayers match;
+    const Result<bool> titled = match.FillMatchlog(AMatchId, FSource, false, QString());
+    const QString title = titled && titled.value() ? match.Matchlog().MatchTitle : QString::number(AMatchId);
+    const QString stops = fault->Table == tables::Players ? u"the player of that row"_s
+                          : fault->Table == tables::Teams ? u"the team of that row with its players and entries"_s
+                                                          : u"the entry of that row"_s;
+    return u"The match \"%1\" was not imported: in the file %2, %3 It stops %4 and the matches played by it."_s.arg(
+        title, AFileName, fault->Text(), stops);
 }
 
 Result<void> MatchCopier::Claim(int AMatchId)
@@ -848,14 +897,15 @@ Result<int> MatchCopier::Copy(int AMatchId, bool AUpdateDraw)
 
 // Copies the matches AMatchIds of ASource in their order in one transaction
 // of ATarget: on any failure nothing is written. With ANameFailedMatch the
-// failure of a match names it by its title. The new ids in the same order.
+// failure of a match names it by its title; a match refused for a name that
+// is no text names the file ASourceName. The new ids in the same order.
 //
 // The matches go in without a savepoint each, which would copy every page a
 // match changes once more: a match that is refused rolls the whole import
 // back, and the matches before it are copied again, alone, so that they land
 // and it leaves nothing behind.
 Result<TImportedMatches> CopyMatches(DbConnection& ASource, DbConnection& ATarget, const std::vector<int>& AMatchIds,
-                                     bool AUpdateDraw, bool ANameFailedMatch)
+                                     bool AUpdateDraw, bool ANameFailedMatch, const QString& ASourceName)
 {
     if (const Result<void> ready = CheckConnection(&ATarget); !ready)
         return Failure{ready.error()};
@@ -864,7 +914,29 @@ Result<TImportedMatches> CopyMatches(DbConnection& ASource, DbConnection& ATarge
         return imported;
     if (const Result<void> tables = MatchCopier(ASource, ATarget).CheckSource(); !tables)
         return Failure{tables.error()};
-    std::size_t count = AMatchIds.size();
+    // A name of the giving file that is no text refuses only the matches
+    // that play it; the others are copied.
+    const Result<TRegisterTextFaults> faults = ReadRegisterTextFaults(ASource);
+    if (!faults)
+        return Failure{faults.error()};
+    std::vector<int> matches;
+    matches.reserve(AMatchIds.size());
+    for (const int match : AMatchIds) {
+        const Result<QString> refused = faults.value().Faults.empty()
+                                            ? Result<QString>(QString())
+                                            : MatchCopier(ASource, ATarget).Refusal(match, faults.value(), ASourceName);
+        if (!refused)
+            return Failure{refused.error()};
+        if (refused.value().isEmpty()) {
+            matches.push_back(match);
+        } else {
+            imported.Refused << refused.value();
+            imported.RefusedMatches.push_back(match);
+        }
+    }
+    std::size_t count = matches.size();
+    if (count == 0)
+        return imported;
     while (true) {
         MatchCopier copier(ASource, ATarget);
         DbTransaction transaction(ATarget);
@@ -876,10 +948,10 @@ Result<TImportedMatches> CopyMatches(DbConnection& ASource, DbConnection& ATarge
             return Failure{loaded.error()};
         // A match that cannot be read is refused by its copy, below.
         for (std::size_t match = 0; match < count; ++match)
-            if (!copier.Claim(AMatchIds[match]))
+            if (!copier.Claim(matches[match]))
                 break;
         for (std::size_t match = 0; match < count; ++match) {
-            const Result<int> copy = copier.Copy(AMatchIds[match], AUpdateDraw);
+            const Result<int> copy = copier.Copy(matches[match], AUpdateDraw);
             if (!copy) {
                 imported.Failure = ANameFailedMatch && !copy.error().isEmpty()
                                        ? u"The match \"%1\" was not imported:\r\n%2"_s.arg(copier.Title(), copy.error())
@@ -946,16 +1018,18 @@ Result<int> ImportMatchFromDatabase(int AMatchId, bool AUpdateDraw, DbConnection
     if (!copied)
         return Failure{copied.error()};
     if (copied.value().Ids.empty())
-        return Failure{copied.value().Failure};
+        return Failure{copied.value().Refused.isEmpty() ? copied.value().Failure : copied.value().Refused.front()};
     return copied.value().Ids.front();
 }
 
 Result<TImportedMatches> ImportMatchesFromDatabase(const std::vector<int>& AMatchIds, bool AUpdateDraw,
-                                                   DbConnection& ASource, DbConnection& AConnection)
+                                                   DbConnection& ASource, DbConnection& AConnection,
+                                                   const QString& ASourceName)
 {
     if (IsSameExistingFile(ASource.FileName(), AConnection.FileName()))
         return Failure{QString::fromUtf16(SameSourceMatchText)};
-    return CopyMatches(ASource, AConnection, AMatchIds, AUpdateDraw, true);
+    return CopyMatches(ASource, AConnection, AMatchIds, AUpdateDraw, true,
+                       ASourceName.isEmpty() ? ASource.FileName() : ASourceName);
 }
 
 Result<void> ExportMatchToDatabase(DbConnection& AConnection, int AMatchId, const QString& AFilename)
@@ -973,12 +1047,12 @@ Result<void> ExportMatchToDatabase(DbConnection& AConnection, int AMatchId, cons
         if (const Result<void> tables = database.CreateAllTables(false); !tables)
             return tables;
         const Result<TImportedMatches> copied =
-            CopyMatches(AConnection, *database.Connection(), {AMatchId}, false, false);
+            CopyMatches(AConnection, *database.Connection(), {AMatchId}, false, false, AConnection.FileName());
         database.Close();
         if (!copied)
             return Failure{copied.error()};
         if (copied.value().Ids.empty())
-            return Failure{copied.value().Failure};
+            return Failure{copied.value().Refused.isEmpty() ? copied.value().Failure : copied.value().Refused.front()};
         return {};
     });
 }

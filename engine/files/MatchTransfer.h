@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -68,17 +69,25 @@ Result<std::unique_ptr<ReadOnlyDatabase>> OpenMatchSource(const QString& AFilena
 // What an import of several matches did: the new ids of the matches that
 // landed, in the order asked, and, when one could not be imported, why (it
 // names the match by its title in the source). The matches before it stay
-// imported; those after it are not tried.
+// imported; those after it are not tried. A match that plays a name of the
+// giving file that is no text is refused alone before any is copied
+// (RefusedMatches, their ids in the giving file, and Refused, why: the
+// file, the row and what it stops), and the others are tried.
 struct TImportedMatches {
     std::vector<int> Ids;
     QString Failure;
+    std::vector<int> RefusedMatches;
+    QStringList Refused;
 };
 
 // Copies the matches AMatchIds of ASource into AConnection, in that order,
 // in one transaction with each match landing whole or not at all. Every row
 // of a match is checked before it is written: a leg number, visit count, row
 // count, date, number or text beyond what a stored match holds refuses the
-// match, naming the table and the row. A match whose legs name a
+// match, naming the table and the row. A name of the register of ASource
+// that is no text (ReadRegisterTextFaults) refuses the matches that play it,
+// naming the file ASourceName (ASource's file when empty), the row and what
+// it stops, and the other matches are copied. A match whose legs name a
 // participant that ASource does not hold, or a kind of match that cannot be
 // carried, is refused saying why. A participant named by several of the
 // matches is found or added once. Titles and names are cleaned as every
@@ -87,7 +96,8 @@ struct TImportedMatches {
 // entries. A failure before any match is copied (the source, the
 // transaction) writes nothing.
 Result<TImportedMatches> ImportMatchesFromDatabase(const std::vector<int>& AMatchIds, bool AUpdateDraw,
-                                                   DbConnection& ASource, DbConnection& AConnection);
+                                                   DbConnection& ASource, DbConnection& AConnection,
+                                                   const QString& ASourceName = QString());
 // The same for one match; its new id.
 Result<int> ImportMatchFromDatabase(int AMatchId, bool AUpdateDraw, DbConnection& ASource, DbConnection& AConnection);
 

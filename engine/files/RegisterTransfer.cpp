@@ -12,6 +12,7 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/TableNames.h"
 #include "storage/records/MatchTransferRows.h"
 #include "storage/records/QovTeamData.h"
 
@@ -19,6 +20,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <map>
 
 namespace qov {
 
@@ -26,23 +28,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Result<std::vector<TRegisterPlayer>> ReadPlayers(const QString& AFilename, TQovSortOrder AOrder)
+Result<TSourcePlayers> ReadPlayers(const QString& AFilename, TQovSortOrder AOrder)
 {
     Result<std::unique_ptr<ReadOnlyDatabase>> source = ReadOnlyDatabase::Open(AFilename);
     if (!source)
         return Failure{source.error()};
-    if (const Result<void> texts = CheckRegisterTexts(source.value()->Connection(), TRegisterTexts::PlayersAndTeams);
-        !texts)
-        return Failure{texts.error()};
+    const Result<TRegisterTextFaults> faults =
+        ReadRegisterTextFaults(source.value()->Connection(), TRegisterTexts::PlayersAndTeams);
+    if (!faults)
+        return Failure{faults.error()};
     Result<std::unique_ptr<DbQuery>> opened = TQovUtil::GetPlayersRecordset(source.value()->Connection(), -1, AOrder);
     if (!opened)
         return Failure{opened.error()};
     DbQuery& query = *opened.value();
-    std::vector<TRegisterPlayer> players;
-    players.reserve(std::size_t(query.RecordCount()));
+    TSourcePlayers read;
+    // The players each fault leaves out of the list.
+    std::map<const TRegisterTextFault*, int> leftOut;
+    read.Players.reserve(std::size_t(query.RecordCount()));
     for (query.First(); !query.Eof(); query.Next()) {
         TRegisterPlayer player;
         player.SourceId = query.AsInteger(u"Id"_s);
+        if (const TRegisterTextFault* fault = faults.value().Stopping(tables::Players, player.SourceId)) {
+            ++leftOut[fault];
+            continue;
+        }
         player.Playertype = query.AsInteger(u"Playertype"_s);
         player.FirstName = query.AsString(u"FirstName"_s);
         player.LastName = query.AsString(u"LastName"_s);
@@ -51,9 +60,18 @@ Result<std::vector<TRegisterPlayer>> ReadPlayers(const QString& AFilename, TQovS
         player.Player = query.AsString(u"Player"_s);
         const QDate birth = query.AsDateTime(u"Birthdate"_s).date();
         player.DateOfBirth = birth;
-        players.push_back(std::move(player));
+        read.Players.push_back(std::move(player));
     }
-    return players;
+    for (const TRegisterTextFault& fault : faults.value().Faults) {
+        const auto left = leftOut.find(&fault);
+        if (left == leftOut.end())
+            continue;
+        const QString stops = fault.Table == tables::Players
+                                  ? u"The player of that row is left out."_s
+                                  : u"The team of that row is left out with its %1 players."_s.arg(left->second);
+        read.LeftOut << u"In the file %1, %2 %3"_s.arg(AFilename, fault.Text(), stops);
+    }
+    return read;
 }
 
 // Stores APlayers in one transaction; each counts when he is added, and
@@ -102,10 +120,10 @@ bool IsSameDatabaseFile(const QString& AFilename, const QString& AOpenFilename)
     return !chosen.isEmpty() && chosen == QFileInfo(AOpenFilename).canonicalFilePath();
 }
 
-Result<std::vector<TRegisterPlayer>> ReadSourcePlayers(const QString& AFilename, TQovSortOrder AOrder)
+Result<TSourcePlayers> ReadSourcePlayers(const QString& AFilename, TQovSortOrder AOrder)
 {
     if (QFileInfo(AFilename).suffix().toUpper() != u"QOV"_s)
-        return std::vector<TRegisterPlayer>();
+        return TSourcePlayers();
     return ReadPlayers(AFilename, AOrder);
 }
 

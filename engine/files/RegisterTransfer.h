@@ -28,11 +28,16 @@ bool IsSameDatabaseFile(const QString& AFilename, const QString& AOpenFilename);
 // file is only read, and neither it nor a file beside it is changed
 // (ReadOnlyDatabase: a file closed by the program, or one the engine would
 // write beside, is read through a private copy). A file whose name does not end in
-// ".qov" (any case) gives no players; one that cannot be read, a failure; one
-// holding a name of a player or team that is no text (CheckRegisterTexts), a
-// failure naming its table, row and column. Each player carries his id in
-// the file (SourceId).
-Result<std::vector<TRegisterPlayer>> ReadSourcePlayers(const QString& AFilename, TQovSortOrder AOrder);
+// ".qov" (any case) gives no players; one that cannot be read, a failure. A
+// name of a player or team that is no text (ReadRegisterTextFaults) leaves
+// out the player of its row, or the players of its team, and LeftOut says
+// so, naming the file, the row and what it stops; the others are read. Each
+// player carries his id in the file (SourceId).
+struct TSourcePlayers {
+    std::vector<TRegisterPlayer> Players;
+    QStringList LeftOut;
+};
+Result<TSourcePlayers> ReadSourcePlayers(const QString& AFilename, TQovSortOrder AOrder);
 
 // Stores the players: a team by name or added, a player by full name
 // updated or added, all in one transaction (a failure stores nothing). Two

@@ -53,7 +53,18 @@ Result<QString> MissingMatchTable(DbConnection& AConnection)
     return QString();
 }
 
-Result<void> CheckRegisterTexts(DbConnection& AConnection, TRegisterTexts AWhich)
+QString TRegisterTextFault::Text() const
+{
+    return u"Table %1, row %2: %3 %4."_s.arg(Table).arg(Row).arg(Column, Fault);
+}
+
+const TRegisterTextFault* TRegisterTextFaults::Stopping(const QString& ATable, int AId) const
+{
+    const auto found = Stops.find({ATable, AId});
+    return found == Stops.end() ? nullptr : &Faults[found->second];
+}
+
+Result<TRegisterTextFaults> ReadRegisterTextFaults(DbConnection& AConnection, TRegisterTexts AWhich)
 {
     const std::optional<QStringList> present = AConnection.TableNames();
     if (!present)
@@ -67,6 +78,7 @@ Result<void> CheckRegisterTexts(DbConnection& AConnection, TRegisterTexts AWhich
         {tables::FourPersTeam, {"TeamName", "Display"}},      {tables::CountyTeam, {"TeamName", "DisplayName"}},
     };
     const std::size_t checked = AWhich == TRegisterTexts::PlayersAndTeams ? 2 : std::size(registers);
+    TRegisterTextFaults found;
     for (std::size_t index = 0; index < checked; ++index) {
         const auto& [table, names] = registers[index];
         if (!present->contains(table, Qt::CaseInsensitive))
@@ -80,10 +92,10 @@ Result<void> CheckRegisterTexts(DbConnection& AConnection, TRegisterTexts AWhich
                 columns << QLatin1StringView(name);
         if (columns.isEmpty())
             continue;
-        DbRowStream rows(AConnection, u"SELECT %1 FROM %2 ORDER BY rowid"_s.arg(columns.join(u','), table));
+        DbRowStream rows(AConnection, u"SELECT rowid,%1 FROM %2 ORDER BY rowid"_s.arg(columns.join(u','), table));
         for (int row = 1; rows.Next(); ++row) {
             for (int column = 0; column < columns.size(); ++column) {
-                const DbRowStream::CellView cell = rows.View(column);
+                const DbRowStream::CellView cell = rows.View(column + 1);
                 const std::string_view text(cell.text.data(), std::size_t(cell.text.size()));
                 // Bytes would be read as another text, and a zero byte
                 // dropped, so that two names could become one.
@@ -94,14 +106,42 @@ Result<void> CheckRegisterTexts(DbConnection& AConnection, TRegisterTexts AWhich
                     fault = u"is not a text in UTF-8"_s;
                 else if (cell.kind == DbRowStream::CellView::Kind::Text && text.find('\0') != std::string_view::npos)
                     fault = u"holds a zero character, which no name holds"_s;
-                if (!fault.isEmpty())
-                    return Failure{u"Table %1, row %2: %3 %4."_s.arg(table).arg(row).arg(columns.at(column), fault)};
+                if (fault.isEmpty())
+                    continue;
+                const int id = rows.Value(0).toInt();
+                found.Stops.try_emplace({QString(table), id}, found.Faults.size());
+                found.Faults.push_back({QString(table), row, id, columns.at(column), fault});
+                break;
             }
         }
         if (!rows.Error().isEmpty())
             return Failure{rows.Error()};
     }
-    return {};
+    // A team at fault stops its players and entries, which carry its name.
+    const std::size_t own = found.Faults.size();
+    for (std::size_t fault = 0; fault < own; ++fault) {
+        if (found.Faults[fault].Table != tables::Teams)
+            continue;
+        for (std::size_t index = 0; index < checked; ++index) {
+            const QLatin1StringView table = registers[index].Table;
+            const QLatin1StringView teamColumn =
+                table == tables::Players ? QLatin1StringView("Team") : QLatin1StringView("TeamId");
+            if (table == tables::Teams || !present->contains(table, Qt::CaseInsensitive))
+                continue;
+            const std::optional<QStringList> held = AConnection.ColumnNames(table);
+            if (!held)
+                return Failure{AConnection.LastError()};
+            if (!held->contains(teamColumn, Qt::CaseInsensitive))
+                continue;
+            DbRowStream rows(AConnection, u"SELECT rowid FROM %1 WHERE %2=?"_s.arg(table, teamColumn),
+                             {found.Faults[fault].Id});
+            while (rows.Next())
+                found.Stops.try_emplace({QString(table), rows.Value(0).toInt()}, fault);
+            if (!rows.Error().isEmpty())
+                return Failure{rows.Error()};
+        }
+    }
+    return found;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace qov {
 
@@ -23,15 +24,34 @@ class DbConnection;
 // AConnection lacks (or holds as a view), empty when it has them all.
 Result<QString> MissingMatchTable(DbConnection& AConnection);
 
-// Whether the names the file of AConnection keeps of its players and teams
-// (and with All, of its entries) are texts in UTF-8 without a zero
-// character: the first that is not (bytes, a text not in UTF-8, a zero
-// character inside) is a failure naming its table, row (from 1, in the order
-// of the ids) and column. A name read with replacement characters, or
-// without its zero character, would be another name, and two such names
-// would become one.
+// The names the file of AConnection keeps of its players and teams (and
+// with All, of its entries) that are no text in UTF-8 without a zero
+// character (bytes, a text not in UTF-8, a zero character inside): a name
+// read with replacement characters, or without its zero character, would be
+// another name, and two such names would become one. Each fault names its
+// table, row (from 1, in the order of the ids) and column; it stops its row,
+// and a team's also the players and entries of that team, which an import
+// leaves out while it takes the rest of the file.
 enum class TRegisterTexts { All, PlayersAndTeams };
-Result<void> CheckRegisterTexts(DbConnection& AConnection, TRegisterTexts AWhich = TRegisterTexts::All);
+struct TRegisterTextFault {
+    QString Table;
+    int Row = 0;
+    int Id = 0;
+    QString Column;
+    QString Fault;
+    // "Table Players, row 4: Name is not a text in UTF-8."
+    QString Text() const;
+};
+struct TRegisterTextFaults {
+    std::vector<TRegisterTextFault> Faults;
+    // The fault that stops the row AId of ATable; nothing when none does.
+    const TRegisterTextFault* Stopping(const QString& ATable, int AId) const;
+
+    // The index in Faults of the fault that stops each row, by table and id.
+    std::map<std::pair<QString, int>, std::size_t> Stops;
+};
+Result<TRegisterTextFaults> ReadRegisterTextFaults(DbConnection& AConnection,
+                                                   TRegisterTexts AWhich = TRegisterTexts::All);
 
 // The rows of match AMatchId in the file of AConnection: its match log row,
 // its saved legs (in order of leg and side), its checkouts, throws at

@@ -66,6 +66,11 @@ const QString kDeleteRefused = QStringLiteral(
 
 }  // namespace
 
+QLatin1StringView EntryTableOf(TSaveTeamtype AKind)
+{
+    return TableOf(AKind).table;
+}
+
 TQovTeamData::TQovTeamData()
 {
     for (auto& player : FPlayer)

@@ -28,6 +28,9 @@ enum class TSaveTeamtype {
     stSingles = 6,            // Players (deleting only)
 };
 
+// The table an entry of the kind is stored in.
+QLatin1StringView EntryTableOf(TSaveTeamtype AKind);
+
 // One side of a team competition: a team entry of up to 13 players or 13
 // pairs, stored by its kind in CountyTeam, Triples, FourPersTeam or Pairs.
 // The record borrows its connection and passes it on to its team and to

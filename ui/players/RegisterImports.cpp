@@ -207,7 +207,7 @@ void TfrmRegPl::mnuImpQov1Click(int AOrder)
 void TfrmRegPl::ReadSourceDatabase(const QString& AFilename, int AOrder)
 {
     CreateImportPage();
-    Result<std::vector<TRegisterPlayer>> read = [&] {
+    Result<TSourcePlayers> read = [&] {
         WaitCursor wait;
         return ReadSourcePlayers(AFilename, static_cast<TQovSortOrder>(AOrder));
     }();
@@ -217,7 +217,8 @@ void TfrmRegPl::ReadSourceDatabase(const QString& AFilename, int AOrder)
     }
     if (QFileInfo(AFilename).suffix().toUpper() != u"QOV"_s)
         return;
-    FSourcePlayers = read.take();
+    const QStringList leftOut = read.value().LeftOut;
+    FSourcePlayers = std::move(read.value().Players);
     strImp->ResetRows(int(FSourcePlayers.size()) + 1);
     const bool firstLast = AOrder == 1 || AOrder == 2;
     for (int i = 0; i < int(FSourcePlayers.size()); ++i) {
@@ -236,6 +237,8 @@ void TfrmRegPl::ReadSourceDatabase(const QString& AFilename, int AOrder)
     cmdCheck->setProperty("Tag", 0);
     ShowImportCount();
     ShowInfo(u"File read done !"_s);
+    if (!leftOut.isEmpty())
+        ShowErrorMsg(leftOut.join(u"\r\n"_s));
 }
 
 void TfrmRegPl::cmdImpFilterClick()

@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace qov {
@@ -274,13 +275,22 @@ int TfrmImpMatch::ImportCheckedMatches()
     }
     progress->show();
     const Result<TImportedMatches> copied =
-        ImportMatchesFromDatabase(matches, !chkDraws->isChecked(), qovDb->Connection(), FConnection);
+        ImportMatchesFromDatabase(matches, !chkDraws->isChecked(), qovDb->Connection(), FConnection, qovDb->FileName());
     progress->setValue(progress->maximum());
     const int count = copied ? int(copied.value().Ids.size()) : 0;
-    for (int index = 0; index < count; ++index)
-        strGrid->item(rows[std::size_t(index)] - 1, icImp)->setCheckState(Qt::Unchecked);
+    // The matches landed in the order asked, passing over those refused for
+    // a name of the file, whose rows stay checked.
+    int landed = 0;
+    for (std::size_t index = 0; copied && index < rows.size() && landed < count; ++index) {
+        if (std::ranges::find(copied.value().RefusedMatches, matches[index]) != copied.value().RefusedMatches.end())
+            continue;
+        strGrid->item(rows[index] - 1, icImp)->setCheckState(Qt::Unchecked);
+        ++landed;
+    }
     if (count > 0)
         ShowInfo(u"%1 %2 successfylly imported"_s.arg(count).arg(count == 1 ? u"match"_s : u"matches"_s));
+    if (copied && !copied.value().Refused.isEmpty())
+        ShowError(copied.value().Refused.join(u"\r\n"_s));
     if (const QString failure = copied ? copied.value().Failure : copied.error(); !failure.isEmpty())
         ShowError(failure);
     progress->setValue(0);

@@ -782,7 +782,7 @@ TEST_F(MatchTransferTest, AMatchBeyondWhatAStoredMatchHoldsIsRefusedNamingTheRow
          u"UPDATE Players SET Lastname=CAST(X'426FFE' AS TEXT) WHERE Id=(SELECT MAX(Id) FROM Players)"_s,
          u"Table Players, row 2: Lastname is not a text in UTF-8."_s},
         {"a team's name that is not UTF-8", u"UPDATE Teams SET Name=CAST(X'C0AF' AS TEXT)"_s,
-         u"Table Teams, row 1: Name is not a text in UTF-8."_s},
+         u": Name is not a text in UTF-8. It stops the team of that row"_s},
         {"a side's name that is not UTF-8",
          u"UPDATE Savedlegs SET FPlayerName=CAST(X'426FFF' AS TEXT) WHERE FLegnum=2 AND FScoreside=1"_s,
          u"Table Savedlegs, row 4: FPlayerName is not a text in UTF-8."_s},
@@ -1337,10 +1337,9 @@ TEST_F(MatchTransferTest, ASourceIsReadWhereverItLiesAndEverythingBesideItIsLeft
                     target->ScalarValue(u"SELECT Title FROM Matchlog WHERE Id=?"_s, {imported.value()}).toString(),
                     c.Title);
                 EXPECT_EQ(qov::test::NamesIn(folder), before) << "nothing is made beside the source while it is read";
-                const Result<std::vector<TRegisterPlayer>> players =
-                    ReadSourcePlayers(file, TQovSortOrder::soLastnameFirstname);
+                const Result<TSourcePlayers> players = ReadSourcePlayers(file, TQovSortOrder::soLastnameFirstname);
                 ASSERT_TRUE(players) << players.error().toStdString();
-                EXPECT_EQ(players.value().size(), 1u) << "the player with a team";
+                EXPECT_EQ(players.value().Players.size(), 1u) << "the player with a team";
             }
             EXPECT_EQ(qov::test::NamesIn(folder), before);
             for (const auto& [suffix, bytes] : c.Layout) {
@@ -1616,34 +1615,65 @@ TEST_F(MatchTransferTest, TwoSpellingsDifferingOnlyInCompositionStayTwoPlayers)
 }
 
 // A name of the source that is no text (bytes, a text that is not UTF-8, a
-// zero character inside) is refused naming its table, row and column, by
-// the match import and by "Players of another database", and nothing is
-// written.
-TEST_F(MatchTransferTest, ANameThatIsNoTextIsRefusedByBothImports)
+// zero character inside) refuses only what it stops: its player, or its team
+// with the team's players, and the matches they play in. The match import
+// takes the other matches and "Players of another database" lists the other
+// players, and both name the chosen file, the row and what it stops. Al One
+// (row 1) of Ashford and Bo Two play the singles match; the county match of
+// Devon and Kent is played by others.
+TEST_F(MatchTransferTest, ANameThatIsNoTextRefusesOnlyWhatItStops)
 {
     PlaySingles();
-    const QString good = ExportedMatch();
-    auto target = NewFile(u"notext.qov"_s);
+    const int singles = Match;
+    PlaySides();
+    const int sides = Match;
+    const QString good = TempPath(u"good.qov"_s);
+    ASSERT_TRUE(Db().BackupTo(good));
+    const Result<TSourcePlayers> all = ReadSourcePlayers(good, TQovSortOrder::soLastnameFirstname);
+    ASSERT_TRUE(all) << all.error().toStdString();
+    const QString ashford =
+        QString::number(Number(u"SELECT COUNT(*) FROM Teams WHERE Id<=(SELECT Id FROM Teams WHERE Name='Ashford')"_s));
     const struct {
         const char* Name;
         QString Spoil;
         QString Expected;
+        QString LeftOut;
     } spoiled[] = {
-        {"bytes as a first name", u"UPDATE Players SET Firstname=X'426FFF' WHERE Name='Bo Two'"_s,
-         u"Table Players, row 2: Firstname holds bytes, not a text."_s},
-        {"bytes that are UTF-8", u"UPDATE Players SET Lastname=CAST('Two' AS BLOB) WHERE Name='Bo Two'"_s,
-         u"Table Players, row 2: Lastname holds bytes, not a text."_s},
-        {"a zero character", u"UPDATE Players SET Firstname=CAST(X'426F0078' AS TEXT) WHERE Name='Bo Two'"_s,
-         u"Table Players, row 2: Firstname holds a zero character"_s},
-        {"a team name that is not UTF-8", u"UPDATE Teams SET Name=CAST(X'C0AF' AS TEXT)"_s,
-         u"Table Teams, row 1: Name is not a text in UTF-8."_s},
+        {"bytes as a first name", u"UPDATE Players SET Firstname=X'426FFF' WHERE Name='Al One'"_s,
+         u"Table Players, row 1: Firstname holds bytes, not a text."_s, u"The player of that row is left out."_s},
+        {"bytes that are UTF-8", u"UPDATE Players SET Lastname=CAST('Two' AS BLOB) WHERE Name='Al One'"_s,
+         u"Table Players, row 1: Lastname holds bytes, not a text."_s, u"The player of that row is left out."_s},
+        {"a zero character", u"UPDATE Players SET Firstname=CAST(X'426F0078' AS TEXT) WHERE Name='Al One'"_s,
+         u"Table Players, row 1: Firstname holds a zero character, which no name holds."_s,
+         u"The player of that row is left out."_s},
+        {"a team name that is not UTF-8", u"UPDATE Teams SET Name=CAST(X'C0AF' AS TEXT) WHERE Name='Ashford'"_s,
+         u"Table Teams, row %1: Name is not a text in UTF-8."_s.arg(ashford),
+         u"The team of that row is left out with its 1 players."_s},
     };
     for (const auto& c : spoiled) {
         SCOPED_TRACE(c.Name);
         const QString file = SpoiledCopy(good, c.Name, {c.Spoil});
-        ExpectRefused(file, *target, c.Expected);
-        const Result<std::vector<TRegisterPlayer>> read = ReadSourcePlayers(file, TQovSortOrder::soLastnameFirstname);
-        ASSERT_FALSE(read);
-        EXPECT_TRUE(read.error().contains(c.Expected)) << read.error().toStdString();
+        auto target = NewFile(QString::fromLatin1(c.Name).replace(u' ', u'_') + u"_target.qov"_s);
+        auto source = OpenMatchSource(file, target->FileName());
+        ASSERT_TRUE(source) << source.error().toStdString();
+        DbConnection& from = source.value()->Connection();
+        const Result<TImportedMatches> imported =
+            ImportMatchesFromDatabase({singles, sides}, true, from, *target, file);
+        ASSERT_TRUE(imported) << imported.error().toStdString();
+        EXPECT_TRUE(imported.value().Failure.isEmpty()) << imported.value().Failure.toStdString();
+        ASSERT_EQ(imported.value().Ids.size(), 1u);
+        EXPECT_EQ(MatchDump(*target, imported.value().Ids[0]), MatchDump(from, sides));
+        EXPECT_EQ(TableCount(*target, u"Matchlog"_s), 1);
+        EXPECT_EQ(imported.value().RefusedMatches, std::vector<int>{singles});
+        ASSERT_EQ(imported.value().Refused.size(), 1);
+        const QString& refused = imported.value().Refused[0];
+        EXPECT_TRUE(refused.startsWith(
+            u"The match \"Left v Right\" was not imported: in the file %1, %2"_s.arg(file, c.Expected)))
+            << refused.toStdString();
+
+        const Result<TSourcePlayers> read = ReadSourcePlayers(file, TQovSortOrder::soLastnameFirstname);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_EQ(read.value().Players.size(), all.value().Players.size() - 1);
+        EXPECT_EQ(read.value().LeftOut, QStringList{u"In the file %1, %2 %3"_s.arg(file, c.Expected, c.LeftOut)});
     }
 }

@@ -66,9 +66,9 @@ TEST_F(RegisterTransferTest, TheSourcePlayersComeInEachOrderAndTheSourceFileStay
         {TQovSortOrder::soTeamLastFirstname, {u"Al Baker/Anchor"_s, u"Zoe Adams/Riverside"_s, u"Bo Cole/Riverside"_s}},
     };
     for (const Case& c : cases) {
-        const Result<std::vector<TRegisterPlayer>> read = ReadSourcePlayers(FSourceFile, c.order);
+        const Result<TSourcePlayers> read = ReadSourcePlayers(FSourceFile, c.order);
         ASSERT_TRUE(read) << read.error().toStdString();
-        EXPECT_EQ(Names(read.value()), c.names) << int(c.order);
+        EXPECT_EQ(Names(read.value().Players), c.names) << int(c.order);
     }
     EXPECT_EQ(Digest(FSourceFile), before);
 }
@@ -77,9 +77,9 @@ TEST_F(RegisterTransferTest, AClosedSourceIsReadThroughACopyAndStaysClosed)
 {
     TQovDatabase::WriteDbHeader(FSourceFile, false);
     const QByteArray closed = Digest(FSourceFile);
-    const Result<std::vector<TRegisterPlayer>> read = ReadSourcePlayers(FSourceFile, TQovSortOrder::soLastnameFirstname);
+    const Result<TSourcePlayers> read = ReadSourcePlayers(FSourceFile, TQovSortOrder::soLastnameFirstname);
     ASSERT_TRUE(read) << read.error().toStdString();
-    EXPECT_EQ(read.value().size(), 3u);
+    EXPECT_EQ(read.value().Players.size(), 3u);
     EXPECT_EQ(Digest(FSourceFile), closed);
 }
 
@@ -87,9 +87,9 @@ TEST_F(RegisterTransferTest, OnlyQovFilesAreReadAndTheOpenDatabaseIsNoSource)
 {
     const QString renamed = TempPath(u"source.mdb"_s);
     ASSERT_TRUE(QFile::copy(FSourceFile, renamed));
-    const Result<std::vector<TRegisterPlayer>> other = ReadSourcePlayers(renamed, TQovSortOrder::soLastnameFirstname);
+    const Result<TSourcePlayers> other = ReadSourcePlayers(renamed, TQovSortOrder::soLastnameFirstname);
     ASSERT_TRUE(other);
-    EXPECT_TRUE(other.value().empty());
+    EXPECT_TRUE(other.value().Players.empty());
 
     const QString garbage = TempPath(u"garbage.qov"_s);
     QFile file(garbage);
@@ -106,9 +106,9 @@ TEST_F(RegisterTransferTest, OnlyQovFilesAreReadAndTheOpenDatabaseIsNoSource)
 TEST_F(RegisterTransferTest, ImportedPlayersLandInOneTransactionAndOnlyNewOnesAreCounted)
 {
     AddPlayer(u"Al"_s, u"Baker"_s, 0, AddTeam(u"Anchor"_s, u"ANC"_s));
-    const Result<std::vector<TRegisterPlayer>> read = ReadSourcePlayers(FSourceFile, TQovSortOrder::soLastnameFirstname);
+    const Result<TSourcePlayers> read = ReadSourcePlayers(FSourceFile, TQovSortOrder::soLastnameFirstname);
     ASSERT_TRUE(read);
-    const Result<int> imported = ImportSourcePlayers(read.value(), *FConnection);
+    const Result<int> imported = ImportSourcePlayers(read.value().Players, *FConnection);
     ASSERT_TRUE(imported) << imported.error().toStdString();
     EXPECT_EQ(imported.value(), 2);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 3);
@@ -116,10 +116,10 @@ TEST_F(RegisterTransferTest, ImportedPlayersLandInOneTransactionAndOnlyNewOnesAr
     EXPECT_EQ(Number(u"SELECT Playertype FROM Players WHERE Name='Zoe Adams'"_s), 1);
 
     // A second import finds them all.
-    EXPECT_EQ(ImportSourcePlayers(read.value(), *FConnection).value(), 0);
+    EXPECT_EQ(ImportSourcePlayers(read.value().Players, *FConnection).value(), 0);
 
     // A player too long for the register stores none of the others.
-    std::vector<TRegisterPlayer> players = read.value();
+    std::vector<TRegisterPlayer> players = read.value().Players;
     players[0].FirstName = u"Newcomer"_s;
     players[1].LastName = QString(300, u'x');
     EXPECT_FALSE(ImportSourcePlayers(players, *FConnection));
@@ -401,12 +401,12 @@ TEST_F(RegisterTransferTest, EveryRowOfTheSourceKeepsARowOfItsOwn)
                 source->Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Team) SELECT ?,?,?,MAX(Id) FROM Teams"_s,
                                 {QString(first + u' ' + last), first, last}));
     }
-    const Result<std::vector<TRegisterPlayer>> read = ReadSourcePlayers(file, TQovSortOrder::soLastnameFirstname);
+    const Result<TSourcePlayers> read = ReadSourcePlayers(file, TQovSortOrder::soLastnameFirstname);
     ASSERT_TRUE(read) << read.error().toStdString();
     const int count = int(std::size(kSourceNames));
-    ASSERT_EQ(int(read.value().size()), count);
+    ASSERT_EQ(int(read.value().Players.size()), count);
 
-    const Result<int> imported = ImportSourcePlayers(read.value(), *FConnection);
+    const Result<int> imported = ImportSourcePlayers(read.value().Players, *FConnection);
     ASSERT_TRUE(imported) << imported.error().toStdString();
     EXPECT_EQ(imported.value(), count);
     QStringList spelled;
@@ -422,7 +422,7 @@ TEST_F(RegisterTransferTest, EveryRowOfTheSourceKeepsARowOfItsOwn)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name=? COLLATE BINARY"_s, {u"Jose\u0301 Ruiz"_s}), 1);
 
     const QStringList rows = StoredNames(*FConnection);
-    const Result<int> again = ImportSourcePlayers(read.value(), *FConnection);
+    const Result<int> again = ImportSourcePlayers(read.value().Players, *FConnection);
     ASSERT_TRUE(again) << again.error().toStdString();
     EXPECT_EQ(again.value(), 0);
     EXPECT_EQ(StoredNames(*FConnection), rows);
@@ -437,7 +437,7 @@ TEST_F(RegisterTransferTest, EveryRowOfTheSourceKeepsARowOfItsOwn)
                                          {QString(first + u' ' + last), first, last}));
         }
         const QStringList before = StoredNames(*earlier);
-        const Result<int> into = ImportSourcePlayers(read.value(), *earlier);
+        const Result<int> into = ImportSourcePlayers(read.value().Players, *earlier);
         ASSERT_TRUE(into) << into.error().toStdString();
         EXPECT_EQ(into.value(), 0);
         EXPECT_EQ(StoredNames(*earlier), before);

@@ -414,6 +414,31 @@ TEST_F(RegisterCommandsTest, MixedBlindPairsWithoutWomenSayWhyAndSaveNothing)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), 0);
 }
 
+// A player whose name is no text is left out of the list, and the message
+// names the chosen file and his row; the others are listed.
+TEST_F(RegisterCommandsTest, APlayerOfAnotherDatabaseWhoseNameIsNoTextIsLeftOut)
+{
+    const QString sourceFile = TempPath(u"club.qov"_s);
+    {
+        auto source = OpenNewDatabase(sourceFile);
+        ASSERT_TRUE(source);
+        ASSERT_TRUE(source->Execute(
+            u"INSERT INTO Players (Name,Firstname,Lastname,Team) SELECT 'Ann Lee','Ann','Lee',MIN(Id) FROM Teams"
+            " UNION ALL SELECT 'Bob Hart',CAST(X'426FFF' AS TEXT),'Hart',MIN(Id) FROM Teams"
+            " UNION ALL SELECT 'Cid Roe','Cid','Roe',MIN(Id) FROM Teams"_s))
+            << source->LastError().toStdString();
+    }
+    TfrmRegPl& window = Open(0);
+    Script().Files({sourceFile});
+    window.mnuImpQov1Click(1);
+    EXPECT_EQ(Script().MessageTexts().last(),
+              u"In the file %1, Table Players, row 2: Firstname is not a text in UTF-8. The player of that row is left"
+              " out."_s.arg(sourceFile));
+    ASSERT_EQ(window.strImp->rowCount(), 2);
+    EXPECT_EQ(window.strImp->Cells(2, 1), u"Ann Lee"_s);
+    EXPECT_EQ(window.strImp->Cells(2, 2), u"Cid Roe"_s);
+}
+
 TEST_F(RegisterCommandsTest, PlayersOfAnotherDatabaseAreListedFilteredCheckedAndImported)
 {
     const QString sourceFile = TempPath(u"club.qov"_s);

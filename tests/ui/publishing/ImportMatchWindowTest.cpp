@@ -146,6 +146,38 @@ TEST_F(ImportMatchWindowTest, TheCheckedMatchesAreImportedFromTheBottomUp)
     EXPECT_EQ(test::FileBytes(FSource), before);
 }
 
+// A player of the source whose name is no text refuses only the matches he
+// plays: they stay checked and the message names the file and his row; the
+// other matches land.
+TEST_F(ImportMatchWindowTest, AMatchOfANameThatIsNoTextStaysCheckedAndTheOthersLand)
+{
+    {
+        DbConnection source;
+        source.SetConnectionString(u"Data Source="_s + FSource + u';');
+        ASSERT_TRUE(source.Open());
+        for (
+            const QString& sql :
+            {u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (3,CAST(X'4379FF20466F78' AS TEXT),'Cy','Fox')"_s,
+             u"UPDATE Savedlegs SET FPlayerId=3 WHERE FMatchId=3 AND FScoreside=1"_s})
+            ASSERT_TRUE(source.Execute(sql)) << source.LastError().toStdString();
+    }
+    ASSERT_TRUE(Window->OpenDatabase(FSource));
+    ASSERT_EQ(Titles(), (QStringList{u"Third"_s, u"Second"_s, u"First"_s}));
+    Check(1);
+    Check(3);
+    Script().Choose(0);
+    EXPECT_EQ(Window->cmdSaveAsClick(), 1);
+    const auto shown = Script().Shown();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 2].text, u"1 match successfylly imported"_s);
+    EXPECT_EQ(shown.back().text,
+              u"The match \"Third\" was not imported: in the file %1, Table Players, row 3: Name is not"
+              " a text in UTF-8. It stops the player of that row and the matches played by it."_s.arg(FSource));
+    EXPECT_TRUE(Checked(1));
+    EXPECT_FALSE(Checked(3));
+    EXPECT_EQ(Db().ScalarValue(u"SELECT Title FROM Matchlog"_s).toString(), u"First"_s);
+}
+
 TEST_F(ImportMatchWindowTest, TheOpenDatabaseAndAFileWithoutMatchLogAreRefused)
 {
     Script().Files({Db().FileName()});
