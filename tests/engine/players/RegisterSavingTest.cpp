@@ -6,6 +6,8 @@
 #include "storage/records/QovTeam.h"
 #include "tests/storage/db/RegisterFixture.h"
 
+#include <functional>
+
 using namespace qov;
 using namespace Qt::StringLiterals;
 using enum TRegEntryType;
@@ -118,6 +120,49 @@ TEST_F(RegisterSavingTest, AnIncompletePlayerIsNotSaved)
         EXPECT_EQ(saved.error(), QString::fromUtf16(SinglesIncompleteText)) << c.what;
     }
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 0);
+}
+
+// A name that is no text (a zero character, which cleaning would drop so
+// that "Bo\0x" met "Box", or a lone surrogate, bytes that were no text) is
+// refused wherever it enters the register, and nothing is written.
+TEST_F(RegisterSavingTest, ANameThatIsNoTextIsRefusedWhereverItEntersTheRegister)
+{
+    const QString zero = u"Bo"_s + QChar(u'\0') + u"x"_s;
+    const QString lone = u"Bo"_s + QChar(0xDC80) + u"x"_s;
+    const QString players = Text(u"SELECT group_concat(Name) FROM Players"_s);
+    const QString teams = Text(u"SELECT group_concat(Name) FROM Teams"_s);
+    const std::pair<const char*, std::function<Result<int>(const QString&)>> paths[] = {
+        {"register dialog",
+         [&](const QString& AName) {
+             TSinglesEntry entry;
+             entry.TeamId = FKent;
+             entry.FirstName = AName;
+             entry.LastName = u"Two"_s;
+             return SavePlayerEntry(entry, TSameName::Overwrite, Db());
+         }},
+        {"quick add-players window",
+         [&](const QString& AName) { return SaveNamedPlayer(u"Ann "_s + AName, 0, FKent, 0, TSameName::New, Db()); }},
+        {"team dialog",
+         [&](const QString& AName) {
+             TTeam team;
+             team.SetConnection(Db());
+             team.SetTeamName(AName);
+             team.SetTeamShort(u"BOX"_s);
+             return SaveEditedTeam(team, false, Db());
+         }},
+    };
+    for (const auto& [path, save] : paths) {
+        for (const QString& name : {zero, lone}) {
+            SCOPED_TRACE(path);
+            const Result<int> saved = save(name);
+            ASSERT_FALSE(saved);
+            EXPECT_TRUE(
+                saved.error().contains(name == zero ? u"holds a zero character"_s : u"holds bytes that are not text"_s))
+                << saved.error().toStdString();
+            EXPECT_EQ(Text(u"SELECT group_concat(Name) FROM Players"_s), players);
+            EXPECT_EQ(Text(u"SELECT group_concat(Name) FROM Teams"_s), teams);
+        }
+    }
 }
 
 TEST_F(RegisterSavingTest, ANamesakeIsOverwrittenOnlyWhenTheOperatorSaysSo)
