@@ -119,10 +119,10 @@ TEST_F(EarlierRegisterTest, TheStartAndTheOrdinaryImportsChangeNoRowOfItsOwn)
          }},
         {"its players as another database",
          [&] {
-             const Result<std::vector<TRegisterPlayer>> players =
-                 ReadSourcePlayers(copy, TQovSortOrder::soLastnameFirstname);
-             ASSERT_TRUE(players) << players.error().toStdString();
-             const Result<int> added = ImportSourcePlayers(players.value(), FConnection);
+             const Result<TSourcePlayers> source = ReadSourcePlayers(copy, TQovSortOrder::soLastnameFirstname);
+             ASSERT_TRUE(source) << source.error().toStdString();
+             EXPECT_EQ(source.value().LeftOut, QStringList());
+             const Result<int> added = ImportSourcePlayers(source.value().Players, FConnection);
              ASSERT_TRUE(added) << added.error().toStdString();
              EXPECT_EQ(added.value(), 0);
          }},
