@@ -57,8 +57,12 @@ QString CleanedName(const QString& AText)
 
 QString KeptSpelling(const QString& ARaw, const QString& ACleaned)
 {
-    const QString raw = ARaw.trimmed();
-    return raw != ACleaned && raw.normalized(QString::NormalizationForm_C) == ACleaned ? raw : ACleaned;
+    if (IsPlainName(ARaw))
+        return ACleaned;
+    // The source's spelling with what else the cleaning does (a tab a blank,
+    // a zero width gone) done to it, so that only the composition is kept.
+    const QString spelt = ShownNameText(ARaw).trimmed();
+    return spelt != ACleaned && spelt.normalized(QString::NormalizationForm_C) == ACleaned ? spelt : ACleaned;
 }
 
 QString SpelledName(const QString& AText)

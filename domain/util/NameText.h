@@ -18,9 +18,9 @@ namespace qov {
 // by their keys, and which stored row a name finds by NameLevel.
 QString CleanedName(const QString& AText);
 
-// A name as a source spells it (ARaw, blanks at either end removed) where
-// that differs from its cleaned form ACleaned (CleanedName) only in how its
-// letters are composed ("e" with a combining acute for "é", the Kelvin sign
+// A name as a source spells it (ARaw, cleaned as CleanedName cleans but for
+// the composition) where that differs from its cleaned form ACleaned
+// (CleanedName) only in how its letters are composed ("e" with a combining acute for "é", the Kelvin sign
 // for "K"), else ACleaned: two such spellings are two texts, each finding its
 // own stored row first, and a row keeps the one it was given.
 QString KeptSpelling(const QString& ARaw, const QString& ACleaned);

@@ -121,3 +121,26 @@ TEST(NameText, ATextOfAZeroCharacterOrALoneSurrogateIsNoText)
     for (const auto& c : cases)
         EXPECT_EQ(NotTextFault(c.Text), c.Fault) << c.Text.toStdString();
 }
+
+// A spelling that differs from the cleaned name only in its composition is
+// kept, also where the cleaning had other things to do to it.
+TEST(NameText, KeepsASpellingOfAnotherCompositionOnly)
+{
+    struct Case {
+        QString Raw;
+        QString Expected;
+    };
+    const std::vector<Case> cases{
+        {u" Jose\u0301 Ruiz "_s, u"Jose\u0301 Ruiz"_s},
+        {u"Jose\u0301\tRuiz\r\n"_s, u"Jose\u0301 Ruiz"_s},
+        {u"Jose\u0301\u200B Ruiz"_s, u"Jose\u0301 Ruiz"_s},
+        {u"\u212Aim Lo"_s, u"\u212Aim Lo"_s},
+        {u"Jos\u00E9\tRuiz"_s, u"Jos\u00E9 Ruiz"_s},
+        {u"Ann\tLee"_s, u"Ann Lee"_s},
+        {u"Ann Lee"_s, u"Ann Lee"_s},
+        // An apostrophe's other sign is not a spelling of the name.
+        {u"O\u2019Hara Jose\u0301"_s, u"O'Hara Jose\u0301"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpelledName(c.Raw), c.Expected) << c.Raw.toStdString();
+}
