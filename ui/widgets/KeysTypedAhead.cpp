@@ -3,7 +3,9 @@
 #include "platform/Dialogs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QInputMethodEvent>
@@ -527,11 +529,29 @@ bool KeysTypedAhead::nativeEventFilter(const QByteArray& AType, void* AMessage, 
     return false;
 }
 
+namespace {
+
+// Whether AWidget takes no characters typed: a key would press it (a
+// button) or pick or open something in it (a list, a combo box that takes
+// no text).
+bool TakesNoCharacters(const QWidget& AWidget)
+{
+    if (qobject_cast<const QAbstractButton*>(&AWidget))
+        return true;
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&AWidget))
+        return !view->editTriggers().testFlag(QAbstractItemView::AnyKeyPressed);
+    const auto* combo = qobject_cast<const QComboBox*>(&AWidget);
+    return combo && !combo->isEditable();
+}
+
+}  // namespace
+
 // Where a key held for ATarget goes: where the window typed in has the
 // keyboard now, the box it was typed in or the panel that took the keyboard
 // from it meanwhile in the same window or MDI child; the box itself when a
 // window opened since has the keyboard. Nowhere when a question or dialog
-// opened since blocks the window, nor to a button, which a key would press.
+// opened since blocks the window, nor to a widget that takes no characters,
+// which a key would press or pick in.
 QWidget* KeysTypedAhead::GivenTo(const QWidget& ATarget) const
 {
     if (!ATarget.isVisible() || !ATarget.isEnabled())
@@ -548,7 +568,7 @@ QWidget* KeysTypedAhead::GivenTo(const QWidget& ATarget) const
     QWidget* to = ATarget.window()->focusWidget();
     if (!to || paneOf(to) != paneOf(&ATarget))
         to = const_cast<QWidget*>(&ATarget);
-    return qobject_cast<QAbstractButton*>(to) ? nullptr : to;
+    return TakesNoCharacters(*to) ? nullptr : to;
 }
 
 void KeysTypedAhead::GiveBack()

@@ -4,8 +4,10 @@
 #include "ui/widgets/QtDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QStatusBar>
@@ -305,6 +307,73 @@ TEST_F(TypedAheadTest, AQuestionOpenedByAClickIsReadFromWhenItShowed)
     EXPECT_EQ(Box->text(), QString());
     EXPECT_TRUE(Window.statusBar()->currentMessage().contains(u"Autumn Cup"_s))
         << Window.statusBar()->currentMessage().toStdString();
+}
+
+TEST_F(TypedAheadTest, KeysHeldForAWidgetThatTakesNoCharactersAreNamedInTheStatusBar)
+{
+    // A click raises a question while the keyboard is on a widget that takes
+    // no characters: the keys typed at once after the click are held, and
+    // given back they would press the widget or pick an item in it. They
+    // are named in the status bar instead, and the widget is as it was.
+    struct Case {
+        const char* Name;
+        std::function<QWidget*()> Make;
+        std::function<QString(const QWidget&)> State;
+    };
+    int pressed = 0;
+    const QStringList items{u"Spring Open"_s, u"Autumn Cup"_s};
+    const Case cases[] = {
+        {"button",
+         [&pressed] {
+             auto* button = new QPushButton(u"Ok"_s);
+             QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+             return button;
+         },
+         [&pressed](const QWidget&) { return QString::number(pressed); }},
+        {"list",
+         [&items] {
+             auto* list = new QListWidget;
+             list->addItems(items);
+             list->setCurrentRow(0);
+             return list;
+         },
+         [](const QWidget& AWidget) { return static_cast<const QListWidget&>(AWidget).currentItem()->text(); }},
+        {"combo box",
+         [&items] {
+             auto* combo = new QComboBox;
+             combo->addItems(items);
+             return combo;
+         },
+         [](const QWidget& AWidget) { return static_cast<const QComboBox&>(AWidget).currentText(); }},
+    };
+    auto* create = new QPushButton(u"New"_s);
+    create->setFocusPolicy(Qt::NoFocus);
+    Window.statusBar()->addPermanentWidget(create);
+    QObject::connect(create, &QPushButton::clicked, [this] { Answers << Ask(); });
+    ulong start = 1000000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget* widget = c.Make();
+        Window.setCentralWidget(widget);
+        Window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        widget->show();
+        widget->setFocus();
+        ASSERT_TRUE(widget->hasFocus());
+        const QString before = c.State(*widget);
+        Answers.clear();
+        Window.statusBar()->clearMessage();
+        TypedKeys keys(Window, start);
+        start += 100000;
+        keys.Click(*create, 1000);
+        keys.Type(u"Autumn Cup\n"_s, 20);
+        keys.TypeAfter(1500, u"n"_s);
+        Settle();
+        EXPECT_EQ(Answers, QStringList{u"No"_s});
+        EXPECT_EQ(c.State(*widget), before);
+        EXPECT_TRUE(Window.statusBar()->currentMessage().contains(u"Autumn Cup"_s))
+            << Window.statusBar()->currentMessage().toStdString();
+    }
 }
 
 TEST_F(TypedAheadTest, AKeyHeldDownRepeatsForThePressThatBeganIt)
