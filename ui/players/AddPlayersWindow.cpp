@@ -9,6 +9,7 @@
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
 #include "ui/players/EntryListRoutines.h"
+#include "ui/widgets/KeysTypedAhead.h"
 #include "ui/widgets/PickListControls.h"
 #include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/StatusBar.h"
@@ -97,23 +98,33 @@ bool TfrmAddpl::cmdSaveClick()
 {
     // The select entry of the team list means the team "No Team".
     const int team = ComboItemId(*cmbTeams, cmbTeams->currentIndex());
-    const QString name = txtName->text().trimmed();
+    const QString typed = txtName->text();
+    const QString name = typed.trimmed();
     if (cmbPlayerType->currentIndex() < 0 || name.isEmpty())
         return false;
+    // The box is emptied as its name is taken, before the player is saved or
+    // asked about: whatever reaches it meanwhile is the next name. A name
+    // refused or not saved comes back to be changed, after the keys typed
+    // ahead of the message.
+    txtName->clear();
+    const auto notSaved = [&] {
+        PutLineBack(*txtName, typed);
+        return false;
+    };
     const int playertype = cmbPlayerType->currentIndex();
     Result<int> saved = SaveNamedPlayer(name, playertype, team, FTourfilter, TSameName::Ask, *SharedConnection());
     if (saved && saved.value() == 0) {
         const std::optional<TSameName> answer = AskSameName(name);
         if (!answer)
-            return false;
+            return notSaved();
         saved = SaveNamedPlayer(name, playertype, team, FTourfilter, *answer, *SharedConnection());
     }
     if (!saved) {
         ShowRecordError(saved.error(), this);
-        return false;
+        return notSaved();
     }
     if (saved.value() <= 0)
-        return false;
+        return notSaved();
     if (team <= 0) {
         // The player went to "No Team", which may be new: it stays chosen.
         FillTeams();
@@ -121,8 +132,7 @@ bool TfrmAddpl::cmdSaveClick()
     }
     if (FOpener)
         SendMessage(FOpener, msg::registerwindow::RefillPlayers, 0, 0);
-    stBar->SetPanelText(0, u"Last player added: "_s + txtName->text());
-    txtName->clear();
+    stBar->SetPanelText(0, u"Last player added: "_s + typed);
     return true;
 }
 
@@ -134,6 +144,8 @@ TfrmAddpl* OpenAddPlayers(QWidget* AOwner)
     FitToScreen(*window);
     window->show();
     window->raise();
+    // The names are typed at once: the window takes the keyboard.
+    window->activateWindow();
     window->txtName->setFocus();
     return window;
 }

@@ -27,9 +27,10 @@ public:
     // the window told of each player.
     void Init(int APlayertype, int ATeamId, int ATourfilter, QObject* AOpener);
 
-    // Enter in the name box or "Save": stores the player of the typed name,
-    // in the team "No Team" when none is chosen. True when a player was
-    // stored.
+    // Enter in the name box or "Save": takes the typed name out of the box
+    // and stores its player, in the team "No Team" when none is chosen; a
+    // name refused or not stored comes back to the box. True when a player
+    // was stored.
     bool cmdSaveClick();
 
     QComboBox* cmbPlayerType = nullptr;
@@ -48,7 +49,8 @@ private:
     QPointer<QObject> FOpener;
 };
 
-// The quick add-players window of AOwner, made on the first call and shown.
+// The quick add-players window of AOwner, made on the first call and shown
+// with the keyboard in its name box.
 TfrmAddpl* OpenAddPlayers(QWidget* AOwner);
 
 }  // namespace qov

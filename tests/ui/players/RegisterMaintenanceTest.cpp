@@ -672,6 +672,33 @@ TEST_F(RegisterCommandsTest, TheQuickAddWindowStoresNameAfterNameAndTellsItsOpen
     EXPECT_LE(add->minimumSizeHint().width(), width);
 }
 
+TEST_F(RegisterCommandsTest, TheQuickAddWindowTakesANameOutOfItsBoxAsItsEnterIsHandled)
+{
+    // The name is taken out of the box at its Enter: the next name, typed on
+    // while the same-name question is open, begins in an empty box and
+    // stays there; a name cancelled at the question comes back to the box.
+    TfrmRegPl& window = Open(0);
+    window.actAddpl->trigger();
+    auto* add = window.findChild<TfrmAddpl*>();
+    ASSERT_TRUE(add);
+    QTest::keyClicks(add->txtName, u"Ann Lee"_s);
+    QTest::keyClick(add->txtName, Qt::Key_Return);
+
+    Script().Choose(0, [add] { QTest::keyClicks(add->txtName, u"Eve Lund"_s); });
+    QTest::keyClicks(add->txtName, u"Ann Lee"_s);
+    QTest::keyClick(add->txtName, Qt::Key_Return);
+    EXPECT_EQ(add->txtName->text(), u"Eve Lund"_s);
+    EXPECT_EQ(add->stBar->PanelText(0), u"Last player added: Ann Lee"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name='Ann Lee'"_s), 1);
+
+    add->txtName->clear();
+    Script().Choose(2);
+    QTest::keyClicks(add->txtName, u"Ann Lee"_s);
+    QTest::keyClick(add->txtName, Qt::Key_Return);
+    EXPECT_EQ(add->txtName->text(), u"Ann Lee"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 1);
+}
+
 TEST_F(RegisterCommandsTest, TheQuickAddWindowWithoutATeamStoresInNoTeam)
 {
     TfrmRegPl& window = Open(0);
