@@ -31,8 +31,6 @@ installed.
 import array
 import configparser
 import contextlib
-import ctypes
-import ctypes.util
 import math
 import os
 import re
@@ -91,64 +89,13 @@ def write_wave(path, milliseconds):
         file.writeframes(samples.tobytes())
 
 
-class XImage(ctypes.Structure):
-    # The leading fields of Xlib's XImage.
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
-                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
-
-
-class XWindowAttributes(ctypes.Structure):
-    # The size of the window; room for the rest of Xlib's structure.
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
-                ("rest", ctypes.c_byte * 256)]
-
-
-class Screen:
-    """What the main window shows, read from the X server (libX11 through
-    ctypes): the windows inside it are no X windows that xdotool could find,
-    so the active one is found by its title bar (Fusion's blue strip) and its
-    close button by the rightmost white glyph on that bar."""
+class Screen(x11_session.Pixels):
+    """What the main window shows: the windows inside it are no X windows
+    that xdotool could find, so the active one is found by its title bar
+    (Fusion's blue strip) and its close button by the rightmost white glyph
+    on that bar."""
 
     TITLE_BLUE = re.compile(rb"(?:[\xaa-\xff][\x6e-\xaa][\x00-\x50].){4,}", re.DOTALL)  # BGRX
-
-    def __init__(self, display):
-        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XGetImage.restype = ctypes.POINTER(XImage)
-        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-                                       ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-        self.x11.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
-        self.x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
-        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        self.x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
-        # A window that goes while it is read gives no picture, and no end
-        # of the test.
-        self.ignore_errors = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda _d, _e: 0)
-        self.x11.XSetErrorHandler(ctypes.cast(self.ignore_errors, ctypes.c_void_p))
-        self.display = self.x11.XOpenDisplay(display.encode())
-        if not self.display:
-            raise Failure(f"cannot open the display {display}")
-
-    def pixels(self, window):
-        """The window's pixels (BGRX), the length of a row and the rows."""
-        attributes = XWindowAttributes()
-        if not self.x11.XGetWindowAttributes(self.display, window, ctypes.byref(attributes)):
-            return None
-        image = self.x11.XGetImage(self.display, window, 0, 0, attributes.width, attributes.height, 0xFFFFFFFF, 2)
-        self.x11.XSync(self.display, 0)
-        if not image:
-            return None
-        try:
-            header = image.contents
-            if header.bits_per_pixel != 32:
-                raise Failure(f"the display has {header.bits_per_pixel} bits a pixel, not 32")
-            return ctypes.string_at(header.data, header.bytes_per_line * header.height), \
-                header.bytes_per_line, header.height
-        finally:
-            self.x11.XDestroyImage(image)
 
     def active_child(self, window):
         """The title bar (left, top, right, bottom) of the active window in

@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""Types around the questions of the program on an X server of its own with a
+window manager, as a keyboard does (XTest through xdotool), and clicks as a
+pointer does:
+
+    quick-add       the register's "Add players" clicked and, at once, a name
+                    of one word (refused), a stored name (the same-name
+                    question) and a new name with letters typed with a dead
+                    key or AltGr (US international layout), at 3, 12 and 40
+                    ms a key, ten runs each; each question is answered after
+                    a pause to read it. Every new name is stored as typed, the
+                    stored one is not doubled, nothing is stored of the
+                    refused one, and the register's box behind the window is
+                    unchanged.
+    new-tournament  the tournaments' "New" clicked and, at once, "Autumn Cup"
+                    and Enter at 20, 30 and 40 ms a key, twice each; the
+                    question "Create a new tournament ?" answered with Space
+                    after a pause to read it. The keys typed at once answer
+                    nothing and press no button of the new-tournament window
+                    that opens: no tournament is stored, and the status bar
+                    names them.
+    held-key        a Space pressed at once after the same-name question of
+                    the speed register showed, held down 0.8, 1.5 and 3 s
+                    with the X server's auto-repeat on (a repeat after 660 ms,
+                    then 25 a second): the question stays open, and the
+                    stored row is as it was once it is cancelled.
+
+    keys_around_questions.py <tolvane program> quick-add|new-tournament|held-key
+
+Exits 77 (skipped) where Xvfb, openbox or xdotool is not installed, or
+setxkbmap for quick-add, xset for held-key.
+"""
+
+import subprocess
+import sys
+import time
+
+from x11_session import SKIPPED, Pixels, Session, missing_tool, wait_for
+
+READING_PAUSE = 0.7  # longer than the program's 500 ms, as a reader's
+INTERNATIONAL = ["us", "-variant", "intl"]
+# The keys of the US international layout that type a letter with an accent.
+ACCENTED_KEYS = {"ë": ["dead_diaeresis", "e"], "é": ["dead_acute", "e"], "ü": ["dead_diaeresis", "u"],
+                 "ç": ["ISO_Level3_Shift+comma"]}
+# Where the main window (1280 wide on the test's screen) shows what the
+# tests click and look at, in its own coordinates: the windows inside it open
+# at its top left.
+REGISTER_ADD_PLAYERS = (712, 58)
+REGISTER_FULL_NAME = (282, 197)
+REGISTER_FULL_NAME_BOX = (92, 188, 472, 206)
+TOURNAMENTS_NEW = (124, 58)
+TOOLBAR_ROW = (10, 48, 800, 68)
+STATUS_BAR_HEIGHT = 24
+# The windows that the tests open, which are no questions.
+WINDOWS = {"Add players", "Create a new tournament"}
+
+
+def keys_of(text):
+    names = {"\n": ["Return"], " ": ["space"]}
+    return [key for c in text for key in names.get(c, ACCENTED_KEYS.get(c, [c]))]
+
+
+class Desktop:
+    """The program's windows as the X server shows them."""
+
+    def __init__(self, session):
+        self.session = session
+        self.screen = Pixels(session.env["DISPLAY"])
+        self.main = session.xdotool("search", "--onlyvisible", "--name", "^Tolvane ").stdout.split()[0]
+
+    def click(self, point):
+        self.session.xdotool("mousemove", "--window", self.main, str(point[0]), str(point[1]), "click", "1")
+
+    def area(self, rectangle):
+        return self.screen.area(int(self.main), *rectangle)
+
+    def status_bar(self):
+        _, _, height = self.screen.pixels(int(self.main))
+        return self.area((0, height - STATUS_BAR_HEIGHT, 1280, height))
+
+    def shows_window_inside(self):
+        # The row of a window's tool bar: more than the main window's plain
+        # background.
+        shown = self.area(TOOLBAR_ROW)
+        return shown is not None and len({shown[i:i + 3] for i in range(0, len(shown), 4)}) > 8
+
+    def questions(self):
+        """The messages and questions the program shows: its windows but the
+        main window and those the test opens."""
+        found = self.session.xdotool("search", "--onlyvisible", "--name", ".", check=False).stdout.split()
+        return {window for window in found if window != self.main
+                and self.session.xdotool("getwindowname", window, check=False).stdout.strip() not in WINDOWS}
+
+    def answer(self, what, seen, *keys):
+        """Waits for a question not among seen, answers it with keys after a
+        pause to read it and waits until it is gone; returns it."""
+        wait_for(what, lambda: self.questions() - seen)
+        question = (self.questions() - seen).pop()
+        time.sleep(READING_PAUSE)
+        self.session.xdotool("key", *keys)
+        wait_for(f"{what} to go", lambda: question not in self.questions())
+        return question
+
+    def window_named(self, name):
+        return self.session.xdotool("search", "--onlyvisible", "--name", f"^{name}$", check=False).stdout.split()
+
+
+def quick_add(program):
+    stored = "Carl Cole"
+    speeds = [3, 12, 40]
+    runs = 10
+    refused = ["Aimé", "Zoë", "Jürgen"]
+    firsts = ["Zoë", "Aimé", "Jürgen", "François"]
+    with Session(program, INTERNATIONAL) as session:
+        desktop = Desktop(session)
+        session.xdotool("key", "ctrl+p")
+        wait_for("the register", desktop.shows_window_inside)
+        # The register's box that has the keyboard while the names are typed
+        # into the window in front of it.
+        desktop.click(REGISTER_FULL_NAME)
+        desktop.click(REGISTER_ADD_PLAYERS)
+        wait_for("the add-players window", lambda: "Add players" in session.active_window_name())
+        session.xdotool("key", "--delay", "60", *keys_of(stored + "\n"))
+        wait_for("the stored name", lambda: session.players() == [stored])
+        behind = desktop.area(REGISTER_FULL_NAME_BOX)
+
+        expected = [stored]
+        seen = set()
+        for delay in speeds:
+            for run in range(runs):
+                new = f"{firsts[run % len(firsts)]} Q{delay}r{run}"
+                expected.append(new)
+                # The refused name of the run before is in the box: it is
+                # taken away with the rest of the line.
+                desktop.click(REGISTER_ADD_PLAYERS)
+                session.xdotool("key", "--delay", str(delay), "End", "shift+Home", "BackSpace",
+                                *keys_of(f"{refused[run % len(refused)]}\n{stored}\n{new}\n"))
+                seen.add(desktop.answer(f"the refusal of run {run} at {delay} ms", seen, "Return"))
+                seen.add(desktop.answer(f"the same-name question of run {run} at {delay} ms", seen, "space"))
+                wait_for(f"{new}", lambda: new in session.players())
+                if desktop.area(REGISTER_FULL_NAME_BOX) != behind:
+                    sys.exit(f"keys of run {run} at {delay} ms reached the register's box behind the window")
+        players = session.players()
+        if sorted(players) != sorted(expected):
+            missing = sorted(set(expected) - set(players))
+            extra = sorted(set(players) - set(expected))
+            sys.exit(f"names lost or changed: {missing}; rows that no name asked for: {extra}")
+        print(f"{len(expected) - 1} names typed at once at {speeds} ms a key across a refusal and the same-name "
+              "question were stored as typed")
+        return 0
+
+
+def new_tournament(program):
+    title = "Autumn Cup"
+    runs = 0
+    for delay in [20, 30, 40]:
+        for _ in range(2):
+            with Session(program) as session:
+                desktop = Desktop(session)
+                session.xdotool("key", "ctrl+t")
+                wait_for("the tournaments", desktop.shows_window_inside)
+                plain = desktop.status_bar()
+                desktop.click(TOURNAMENTS_NEW)
+                session.xdotool("type", "--delay", str(delay), title)
+                session.xdotool("key", "Return")
+                desktop.answer("the question of a new tournament", set(), "space")
+                wait_for("the new-tournament window", lambda: desktop.window_named("Create a new tournament"))
+                if session.rows("SELECT COUNT(*) FROM Tournament") != [(0,)]:
+                    sys.exit(f"at {delay} ms a key a tournament was stored unseen")
+                # The window is closed unused; the keys typed at once, held
+                # until then, are named in the status bar.
+                session.xdotool("key", "Escape")
+                wait_for("the new-tournament window to go", lambda: not desktop.window_named("Create a new tournament"))
+                wait_for("the keys named in the status bar", lambda: desktop.status_bar() not in (plain, None))
+                if session.rows("SELECT COUNT(*) FROM Tournament") != [(0,)]:
+                    sys.exit(f"at {delay} ms a key a tournament was stored")
+                runs += 1
+    print(f"{runs} runs of \"{title}\" Enter typed at once after New: no tournament stored, the keys named")
+    return 0
+
+
+def held_key(program):
+    stored = "Carl Cole"
+    with Session(program) as session:
+        desktop = Desktop(session)
+        # A repeat after 660 ms, then 25 a second.
+        subprocess.run(["xset", "r", "on", "r", "rate", "660", "25"], env=session.env, check=True)
+        session.xdotool("key", "ctrl+alt+n")
+        session.xdotool("key", "--delay", "60", *keys_of(stored + "\n"))
+        wait_for("the stored name", lambda: session.players() == [stored])
+        # The X server repeats a key held: an "a" held 0.9 s makes a first
+        # name of several.
+        session.xdotool("keydown", "a", "sleep", "0.9", "keyup", "a")
+        session.xdotool("key", "--delay", "60", *keys_of(" Repeat\n"))
+        wait_for("the name of the key held", lambda: len(session.players()) == 2)
+        repeated = [name for name in session.players() if name != stored][0]
+        if not repeated.startswith("aaaa"):
+            sys.exit(f"the X server did not repeat the key held: {repeated}")
+        row = session.rows(f"SELECT * FROM Players WHERE Firstname || ' ' || Lastname = '{stored}'")
+        for held in [0.8, 1.5, 3.0]:
+            session.xdotool("key", "--delay", "12", *keys_of(stored + "\n"))
+            wait_for("the same-name question", desktop.questions)
+            question = desktop.questions().pop()
+            session.xdotool("sleep", "0.05", "keydown", "space", "sleep", str(held), "keyup", "space")
+            # The reader reads the question and cancels it.
+            time.sleep(READING_PAUSE)
+            if question not in desktop.questions():
+                sys.exit(f"a Space held {held} s answered the same-name question")
+            session.xdotool("key", "Escape")
+            wait_for("the question to go", lambda: question not in desktop.questions())
+            # The box is emptied of the Spaces held and given back.
+            session.xdotool("key", "End", "shift+Home", "BackSpace")
+            if session.rows(f"SELECT * FROM Players WHERE Firstname || ' ' || Lastname = '{stored}'") != row \
+                    or len(session.players()) != 2:
+                sys.exit(f"a Space held {held} s changed the stored row")
+        print("a Space held 0.8, 1.5 and 3 s across the same-name question left it open and the row as it was")
+        return 0
+
+
+def main():
+    program, scenario = sys.argv[1], sys.argv[2]
+    run, tools = {"quick-add": (quick_add, ["setxkbmap"]), "new-tournament": (new_tournament, []),
+                  "held-key": (held_key, ["xset"])}[scenario]
+    tool = missing_tool(*tools)
+    if tool:
+        print(f"{tool} is not installed: skipped")
+        return SKIPPED
+    return run(program)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
