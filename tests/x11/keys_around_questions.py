@@ -12,6 +12,12 @@ pointer does:
                     stored one is not doubled, nothing is stored of the
                     refused one, and the register's box behind the window is
                     unchanged.
+    team            the speed register's "+" clicked and, at once, a team name
+                    with letters typed with a dead key or AltGr and its short
+                    name typed into the team dialog it asks for, then "Save"
+                    clicked, at 3, 12 and 40 ms a key, ten runs each: every
+                    name is stored as typed, and the speed register's box
+                    behind the dialog is unchanged.
     new-tournament  the tournaments' "New" clicked and, at once, "Autumn Cup"
                     and Enter at 20, 30 and 40 ms a key, twice each; the
                     question "Create a new tournament ?" answered with Space
@@ -25,10 +31,10 @@ pointer does:
                     then 25 a second): the question stays open, and the
                     stored row is as it was once it is cancelled.
 
-    keys_around_questions.py <tolvane program> quick-add|new-tournament|held-key
+    keys_around_questions.py <tolvane program> quick-add|team|new-tournament|held-key
 
 Exits 77 (skipped) where Xvfb, openbox or xdotool is not installed, or
-setxkbmap for quick-add, xset for held-key.
+setxkbmap for quick-add and team, xset for held-key.
 """
 
 import subprocess
@@ -49,10 +55,13 @@ REGISTER_ADD_PLAYERS = (712, 58)
 REGISTER_FULL_NAME = (282, 197)
 REGISTER_FULL_NAME_BOX = (92, 188, 472, 206)
 TOURNAMENTS_NEW = (124, 58)
+SPEED_REGISTER_NEW_TEAM = (260, 123)
+SPEED_REGISTER_NAME_BOX = (86, 171, 272, 188)
+TEAM_SAVE = (136, 135)  # in the team dialog
 TOOLBAR_ROW = (10, 48, 800, 68)
 STATUS_BAR_HEIGHT = 24
 # The windows that the tests open, which are no questions.
-WINDOWS = {"Add players", "Create a new tournament"}
+WINDOWS = {"Add players", "Create a new tournament", "Teams"}
 
 
 def keys_of(text):
@@ -150,6 +159,43 @@ def quick_add(program):
         return 0
 
 
+def team(program):
+    speeds = [3, 12, 40]
+    runs = 10
+    firsts = ["Zoë", "Aimé", "Jürgen", "François"]
+    with Session(program, INTERNATIONAL) as session:
+        desktop = Desktop(session)
+        session.xdotool("key", "ctrl+alt+n")
+        wait_for("the speed register", desktop.shows_window_inside)
+        before = set(name for (name,) in session.rows("SELECT Name FROM Teams"))
+        behind = desktop.area(SPEED_REGISTER_NAME_BOX)
+        expected = []
+        for delay, letter in zip(speeds, "ABC"):
+            for run in range(runs):
+                name = f"{firsts[run % len(firsts)]} Q{delay}r{run}"
+                expected.append(name)
+                # The name and its short name typed at once after "+", then
+                # "Save" clicked.
+                desktop.click(SPEED_REGISTER_NEW_TEAM)
+                session.xdotool("key", "--delay", str(delay), *keys_of(f"{name}\n{letter}{run}"))
+                wait_for("the dialog", lambda: desktop.window_named("Teams"))
+                dialog = desktop.window_named("Teams")[0]
+                session.xdotool("mousemove", "--window", dialog, *map(str, TEAM_SAVE), "click", "1")
+                wait_for(f"the team {name}", lambda: (name,) in session.rows("SELECT Name FROM Teams"))
+                # The reader closes the dialog.
+                session.xdotool("key", "Escape")
+                wait_for("the dialog to go", lambda: not desktop.window_named("Teams"))
+                if desktop.area(SPEED_REGISTER_NAME_BOX) != behind:
+                    sys.exit(f"keys of run {run} at {delay} ms reached the speed register's box behind the dialog")
+        teams = set(name for (name,) in session.rows("SELECT Name FROM Teams")) - before
+        if teams != set(expected):
+            sys.exit(f"team names lost or changed: {sorted(set(expected) - teams)}; "
+                     f"teams that no name asked for: {sorted(teams - set(expected))}")
+        print(f"{len(expected)} team names typed at once at {speeds} ms a key into the dialog asked for were stored "
+              "as typed")
+        return 0
+
+
 def new_tournament(program):
     title = "Autumn Cup"
     runs = 0
@@ -219,7 +265,8 @@ def held_key(program):
 
 def main():
     program, scenario = sys.argv[1], sys.argv[2]
-    run, tools = {"quick-add": (quick_add, ["setxkbmap"]), "new-tournament": (new_tournament, []),
+    run, tools = {"quick-add": (quick_add, ["setxkbmap"]), "team": (team, ["setxkbmap"]),
+                  "new-tournament": (new_tournament, []),
                   "held-key": (held_key, ["xset"])}[scenario]
     tool = missing_tool(*tools)
     if tool:
