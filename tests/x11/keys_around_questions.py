@@ -12,6 +12,13 @@ pointer does:
                     stored one is not doubled, nothing is stored of the
                     refused one, and the register's box behind the window is
                     unchanged.
+    file-name       the register's Options > "Export players to CSV file"
+                    clicked and, at once, a file name with letters typed with
+                    a dead key or AltGr typed into the file dialog it asks
+                    for, whose box offers the names of the files written
+                    before, at 3, 12 and 40 ms a key, ten runs each: every
+                    file is written under the name typed, and the register's
+                    box behind the dialog is unchanged.
     team            the speed register's "+" clicked and, at once, a team name
                     with letters typed with a dead key or AltGr and its short
                     name typed into the team dialog it asks for, then "Save"
@@ -31,12 +38,13 @@ pointer does:
                     then 25 a second): the question stays open, and the
                     stored row is as it was once it is cancelled.
 
-    keys_around_questions.py <tolvane program> quick-add|team|new-tournament|held-key
+    keys_around_questions.py <tolvane program> quick-add|file-name|team|new-tournament|held-key
 
 Exits 77 (skipped) where Xvfb, openbox or xdotool is not installed, or
-setxkbmap for quick-add and team, xset for held-key.
+setxkbmap for quick-add, file-name and team, xset for held-key.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -54,6 +62,9 @@ ACCENTED_KEYS = {"ë": ["dead_diaeresis", "e"], "é": ["dead_acute", "e"], "ü":
 REGISTER_ADD_PLAYERS = (712, 58)
 REGISTER_FULL_NAME = (282, 197)
 REGISTER_FULL_NAME_BOX = (92, 188, 472, 206)
+REGISTER_OPTIONS = (636, 58)
+REGISTER_EXPORT_CSV = (709, 259)  # in the menu of Options
+REGISTER_EXPORT_CSV_ROW = (640, 252, 900, 266)
 TOURNAMENTS_NEW = (124, 58)
 SPEED_REGISTER_NEW_TEAM = (260, 123)
 SPEED_REGISTER_NAME_BOX = (86, 171, 272, 188)
@@ -61,7 +72,7 @@ TEAM_SAVE = (136, 135)  # in the team dialog
 TOOLBAR_ROW = (10, 48, 800, 68)
 STATUS_BAR_HEIGHT = 24
 # The windows that the tests open, which are no questions.
-WINDOWS = {"Add players", "Create a new tournament", "Teams"}
+WINDOWS = {"Add players", "Create a new tournament", "Teams", "Information"}
 
 
 def keys_of(text):
@@ -100,14 +111,18 @@ class Desktop:
         return {window for window in found if window != self.main
                 and self.session.xdotool("getwindowname", window, check=False).stdout.strip() not in WINDOWS}
 
-    def answer(self, what, seen, *keys):
-        """Waits for a question not among seen, answers it with keys after a
-        pause to read it and waits until it is gone; returns it."""
-        wait_for(what, lambda: self.questions() - seen)
-        question = (self.questions() - seen).pop()
+    def answer(self, what, seen, *keys, name=None):
+        """Waits for a question not among seen (of the name given), answers
+        it with keys after a pause to read it and waits until it is gone;
+        returns it."""
+        def asked():
+            return {window for window in (self.window_named(name) if name else self.questions()) if window not in seen}
+        wait_for(what, asked)
+        question = asked().pop()
         time.sleep(READING_PAUSE)
         self.session.xdotool("key", *keys)
-        wait_for(f"{what} to go", lambda: question not in self.questions())
+        wait_for(f"{what} to go", lambda: question not in self.session.xdotool(
+            "search", "--onlyvisible", "--name", ".", check=False).stdout.split())
         return question
 
     def window_named(self, name):
@@ -156,6 +171,50 @@ def quick_add(program):
             sys.exit(f"names lost or changed: {missing}; rows that no name asked for: {extra}")
         print(f"{len(expected) - 1} names typed at once at {speeds} ms a key across a refusal and the same-name "
               "question were stored as typed")
+        return 0
+
+
+def file_name(program):
+    speeds = [3, 12, 40]
+    runs = 10
+    firsts = ["Zoë", "Aimé", "Jürgen", "François"]
+    with Session(program, INTERNATIONAL) as session:
+        desktop = Desktop(session)
+        session.xdotool("key", "ctrl+p")
+        wait_for("the register", desktop.shows_window_inside)
+        # The register's box that has the keyboard while the file names are
+        # typed into the dialog in front of it, seen while the add-players
+        # window has the keyboard; a player to export.
+        desktop.click(REGISTER_FULL_NAME)
+        desktop.click(REGISTER_ADD_PLAYERS)
+        wait_for("the add-players window", lambda: "Add players" in session.active_window_name())
+        session.xdotool("key", "--delay", "60", *keys_of("Carl Cole\n"))
+        wait_for("the player", session.players)
+        behind = desktop.area(REGISTER_FULL_NAME_BOX)
+        menu_closed = desktop.area(REGISTER_EXPORT_CSV_ROW)
+        folder = os.path.join(session.home, ".local/share/Tolvane")
+        expected = []
+        for delay in speeds:
+            for run in range(runs):
+                name = f"{firsts[run % len(firsts)]} Q{delay}r{run}"
+                expected.append(name + ".csv")
+                desktop.click(REGISTER_OPTIONS)
+                wait_for("the menu of Options", lambda: desktop.area(REGISTER_EXPORT_CSV_ROW) != menu_closed)
+                # "Export players to CSV file", and the file's name typed at
+                # once into the dialog that asks for it.
+                desktop.click(REGISTER_EXPORT_CSV)
+                session.xdotool("key", "--delay", str(delay), *keys_of(name), "period", "c", "s", "v", "Return")
+                desktop.answer(f"the players exported of run {run} at {delay} ms", set(), "Return", name="Information")
+                desktop.click(REGISTER_ADD_PLAYERS)
+                wait_for("the add-players window", lambda: "Add players" in session.active_window_name())
+                wait_for(f"the register's box behind the dialog as it was after run {run} at {delay} ms",
+                         lambda: desktop.area(REGISTER_FULL_NAME_BOX) == behind)
+        written = set(name for name in os.listdir(folder) if name.endswith(".csv"))
+        if written != set(expected):
+            sys.exit(f"file names lost or changed: {sorted(set(expected) - written)}; "
+                     f"files that no name asked for: {sorted(written - set(expected))}")
+        print(f"{len(expected)} file names typed at once at {speeds} ms a key into the dialog asked for were written "
+              "as typed")
         return 0
 
 
@@ -265,7 +324,8 @@ def held_key(program):
 
 def main():
     program, scenario = sys.argv[1], sys.argv[2]
-    run, tools = {"quick-add": (quick_add, ["setxkbmap"]), "team": (team, ["setxkbmap"]),
+    run, tools = {"quick-add": (quick_add, ["setxkbmap"]), "file-name": (file_name, ["setxkbmap"]),
+                  "team": (team, ["setxkbmap"]),
                   "new-tournament": (new_tournament, []),
                   "held-key": (held_key, ["xset"])}[scenario]
     tool = missing_tool(*tools)

@@ -363,11 +363,15 @@ bool KeysTypedAhead::Composed(QWidget& ATo, const QKeyEvent& AKey)
         return false;
     // The input method serves the widget that has the keyboard, which may
     // still be in the window of the question just closed: it serves the box
-    // given back to while the key is taken.
+    // given back to while the key is taken. A widget that passes the
+    // keyboard on (the list a box's completer shows) passes its letters on.
+    QWidget* box = &ATo;
+    while (QWidget* proxy = box->focusProxy())
+        box = proxy;
     QGuiApplicationPrivate* application = QGuiApplicationPrivate::instance();
-    const bool serve = QGuiApplication::focusObject() != &ATo || FInputMethodOff;
+    const bool serve = QGuiApplication::focusObject() != box || FInputMethodOff;
     if (serve)
-        application->_q_updateFocusObject(&ATo);
+        application->_q_updateFocusObject(box);
     FComposing = true;
     const bool taken = context->filterEvent(&AKey);
     FComposing = false;
