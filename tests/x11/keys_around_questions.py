@@ -128,6 +128,25 @@ class Desktop:
     def window_named(self, name):
         return self.session.xdotool("search", "--onlyvisible", "--name", f"^{name}$", check=False).stdout.split()
 
+    def add_players(self):
+        """The register's "Add players" clicked: the add-players window in
+        front, with the keyboard."""
+        self.click(REGISTER_ADD_PLAYERS)
+        wait_for("the add-players window", lambda: "Add players" in self.session.active_window_name())
+
+    def register_behind(self, stored):
+        """Opens the register with the keyboard in its Full name box and the
+        add-players window in front, which stores the name given; gives the
+        Full name box as it shows while the add-players window has the
+        keyboard, to be seen again so."""
+        self.session.xdotool("key", "ctrl+p")
+        wait_for("the register", self.shows_window_inside)
+        self.click(REGISTER_FULL_NAME)
+        self.add_players()
+        self.session.xdotool("key", "--delay", "60", *keys_of(stored + "\n"))
+        wait_for("the stored name", lambda: self.session.players() == [stored])
+        return self.area(REGISTER_FULL_NAME_BOX)
+
 
 def quick_add(program):
     stored = "Carl Cole"
@@ -137,16 +156,9 @@ def quick_add(program):
     firsts = ["Zoë", "Aimé", "Jürgen", "François"]
     with Session(program, INTERNATIONAL) as session:
         desktop = Desktop(session)
-        session.xdotool("key", "ctrl+p")
-        wait_for("the register", desktop.shows_window_inside)
         # The register's box that has the keyboard while the names are typed
         # into the window in front of it.
-        desktop.click(REGISTER_FULL_NAME)
-        desktop.click(REGISTER_ADD_PLAYERS)
-        wait_for("the add-players window", lambda: "Add players" in session.active_window_name())
-        session.xdotool("key", "--delay", "60", *keys_of(stored + "\n"))
-        wait_for("the stored name", lambda: session.players() == [stored])
-        behind = desktop.area(REGISTER_FULL_NAME_BOX)
+        behind = desktop.register_behind(stored)
 
         expected = [stored]
         seen = set()
@@ -180,17 +192,9 @@ def file_name(program):
     firsts = ["Zoë", "Aimé", "Jürgen", "François"]
     with Session(program, INTERNATIONAL) as session:
         desktop = Desktop(session)
-        session.xdotool("key", "ctrl+p")
-        wait_for("the register", desktop.shows_window_inside)
         # The register's box that has the keyboard while the file names are
-        # typed into the dialog in front of it, seen while the add-players
-        # window has the keyboard; a player to export.
-        desktop.click(REGISTER_FULL_NAME)
-        desktop.click(REGISTER_ADD_PLAYERS)
-        wait_for("the add-players window", lambda: "Add players" in session.active_window_name())
-        session.xdotool("key", "--delay", "60", *keys_of("Carl Cole\n"))
-        wait_for("the player", session.players)
-        behind = desktop.area(REGISTER_FULL_NAME_BOX)
+        # typed into the dialog in front of it; a player to export.
+        behind = desktop.register_behind("Carl Cole")
         menu_closed = desktop.area(REGISTER_EXPORT_CSV_ROW)
         folder = os.path.join(session.home, ".local/share/Tolvane")
         expected = []
@@ -205,8 +209,7 @@ def file_name(program):
                 desktop.click(REGISTER_EXPORT_CSV)
                 session.xdotool("key", "--delay", str(delay), *keys_of(name), "period", "c", "s", "v", "Return")
                 desktop.answer(f"the players exported of run {run} at {delay} ms", set(), "Return", name="Information")
-                desktop.click(REGISTER_ADD_PLAYERS)
-                wait_for("the add-players window", lambda: "Add players" in session.active_window_name())
+                desktop.add_players()
                 wait_for(f"the register's box behind the dialog as it was after run {run} at {delay} ms",
                          lambda: desktop.area(REGISTER_FULL_NAME_BOX) == behind)
         written = set(name for name in os.listdir(folder) if name.endswith(".csv"))
