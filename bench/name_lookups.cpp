@@ -10,10 +10,11 @@
 // player inserted with the next entry number of his type, the tournament and
 // its draw rows inserted. One lookup by name, as the same-name check of a
 // save runs it, in registers of 1,000 and 20,000 players of ASCII names and
-// of names beyond it. A team renamed in a file of 40,000 saved legs, half of
-// them naming a team of a like name: the plain side reads the old name and
-// runs the same rules through bare sqlite3, one pass over each table. A new
-// player saved in the register of 20,000 players.
+// of names beyond it. A team renamed in a file of 40,000 saved legs of 100
+// teams, one of them of a like name: the plain side reads the old name and
+// runs the same rules through bare sqlite3, the legs found through the index
+// of their team id and its own indexes of their name columns. A new player
+// saved in the register of 20,000 players.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/BenchRegister.h"
@@ -50,7 +51,7 @@ constexpr int kLookupPlayers = 20000;
 constexpr int kSameNameLookups = 100;
 constexpr int kTextDrawLines = 64;
 constexpr int kSavedLegs = 40000;
-constexpr int kTeamEntries = 200;
+constexpr int kRenameTeams = 100;
 
 // The full name FillRegister gives the player AIndex.
 QString StoredName(int AIndex)
@@ -498,9 +499,15 @@ void BM_DrawFileImportPlain(benchmark::State& AState)
 }
 BENCHMARK(BM_DrawFileImportPlain)->Unit(benchmark::kMillisecond);
 
-// A file of two teams of like names, kSavedLegs saved legs and kTeamEntries
-// pairs, each half naming one of the teams; made once for each side. The id
-// of the team renamed is kept in ATeam.
+// A file of kSavedLegs saved legs in matches of 20 legs between the teams
+// of kRenameTeams, each team on a hundredth of the legs, as play leaves
+// them: in a quarter of the matches a player's side (the team's id in
+// FTeamId, its name in FCountry), in a quarter a pair's (the pair's id), in
+// a quarter a team of four's in a team match (the entry's id, its name in
+// FPlayerName too), and a quarter of legs saved before legs carried an id.
+// Each team has two pairs and a team of four; the team renamed has a team
+// of a like name beside it. Made once for each side; the id of the team
+// renamed is kept in ATeam.
 DbConnection* RenameFile(bool APlain, int& ATeam)
 {
     static std::map<bool, std::unique_ptr<MatchFile>> files;
@@ -508,24 +515,32 @@ DbConnection* RenameFile(bool APlain, int& ATeam)
     if (!file) {
         file = std::make_unique<MatchFile>();
         DbConnection& db = file->Db();
+        const QString teams = QStringLiteral("SELECT Id,Name FROM Teams WHERE ShortName GLOB 'RT*'");
         const bool made =
-            db.Execute(QStringLiteral("INSERT INTO Teams (Name,ShortName) VALUES ('Strasse Pair','SP'),"
-                                      "('Stra\u00DFe Pair','SP2')"))
-            && db.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<?)"
-                                         " INSERT INTO Savedlegs (FCountry,FPlayerName,FMatchId,FLegnum) SELECT"
-                                         " CASE i%2 WHEN 0 THEN 'Strasse Pair' ELSE 'Stra\u00DFe Pair' END,'Player'||i,"
-                                         "i/2,1 FROM n"),
-                          {kSavedLegs})
-            && db.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<?)"
-                                         " INSERT INTO Pairs (TeamName,DisplayName,TeamId) SELECT"
-                                         " CASE i%2 WHEN 0 THEN 'Strasse Pair' ELSE 'Stra\u00DFe Pair' END,'Pair'||i,"
-                                         "(SELECT Id FROM Teams WHERE Name=CASE i%2 WHEN 0 THEN 'Strasse Pair'"
-                                         " ELSE 'Stra\u00DFe Pair' END COLLATE BINARY) FROM n"),
-                          {kTeamEntries});
+            db.Execute(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k+1 FROM n WHERE k<?-1)"
+                                      " INSERT INTO Teams (Name,ShortName) SELECT CASE k WHEN 0 THEN 'Strasse Pair'"
+                                      " WHEN 1 THEN 'Stra\u00DFe Pair' ELSE 'Club '||k END,'RT'||k FROM n"),
+                       {kRenameTeams})
+            && db.Execute(QStringLiteral("INSERT INTO Pairs (TeamName,DisplayName,TeamId) SELECT Name,'Pair '||Id,Id"
+                                         " FROM (%1) JOIN (SELECT 1 UNION ALL SELECT 2)")
+                              .arg(teams))
+            && db.Execute(QStringLiteral("INSERT INTO FourPersTeam (TeamName,Display,TeamId) SELECT Name,Name,Id"
+                                         " FROM (%1)")
+                              .arg(teams))
+            && db.Execute(
+                QStringLiteral(
+                    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<?-1),"
+                    " legs AS (SELECT i,i/40 AS m,(i/40/50)%4 AS kind,'RT'||((i/40*2+i%2)%?) AS team FROM n)"
+                    " INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FMatchType,FGametype,FTeamId,FCountry,"
+                    "FPlayerName) SELECT m+1,(i%40)/2+1,i%2,CASE kind WHEN 1 THEN 1 WHEN 2 THEN 2 ELSE 0 END,0,"
+                    " CASE kind WHEN 0 THEN t.Id WHEN 1 THEN (SELECT MIN(Id) FROM Pairs WHERE TeamId=t.Id)"
+                    " WHEN 2 THEN (SELECT Id FROM FourPersTeam WHERE TeamId=t.Id) ELSE 0 END,t.Name,"
+                    " CASE kind WHEN 2 THEN t.Name ELSE 'Player'||i END FROM legs JOIN Teams t ON t.ShortName=legs.team"),
+                {kSavedLegs, kRenameTeams});
         if (!made)
             return nullptr;
     }
-    ATeam = file->Db().ScalarValue(QStringLiteral("SELECT Id FROM Teams WHERE ShortName='SP'")).toInt();
+    ATeam = file->Db().ScalarValue(QStringLiteral("SELECT Id FROM Teams WHERE ShortName='RT0'")).toInt();
     return &file->Db();
 }
 
@@ -538,25 +553,6 @@ DbConnection* RenameFile(bool APlain, int& ATeam)
     renamed.SetTeamName(QStringLiteral("Strasse Pairs"));
     return bool(renamed.UpdateTeam(ATeam));
 }
-
-void BM_TeamRename(benchmark::State& AState)
-{
-    int team = 0;
-    DbConnection* db = RenameFile(false, team);
-    if (!db) {
-        AState.SkipWithError("no file");
-        return;
-    }
-    for (auto _ : AState) {
-        DbTransaction undone(*db);
-        if (!RenameTeam(*db, team)) {
-            AState.SkipWithError("rename failed");
-            return;
-        }
-    }
-    AState.counters["saved_legs"] = kSavedLegs;
-}
-BENCHMARK(BM_TeamRename)->Unit(benchmark::kMillisecond);
 
 // Runs a bare statement with the new name, the old name and the team id
 // bound as ?1, ?2 and ?3 where it has them; the first column of its first
@@ -573,10 +569,12 @@ int PlainStep(sqlite3* ADb, const std::string& ASql, const std::string& ANew, co
 }
 
 // The bare side of one rename, the timed part (`--toggle-collect='*PlainRename*'`):
-// the old name read and whether another team holds it, then each table in
-// one pass: the saved legs of a player's side by their team id, the rows of
-// an entry by its team id, the rest by the old name when no other team holds
-// it (through the index of FTeamId when nothing goes by name).
+// the old name read and whether another team holds it, the saved legs of a
+// player's side by their team id, the rows of an entry by its team id (the
+// rest by the old name when no other team holds it), and the other legs of
+// the old name through the plain side's own indexes of the name columns,
+// one column at a time, where the leg's id leads to the team (or to none,
+// when no other team holds the name).
 [[gnu::noinline]] void PlainRename(sqlite3* ADb, int ATeam)
 {
     const std::string newName = "Strasse Pairs";
@@ -594,33 +592,130 @@ int PlainStep(sqlite3* ADb, const std::string& ASql, const std::string& ANew, co
         byName ? "TeamId=?3 OR (IFNULL(TeamId,0)=0 AND TeamName=?2 COLLATE BINARY)" : "TeamId=?3";
     const std::string displayName = byName ? "DisplayName=?2 COLLATE BINARY AND IFNULL(TeamId,0) IN (0,?3)"
                                            : "DisplayName=?2 COLLATE BINARY AND TeamId=?3";
+    const auto entryTeam = [](const char* ATable) {
+        return "(SELECT TeamId FROM " + std::string(ATable) + " WHERE Id=FTeamId)";
+    };
+    const std::string legTeam =
+        "CASE WHEN " + playersSide + " THEN FTeamId WHEN IFNULL(FMatchType,0)=0 OR IFNULL(FGametype,0)=9 THEN "
+        + entryTeam("CountyTeam") + " WHEN FMatchType IN (1,5) THEN " + entryTeam("Pairs") + " WHEN FMatchType=2 THEN "
+        + entryTeam("FourPersTeam") + " WHEN FMatchType=4 THEN " + entryTeam("Triples") + " END";
+    const std::string ownLeg = " AND NOT (" + playersSide + " AND IFNULL(FTeamId,0)<>0) AND "
+                               + (byName ? "IFNULL(" + legTeam + ",0) IN (?3,0)" : legTeam + "=?3");
     std::vector<std::string> updates = {
         "UPDATE Savedlegs SET FCountry=?1 WHERE FTeamId=?3 AND " + playersSide,
         "UPDATE CountyTeam SET TeamName=CASE WHEN " + teamName + " THEN ?1 ELSE TeamName END,DisplayName=CASE WHEN "
             + displayName + " THEN ?1 ELSE DisplayName END WHERE " + teamName + " OR (" + displayName + ")"};
     for (const char* table : {"Pairs", "Triples", "FourPersTeam"})
         updates.push_back("UPDATE " + std::string(table) + " SET TeamName=?1 WHERE " + teamName);
-    if (byName) {
-        const std::string country = "FCountry=?2 COLLATE BINARY AND NOT (" + playersSide + " AND IFNULL(FTeamId,0)<>0)";
-        updates.push_back("UPDATE Savedlegs SET FCountry=CASE WHEN " + country
-                          + " THEN ?1 ELSE FCountry END,FPlayerName=CASE WHEN FPlayerName=?2 COLLATE BINARY THEN ?1"
-                            " ELSE FPlayerName END WHERE ("
-                          + country + ") OR FPlayerName=?2 COLLATE BINARY");
-    }
+    for (const char* column : {"FCountry", "FPlayerName"})
+        updates.push_back("UPDATE Savedlegs SET " + std::string(column) + "=?1 WHERE " + column + "=?2 COLLATE BINARY"
+                          + ownLeg);
     for (const std::string& sql : updates)
         PlainStep(ADb, sql, newName, oldName, ATeam);
 }
 
-void BM_TeamRenamePlain(benchmark::State& AState)
+// Every saved leg and entry as text, in the order of the rows, as AColumn
+// reads the first column of a statement's rows.
+template <class Column>
+std::vector<std::string> RenamedRows(Column AColumn)
+{
+    std::vector<std::string> rows;
+    for (const char* sql : {"SELECT Id||'|'||IFNULL(FCountry,'')||'|'||IFNULL(FPlayerName,'') FROM Savedlegs",
+                            "SELECT Id||'|'||IFNULL(TeamName,'')||'|'||IFNULL(DisplayName,'') FROM Pairs",
+                            "SELECT Id||'|'||IFNULL(TeamName,'') FROM FourPersTeam"})
+        AColumn(sql, rows);
+    return rows;
+}
+
+// The plain side's file open on a bare connection, with its own indexes of
+// the legs' name columns as stored in place of any the file was made with;
+// nullptr, with the benchmark skipped, when it does not open.
+sqlite3* BareRenameFile(benchmark::State& AState, int& ATeam)
+{
+    DbConnection* db = RenameFile(true, ATeam);
+    sqlite3* plain = nullptr;
+    if (!db || sqlite3_open_v2(db->FileName().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_exec(plain,
+                        "DROP INDEX IF EXISTS idxSavedlegsFCountry;DROP INDEX IF EXISTS idxSavedlegsFPlayerName;"
+                        "CREATE INDEX IF NOT EXISTS PlainLegCountry ON Savedlegs (FCountry COLLATE BINARY);"
+                        "CREATE INDEX IF NOT EXISTS PlainLegName ON Savedlegs (FPlayerName COLLATE BINARY)",
+                        nullptr, nullptr, nullptr)
+               != SQLITE_OK) {
+        sqlite3_close(plain);
+        AState.SkipWithError("no file");
+        return nullptr;
+    }
+    return plain;
+}
+
+// Both renames, each in a transaction rolled back, leave the same legs and
+// entries; otherwise the benchmark is skipped saying so. Checked once.
+bool RenamesAlike(benchmark::State& AState)
+{
+    static const bool alike = [&AState] {
+        int team = 0;
+        sqlite3* plain = BareRenameFile(AState, team);
+        DbConnection* db = RenameFile(false, team);
+        if (!plain || !db)
+            return false;
+        sqlite3_exec(plain, "BEGIN", nullptr, nullptr, nullptr);
+        PlainRename(plain, team);
+        const std::vector<std::string> plainRows = RenamedRows([plain](const char* ASql, auto& ARows) {
+            sqlite3_stmt* statement = Prepare(plain, ASql);
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                ARows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            sqlite3_finalize(statement);
+        });
+        sqlite3_exec(plain, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(plain);
+        std::vector<std::string> ourRows;
+        {
+            DbTransaction undone(*db);
+            if (!RenameTeam(*db, team))
+                return false;
+            ourRows = RenamedRows([db](const char* ASql, auto& ARows) {
+                DbQuery query(db);
+                query.Open(QString::fromLatin1(ASql));
+                for (query.First(); !query.Eof(); query.Next())
+                    ARows.push_back(query.Value(0).toString().toStdString());
+            });
+        }
+        return ourRows == plainRows;
+    }();
+    if (!alike)
+        AState.SkipWithError("the renames differ");
+    return alike;
+}
+
+void BM_TeamRename(benchmark::State& AState)
 {
     int team = 0;
-    DbConnection* db = RenameFile(true, team);
-    sqlite3* plain = nullptr;
-    if (!db
-        || sqlite3_open_v2(db->FileName().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    DbConnection* db = RenameFile(false, team);
+    if (!db) {
         AState.SkipWithError("no file");
         return;
     }
+    if (!RenamesAlike(AState))
+        return;
+    for (auto _ : AState) {
+        DbTransaction undone(*db);
+        if (!RenameTeam(*db, team)) {
+            AState.SkipWithError("rename failed");
+            return;
+        }
+    }
+    AState.counters["saved_legs"] = kSavedLegs;
+}
+BENCHMARK(BM_TeamRename)->Unit(benchmark::kMillisecond);
+
+void BM_TeamRenamePlain(benchmark::State& AState)
+{
+    int team = 0;
+    if (!RenamesAlike(AState))
+        return;
+    sqlite3* plain = BareRenameFile(AState, team);
+    if (!plain)
+        return;
     for (auto _ : AState) {
         sqlite3_exec(plain, "BEGIN", nullptr, nullptr, nullptr);
         PlainRename(plain, team);

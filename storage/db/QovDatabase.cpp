@@ -624,7 +624,8 @@ Result<void> TQovDatabase::upgradeSchema(int AFromVersion)
 {
     using Step = Result<void> (TQovDatabase::*)();
     static constexpr std::array<Step, SchemaVersion> kSteps = {
-        &TQovDatabase::CreateLookupIndexes,  // to 1
+        &TQovDatabase::CreateLookupIndexes,      // to 1
+        &TQovDatabase::CreateStoredTextIndexes,  // to 2
     };
     for (int version = std::max(AFromVersion, 0); version < SchemaVersion; ++version) {
         if (Result<void> stepped = (this->*kSteps[std::size_t(version)])(); !stepped)

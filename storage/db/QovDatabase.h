@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ namespace qov {
 class DbQuery;
 class DbTransaction;
 class StandaloneQuery;
+struct IndexDecl;
 struct TableDecl;
 
 // A database file of the program is never smaller: the engine writes whole
@@ -49,7 +51,7 @@ public:
     // The schema version that this program writes into a main file
     // (CreateAllTables). A file that says it has it is up to date; one that
     // says less is brought up to it by the upgrade steps (upgradeSchema).
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     // The number of tables a main file holds (sqlite_sequence not counted).
     // A file of the current version with fewer has lost a table and gets
     // the whole pass again, as any open of a file must make missing tables.
@@ -146,6 +148,9 @@ public:
     // Upgrade step to version 1: the indexes that the lookups of matches and
     // legs need (created when missing).
     Result<void> CreateLookupIndexes();
+    // Upgrade step to version 2: the indexes of the saved legs' names as
+    // stored, through which a team rename finds the legs of its old name.
+    Result<void> CreateStoredTextIndexes();
 
     // Table declarations of the main file. Each makes its table when missing
     // (with its indexes and default rows) or adds the missing columns, as its
@@ -244,6 +249,8 @@ private:
                               const std::function<Result<void>()>& ARows = {});
     // Runs the upgrade steps from AFromVersion up to SchemaVersion.
     Result<void> upgradeSchema(int AFromVersion);
+    // Creates each index of AIndexes that the file lacks.
+    Result<void> createIndexes(std::span<const IndexDecl> AIndexes);
     Result<void> declareEveryTable();
     // Runs one statement with its values; the engine's text on an error.
     Result<void> execute(const QString& ASql, const DbParams& AParams = {});

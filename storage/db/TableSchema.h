@@ -44,10 +44,13 @@ struct TableDecl {
 
 // An index that the lookups of a table need beyond the indexes it is made
 // with. Upgrade steps create these with "IF NOT EXISTS", so new and existing
-// files get them alike; the name is "idx", the table and the columns.
+// files get them alike; the name is "idx", the table and the columns. With a
+// collation its columns are ordered by it, not by their own (a text column's
+// NOCASE, which the connection registers).
 struct IndexDecl {
     QLatin1StringView table;
     std::span<const char* const> columns;
+    QLatin1StringView collation = {};
 };
 
 // The field list of a declaration, in column order.

@@ -144,6 +144,17 @@ constexpr IndexDecl kLookupIndexes[] = {
     {tables::TeamMatchLog, kTeamMatchLogLookup},
 };
 
+// The saved legs that hold a name as stored, through which a team rename
+// finds the legs of the team's old name: the text of a side's team in
+// FCountry, an entry's name in FPlayerName. Compared as stored (BINARY), an
+// index reads the same on every connection, whatever NOCASE it registers.
+constexpr const char* kSavedlegsCountryLookup[] = {savedlegs::FCountry.data()};
+constexpr const char* kSavedlegsPlayerNameLookup[] = {savedlegs::FPlayerName.data()};
+constexpr IndexDecl kStoredTextIndexes[] = {
+    {tables::Savedlegs, kSavedlegsCountryLookup, QLatin1StringView("BINARY")},
+    {tables::Savedlegs, kSavedlegsPlayerNameLookup, QLatin1StringView("BINARY")},
+};
+
 // Playing orders: match number, position in the first team, position in the
 // second team.
 struct Playorder {
@@ -236,12 +247,23 @@ Result<void> TQovDatabase::CreateTableMatchCue(bool AAutoincId)
 
 Result<void> TQovDatabase::CreateLookupIndexes()
 {
-    for (const IndexDecl& index : kLookupIndexes) {
+    return createIndexes(kLookupIndexes);
+}
+
+Result<void> TQovDatabase::CreateStoredTextIndexes()
+{
+    return createIndexes(kStoredTextIndexes);
+}
+
+Result<void> TQovDatabase::createIndexes(std::span<const IndexDecl> AIndexes)
+{
+    for (const IndexDecl& index : AIndexes) {
         QString name = QStringLiteral("idx") + index.table;
         QStringList columns;
         for (const char* column : index.columns) {
             name += QLatin1StringView(column);
-            columns << QuoteIdentifier(QString::fromLatin1(column));
+            columns << QuoteIdentifier(QString::fromLatin1(column))
+                           + (index.collation.isEmpty() ? QString() : QStringLiteral(" COLLATE ") + index.collation);
         }
         if (Result<void> made = execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                                             .arg(QuoteIdentifier(name), QuoteIdentifier(QString(index.table)),

@@ -238,9 +238,9 @@ Result<int> TTeam::UpdateTeam(int AId)
     const QString ownDisplayName = byName ? u"DisplayName=:Old COLLATE BINARY AND (TeamId=:Id OR IFNULL(TeamId,0)=0)"_s
                                           : u"DisplayName=:Old COLLATE BINARY AND TeamId=:Id"_s;
     // The legs of a player's side of the team through the index of FTeamId;
-    // the texts of the other legs in one pass for both name columns, which
-    // have no index: the name is compared first, so that a leg's team is
-    // looked up only for the rows of that name.
+    // the other legs that hold the old name through the indexes of both name
+    // columns as stored (the schema's upgrade to version 2), so that a leg's
+    // team is looked up only for the rows of that name.
     const QString namedLeg = u"%1=:Old COLLATE BINARY AND NOT (%2 AND IFNULL(FTeamId,0)<>0) AND "_s;
     const std::vector<QString> statements = {
         RenameColumns(tables::Savedlegs, {{savedlegsCol::FCountry, u"FTeamId=:Id AND "_s + playersSide}}),

@@ -44,19 +44,25 @@ const QStringList kIndexes = {
     QStringLiteral("idxDartsOutTheDate"),     QStringLiteral("idxDrawMatchId"),
     QStringLiteral("idxDrawMatchnum"),        QStringLiteral("idxDrawPlayerId"),
     QStringLiteral("idxDrawTournamentId"),    QStringLiteral("idxHitsMatchIdPlayerId"),
-    QStringLiteral("idxRestoreMatchId"),      QStringLiteral("idxSavedlegsFMatchId"),
-    QStringLiteral("idxSavedlegsFMatchIdFPlayerIdFLegnum"),
-    QStringLiteral("idxSavedlegsFPlayerId"),  QStringLiteral("idxSavedlegsFTeamId"),
-    QStringLiteral("idxScoresMatchIdLegnum"), QStringLiteral("idxSeedingPlayerId"),
-    QStringLiteral("idxSeedingTournamentId"), QStringLiteral("idxSingleStatsMatchId"),
-    QStringLiteral("idxSingleStatsPlayerId"), QStringLiteral("idxTeamMatchLogMatchId"),
+    QStringLiteral("idxRestoreMatchId"),      QStringLiteral("idxSavedlegsFCountry"),
+    QStringLiteral("idxSavedlegsFMatchId"),   QStringLiteral("idxSavedlegsFMatchIdFPlayerIdFLegnum"),
+    QStringLiteral("idxSavedlegsFPlayerId"),  QStringLiteral("idxSavedlegsFPlayerName"),
+    QStringLiteral("idxSavedlegsFTeamId"),    QStringLiteral("idxScoresMatchIdLegnum"),
+    QStringLiteral("idxSeedingPlayerId"),     QStringLiteral("idxSeedingTournamentId"),
+    QStringLiteral("idxSingleStatsMatchId"),  QStringLiteral("idxSingleStatsPlayerId"),
+    QStringLiteral("idxTeamMatchLogMatchId"),
 };
 
-// The lookup indexes that the upgrade to schema version 1 adds to every file.
+// The indexes that the upgrade steps add to every file: the lookups of
+// version 1, the saved legs' names as stored of version 2.
 const QStringList kLookupIndexes = {
-    QStringLiteral("idxHitsMatchIdPlayerId"), QStringLiteral("idxRestoreMatchId"),
-    QStringLiteral("idxSavedlegsFMatchIdFPlayerIdFLegnum"), QStringLiteral("idxScoresMatchIdLegnum"),
+    QStringLiteral("idxHitsMatchIdPlayerId"),
+    QStringLiteral("idxRestoreMatchId"),
+    QStringLiteral("idxSavedlegsFMatchIdFPlayerIdFLegnum"),
+    QStringLiteral("idxScoresMatchIdLegnum"),
     QStringLiteral("idxTeamMatchLogMatchId"),
+    QStringLiteral("idxSavedlegsFCountry"),
+    QStringLiteral("idxSavedlegsFPlayerName"),
 };
 
 // Every table of a new main file: its columns in order with the code of
@@ -495,6 +501,44 @@ TEST_F(SchemaTest, SchemaVersionTellsWhetherTheFileIsLookedAt)
     }
     ASSERT_TRUE(Upgrade(file));
     EXPECT_EQ(Connect(file)->SchemaVersion(), TQovDatabase::SchemaVersion + 1);
+}
+
+// A file as the build before leaves it: version 1, every table and index
+// but the saved legs' name indexes. The upgrade adds them and changes no row;
+// the file stays whole.
+TEST_F(SchemaTest, FileOfVersionOneGetsTheLegNameIndexesAndKeepsItsRows)
+{
+    const QString file = NewDatabase(QStringLiteral("version1.qov"));
+    const QString kLegs = QStringLiteral("SELECT ID||'|'||IFNULL(FCountry,'-')||'|'||IFNULL(FPlayerName,'-')||'|'"
+                                         "||IFNULL(FTeamId,'-') FROM Savedlegs ORDER BY ID");
+    QStringList rows;
+    {
+        auto connection = Connect(file);
+        DbConnection& db = *connection;
+        Exec(db, QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FCountry,FPlayerName,FTeamId) VALUES"
+                                " (1,1,'Harbour DC','Sam Lee',88),(1,1,'harbour dc',NULL,0),(2,1,NULL,'Café Olé',3)"));
+        Exec(db, QStringLiteral("DROP INDEX idxSavedlegsFCountry"));
+        Exec(db, QStringLiteral("DROP INDEX idxSavedlegsFPlayerName"));
+        ASSERT_TRUE(db.SetSchemaVersion(1));
+        rows = Column(db, kLegs);
+    }
+    QString error;
+    ASSERT_TRUE(Upgrade(file, &error)) << error.toStdString();
+    auto connection = Connect(file);
+    EXPECT_EQ(Indexes(*connection), kIndexes);
+    EXPECT_EQ(connection->SchemaVersion(), TQovDatabase::SchemaVersion);
+    EXPECT_EQ(Column(*connection, kLegs), rows);
+    EXPECT_EQ(connection->ScalarValue(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    // The names compare as before: without regard to case but where the
+    // statement asks for the text as stored.
+    EXPECT_EQ(Column(*connection, QStringLiteral("SELECT ID FROM Savedlegs WHERE FCountry='HARBOUR DC' ORDER BY ID")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(
+        Column(*connection, QStringLiteral("SELECT ID FROM Savedlegs WHERE FCountry='harbour dc' COLLATE BINARY")),
+        QStringList{QStringLiteral("2")});
+    EXPECT_EQ(
+        Column(*connection, QStringLiteral("SELECT ID FROM Savedlegs WHERE FPlayerName='Café Olé' COLLATE BINARY")),
+        QStringList{QStringLiteral("3")});
 }
 
 TEST_F(SchemaTest, OlderTeamsTableIsRepaired)
