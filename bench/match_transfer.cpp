@@ -1,4 +1,4 @@
-// Matches imported from another database file: 100 and 400 singles matches
+// Matches imported from another database file: 100, 400 and 1,600 singles matches
 // of 20 legs each (with their statistics, checkouts and throws at doubles)
 // between 40 players, copied in one import (one transaction) into a database
 // whose register holds half of those players among 10,000 others, so that
@@ -361,6 +361,21 @@ void RunTransfer(benchmark::State& AState, Import AImport)
     rounds.Report(AState);
 }
 
+// One import through the program's layers, the timed part: a function of
+// its own, so that callgrind counts it alone
+// (`--toggle-collect='*LayeredImportRound*'`).
+[[gnu::noinline]] QString LayeredImportRound(const TransferSource& ASource, DbConnection& ATarget,
+                                             bench::StatementCount& ASourceCount)
+{
+    return ImportThroughLayers(ASource, ATarget, ASourceCount);
+}
+
+// One plain import, the timed part (`--toggle-collect='*BareImportRound*'`).
+[[gnu::noinline]] void BareImportRound(const TransferSource& ASource, const QString& AFile, TransferRounds& ARounds)
+{
+    ImportPlain(ASource, AFile, ARounds.SourceCount, ARounds.TargetCount);
+}
+
 void BM_ImportMatchesFromDatabase(benchmark::State& AState)
 {
     RunTransfer(AState, [&AState](const TransferSource& ASource, const QString& AFile, TransferRounds& ARounds) {
@@ -371,7 +386,7 @@ void BM_ImportMatchesFromDatabase(benchmark::State& AState)
         FillNameKeys(target);
         ARounds.TargetCount.Watch(target);
         AState.ResumeTiming();
-        const QString failure = ImportThroughLayers(ASource, target, ARounds.SourceCount);
+        const QString failure = LayeredImportRound(ASource, target, ARounds.SourceCount);
         ARounds.TargetCount.Stop();
         if (!failure.isEmpty())
             AState.SkipWithError(failure.toStdString().c_str());
@@ -381,6 +396,7 @@ void BM_ImportMatchesFromDatabase(benchmark::State& AState)
 BENCHMARK(BM_ImportMatchesFromDatabase)
     ->Arg(100)
     ->Arg(400)
+    ->Arg(1600)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->Repetitions(5);
@@ -388,13 +404,14 @@ BENCHMARK(BM_ImportMatchesFromDatabase)
 void BM_ImportMatchesFromDatabasePlain(benchmark::State& AState)
 {
     RunTransfer(AState, [](const TransferSource& ASource, const QString& AFile, TransferRounds& ARounds) {
-        ImportPlain(ASource, AFile, ARounds.SourceCount, ARounds.TargetCount);
+        BareImportRound(ASource, AFile, ARounds);
         return true;
     });
 }
 BENCHMARK(BM_ImportMatchesFromDatabasePlain)
     ->Arg(100)
     ->Arg(400)
+    ->Arg(1600)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->Repetitions(5);

@@ -385,6 +385,20 @@ void TQovImportPlayers::SetPlayer2(std::unique_ptr<TQovPlayer> AValue)
     FPlayer2 = std::move(AValue);
 }
 
+void TQovImportPlayers::KeepSides(bool AKeepLeft, bool AKeepRight)
+{
+    if (!AKeepLeft) {
+        FPlayer1.reset();
+        FPair1.reset();
+        FTeamdata1.reset();
+    }
+    if (!AKeepRight) {
+        FPlayer2.reset();
+        FPair2.reset();
+        FTeamdata2.reset();
+    }
+}
+
 std::vector<TRegisterPlayer> TQovImportPlayers::SourcePlayers() const
 {
     std::vector<TRegisterPlayer> players;

@@ -75,6 +75,11 @@ public:
     void SetPlayer2(std::unique_ptr<TQovPlayer> AValue);
     TQovIds& Team() { return FTeam; }
 
+    // Drops the records of the left side (Player1, Pair1, Teamdata1) unless
+    // AKeepLeft, and of the right side unless AKeepRight: a side dropped is
+    // empty until it is filled again.
+    void KeepSides(bool AKeepLeft, bool AKeepRight);
+
     // Every player the sides name, as the source spells him and with his id
     // there, left side first: those of the singles, pairs and entries filled
     // (RegisterImport::ClaimOwnRows).

@@ -27,8 +27,10 @@
 
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace qov {
@@ -168,6 +170,27 @@ using TMappedSides = std::pair<TMappedSide, TMappedSide>;
 // side mapped already, which is then neither read nor mapped again.
 using TAskedSide = std::optional<int>;
 
+// The sides of a match as its claim loaded them from the giving file: their
+// records, and the ids of the sides they hold (0 for a side not loaded).
+struct TLoadedSides {
+    int Kind = 0;
+    int Left = 0;
+    int Right = 0;
+    std::unique_ptr<TQovImportPlayers> Sides = std::make_unique<TQovImportPlayers>();
+};
+
+// Gives the records of the asked sides in ALoaded: as the claim loaded them
+// where it loaded the side asked, the others read from the giving file by
+// AFill(records, left id, right id), an id of 0 reading none.
+template <class TFill>
+Result<void> LoadAskedSides(TLoadedSides& ALoaded, TAskedSide ALeft, TAskedSide ARight, TFill AFill)
+{
+    const bool keepLeft = ALoaded.Left > 0 && ALeft == ALoaded.Left;
+    const bool keepRight = ALoaded.Right > 0 && ARight == ALoaded.Right;
+    ALoaded.Sides->KeepSides(keepLeft, keepRight);
+    return AFill(*ALoaded.Sides, keepLeft ? 0 : ALeft.value_or(0), keepRight ? 0 : ARight.value_or(0));
+}
+
 // The old and new ids of the members of an entry (of a pairs entry its
 // pairs).
 std::map<int, int> MemberIds(const TQovTeamData& AEntry, bool APairs)
@@ -194,12 +217,9 @@ std::map<int, int> PairPlayerIds(const TQovTeamData& AEntry)
     return ids;
 }
 
-Result<TMappedSides> MapSinglesSides(int AMatchId, TAskedSide ALeft, TAskedSide ARight, DbConnection& ASource,
+Result<TMappedSides> MapSinglesSides(int AMatchId, TAskedSide ALeft, TAskedSide ARight, TQovImportPlayers& map,
                                      RegisterImport& APlayers, DbConnection& ATarget)
 {
-    TQovImportPlayers map;
-    if (const Result<void> read = map.FillSingles(ALeft.value_or(0), ARight.value_or(0), ASource); !read)
-        return Failure{read.error()};
     for (const auto& [player, id] : {std::pair{&map.Player1(), ALeft}, std::pair{&map.Player2(), ARight}})
         if (id && (*id <= 0 || player->PlayerId() != *id))
             return NotHeld(AMatchId, u"player"_s, *id);
@@ -214,12 +234,9 @@ Result<TMappedSides> MapSinglesSides(int AMatchId, TAskedSide ALeft, TAskedSide 
     return TMappedSides{side(map.Player1(), oldTexts[0]), side(map.Player2(), oldTexts[1])};
 }
 
-Result<TMappedSides> MapPairsSides(int AMatchId, TAskedSide ALeft, TAskedSide ARight, DbConnection& ASource,
+Result<TMappedSides> MapPairsSides(int AMatchId, TAskedSide ALeft, TAskedSide ARight, TQovImportPlayers& map,
                                    RegisterImport& APlayers, DbConnection& ATarget)
 {
-    TQovImportPlayers map;
-    if (const Result<void> read = map.FillPairs(ALeft.value_or(0), ARight.value_or(0), ASource); !read)
-        return Failure{read.error()};
     for (const auto& [pair, id] : {std::pair{&map.Pair1(), ALeft}, std::pair{&map.Pair2(), ARight}}) {
         if (!id)
             continue;
@@ -242,11 +259,8 @@ Result<TMappedSides> MapPairsSides(int AMatchId, TAskedSide ALeft, TAskedSide AR
 }
 
 Result<TMappedSides> MapEntrySides(int AMatchId, TAskedSide ALeft, TAskedSide ARight, TSaveTeamtype AType,
-                                   DbConnection& ASource, RegisterImport& APlayers, DbConnection& ATarget)
+                                   TQovImportPlayers& map, RegisterImport& APlayers, DbConnection& ATarget)
 {
-    TQovImportPlayers map;
-    if (const Result<void> read = map.FillTeams(ALeft.value_or(0), ARight.value_or(0), ASource, AType); !read)
-        return Failure{read.error()};
     const bool pairs = AType == TSaveTeamtype::stSuperLeaguePairs;
     for (const auto& [entry, id] : {std::pair{&map.Teamdata1(), ALeft}, std::pair{&map.Teamdata2(), ARight}}) {
         if (!id)
@@ -653,6 +667,17 @@ int SideKind(const TQovImpmatchData& AKind)
     return entries ? 2 + int(*entries) : AKind.MatchType() == 1 ? 1 : 0;
 }
 
+// Loads the sides of the ids ALeft and ARight (0: none) of a match of the
+// kind AKind from the giving file ASource into ASides.
+Result<void> FillSides(TQovImportPlayers& ASides, const TQovImpmatchData& AKind, int ALeft, int ARight,
+                       DbConnection& ASource)
+{
+    const std::optional<TSaveTeamtype> entries = EntriesOf(AKind);
+    return entries                  ? ASides.FillTeams(ALeft, ARight, ASource, *entries)
+           : AKind.MatchType() == 1 ? ASides.FillPairs(ALeft, ARight, ASource)
+                                    : ASides.FillSingles(ALeft, ARight, ASource);
+}
+
 // Copies matches of one file into another, within the caller's transaction
 // of the receiving file. Each participant (a player, pair or entry of the
 // giving file) is found or added in the receiving file once, however many
@@ -678,11 +703,14 @@ public:
         FPlayers.LoadByName();
         return {};
     }
-    // Lets the players of the match AMatchId claim their stored rows
-    // (RegisterImport::ClaimOwnRows): every match asked is claimed before
-    // the first is copied, so that no match takes a row that a player of a
-    // later one holds exactly.
-    Result<void> Claim(int AMatchId);
+    // Lets the players of the matches AMatchIds claim their stored rows
+    // (RegisterImport::ClaimOwnRows) in their order: every match asked is
+    // claimed before the first is copied, so that no match takes a row that
+    // a player of a later one holds exactly. The legs of all of them are read
+    // at once, and the records of the sides loaded are kept for their
+    // copies. The claims end at a match that cannot be read, which its copy
+    // refuses.
+    void Claim(std::span<const int> AMatchIds);
     // Copies the match AMatchId; its new id.
     Result<int> Copy(int AMatchId, bool AUpdateDraw);
     // The title of the match last copied (as far as it was read), else its
@@ -690,6 +718,8 @@ public:
     const QString& Title() const { return FTitle; }
 
 private:
+    // The claim of one match, whose legs' side columns ALegs holds.
+    Result<void> ClaimMatch(int AMatchId, const TExchangeStore& ALegs);
     Result<TParticipants> Participants(const TQovImpmatchData& AKind, const TExchangeStore& ALegs, int AMatchId);
 
     DbConnection& FSource;
@@ -703,6 +733,8 @@ private:
     // (SideKind) and id in the giving file.
     std::map<std::pair<int, int>, TMappedSide> FSides;
     std::set<std::pair<int, int>> FClaimedSides;
+    // The sides each match's claim loaded, by the match's id.
+    std::map<int, TLoadedSides> FLoadedSides;
     QString FTitle;
 };
 
@@ -738,10 +770,7 @@ Result<QString> MatchCopier::Refusal(int AMatchId, const TRegisterTextFaults& AF
         fault = AFaults.Stopping(sideTable, right);
     if (!fault) {
         TQovImportPlayers sides;
-        const Result<void> filled = entries                 ? sides.FillTeams(left, right, FSource, *entries)
-                                    : kind.MatchType() == 1 ? sides.FillPairs(left, right, FSource)
-                                                            : sides.FillSingles(left, right, FSource);
-        if (!filled)
+        if (const Result<void> filled = FillSides(sides, kind, left, right, FSource); !filled)
             return Failure{filled.error()};
         for (const TRegisterPlayer& player : sides.SourcePlayers())
             if (!fault)
@@ -759,34 +788,44 @@ Result<QString> MatchCopier::Refusal(int AMatchId, const TRegisterTextFaults& AF
         title, AFileName, fault->Text(), stops);
 }
 
-Result<void> MatchCopier::Claim(int AMatchId)
+void MatchCopier::Claim(std::span<const int> AMatchIds)
+{
+    const Result<TMatchLegSides> read =
+        ReadMatchesLegSides(FSource, std::vector<int>(AMatchIds.begin(), AMatchIds.end()), kMaxMatchRows);
+    if (!read)
+        return;
+    const TExchangeStore none;
+    for (const int match : AMatchIds) {
+        const auto legs = read.value().find(match);
+        if (legs != read.value().end() && !legs->second)
+            return;
+        if (!ClaimMatch(match, legs == read.value().end() ? none : legs->second.value()))
+            return;
+    }
+}
+
+Result<void> MatchCopier::ClaimMatch(int AMatchId, const TExchangeStore& ALegs)
 {
     // The legs name the sides: the rest is read when the match is copied.
-    const Result<TExchangeStore> read = ReadMatchLegSides(FSource, AMatchId, kMaxMatchRows);
-    if (!read)
-        return Failure{read.error()};
-    const TExchangeStore& legs = read.value();
-    if (legs.Rows.Count() == 0)
+    if (ALegs.Rows.Count() == 0)
         return {};
     TQovImpmatchData kind;
-    const RowColumns columns(legs);
+    const RowColumns columns(ALegs);
     kind.FillData(columns.Int(0, u"FMatchType"_s), columns.Int(0, u"FGametype"_s));
-    const auto [left, right] = LastLegSides(legs, SideIdColumn(kind));
-    const std::optional<TSaveTeamtype> entries = EntriesOf(kind);
+    const auto [left, right] = LastLegSides(ALegs, SideIdColumn(kind));
     // A side that an earlier match claimed for has its rows or none: it
     // is not read again.
-    const auto unclaimed = [&](int ASide) { return FClaimedSides.insert({SideKind(kind), ASide}).second ? ASide : 0; };
+    const int sideKind = SideKind(kind);
+    const auto unclaimed = [&](int ASide) { return FClaimedSides.insert({sideKind, ASide}).second ? ASide : 0; };
     const int claimLeft = unclaimed(left);
     const int claimRight = unclaimed(right);
     if (claimLeft <= 0 && claimRight <= 0)
         return {};
-    TQovImportPlayers sides;
-    const Result<void> filled = entries                 ? sides.FillTeams(claimLeft, claimRight, FSource, *entries)
-                                : kind.MatchType() == 1 ? sides.FillPairs(claimLeft, claimRight, FSource)
-                                                        : sides.FillSingles(claimLeft, claimRight, FSource);
-    if (!filled)
+    TLoadedSides loaded{sideKind, claimLeft, claimRight};
+    if (const Result<void> filled = FillSides(*loaded.Sides, kind, claimLeft, claimRight, FSource); !filled)
         return filled;
-    FPlayers.ClaimOwnRows(sides.SourcePlayers());
+    FPlayers.ClaimOwnRows(loaded.Sides->SourcePlayers());
+    FLoadedSides.try_emplace(AMatchId, std::move(loaded));
     return FPlayers.ReadFailure();
 }
 
@@ -798,14 +837,25 @@ Result<TParticipants> MatchCopier::Participants(const TQovImpmatchData& AKind, c
     const auto [left, right] = LastLegSides(ALegs, SideIdColumn(AKind));
     const std::optional<TSaveTeamtype> entries = EntriesOf(AKind);
     const int kind = SideKind(AKind);
+    // The sides the match's claim loaded, used once.
+    TLoadedSides loaded;
+    if (auto claimed = FLoadedSides.extract(AMatchId); claimed && claimed.mapped().Kind == kind)
+        loaded = std::move(claimed.mapped());
     auto known = std::pair{FSides.find({kind, left}), FSides.find({kind, right})};
     if (known.first == FSides.end() || known.second == FSides.end()) {
         const TAskedSide askLeft = known.first == FSides.end() ? TAskedSide(left) : std::nullopt;
         const TAskedSide askRight = known.second == FSides.end() ? TAskedSide(right) : std::nullopt;
+        const Result<void> read =
+            LoadAskedSides(loaded, askLeft, askRight, [&](TQovImportPlayers& ASides, int AIdLeft, int AIdRight) {
+                return FillSides(ASides, AKind, AIdLeft, AIdRight, FSource);
+            });
+        if (!read)
+            return Failure{read.error()};
+        TQovImportPlayers& map = *loaded.Sides;
         const Result<TMappedSides> mapped =
-            entries     ? MapEntrySides(AMatchId, askLeft, askRight, *entries, FSource, FPlayers, FTarget)
-            : kind == 1 ? MapPairsSides(AMatchId, askLeft, askRight, FSource, FPlayers, FTarget)
-                        : MapSinglesSides(AMatchId, askLeft, askRight, FSource, FPlayers, FTarget);
+            entries     ? MapEntrySides(AMatchId, askLeft, askRight, *entries, map, FPlayers, FTarget)
+            : kind == 1 ? MapPairsSides(AMatchId, askLeft, askRight, map, FPlayers, FTarget)
+                        : MapSinglesSides(AMatchId, askLeft, askRight, map, FPlayers, FTarget);
         if (!mapped)
             return Failure{mapped.error()};
         if (askLeft)
@@ -947,9 +997,7 @@ Result<TImportedMatches> CopyMatches(DbConnection& ASource, DbConnection& ATarge
         if (const Result<void> loaded = copier.LoadTarget(); !loaded)
             return Failure{loaded.error()};
         // A match that cannot be read is refused by its copy, below.
-        for (std::size_t match = 0; match < count; ++match)
-            if (!copier.Claim(matches[match]))
-                break;
+        copier.Claim(std::span(matches).first(count));
         for (std::size_t match = 0; match < count; ++match) {
             const Result<int> copy = copier.Copy(matches[match], AUpdateDraw);
             if (!copy) {

@@ -54,4 +54,28 @@ Result<std::vector<Row>> StreamRowsOf(DbConnection& AConnection, const QString& 
     return rows;
 }
 
+// Calls ARow on each row of ASelect (a statement ending in an id column)
+// for the ids AIds (each once), reading them with one statement whatever
+// their number: the ids are bound as one list, and the rows are read one
+// after another straight from the engine. AOrder (an ORDER BY clause)
+// follows the list.
+template <class TRowCall>
+Result<void> ReadRowsOfIds(DbConnection& AConnection, const QString& ASelect, const std::vector<int>& AIds,
+                           TRowCall ARow, const QString& AOrder = QString())
+{
+    if (AIds.empty())
+        return {};
+    QString list;
+    list.reserve(qsizetype(AIds.size()) * 6 + 2);
+    for (const int id : AIds)
+        list += (list.isEmpty() ? u'[' : u',') + QString::number(id);
+    list += u']';
+    DbRowStream rows(AConnection, ASelect + QStringLiteral(" IN (SELECT value FROM json_each(?))") + AOrder, {list});
+    while (rows.Next())
+        ARow(rows);
+    if (!rows.Error().isEmpty())
+        return Failure{rows.Error()};
+    return {};
+}
+
 }  // namespace qov

@@ -5,6 +5,7 @@
 #include "platform/DbQuery.h"
 #include "platform/DbRowStream.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/RowReads.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
@@ -46,29 +47,6 @@ template <class TRow>
 TDrawEntry SingleOfRow(const TRow& AQuery, TSinglesnameshow AStyle)
 {
     return TDrawEntry{AQuery.AsInteger(scId), SinglesName(SinglePartsOfRow(AQuery), AStyle)};
-}
-
-// Calls ARow on each row of ASelect (a statement ending in an id column)
-// for the ids AIds (each once), reading them with one statement whatever
-// their number: the ids are bound as one list, and the rows are read one
-// after another straight from the engine.
-template <class TRowCall>
-Result<void> ReadRowsOfIds(DbConnection& AConnection, const QString& ASelect, const std::vector<int>& AIds,
-                           TRowCall ARow)
-{
-    if (AIds.empty())
-        return {};
-    QString list;
-    list.reserve(qsizetype(AIds.size()) * 6 + 2);
-    for (const int id : AIds)
-        list += (list.isEmpty() ? u'[' : u',') + QString::number(id);
-    list += u']';
-    DbRowStream rows(AConnection, ASelect + QStringLiteral(" IN (SELECT value FROM json_each(?))"), {list});
-    while (rows.Next())
-        ARow(rows);
-    if (!rows.Error().isEmpty())
-        return Failure{rows.Error()};
-    return {};
 }
 
 Result<TDrawEntry> LoadSingle(DbConnection& AConnection, int AId, TSinglesnameshow AStyle)

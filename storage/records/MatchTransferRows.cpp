@@ -7,6 +7,7 @@
 #include "platform/DbTransaction.h"
 #include "platform/TextPoints.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/RowReads.h"
 #include "storage/db/TableNames.h"
 
 #include <algorithm>
@@ -148,6 +149,15 @@ namespace {
 
 constexpr char kSavedlegsSql[] = "SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside,Id LIMIT ?";
 
+// The refusal of a match whose table ATable holds more than AMaxRows rows
+// of it.
+Failure TooManyRows(int AMatchId, int AMaxRows, QLatin1StringView ATable)
+{
+    return Failure{
+        u"The match %1 has more than %2 rows in the table %3; it was not imported."_s.arg(AMatchId).arg(AMaxRows).arg(
+            ATable)};
+}
+
 // The rows of ATable that ASql gives for the match, refused beyond AMaxRows.
 Result<TExchangeStore> MatchRowsOf(DbConnection& AConnection, QLatin1StringView ATable, const char* ASql, int AMatchId,
                                    int AMaxRows)
@@ -157,26 +167,67 @@ Result<TExchangeStore> MatchRowsOf(DbConnection& AConnection, QLatin1StringView 
     if (!table)
         return Failure{table.error()};
     if (table.value().Rows.Count() > AMaxRows)
-        return Failure{u"The match %1 has more than %2 rows in the table %3; it was not imported."_s.arg(AMatchId)
-                           .arg(AMaxRows)
-                           .arg(ATable)};
+        return TooManyRows(AMatchId, AMaxRows, ATable);
     return table;
 }
+
+// The columns of the saved legs that name a match's sides, and their order
+// within a match.
+constexpr QLatin1StringView kLegSideColumns("FMatchType,FGametype,FScoreside,FPlayerId,FTeamId");
+constexpr QLatin1StringView kLegOrder("FLegnum,FScoreside,Id");
 
 }  // namespace
 
 Result<TExchangeStore> ReadMatchLegSides(DbConnection& AConnection, int AMatchId, int AMaxRows)
 {
-    Result<TExchangeStore> sides =
-        MatchRowsOf(AConnection, tables::Savedlegs,
-                    "SELECT FMatchType,FGametype,FScoreside,FPlayerId,FTeamId FROM Savedlegs WHERE FMatchId=?"
-                    " ORDER BY FLegnum,FScoreside,Id LIMIT ?",
-                    AMatchId, AMaxRows);
+    const QByteArray sql =
+        u"SELECT %1 FROM Savedlegs WHERE FMatchId=? ORDER BY %2 LIMIT ?"_s.arg(kLegSideColumns, kLegOrder).toLatin1();
+    Result<TExchangeStore> sides = MatchRowsOf(AConnection, tables::Savedlegs, sql.constData(), AMatchId, AMaxRows);
     // A file of an earlier build may lack one of the columns: its rows are
     // read whole.
     if (sides)
         return sides;
     return MatchRowsOf(AConnection, tables::Savedlegs, kSavedlegsSql, AMatchId, AMaxRows);
+}
+
+Result<TMatchLegSides> ReadMatchesLegSides(DbConnection& AConnection, const std::vector<int>& AMatchIds, int AMaxRows)
+{
+    // The rows of each match, the match id first, up to one beyond the
+    // bound.
+    const auto readColumns = [&](const QString& AColumns) -> Result<std::map<int, TExchangeStore>> {
+        std::map<int, TExchangeStore> matches;
+        const Result<void> streamed = ReadRowsOfIds(
+            AConnection, u"SELECT FMatchId,%1 FROM Savedlegs WHERE FMatchId"_s.arg(AColumns), AMatchIds,
+            [&](const DbRowStream& ARow) {
+                TExchangeStore& legs = matches[ARow.AsInteger(0)];
+                if (legs.Rows.Count() == 0) {
+                    legs.Name = tables::Savedlegs;
+                    legs.Columns = ARow.ColumnNames();
+                    legs.Rows.Clear(int(legs.Columns.size()));
+                }
+                if (legs.Rows.Count() <= AMaxRows)
+                    ARow.AppendRow(legs.Rows);
+            },
+            u" ORDER BY FMatchId,%1"_s.arg(kLegOrder));
+        if (!streamed)
+            return Failure{streamed.error()};
+        return matches;
+    };
+    Result<std::map<int, TExchangeStore>> read = readColumns(kLegSideColumns);
+    // A file of an earlier build may lack one of the columns: its rows are
+    // read whole.
+    if (!read)
+        read = readColumns(u"*"_s);
+    if (!read)
+        return Failure{read.error()};
+    TMatchLegSides sides;
+    for (auto& [match, legs] : read.take()) {
+        if (legs.Rows.Count() > AMaxRows)
+            sides.emplace(match, TooManyRows(match, AMaxRows, tables::Savedlegs));
+        else
+            sides.emplace(match, std::move(legs));
+    }
+    return sides;
 }
 
 Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int AMatchId, int AMaxRows)

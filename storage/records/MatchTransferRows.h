@@ -73,6 +73,11 @@ Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int 
 // FGametype, and each leg's FScoreside, FPlayerId and FTeamId; every column
 // of a file that lacks one of these), read and bounded as the rows above.
 Result<TExchangeStore> ReadMatchLegSides(DbConnection& AConnection, int AMatchId, int AMaxRows);
+// The same for each of the matches AMatchIds, in one reading for all of
+// them: by match id, a match without legs left out, a match beyond AMaxRows
+// refused as above.
+using TMatchLegSides = std::map<int, Result<TExchangeStore>>;
+Result<TMatchLegSides> ReadMatchesLegSides(DbConnection& AConnection, const std::vector<int>& AMatchIds, int AMaxRows);
 
 // The column of ATable named AColumn in any letter case; -1 when it has none.
 int TransferColumn(const TExchangeStore& ATable, const QString& AColumn);

@@ -1569,6 +1569,27 @@ TEST_F(MatchTransferTest, TheMatchesOfOneImportAreCreditedAlikeInEveryOrder)
     }
 }
 
+// The legs of the matches of one import are read for their claims at once:
+// a match among them with more leg rows than a stored match holds stops the
+// import at it, and the matches before it land as they would alone.
+TEST_F(MatchTransferTest, AMatchOfTooManyLegRowsInAListStopsTheImportAtIt)
+{
+    PlaySingles();
+    const int first = Match;
+    const int crowded = CopyOfTheMatch(Db(), Match, 1);
+    const int last = CopyOfTheMatch(Db(), Match, 2);
+    Exec(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId) WITH RECURSIVE n(i) AS (SELECT 1"
+         " UNION ALL SELECT i+1 FROM n WHERE i<2000) SELECT %1,1+i/2,i%2,1+i%2 FROM n"_s.arg(crowded));
+    auto target = NewFile(u"target.qov"_s);
+    const Result<TImportedMatches> imported = ImportMatchesFromDatabase({first, crowded, last}, false, Db(), *target);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    ASSERT_EQ(imported.value().Ids.size(), 1u);
+    EXPECT_TRUE(imported.value().Failure.contains(u"has more than 1998 rows in the table Savedlegs"_s))
+        << imported.value().Failure.toStdString();
+    EXPECT_EQ(MatchDump(*target, imported.value().Ids[0]), MatchDump(Db(), first));
+    EXPECT_EQ(TableCount(*target, u"Matchlog"_s), 1);
+}
+
 // Two players of the source whose names differ only in how their letters are
 // composed ("José" with "é" and with "e" and a combining acute) are two
 // players: into an empty register each gets a row of his own spelling, and a
