@@ -31,8 +31,8 @@ namespace qov {
 // connection. A row is found by name with the function NameLevel
 // (platform/NameKey.h), its own spelling first: "WHERE NameLevel(Name,:Name)
 // IS NOT NULL ORDER BY NameLevel(Name,:Name),Id", or through the
-// connection's index of name keys (FindIdByName of platform/DbNameKeys.h),
-// which NameKey(name) and NameFoldKey(name) fill. Operators whose
+// connection's index of name keys (FindIdByName of platform/DbNameKeys.h).
+// Operators whose
 // meaning differs are written out in SQLite form in each statement: "/" as
 // "CAST(a AS REAL)/b", "+" joining texts as "||", "a & b" as
 // "IFNULL(a,'') || IFNULL(b,'')", NOT of a flag as "-(NOT f)", and date

@@ -46,10 +46,13 @@ QString EngineError(sqlite3* ADb)
 // places left over hold NULL, which no key equals.
 constexpr int kProbesAStatement = 128;
 
-// The file's versions that each table's index was filled at.
-constexpr char kStateSql[] = "SELECT Generation,DataVersion,SchemaVersion FROM temp.NameKeysState WHERE TableName=?1";
+// The file's versions that each table's index was begun at, and the rowid
+// from which its rows are still to be keyed (NULL once every row is).
+constexpr char kStateSql[] =
+    "SELECT Generation,DataVersion,SchemaVersion,FillFrom FROM temp.NameKeysState WHERE TableName=?1";
 constexpr char kStoreStateSql[] = "INSERT OR REPLACE INTO temp.NameKeysState"
-                                  " (TableName,Generation,DataVersion,SchemaVersion) VALUES (?1,?2,?3,?4)";
+                                  " (TableName,Generation,DataVersion,SchemaVersion,FillFrom) VALUES (?1,?2,?3,?4,?5)";
+constexpr char kFilledSql[] = "UPDATE temp.NameKeysState SET FillFrom=?2 WHERE TableName=?1";
 
 }  // namespace
 
@@ -124,6 +127,8 @@ public:
     // statements of kProbesAStatement probes each, on the index made current.
     template <typename OnId>
     bool ScanEach(std::span<const QByteArray> AProbes, NameKeysWrites AWrites, OnId&& AOnId, QString& AError);
+    // Keys the next ARows rows of the table (FillNameKeys).
+    bool FillStep(int ARows, NameKeysFill& AFill, QString& AError);
     // The highest number in the ranked column among the rows of the group
     // AGroup, read as a whole number (0 where none holds one; FindHighest);
     // the connection's writes are taken in first.
@@ -131,12 +136,18 @@ public:
 
 private:
     // Makes the index current: checks its state against the file, and
-    // rebuilds it when another connection wrote, the schema changed or a
-    // rollback took it.
-    bool MakeCurrent(QString& AError);
-    bool Build(QString& AError);
-    // Fills the highest value of each group, in one reading of the table.
-    bool FillHighest(QString& AError);
+    // begins it anew when another connection wrote, the schema changed or a
+    // rollback took it; with AWhole, keys the rows still to be keyed.
+    bool MakeCurrent(bool AWhole, QString& AError);
+    // Begins the index: its tables and triggers, no row keyed yet, the
+    // highest values all unknown.
+    bool Begin(QString& AError);
+    // Keys the rows of the table from the state's rowid on, ARows of them
+    // (all where negative), in a savepoint with the state that they are.
+    bool Fill(int ARows, QString& AError);
+    // Adds the keys of a row of the name AName: its key and, where it
+    // differs, its text folded.
+    bool AddKeys(std::string_view AName, qint64 ARow, sqlite3_stmt* AAdd, QString& AError);
     // Brings the index up to the rows the connection changed since it last
     // looked: the keys of each changed row's noted name are removed, then
     // each changed row is keyed by its name now. Done again, it changes
@@ -163,7 +174,8 @@ private:
 
     sqlite3* FDb;
     QByteArray FTable;
-    QByteArray FBuild;
+    QByteArray FBeginSql;
+    QByteArray FFillRowsSql;
     QByteArray FProbeSql;
     QByteArray FProbeEachSql;
     QByteArray FChangesSql;
@@ -171,9 +183,6 @@ private:
     QByteArray FAddKeySql;
     QByteArray FClearChangesSql;
     QByteArray FForgetHighestSql;
-    QByteArray FRankedRowsSql;
-    QByteArray FAddHighestSql;
-    QByteArray FGroupHighestSql;
     QByteArray FRaiseHighestSql;
     QByteArray FHighestSql;
     QByteArray FReadHighestSql;
@@ -186,8 +195,7 @@ private:
     sqlite3_stmt* FRemoveKey = nullptr;
     sqlite3_stmt* FAddKey = nullptr;
     sqlite3_stmt* FClearChanges = nullptr;
-    sqlite3_stmt* FRankedRows = nullptr;
-    sqlite3_stmt* FAddHighest = nullptr;
+    sqlite3_stmt* FFillRows = nullptr;
     sqlite3_stmt* FForgetHighest = nullptr;
     sqlite3_stmt* FRaiseHighest = nullptr;
     sqlite3_stmt* FHighest = nullptr;
@@ -195,6 +203,7 @@ private:
     sqlite3_stmt* FKeepHighest = nullptr;
     sqlite3_stmt* FState = nullptr;
     sqlite3_stmt* FStoreState = nullptr;
+    sqlite3_stmt* FFilled = nullptr;
     sqlite3_stmt* FDataVersion = nullptr;
     sqlite3_stmt* FSchemaVersion = nullptr;
     sqlite3_stmt* FBegin = nullptr;
@@ -202,6 +211,9 @@ private:
     // The filling the index holds (0: none known); the state in the TEMP
     // database names it.
     qint64 FGeneration = 0;
+    // The rowid from which the table's rows are still to be keyed, as the
+    // state held when last read or written; none once every row is.
+    std::optional<qint64> FFillFrom;
     // The filling may still be rolled back: the state is checked at every
     // lookup until it is seen committed.
     bool FUncommitted = false;
@@ -256,24 +268,24 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
         updated += "," + group + "," + ranked;
         differs += " OR old." + group + " IS NOT new." + group + " OR old." + ranked + " IS NOT new." + ranked;
     }
-    FBuild = "CREATE TEMP TABLE IF NOT EXISTS NameKeysState (TableName TEXT PRIMARY KEY, Generation INTEGER,"
-             " DataVersion INTEGER, SchemaVersion INTEGER);"
-             "CREATE TEMP TABLE IF NOT EXISTS "
-             + keys
-             + " (Key TEXT NOT NULL, Row INTEGER NOT NULL, Kind INTEGER NOT NULL, PRIMARY KEY (Key,Row))"
-               " WITHOUT ROWID;CREATE TEMP TABLE IF NOT EXISTS "
-             + changes + " (Row INTEGER, Name, Grp, Ranked, Added INTEGER);CREATE TEMP TRIGGER IF NOT EXISTS " + keys
-             + "Insert AFTER INSERT ON " + table + " BEGIN " + added + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys
-             + "Replace BEFORE INSERT ON " + table + " BEGIN " + held + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys
-             + "Move BEFORE UPDATE OF " + id + " ON " + table + " WHEN old.rowid<>new.rowid BEGIN " + held
-             + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Update AFTER UPDATE OF " + updated + " ON " + table
-             + " WHEN " + differs + " BEGIN " + gone
-             + "INSERT INTO " + changes + " (Row,Added) SELECT new.rowid,1 WHERE old.rowid<>new.rowid;"
-             + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Delete AFTER DELETE ON " + table + " BEGIN " + gone
-             + " END;DELETE FROM temp." + changes + ";DELETE FROM temp." + keys + ";INSERT INTO temp." + keys
-             + " (Key,Row,Kind) SELECT NameKey(" + column + "),rowid,0 FROM " + table + " WHERE " + column
-             + " IS NOT NULL;INSERT OR IGNORE INTO temp." + keys + " (Key,Row,Kind) SELECT NameFoldKey(" + column
-             + "),rowid,1 FROM " + table + " WHERE NameFoldKey(" + column + ") IS NOT NULL;";
+    FBeginSql = "CREATE TEMP TABLE IF NOT EXISTS NameKeysState (TableName TEXT PRIMARY KEY, Generation INTEGER,"
+                " DataVersion INTEGER, SchemaVersion INTEGER, FillFrom INTEGER);"
+                "CREATE TEMP TABLE IF NOT EXISTS "
+                + keys
+                + " (Key TEXT NOT NULL, Row INTEGER NOT NULL, Kind INTEGER NOT NULL, PRIMARY KEY (Key,Row))"
+                  " WITHOUT ROWID;CREATE TEMP TABLE IF NOT EXISTS "
+                + changes + " (Row INTEGER, Name, Grp, Ranked, Added INTEGER);CREATE TEMP TRIGGER IF NOT EXISTS " + keys
+                + "Insert AFTER INSERT ON " + table + " BEGIN " + added + " END;CREATE TEMP TRIGGER IF NOT EXISTS "
+                + keys + "Replace BEFORE INSERT ON " + table + " BEGIN " + held
+                + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Move BEFORE UPDATE OF " + id + " ON " + table
+                + " WHEN old.rowid<>new.rowid BEGIN " + held + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys
+                + "Update AFTER UPDATE OF " + updated + " ON " + table + " WHEN " + differs + " BEGIN " + gone
+                + "INSERT INTO " + changes + " (Row,Added) SELECT new.rowid,1 WHERE old.rowid<>new.rowid;"
+                + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Delete AFTER DELETE ON " + table + " BEGIN "
+                + gone + " END;DELETE FROM temp." + changes + ";DELETE FROM temp." + keys + ";";
+    // The rows are keyed in the order of their rowids, a part at a time.
+    FFillRowsSql = "SELECT rowid," + column + " FROM " + table + " WHERE rowid>=?1 AND " + column
+                   + " IS NOT NULL ORDER BY rowid LIMIT ?2";
     // Each change is read with the row as it is now (none where it is gone).
     FChangesSql = "SELECT c.Row,c.Name,c.Added,r.rowid IS NOT NULL,r." + column + " FROM temp." + changes
                   + " c LEFT JOIN " + table + " r ON r.rowid=c.Row";
@@ -297,30 +309,28 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
         const auto highestOf = [](const QByteArray& AValue) -> QByteArray {
             return "MAX(CASE WHEN typeof(" + AValue + ") IN ('integer','real') THEN " + AValue + " END)";
         };
-        FBuild += "CREATE TEMP TABLE IF NOT EXISTS " + highest
-                  + " (Grp PRIMARY KEY, Highest, Known INTEGER);DELETE FROM temp." + highest + ";";
-        FRankedRowsSql = "SELECT " + groupOf + "," + ranked + " FROM " + table;
-        FAddHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) VALUES (?1,?2,1)";
-        FGroupHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) SELECT " + groupOf + ","
-                           + highestOf(ranked) + ",1 FROM " + table + " GROUP BY " + groupOf;
+        FBeginSql += "CREATE TEMP TABLE IF NOT EXISTS " + highest
+                     + " (Grp PRIMARY KEY, Highest, Known INTEGER);DELETE FROM temp." + highest + ";";
         FForgetHighestSql = "UPDATE temp." + highest + " SET Known=0 WHERE Known=1 AND EXISTS (SELECT 1 FROM temp."
                             + changes + " c WHERE c.Added=0 AND IFNULL(c.Grp,0)=Grp AND c.Ranked IS Highest)";
         FRaiseHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) SELECT IFNULL(r." + group + ",0),"
                            + highestOf("r." + ranked) + ",1 FROM temp." + changes + " c JOIN " + table
-                           + " r ON r.rowid=c.Row WHERE true GROUP BY IFNULL(r." + group
+                           + " r ON r.rowid=c.Row WHERE IFNULL(r." + group + ",0) IN (SELECT Grp FROM temp." + highest
+                           + ") GROUP BY IFNULL(r." + group
                            + ",0) ON CONFLICT(Grp) DO UPDATE SET Highest=excluded.Highest WHERE Known=1"
                              " AND excluded.Highest IS NOT NULL AND (Highest IS NULL OR excluded.Highest>Highest)";
         FHighestSql = "SELECT Highest,Known FROM temp." + highest + " WHERE Grp=?1";
         FReadHighestSql = "SELECT " + highestOf(ranked) + " FROM " + table + " WHERE " + groupOf + "=?1";
-        FKeepHighestSql = "UPDATE temp." + highest + " SET Highest=?2,Known=1 WHERE Grp=?1";
+        FKeepHighestSql = "INSERT OR REPLACE INTO temp." + highest + " (Grp,Highest,Known) VALUES (?1,?2,1)";
     }
 }
 
 NameKeyIndex::~NameKeyIndex()
 {
-    for (sqlite3_stmt* statement : {FProbe, FProbeEach, FChanges, FRemoveKey, FAddKey, FClearChanges, FRankedRows,
-                                    FAddHighest, FForgetHighest, FRaiseHighest, FHighest, FReadHighest, FKeepHighest,
-                                    FState, FStoreState, FDataVersion, FSchemaVersion, FBegin, FCommit})
+    for (sqlite3_stmt* statement :
+         {FProbe, FProbeEach, FChanges, FRemoveKey, FAddKey, FClearChanges, FFillRows, FForgetHighest, FRaiseHighest,
+          FHighest, FReadHighest, FKeepHighest, FState, FStoreState, FFilled, FDataVersion, FSchemaVersion, FBegin,
+          FCommit})
         sqlite3_finalize(statement);
 }
 
@@ -380,10 +390,10 @@ bool NameKeyIndex::ReadVersions(qint64& AData, qint64& ASchema, QString& AError)
     return read;
 }
 
-bool NameKeyIndex::MakeCurrent(QString& AError)
+bool NameKeyIndex::MakeCurrent(bool AWhole, QString& AError)
 {
     // The state table is missing until the connection's first filling, and
-    // again when a rollback took it: then the index is built.
+    // again when a rollback took it: then the index is begun.
     bool current = false;
     if (FGeneration != 0) {
         qint64 data = 0;
@@ -395,92 +405,143 @@ bool NameKeyIndex::MakeCurrent(QString& AError)
             sqlite3_bind_text(state, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
             current = sqlite3_step(state) == SQLITE_ROW && sqlite3_column_int64(state, 0) == FGeneration
                       && sqlite3_column_int64(state, 1) == data && sqlite3_column_int64(state, 2) == schema;
+            // A rollback may have taken keyed rows with the state.
+            if (current)
+                FFillFrom = sqlite3_column_type(state, 3) == SQLITE_NULL
+                                ? std::nullopt
+                                : std::optional<qint64>(sqlite3_column_int64(state, 3));
             sqlite3_reset(state);
         }
     }
-    if (!current && !Build(AError))
+    if (!current && !Begin(AError))
         return false;
     if (current && sqlite3_get_autocommit(FDb))
         FUncommitted = false;
+    if (AWhole && FFillFrom && !Fill(-1, AError))
+        return false;
     FSeenVersion = FileVersion();
     return true;
 }
 
-bool NameKeyIndex::Build(QString& AError)
+bool NameKeyIndex::Begin(QString& AError)
 {
     FGeneration = 0;
     // In a savepoint of its own, so that the index and its state land whole
     // (and go whole with a transaction around it that rolls back). The
-    // versions are read inside it, so that they are those of the rows read.
+    // versions are read inside it, so that they are those of the rows the
+    // filling reads: a write of another connection since begins it anew.
     if (!Exec("SAVEPOINT NameKeys", AError))
         return false;
     // Connections of other threads fill indexes of their own.
     static std::atomic<qint64> fillings = 0;
     const qint64 generation = ++fillings;
+    constexpr qint64 firstRow = std::numeric_limits<qint64>::min();
     qint64 data = 0;
     qint64 schema = 0;
     sqlite3_stmt* store = nullptr;
-    bool built = Exec(FBuild, AError) && (!FRanked || FillHighest(AError)) && ReadVersions(data, schema, AError)
+    bool begun = Exec(FBeginSql, AError) && ReadVersions(data, schema, AError)
                  && (store = Statement(FStoreState, kStoreStateSql, AError));
-    if (built) {
+    if (begun) {
         sqlite3_bind_text(store, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
         sqlite3_bind_int64(store, 2, generation);
         sqlite3_bind_int64(store, 3, data);
         sqlite3_bind_int64(store, 4, schema);
-        built = Run(store, AError);
+        sqlite3_bind_int64(store, 5, firstRow);
+        begun = Run(store, AError);
     }
-    if (!built) {
+    if (!begun) {
         sqlite3_exec(FDb, "ROLLBACK TO NameKeys; RELEASE NameKeys", nullptr, nullptr, nullptr);
         return false;
     }
     if (!Exec("RELEASE NameKeys", AError))
         return false;
     FGeneration = generation;
+    FFillFrom = firstRow;
     FUncommitted = !sqlite3_get_autocommit(FDb);
     FSeenChanges = sqlite3_total_changes64(FDb);
     return true;
 }
 
-bool NameKeyIndex::FillHighest(QString& AError)
+bool NameKeyIndex::AddKeys(std::string_view AName, qint64 ARow, sqlite3_stmt* AAdd, QString& AError)
 {
-    // Whole numbers are compared here; a group or a value of another kind
-    // leaves the grouping to the engine.
-    sqlite3_stmt* rows = Statement(FRankedRows, FRankedRowsSql.constData(), AError);
-    if (!rows)
-        return false;
-    std::map<qint64, std::optional<qint64>> highest;
-    bool wholeNumbers = true;
-    int step = SQLITE_ROW;
-    while (wholeNumbers && (step = sqlite3_step(rows)) == SQLITE_ROW) {
-        const int valueType = sqlite3_column_type(rows, 1);
-        wholeNumbers =
-            sqlite3_column_type(rows, 0) == SQLITE_INTEGER && (valueType == SQLITE_INTEGER || valueType == SQLITE_NULL);
-        if (!wholeNumbers)
-            break;
-        std::optional<qint64>& group = highest[sqlite3_column_int64(rows, 0)];
-        if (valueType == SQLITE_INTEGER)
-            group = std::max(group.value_or(std::numeric_limits<qint64>::min()), sqlite3_column_int64(rows, 1));
-    }
-    const bool read = !wholeNumbers || step == SQLITE_DONE;
-    if (!read)
-        AError = EngineError(FDb);
-    sqlite3_reset(rows);
-    if (!read)
-        return false;
-    if (!wholeNumbers)
-        return Exec(FGroupHighestSql, AError);
-    sqlite3_stmt* add = Statement(FAddHighest, FAddHighestSql.constData(), AError);
-    if (!add)
-        return false;
-    for (const auto& [group, value] : highest) {
-        sqlite3_bind_int64(add, 1, group);
-        if (value)
-            sqlite3_bind_int64(add, 2, *value);
-        else
-            sqlite3_bind_null(add, 2);
-        if (!Run(add, AError))
+    const QByteArray key = NameKeyUtf8(QByteArrayView(AName.data(), qsizetype(AName.size())));
+    const QByteArray folded = FoldedTextBesideKeyUtf8(AName, key);
+    for (const auto& [text, kind] : {std::pair{&key, kKeyRow}, std::pair{&folded, kFoldedRow}}) {
+        if (text->isNull())
+            continue;
+        sqlite3_bind_text(AAdd, 1, text->constData(), int(text->size()), SQLITE_STATIC);
+        sqlite3_bind_int64(AAdd, 2, ARow);
+        sqlite3_bind_int(AAdd, 3, kind);
+        if (!Run(AAdd, AError))
             return false;
     }
+    return true;
+}
+
+bool NameKeyIndex::Fill(int ARows, QString& AError)
+{
+    sqlite3_stmt* rows = Statement(FFillRows, FFillRowsSql.constData(), AError);
+    sqlite3_stmt* add = rows ? Statement(FAddKey, FAddKeySql.constData(), AError) : nullptr;
+    sqlite3_stmt* filled = add ? Statement(FFilled, kFilledSql, AError) : nullptr;
+    if (!filled)
+        return false;
+    // The keys are written as the connection's own writes are not: the
+    // changes it noted before stay to be taken in.
+    const sqlite3_int64 changes = sqlite3_total_changes64(FDb);
+    if (!Exec("SAVEPOINT NameKeys", AError))
+        return false;
+    sqlite3_bind_int64(rows, 1, *FFillFrom);
+    sqlite3_bind_int(rows, 2, ARows);
+    int read = 0;
+    qint64 last = 0;
+    bool done = true;
+    int step = SQLITE_ROW;
+    while (done && (step = sqlite3_step(rows)) == SQLITE_ROW) {
+        ++read;
+        last = sqlite3_column_int64(rows, 0);
+        done = AddKeys(TextOf(rows, 1), last, add, AError);
+    }
+    if (done && step != SQLITE_DONE) {
+        AError = EngineError(FDb);
+        done = false;
+    }
+    sqlite3_reset(rows);
+    // Fewer rows than asked for are the last.
+    std::optional<qint64> from;
+    if (read == ARows && last < std::numeric_limits<qint64>::max())
+        from = last + 1;
+    if (done) {
+        sqlite3_bind_text(filled, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
+        if (from)
+            sqlite3_bind_int64(filled, 2, *from);
+        else
+            sqlite3_bind_null(filled, 2);
+        done = Run(filled, AError);
+    }
+    if (!done) {
+        sqlite3_exec(FDb, "ROLLBACK TO NameKeys; RELEASE NameKeys", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (!Exec("RELEASE NameKeys", AError))
+        return false;
+    FFillFrom = from;
+    FUncommitted = FUncommitted || !sqlite3_get_autocommit(FDb);
+    if (FSeenChanges == changes)
+        FSeenChanges = sqlite3_total_changes64(FDb);
+    return true;
+}
+
+bool NameKeyIndex::FillStep(int ARows, NameKeysFill& AFill, QString& AError)
+{
+    // A part filled inside a transaction would go with it if it rolled back.
+    if (!sqlite3_get_autocommit(FDb)) {
+        AFill = NameKeysFill::Waits;
+        return true;
+    }
+    if (!MakeCurrent(false, AError) || (FFillFrom && !Fill(std::max(ARows, 1), AError)))
+        return false;
+    FSeenVersion = FileVersion();
+    AFill = FFillFrom ? NameKeysFill::Partly : NameKeysFill::Whole;
     return true;
 }
 
@@ -558,38 +619,32 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
 template <typename Rows>
 bool NameKeyIndex::TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, sqlite3_stmt* AAdd, QString& AError)
 {
-    const auto keysOf = [](const QByteArray& AName, qint64 ARow, auto&& AOnKey) {
-        AOnKey(NameKeyUtf8(AName), ARow, kKeyRow);
-        if (QByteArray folded = FoldedTextBesideKeyUtf8(std::string_view(AName.constData(), std::size_t(AName.size())));
-            !folded.isNull())
-            AOnKey(std::move(folded), ARow, kFoldedRow);
-    };
     // The keys of every name a row held are removed before the keys of the
     // names the rows hold now are added; a row that kept its name since the
     // index last looked keeps its keys.
-    bool done = true;
     for (const auto& [row, noted] : ARows) {
         if (noted.NameKept && !noted.Added)
             continue;
-        for (const QByteArray& name : noted.Before)
-            keysOf(name, row, [&](const QByteArray& AKey, qint64 ARow, int) {
-                sqlite3_bind_text(ARemove, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
-                sqlite3_bind_int64(ARemove, 2, ARow);
-                done = done && Run(ARemove, AError);
-            });
+        for (const QByteArray& name : noted.Before) {
+            const QByteArray key = NameKeyUtf8(name);
+            const QByteArray folded =
+                FoldedTextBesideKeyUtf8(std::string_view(name.constData(), std::size_t(name.size())), key);
+            for (const QByteArray* text : {&key, &folded}) {
+                if (text->isNull())
+                    continue;
+                sqlite3_bind_text(ARemove, 1, text->constData(), int(text->size()), SQLITE_STATIC);
+                sqlite3_bind_int64(ARemove, 2, row);
+                if (!Run(ARemove, AError))
+                    return false;
+            }
+        }
     }
     for (const auto& [row, noted] : ARows) {
         if ((noted.NameKept && !noted.Added) || !noted.NowThere || !noted.Now)
             continue;
-        keysOf(*noted.Now, row, [&](const QByteArray& AKey, qint64 ARow, int AKind) {
-            sqlite3_bind_text(AAdd, 1, AKey.constData(), int(AKey.size()), SQLITE_STATIC);
-            sqlite3_bind_int64(AAdd, 2, ARow);
-            sqlite3_bind_int(AAdd, 3, AKind);
-            done = done && Run(AAdd, AError);
-        });
+        if (!AddKeys(std::string_view(noted.Now->constData(), std::size_t(noted.Now->size())), row, AAdd, AError))
+            return false;
     }
-    if (!done)
-        return false;
     if (FRanked) {
         sqlite3_stmt* forget = Statement(FForgetHighest, FForgetHighestSql.constData(), AError);
         sqlite3_stmt* raise = forget ? Statement(FRaiseHighest, FRaiseHighestSql.constData(), AError) : nullptr;
@@ -605,7 +660,9 @@ bool NameKeyIndex::Highest(qint64 AGroup, qint64& AHighest, QString& AError)
     AHighest = 0;
     if (!FRanked)
         return true;
-    if (!MakeCurrent(AError) || (ChangedRows() && !ApplyChanges(AError)))
+    // The highest of a group is read from the table when it is first asked
+    // for, not with the keys.
+    if (!MakeCurrent(false, AError) || (ChangedRows() && !ApplyChanges(AError)))
         return false;
     sqlite3_stmt* kept = Statement(FHighest, FHighestSql.constData(), AError);
     if (!kept)
@@ -620,8 +677,7 @@ bool NameKeyIndex::Highest(qint64 AGroup, qint64& AHighest, QString& AError)
         AError = EngineError(FDb);
         return false;
     }
-    // No row of the group: none holds a value.
-    if (step == SQLITE_DONE || known)
+    if (known)
         return true;
     sqlite3_stmt* read = Statement(FReadHighest, FReadHighestSql.constData(), AError);
     sqlite3_stmt* keep = read ? Statement(FKeepHighest, FKeepHighestSql.constData(), AError) : nullptr;
@@ -676,8 +732,8 @@ bool NameKeyIndex::Scan(std::span<const QByteArray* const> AProbes, NameKeysWrit
     // A reading that finds the index known current checks after its first
     // step that it still is, and runs again on the index made current.
     for (int attempt = 0;; ++attempt) {
-        const bool checked = FGeneration == 0 || FUncommitted || attempt > 0;
-        if (checked && !MakeCurrent(AError))
+        const bool checked = FGeneration == 0 || FUncommitted || FFillFrom.has_value() || attempt > 0;
+        if (checked && !MakeCurrent(true, AError))
             return false;
         if (AWrites == NameKeysWrites::TakeIn && ChangedRows() && !ApplyChanges(AError))
             return false;
@@ -697,7 +753,7 @@ bool NameKeyIndex::Scan(std::span<const QByteArray* const> AProbes, NameKeysWrit
 template <typename OnId>
 bool NameKeyIndex::ScanEach(std::span<const QByteArray> AProbes, NameKeysWrites AWrites, OnId&& AOnId, QString& AError)
 {
-    if (!MakeCurrent(AError) || (AWrites == NameKeysWrites::TakeIn && ChangedRows() && !ApplyChanges(AError)))
+    if (!MakeCurrent(true, AError) || (AWrites == NameKeysWrites::TakeIn && ChangedRows() && !ApplyChanges(AError)))
         return false;
     sqlite3_stmt* probe = Statement(FProbeEach, FProbeEachSql.constData(), AError);
     if (!probe)
@@ -775,6 +831,15 @@ std::vector<QByteArray> NameProbes(const QString& AName)
     for (std::size_t i = 0; i < asked.ProbeCount; ++i)
         probes.push_back(*asked.Probes[i]);
     return probes;
+}
+
+std::optional<NameKeysFill> FillNameKeys(DbConnection& AConnection, const NameKeyedTable& ATable, int ARows)
+{
+    NameKeyIndex* index = IndexOf(AConnection, ATable);
+    NameKeysFill fill = NameKeysFill::Partly;
+    if (!index || !index->FillStep(ARows, fill, AConnection.handle()->error))
+        return std::nullopt;
+    return fill;
 }
 
 std::optional<qint64> FindHighest(DbConnection& AConnection, const NameKeyedTable& ATable, qint64 AGroup)

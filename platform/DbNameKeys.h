@@ -19,18 +19,20 @@ class DbConnection;
 // folded (FoldedTextUtf8) differs from its key, that text as well, so that a
 // lookup reaches every row of its level through a few probes of the key.
 //
-// The connection's first lookup in the table fills it; TEMP triggers on the
-// table note the connection's own writes, which the next lookup takes in. A lookup rebuilds
-// it when another connection wrote to the file (PRAGMA data_version) or the
-// file's schema changed. Its state (the file's versions it was built at) is
-// kept in the TEMP database too, so that a transaction that rolls back the
-// filling takes the state with it: a filling that is not known to be
-// committed is checked against that state at every lookup.
+// It is filled a part at a time where nobody waits (FillNameKeys), and a
+// lookup keys what is left of the table; TEMP triggers on the table note the
+// connection's own writes from the filling's start, which the next lookup
+// takes in. It is begun anew when another connection wrote to the file
+// (PRAGMA data_version) or the file's schema changed. Its state (the file's
+// versions it was begun at and how far it is filled) is kept in the TEMP
+// database too, so that a transaction that rolls back a part of the filling
+// takes the state with it: a filling that is not known to be committed is
+// checked against that state at every lookup.
 //
 // Beside the keys it may keep the highest value of a column within each
 // group of rows (of one value of another column, NULL as 0), which the table
-// holds no index for: a change of a row that held it makes it unknown until
-// it is asked for, when it is read again.
+// holds no index for: it is read when it is first asked for, and a change of
+// a row that held it makes it unknown until it is asked for again.
 struct NameKeyedTable {
     QLatin1StringView table;        // the table
     QLatin1StringView column;       // its name column
@@ -45,6 +47,17 @@ struct NameKeyedTable {
 // earlier builds; the lowest id within a level); 0 when no row does. Nothing
 // on an error, whose text the connection's LastError gives.
 std::optional<qint64> FindIdByName(DbConnection& AConnection, const NameKeyedTable& ATable, const QString& AName);
+
+// How far a part of a filling got: the index holds every row, holds a part,
+// or waits since the connection is inside a transaction, which could take
+// the part with it.
+enum class NameKeysFill { Whole, Partly, Waits };
+
+// Keys up to ARows more rows of ATable into the connection's index of its
+// names, so that a caller with time to spare (the program once its window
+// is idle) leaves a lookup little or nothing to key. Nothing on an error,
+// whose text the connection's LastError gives.
+std::optional<NameKeysFill> FillNameKeys(DbConnection& AConnection, const NameKeyedTable& ATable, int ARows);
 
 // The highest number in ATable's ranked column among the rows whose group
 // column holds AGroup (NULL counting as 0), read as a whole number; a value

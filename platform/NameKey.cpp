@@ -551,18 +551,33 @@ QByteArray FoldedTextUtf8(std::string_view AText)
     return folded;
 }
 
+namespace {
+
+// Whether a name is its own key but for case: a printable ASCII name without
+// a grave accent, with single blanks between its words and none at its ends.
+bool OwnKeyButCase(std::string_view AName)
+{
+    const auto plain = [](unsigned char AUnit) { return AUnit >= 0x20 && AUnit < 0x7F && AUnit != '`'; };
+    return std::all_of(AName.begin(), AName.end(), [&](char AUnit) { return plain(AUnit); })
+           && (AName.empty() || (AName.front() != ' ' && AName.back() != ' '))
+           && AName.find("  ") == std::string_view::npos;
+}
+
+}  // namespace
+
 QByteArray FoldedTextBesideKeyUtf8(std::string_view AName)
 {
-    // A printable ASCII name without a grave accent, with single blanks
-    // between its words and none at its ends, is its own key but for case.
-    const auto plain = [](unsigned char AUnit) { return AUnit >= 0x20 && AUnit < 0x7F && AUnit != '`'; };
-    const bool keyed = std::all_of(AName.begin(), AName.end(), [&](char AUnit) { return plain(AUnit); })
-                       && (AName.empty() || (AName.front() != ' ' && AName.back() != ' '))
-                       && AName.find("  ") == std::string_view::npos;
-    if (keyed)
+    if (OwnKeyButCase(AName))
+        return {};
+    return FoldedTextBesideKeyUtf8(AName, NameKeyUtf8(QByteArrayView(AName.data(), qsizetype(AName.size()))));
+}
+
+QByteArray FoldedTextBesideKeyUtf8(std::string_view AName, QByteArrayView AKey)
+{
+    if (OwnKeyButCase(AName))
         return {};
     QByteArray folded = FoldedTextUtf8(AName);
-    if (folded == NameKeyUtf8(QByteArrayView(AName.data(), qsizetype(AName.size()))))
+    if (folded == AKey)
         return {};
     return folded;
 }

@@ -122,5 +122,8 @@ QByteArray FoldedTextUtf8(std::string_view AText);
 // (NameKeyUtf8): a row of that name is found under both. A null array where
 // they are equal.
 QByteArray FoldedTextBesideKeyUtf8(std::string_view AName);
+// The same, given the name's key (NameKeyUtf8 of AName), which a caller that
+// keeps both makes once.
+QByteArray FoldedTextBesideKeyUtf8(std::string_view AName, QByteArrayView AKey);
 
 }  // namespace qov

@@ -316,32 +316,6 @@ void fnNameLevel(sqlite3_context* context, int argc, sqlite3_value** argv)
                         [](void* AMatcher) { delete static_cast<NameMatcher*>(AMatcher); });
 }
 
-// The key of a name (NameKey of platform/NameKey.h) in UTF-8; NULL of NULL.
-void fnNameKey(sqlite3_context* context, int argc, sqlite3_value** argv)
-{
-    if (AnyNull(argc, argv))
-        return sqlite3_result_null(context);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QByteArray key = NameKeyUtf8(QByteArrayView(text, sqlite3_value_bytes(argv[0])));
-    sqlite3_result_text(context, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-}
-
-// The text of a name folded (FoldedTextUtf8 of platform/NameKey.h) where
-// that differs from its key: the other text under which a lookup by name
-// must find the row (the same but for case). NULL where it is the key, and
-// of NULL.
-void fnNameFoldKey(sqlite3_context* context, int argc, sqlite3_value** argv)
-{
-    if (AnyNull(argc, argv))
-        return sqlite3_result_null(context);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const int bytes = sqlite3_value_bytes(argv[0]);
-    const QByteArray folded = FoldedTextBesideKeyUtf8(std::string_view(text, std::size_t(bytes)));
-    if (folded.isNull())
-        return sqlite3_result_null(context);
-    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
-}
-
 void fnLike(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     if (AnyNull(argc, argv))
@@ -367,7 +341,6 @@ constexpr FunctionEntry kTextFunctions[] = {
     {"CLng", 1, fnCLng, true},       {"CInt", 1, fnCInt, true},
     {"CStr", 1, fnCStr, true},       {"like", 2, fnLike, true},
     {"like", 3, fnLike, true},       {"NameLevel", 2, fnNameLevel, true},
-    {"NameKey", 1, fnNameKey, true}, {"NameFoldKey", 1, fnNameFoldKey, true},
 };
 
 }  // namespace

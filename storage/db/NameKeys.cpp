@@ -1,5 +1,7 @@
 #include "storage/db/NameKeys.h"
 
+#include <array>
+#include <chrono>
 #include <limits>
 
 namespace qov {
@@ -29,6 +31,48 @@ Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTabl
     if (!ids)
         return Failure{AConnection.LastError()};
     return std::vector<int>(ids->begin(), ids->end());
+}
+
+namespace {
+
+// The rows keyed in one part: about a millisecond of work, so that a key
+// typed meanwhile waits no longer.
+constexpr int kRowsAPart = 200;
+// How soon a filling that waits for a transaction's end tries again.
+constexpr std::chrono::milliseconds kRetryAfterTransaction{100};
+
+}  // namespace
+
+NameKeysFiller::NameKeysFiller(DbConnection& AConnection) : FConnection(AConnection)
+{
+    FTimer.setSingleShot(false);
+    QObject::connect(&FTimer, &QTimer::timeout, [this] { Step(); });
+}
+
+void NameKeysFiller::Start()
+{
+    FTimer.start(0);
+}
+
+bool NameKeysFiller::Filling() const
+{
+    return FTimer.isActive();
+}
+
+void NameKeysFiller::Step()
+{
+    if (!FConnection.Connected()) {
+        FTimer.stop();
+        return;
+    }
+    std::optional<NameKeysFill> fill = NameKeysFill::Whole;
+    for (const NameKeyedTable* table : std::array{&PlayerNames, &TeamNames})
+        if ((fill = FillNameKeys(FConnection, *table, kRowsAPart)) != NameKeysFill::Whole)
+            break;
+    if (!fill || *fill == NameKeysFill::Whole)
+        FTimer.stop();
+    else
+        FTimer.setInterval(*fill == NameKeysFill::Waits ? kRetryAfterTransaction : std::chrono::milliseconds(0));
 }
 
 }  // namespace qov

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTimer>
 
 #include <span>
 #include <vector>
@@ -39,5 +40,31 @@ Result<int> HighestPlayerEntry(DbConnection& AConnection, int APlayertype);
 // yet in the index may be left to the reader (FindIdsUnder).
 Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTable& ANames,
                                   std::span<const QByteArray> AProbes, NameKeysWrites AWrites = NameKeysWrites::TakeIn);
+
+// Fills the connection's indexes of the players' and the teams' names where
+// nobody waits: a part of a few hundred rows each time the event loop has
+// nothing else to do (a zero timer), so that a key typed meanwhile waits for
+// one part at most, and the first lookup or import after a start finds the
+// index filled. While the connection is inside a transaction (a question
+// asked in the middle of an import) it tries again a little later; it ends
+// once both are filled, when the connection is closed, or on an error, which
+// the next lookup meets again and reports.
+class NameKeysFiller {
+public:
+    explicit NameKeysFiller(DbConnection& AConnection);
+    NameKeysFiller(const NameKeysFiller&) = delete;
+    NameKeysFiller& operator=(const NameKeysFiller&) = delete;
+
+    // Begins filling, again for a file opened anew.
+    void Start();
+    // Whether it still fills.
+    bool Filling() const;
+
+private:
+    void Step();
+
+    DbConnection& FConnection;
+    QTimer FTimer;
+};
 
 }  // namespace qov

@@ -206,7 +206,7 @@ void TMdiClient::scrollContentsBy(int ADx, int ADy)
 // ----------------------------------------------------------------- TfrmMDImain
 
 TfrmMDImain::TfrmMDImain(TdmDatamodule& ADatamodule, const QStringList& AArguments, QWidget* AParent)
-    : QMainWindow(AParent), FDatamodule(ADatamodule)
+    : QMainWindow(AParent), FDatamodule(ADatamodule), FNameKeysFiller(ADatamodule.adoConn)
 {
     LoadProgramResources();
     setFont(QFont(QStringLiteral("Tahoma")));
@@ -861,6 +861,7 @@ void TfrmMDImain::adoConnAfterConnect(DbConnection&)
     if (newDatabase)
         CreateNumberedDatabase(*this);
     FDatamodule.ActivateTables();
+    FNameKeysFiller.Start();
 }
 
 }  // namespace qov

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/shell/StartupRoutines.h"
+#include "storage/db/NameKeys.h"
 
 #include <QColor>
 #include <QHash>
@@ -169,6 +170,9 @@ private:
     bool FShown = false;
     bool FStarted = false;
     bool FTerminated = false;
+    // Fills the connection's indexes of names once the window is idle, after
+    // each opening of a file.
+    NameKeysFiller FNameKeysFiller;
 };
 
 // The one main window of the program; nullptr outside its lifetime.

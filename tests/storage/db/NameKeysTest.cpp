@@ -5,6 +5,8 @@
 #include "storage/records/QovTeam.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -340,6 +342,134 @@ TEST_F(NameKeysTest, TeamsAreFoundByNameThroughTheirOwnIndex)
     AddPlayer(Db(), QStringLiteral("Blue Bats"));
     team.SetTeamName(QStringLiteral("Blue Bats"));
     EXPECT_EQ(team.LoadTeam(TLoadTeamBy::ltLoadByName).valueOr(true), false);
+}
+
+// The players filled a part at a time, with writes of the connection and of
+// another one between the parts: every lookup, before and after the index
+// holds every row, finds the row a reading of the whole table gives.
+TEST_F(NameKeysTest, AnIndexFilledInPartsFindsWhatTheWholeTableWould)
+{
+    QStringList names;
+    for (int i = 0; i < 12; ++i)
+        names << (i % 3 == 0 ? QStringLiteral("J\u00FCrgen M\u00FCller %1").arg(i)
+                             : QStringLiteral("Ann Smith %1").arg(i));
+    names << QStringLiteral("\u03B1\u0345 Eleni") << QStringLiteral("Hans Stra\u00DFe");
+    std::vector<int> ids;
+    for (const QString& name : names)
+        ids.push_back(AddPlayer(Db(), name));
+    const auto expectTheWholeTable = [&](const char* AAfter) {
+        QStringList asked = names;
+        asked << QStringLiteral("JÜRGEN MÜLLER 3") << QStringLiteral("\u1FB3 eleni") << QStringLiteral("hans strasse")
+              << QStringLiteral("Bo Lind") << QStringLiteral("Cy Fox") << QStringLiteral("Dee Ray");
+        for (const QString& name : asked)
+            EXPECT_EQ(Found(Db(), name), Scanned(Db(), name)) << AAfter << ": " << name.toStdString();
+    };
+    const auto part = [&](int ARows) {
+        const std::optional<NameKeysFill> fill = FillNameKeys(Db(), PlayerNames, ARows);
+        EXPECT_TRUE(fill) << Db().LastError().toStdString();
+        return fill.value_or(NameKeysFill::Waits);
+    };
+    ASSERT_EQ(part(4), NameKeysFill::Partly);
+    // Own writes to a row keyed and to rows not yet keyed, a row moved from
+    // the part keyed beyond it and one added.
+    Exec(QStringLiteral("UPDATE Players SET Name='Bo Lind' WHERE Id=?"), {ids[1]});
+    Exec(QStringLiteral("UPDATE Players SET Name='Cy Fox' WHERE Id=?"), {ids[9]});
+    Exec(QStringLiteral("DELETE FROM Players WHERE Id IN (?,?)"), {ids[2], ids[10]});
+    Exec(QStringLiteral("UPDATE Players SET Id=? WHERE Id=?"), {ids.back() + 50, ids[0]});
+    AddPlayer(Db(), QStringLiteral("ann smith 4"));
+    ASSERT_EQ(part(4), NameKeysFill::Partly);
+    Exec(QStringLiteral("UPDATE Players SET Name='Ann Smith 1' WHERE Id=?"), {ids[7]});
+    ASSERT_EQ(part(4), NameKeysFill::Partly);
+    // Another connection's write begins the filling anew.
+    const std::unique_ptr<DbConnection> other = Other();
+    ASSERT_TRUE(other->Execute(QStringLiteral("UPDATE Players SET Name='Dee Ray' WHERE Id=?"), {ids[4]}));
+    ASSERT_EQ(part(4), NameKeysFill::Partly);
+    Exec(QStringLiteral("UPDATE Players SET Name='Jürgen Müller 3' WHERE Id=?"), {ids[5]});
+    for (int parts = 0; parts < 10 && part(4) == NameKeysFill::Partly; ++parts)
+        ;
+    expectTheWholeTable("every part filled");
+
+    // A lookup in the middle of a filling keys the rest.
+    ASSERT_TRUE(other->Execute(QStringLiteral("UPDATE Players SET Name='Bo Lind' WHERE Id=?"), {ids[12]}));
+    ASSERT_EQ(part(3), NameKeysFill::Partly);
+    expectTheWholeTable("a lookup before the last part");
+    EXPECT_EQ(part(3), NameKeysFill::Whole);
+}
+
+// A lookup that keys the rest of a filling inside a transaction that rolls
+// back leaves the index as far as the parts before had filled it, and a part
+// waits while the connection is inside a transaction.
+TEST_F(NameKeysTest, TheRestOfAFillingKeyedInATransactionThatRollsBackIsKeyedAgain)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < 10; ++i)
+        ids.push_back(AddPlayer(Db(), QStringLiteral("Ann Smith %1").arg(i)));
+    ASSERT_EQ(FillNameKeys(Db(), PlayerNames, 3), NameKeysFill::Partly);
+    {
+        DbTransaction transaction(Db());
+        EXPECT_EQ(FillNameKeys(Db(), PlayerNames, 3), NameKeysFill::Waits);
+        EXPECT_EQ(Found(Db(), QStringLiteral("ann smith 8")), ids[8]);
+        AddPlayer(Db(), QStringLiteral("Ann Smith 10"));
+        Exec(QStringLiteral("UPDATE Players SET Name='Bo Lind' WHERE Id=?"), {ids[1]});
+        ASSERT_EQ(Found(Db(), QStringLiteral("Bo Lind")), ids[1]);
+        transaction.Rollback();
+    }
+    EXPECT_EQ(FillNameKeys(Db(), PlayerNames, 3), NameKeysFill::Partly);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Found(Db(), QStringLiteral("Ann Smith %1").arg(i)), ids[i]) << i;
+    EXPECT_EQ(Found(Db(), QStringLiteral("Ann Smith 10")), 0);
+    EXPECT_EQ(Found(Db(), QStringLiteral("Bo Lind")), 0);
+}
+
+// The highest entry of a type is read when it is first asked for: a write
+// to a type not asked for yet, with a lower entry than the type's highest,
+// leaves it to that reading.
+TEST_F(NameKeysTest, TheHighestEntryOfATypeNotYetAskedForIsReadWhenAsked)
+{
+    Exec(QStringLiteral("INSERT INTO Players (Name,Playertype,Entry) VALUES ('A',1,5),('B',2,120),('C',2,7)"));
+    ASSERT_EQ(FillNameKeys(Db(), PlayerNames, 1), NameKeysFill::Partly);
+    ASSERT_EQ(HighestPlayerEntry(Db(), 1).valueOr(-1), 5);
+    Exec(QStringLiteral("INSERT INTO Players (Name,Playertype,Entry) VALUES ('D',2,99),('E',1,6)"));
+    ASSERT_EQ(Found(Db(), QStringLiteral("D")), 4);  // takes the writes in
+    EXPECT_EQ(HighestPlayerEntry(Db(), 2).valueOr(-1), 120);
+    EXPECT_EQ(HighestPlayerEntry(Db(), 1).valueOr(-1), 6);
+    EXPECT_EQ(HighestPlayerEntry(Db(), 3).valueOr(-1), 0);
+}
+
+// The filler of the program's connection fills both indexes on the event
+// loop, waits while the connection is inside a transaction, and ends with
+// the connection closed.
+TEST_F(NameKeysTest, TheFillerFillsBothIndexesOnTheEventLoop)
+{
+    for (int i = 0; i < 450; ++i)
+        AddPlayer(Db(), QStringLiteral("Player %1").arg(i));
+    Exec(QStringLiteral("INSERT INTO Teams (Name,ShortName) VALUES ('Red Lions','RL')"));
+    NameKeysFiller filler(Db());
+    const auto runUntilFilled = [&] {
+        // Each round of the event loop fills one part at least.
+        for (int round = 0; round < 100 && filler.Filling(); ++round)
+            QCoreApplication::processEvents();
+    };
+    {
+        DbTransaction transaction(Db());
+        filler.Start();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(FillNameKeys(Db(), PlayerNames, 1), NameKeysFill::Waits);
+        EXPECT_TRUE(filler.Filling());
+    }
+    filler.Start();
+    runUntilFilled();
+    EXPECT_FALSE(filler.Filling());
+    EXPECT_EQ(FillNameKeys(Db(), PlayerNames, 1), NameKeysFill::Whole);
+    EXPECT_EQ(FillNameKeys(Db(), TeamNames, 1), NameKeysFill::Whole);
+    EXPECT_EQ(Found(Db(), QStringLiteral("player 449")), 450);
+
+    const std::unique_ptr<DbConnection> other = Other();
+    ASSERT_TRUE(other->Execute(QStringLiteral("INSERT INTO Players (Name) VALUES ('Cy Fox')")));
+    filler.Start();
+    Db().Close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(filler.Filling());
 }
 
 }  // namespace

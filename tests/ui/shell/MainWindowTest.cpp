@@ -9,6 +9,7 @@
 #include "platform/WorkFolder.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/Datamodule.h"
+#include "storage/db/NameKeys.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -458,6 +459,29 @@ TEST_F(MainWindowTest, DatabaseOnTheCommandLineIsOpenedAndRemembered)
     ASSERT_EQ(window.mnuHistory->Count(), 1);
     EXPECT_EQ(window.mnuHistory->getItem(0)->text(), QStringLiteral("club.qov"));
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
+}
+
+// Once the started window is idle, the event loop keys the register's names
+// of the program's connection a part at a time.
+TEST_F(MainWindowTest, TheRegistersNamesAreKeyedOnceTheWindowIsIdle)
+{
+    const QString club = TempPath(QStringLiteral("club.qov"));
+    ASSERT_TRUE(CreateNewDatabaseFile(club));
+    {
+        const std::unique_ptr<DbConnection> db = NewConnection();
+        db->SetConnectionString(QStringLiteral("Data Source=") + club + u';');
+        ASSERT_TRUE(db->Open());
+        ASSERT_TRUE(
+            db->Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<900)"
+                                       " INSERT INTO Players (Name) SELECT 'Player '||i FROM n")));
+    }
+    Start({Program, club});
+    DbConnection& db = FDatamodule->adoConn;
+    ASSERT_EQ(FillNameKeys(db, PlayerNames, 1), NameKeysFill::Partly);
+    for (int round = 0; round < 100; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(FillNameKeys(db, PlayerNames, 1), NameKeysFill::Whole);
+    EXPECT_EQ(FillNameKeys(db, TeamNames, 1), NameKeysFill::Whole);
 }
 
 // The start's cleaning of the database folder removes what runs of the
