@@ -2,19 +2,24 @@
 // player save (100 names), a text draw of 64 lines and a draw file of 128
 // players imported into it (half of the names stored, half new). Each import
 // runs in a transaction rolled back afterwards, so that every round meets the
-// same register; the program's connection has made its index of name keys
-// before the timing, as its first lookup by name makes it, and
-// BM_FirstLookupByName times that filling. The plain sides do the same work
-// through bare sqlite3 and bare Qt: the name found through an indexed key
-// column and ranked as the program ranks rows (PlainRegister.h), a missing
-// player inserted with the next entry number of his type, the tournament and
-// its draw rows inserted. One lookup by name, as the same-name check of a
-// save runs it, in registers of 1,000 and 20,000 players of ASCII names and
-// of names beyond it. A team renamed in a file of 40,000 saved legs of 100
-// teams, one of them of a like name: the plain side reads the old name and
-// runs the same rules through bare sqlite3, the legs found through the index
-// of their team id and its own indexes of their name columns. A new player
-// saved in the register of 20,000 players.
+// same register: with the argument 0 on the register's connection, with 1 as
+// the first import after a start, on a new connection whose indexes of name
+// keys were filled as the program fills them once its window is idle. The
+// first same-name check after a start (BM_FirstLookupByName) at 1,000, 20,000
+// and 100,000 players, ASCII or beyond, with that filling run or before it,
+// and the filling itself (BM_IdleNameKeysFilling). The plain sides do the
+// same work through bare sqlite3 and bare Qt: the name found through an
+// indexed key column and ranked as the program ranks rows
+// (PlainRegister.h), a missing player inserted with the next entry number of
+// his type, the tournament and its draw rows inserted; after a start on a new
+// connection with its statements prepared. One lookup by name, as the
+// same-name check of a save runs it, in registers of 1,000 and 20,000
+// players of ASCII names and of names beyond it. A team renamed in a file of
+// 40,000 saved legs of 100 teams, one of them of a like name: the plain side
+// reads the old name and runs the same rules through bare sqlite3, the legs
+// found through the index of their team id and its own indexes of their name
+// columns. A new player saved in the register of 20,000 players, and the
+// plain program's save.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/BenchRegister.h"
@@ -278,6 +283,45 @@ void BM_NewPlayerSave(benchmark::State& AState)
 }
 BENCHMARK(BM_NewPlayerSave)->Unit(benchmark::kMillisecond);
 
+// The plain program's save of a new player: the name's rows read through the
+// key column, the highest entry of his type read, and the row with its key;
+// in a transaction rolled back afterwards, a function of its own for
+// callgrind (`--toggle-collect='*SavePlainPlayer*'`).
+[[gnu::noinline]] bool SavePlainPlayer(sqlite3* APlain)
+{
+    const QString name = QStringLiteral("Newly Saved");
+    const QByteArray key = PlainKey(name).toUtf8();
+    sqlite3_exec(APlain, "BEGIN", nullptr, nullptr, nullptr);
+    PlainNames names(APlain, "Players");
+    bool saved = names.Find(name, key) == 0;
+    sqlite3_stmt* highest = Prepare(APlain, "SELECT IFNULL(MAX(Entry),0) FROM Players WHERE IFNULL(Playertype,0)=1");
+    const int entry = sqlite3_step(highest) == SQLITE_ROW ? sqlite3_column_int(highest, 0) + 1 : 0;
+    sqlite3_finalize(highest);
+    sqlite3_stmt* add = Prepare(APlain, "INSERT INTO Players (Name,Firstname,Lastname,Playertype,Entry,PlainKey)"
+                                        " VALUES (?1,'Newly','Saved',1,?2,?3)");
+    BindText(add, 1, name);
+    sqlite3_bind_int(add, 2, entry);
+    sqlite3_bind_text(add, 3, key.constData(), int(key.size()), SQLITE_STATIC);
+    saved = saved && entry > 0 && sqlite3_step(add) == SQLITE_DONE;
+    sqlite3_finalize(add);
+    sqlite3_exec(APlain, "ROLLBACK", nullptr, nullptr, nullptr);
+    return saved;
+}
+
+void BM_NewPlayerSavePlain(benchmark::State& AState)
+{
+    sqlite3* plain = OpenPlain(AState);
+    if (!plain)
+        return;
+    for (auto _ : AState)
+        if (!SavePlainPlayer(plain)) {
+            AState.SkipWithError("save failed");
+            break;
+        }
+    sqlite3_close(plain);
+}
+BENCHMARK(BM_NewPlayerSavePlain)->Unit(benchmark::kMillisecond);
+
 // A register of APlayers players for the one-lookup rows, its names ASCII or,
 // with ABeyondAscii, every one beyond it ("Jürgen12 Amüller345"); made once
 // for each side. The plain side's file keeps each name's key in an indexed
@@ -364,8 +408,19 @@ void BM_SameNameLookupPlain(benchmark::State& AState)
 }
 BENCHMARK(BM_SameNameLookupPlain)->ArgsProduct({{1000, 20000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
-// The first lookup by name of a connection, which fills its index of name
-// keys: a new connection each round. Args: players, names beyond ASCII.
+// The first same-name check after a start: one lookup by name on a new
+// connection, a function of its own for callgrind
+// (`--toggle-collect='*FirstSameNameCheck*'`).
+[[gnu::noinline]] int FirstSameNameCheck(DbConnection& ADb, const QString& AName)
+{
+    return PlayerIdByName(ADb, AName).valueOr(0);
+}
+
+// The first same-name check after a start, on a new connection each round.
+// Args: players, names beyond ASCII (0/1), and whether the connection's
+// indexes were filled first as the program fills them once its window is
+// idle (1), or the check comes before that filling began (0) and keys the
+// whole table.
 void BM_FirstLookupByName(benchmark::State& AState)
 {
     DbConnection* db = LookupRegister(false, int(AState.range(0)), AState.range(1) != 0);
@@ -374,27 +429,118 @@ void BM_FirstLookupByName(benchmark::State& AState)
         return;
     }
     const QString name = MiddleName(*db);
+    if (!RunAfterStarts(AState, db->FileName(), AState.range(2) != 0,
+                        [&name](DbConnection& ADb) { return FirstSameNameCheck(ADb, name) > 0; }))
+        AState.SkipWithError("the name is not found");
+}
+BENCHMARK(BM_FirstLookupByName)
+    ->ArgsProduct({{1000, 20000, 100000}, {0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The filling of a new connection's indexes of name keys that the program
+// runs once its window is idle, all its parts: a function of its own for
+// callgrind (`--toggle-collect='*IdleFilling*'`). Args: players, names
+// beyond ASCII.
+[[gnu::noinline]] bool IdleFilling(DbConnection& ADb)
+{
+    return FillNameKeys(ADb);
+}
+
+void BM_IdleNameKeysFilling(benchmark::State& AState)
+{
+    DbConnection* db = LookupRegister(false, int(AState.range(0)), AState.range(1) != 0);
+    if (!db) {
+        AState.SkipWithError("no register");
+        return;
+    }
+    if (!RunAfterStarts(AState, db->FileName(), false, IdleFilling))
+        AState.SkipWithError("no filling");
+}
+BENCHMARK(BM_IdleNameKeysFilling)
+    ->ArgsProduct({{1000, 20000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The first check of the plain program after a start: its statement
+// prepared on a new connection and the name's rows read through the key
+// column.
+[[gnu::noinline]] int PlainFirstCheck(sqlite3* APlain, const QString& AName)
+{
+    PlainNames names(APlain, "Players");
+    return PlainLookup(names, AName);
+}
+
+void BM_FirstLookupByNamePlain(benchmark::State& AState)
+{
+    DbConnection* db = LookupRegister(true, int(AState.range(0)), AState.range(1) != 0);
+    if (!db) {
+        AState.SkipWithError("no register");
+        return;
+    }
+    const QString name = MiddleName(*db);
     for (auto _ : AState) {
         AState.PauseTiming();
-        DbConnection first;
-        first.SetConnectionString(QStringLiteral("Data Source=") + db->FileName() + u';');
-        const bool opened = first.Open();
+        sqlite3* plain = OpenStartedPlain(db->FileName());
         AState.ResumeTiming();
-        if (!opened || PlayerIdByName(first, name).valueOr(0) <= 0) {
+        const bool found = plain && PlainFirstCheck(plain, name) > 0;
+        AState.PauseTiming();
+        sqlite3_close(plain);
+        AState.ResumeTiming();
+        if (!found) {
             AState.SkipWithError("the name is not found");
             return;
         }
     }
 }
-BENCHMARK(BM_FirstLookupByName)->ArgsProduct({{20000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstLookupByNamePlain)
+    ->ArgsProduct({{1000, 20000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The plain program's first import after a start: its statements prepared
+// and ARound run, a function of its own for callgrind
+// (`--toggle-collect='*PlainRoundAfterStart*'`).
+template <typename Round>
+[[gnu::noinline]] void PlainRoundAfterStart(sqlite3* APlain, Round& ARound)
+{
+    PlainImport import(APlain);
+    ARound(APlain, import);
+}
+
+// Runs ARound on the plain register: with the argument 1 on a new
+// connection each round, its statements prepared in the round.
+template <typename Round>
+void RunOnPlainRegister(benchmark::State& AState, Round ARound)
+{
+    sqlite3* plain = OpenPlain(AState);
+    if (!plain)
+        return;
+    if (AState.range(0) != 0) {
+        const QString file = QString::fromUtf8(sqlite3_db_filename(plain, "main"));
+        for (auto _ : AState) {
+            AState.PauseTiming();
+            sqlite3* started = OpenStartedPlain(file);
+            AState.ResumeTiming();
+            if (!started) {
+                AState.SkipWithError("no register");
+                break;
+            }
+            PlainRoundAfterStart(started, ARound);
+            AState.PauseTiming();
+            sqlite3_close(started);
+            AState.ResumeTiming();
+        }
+    } else {
+        PlainImport import(plain);
+        for (auto _ : AState)
+            ARound(plain, import);
+    }
+    sqlite3_close(plain);
+}
 
 void BM_TextDrawImport(benchmark::State& AState)
 {
-    DbConnection* db = Register(false);
-    if (!db) {
-        AState.SkipWithError("no register");
-        return;
-    }
     const Result<TTextDraw> parsed = TextDraw();
     if (!parsed) {
         AState.SkipWithError(parsed.error().toStdString().c_str());
@@ -402,18 +548,14 @@ void BM_TextDrawImport(benchmark::State& AState)
     }
     const TTextDraw& draw = parsed.value();
     const TNewTournament settings = DrawSettings();
-    for (auto _ : AState) {
-        DbTransaction undone(*db);
+    RunImportRounds(AState, Register(false), [&](DbConnection& ADb) {
         DrawSheet sheet;
-        sheet.SetAdoConnection(*db);
-        StoreSheetPlacements(sheet, *db);
-        if (!ImportTextDraw(*db, draw, settings, sheet)) {
-            AState.SkipWithError("import failed");
-            return;
-        }
-    }
+        sheet.SetAdoConnection(ADb);
+        StoreSheetPlacements(sheet, ADb);
+        return ImportTextDraw(ADb, draw, settings, sheet).ok();
+    });
 }
-BENCHMARK(BM_TextDrawImport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextDrawImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One round of the plain text draw, a function of its own so that a
 // profiler can count it alone.
@@ -431,36 +573,22 @@ BENCHMARK(BM_TextDrawImport)->Unit(benchmark::kMillisecond);
 
 void BM_TextDrawImportPlain(benchmark::State& AState)
 {
-    sqlite3* plain = OpenPlain(AState);
-    if (!plain)
-        return;
     const QStringList names = DrawNames();
-    {
-        PlainImport import(plain);
-        for (auto _ : AState)
-            PlainTextDrawRound(plain, import, names);
-    }
-    sqlite3_close(plain);
+    RunOnPlainRegister(AState,
+                       [&](sqlite3* APlain, PlainImport& AImport) { PlainTextDrawRound(APlain, AImport, names); });
 }
-BENCHMARK(BM_TextDrawImportPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextDrawImportPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DrawFileImport(benchmark::State& AState)
 {
-    DbConnection* db = Register(false);
     const QString file = DrawFile();
-    if (!db || file.isEmpty()) {
-        AState.SkipWithError("no register or draw file");
+    if (file.isEmpty()) {
+        AState.SkipWithError("no draw file");
         return;
     }
-    for (auto _ : AState) {
-        DbTransaction undone(*db);
-        if (!ImportDrawFile(*db, file)) {
-            AState.SkipWithError("import failed");
-            return;
-        }
-    }
+    RunImportRounds(AState, Register(false), [&](DbConnection& ADb) { return ImportDrawFile(ADb, file).ok(); });
 }
-BENCHMARK(BM_DrawFileImport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFileImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One round of the plain draw file import: the file opened and read as the
 // program reads it each time.
@@ -487,17 +615,14 @@ BENCHMARK(BM_DrawFileImport)->Unit(benchmark::kMillisecond);
 void BM_DrawFileImportPlain(benchmark::State& AState)
 {
     const QString file = DrawFile();
-    sqlite3* plain = OpenPlain(AState);
-    if (!plain || file.isEmpty())
+    if (file.isEmpty()) {
+        AState.SkipWithError("no draw file");
         return;
-    {
-        PlainImport import(plain);
-        for (auto _ : AState)
-            PlainDrawFileRound(plain, import, file);
     }
-    sqlite3_close(plain);
+    RunOnPlainRegister(AState,
+                       [&](sqlite3* APlain, PlainImport& AImport) { PlainDrawFileRound(APlain, AImport, file); });
 }
-BENCHMARK(BM_DrawFileImportPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFileImportPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A file of kSavedLegs saved legs in matches of 20 legs between the teams
 // of kRenameTeams, each team on a hundredth of the legs, as play leaves

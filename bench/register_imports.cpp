@@ -5,6 +5,9 @@
 // 200 teams (the same), a speed registration file of 4,000 new players, and a
 // Super League score file of two teams of seven players (read before the
 // timing); and the first lookup by name after the speed registration file.
+// With the argument 1 an import is the first after a start: on a new
+// connection whose indexes of name keys were filled as the program fills
+// them once its window is idle, and on the plain side a new connection.
 // The plain sides do the same work through bare sqlite3 and bare Qt: every
 // name found through an indexed key column (PlainRegister.h), a missing row
 // added with its key, a found one updated.
@@ -264,48 +267,74 @@ private:
     std::map<int, int> FEntries;
 };
 
-// Runs ARound on a bare connection to the plain register.
+// One round of a plain import in a transaction rolled back afterwards; after
+// a start with the statements prepared in the round. A function of its own
+// for callgrind (`--toggle-collect='*PlainImportRound*'`).
+template <typename Round>
+[[gnu::noinline]] bool PlainImportRound(PlainImport& AImport, Round& ARound)
+{
+    if (!AImport.Ready())
+        return false;
+    AImport.Begin();
+    ARound(AImport);
+    AImport.Rollback();
+    return true;
+}
+
+template <typename Round>
+[[gnu::noinline]] bool PlainImportAfterStart(sqlite3* APlain, Round& ARound)
+{
+    PlainImport import(APlain);
+    return PlainImportRound(import, ARound);
+}
+
+// Runs ARound on a bare connection to the plain register: with the
+// argument 1 on a new connection each round, its statements prepared in the
+// round, as the first import after a start.
 template <typename Round>
 void RunPlain(benchmark::State& AState, Round ARound)
 {
     DbConnection* db = Register(true);
-    sqlite3* plain = nullptr;
-    if (!db
-        || sqlite3_open_v2(db->FileName().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (!db) {
         AState.SkipWithError("no register");
         return;
     }
+    const QString file = db->FileName();
+    if (AState.range(0) != 0) {
+        for (auto _ : AState) {
+            AState.PauseTiming();
+            sqlite3* started = OpenStartedPlain(file);
+            AState.ResumeTiming();
+            const bool imported = started && PlainImportAfterStart(started, ARound);
+            AState.PauseTiming();
+            sqlite3_close(started);
+            AState.ResumeTiming();
+            if (!imported) {
+                AState.SkipWithError("import failed");
+                break;
+            }
+        }
+        return;
+    }
+    sqlite3* plain = OpenStartedPlain(file);
     {
         PlainImport import(plain);
-        if (!import.Ready())
-            AState.SkipWithError(sqlite3_errmsg(plain));
-        for (auto _ : AState) {
-            import.Begin();
-            ARound(import);
-            import.Rollback();
-        }
+        for (auto _ : AState)
+            if (!PlainImportRound(import, ARound)) {
+                AState.SkipWithError("import failed");
+                break;
+            }
     }
     sqlite3_close(plain);
 }
 
 // Runs AImport, which tells whether it stored what it should, on the
-// program's register.
+// program's register (RunImportRounds).
 template <typename Import>
 void RunImport(benchmark::State& AState, Import AImport)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    DbConnection* db = Register(false);
-    if (!db) {
-        AState.SkipWithError("no register");
-        return;
-    }
-    for (auto _ : AState) {
-        DbTransaction undone(*db);
-        if (!AImport(*db)) {
-            AState.SkipWithError("import failed");
-            return;
-        }
-    }
+    RunImportRounds(AState, Register(false), AImport);
 }
 
 void BM_PlayersFileIntoRegister(benchmark::State& AState)
@@ -316,7 +345,7 @@ void BM_PlayersFileIntoRegister(benchmark::State& AState)
         return counts && counts.value().Imported == kFileLines;
     });
 }
-BENCHMARK(BM_PlayersFileIntoRegister)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayersFileIntoRegister)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PlayersFileIntoRegisterPlain(benchmark::State& AState)
 {
@@ -336,7 +365,7 @@ void BM_PlayersFileIntoRegisterPlain(benchmark::State& AState)
         }
     });
 }
-BENCHMARK(BM_PlayersFileIntoRegisterPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayersFileIntoRegisterPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BdoFileIntoRegister(benchmark::State& AState)
 {
@@ -347,7 +376,7 @@ void BM_BdoFileIntoRegister(benchmark::State& AState)
                && ImportBdoXmlPlayers(read.value().Players, ADb).valueOr(0) == kBdoPlayers;
     });
 }
-BENCHMARK(BM_BdoFileIntoRegister)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BdoFileIntoRegister)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BdoFileIntoRegisterPlain(benchmark::State& AState)
 {
@@ -371,7 +400,7 @@ void BM_BdoFileIntoRegisterPlain(benchmark::State& AState)
             }
     });
 }
-BENCHMARK(BM_BdoFileIntoRegisterPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BdoFileIntoRegisterPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SpeedFileIntoRegister(benchmark::State& AState)
 {
@@ -382,7 +411,7 @@ void BM_SpeedFileIntoRegister(benchmark::State& AState)
         return imported && int(imported.value().Saved.size()) == kSpeedLines;
     });
 }
-BENCHMARK(BM_SpeedFileIntoRegister)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeedFileIntoRegister)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SpeedFileIntoRegisterPlain(benchmark::State& AState)
 {
@@ -395,7 +424,7 @@ void BM_SpeedFileIntoRegisterPlain(benchmark::State& AState)
         }
     });
 }
-BENCHMARK(BM_SpeedFileIntoRegisterPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeedFileIntoRegisterPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The first lookup by name after a speed registration file of 4,000 new
 // players was imported and committed: it takes in the rows the import left
@@ -452,7 +481,7 @@ void BM_SuperLeagueFileIntoRegister(benchmark::State& AState)
         return imported && imported.value().Saved == 2;
     });
 }
-BENCHMARK(BM_SuperLeagueFileIntoRegister)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuperLeagueFileIntoRegister)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SuperLeagueFileIntoRegisterPlain(benchmark::State& AState)
 {
@@ -475,6 +504,6 @@ void BM_SuperLeagueFileIntoRegisterPlain(benchmark::State& AState)
         }
     });
 }
-BENCHMARK(BM_SuperLeagueFileIntoRegisterPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuperLeagueFileIntoRegisterPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -122,4 +122,18 @@ inline void StepOnce(sqlite3_stmt* AStatement)
     sqlite3_reset(AStatement);
 }
 
+// A new bare connection to the file AFile as the plain program holds one
+// after a start: its schema read, as the start's reading of the file reads
+// it. Null where it does not open.
+inline sqlite3* OpenStartedPlain(const QString& AFile)
+{
+    sqlite3* plain = nullptr;
+    if (sqlite3_open_v2(AFile.toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_exec(plain, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(plain);
+        return nullptr;
+    }
+    return plain;
+}
+
 }  // namespace qov::bench
