@@ -45,6 +45,8 @@ QString EngineError(sqlite3* ADb)
 // The probes that one statement of a reading of many names takes; the
 // places left over hold NULL, which no key equals.
 constexpr int kProbesAStatement = 128;
+// The keys that one statement of a filling writes.
+constexpr int kKeysAStatement = 64;
 
 // The file's versions that each table's index was begun at, and the rowid
 // from which its rows are still to be keyed (NULL once every row is).
@@ -146,8 +148,10 @@ private:
     // (all where negative), in a savepoint with the state that they are.
     bool Fill(int ARows, QString& AError);
     // Adds the keys of a row of the name AName: its key and, where it
-    // differs, its text folded.
-    bool AddKeys(std::string_view AName, qint64 ARow, sqlite3_stmt* AAdd, QString& AError);
+    // differs, its text folded, each made once. They are written
+    // kKeysAStatement to a statement; WriteKeys writes those left.
+    bool AddKeys(std::string_view AName, qint64 ARow, QString& AError);
+    bool WriteKeys(QString& AError);
     // Brings the index up to the rows the connection changed since it last
     // looked: the keys of each changed row's noted name are removed, then
     // each changed row is keyed by its name now. Done again, it changes
@@ -156,7 +160,7 @@ private:
     // Removes and adds the keys of ARows (the changes noted of each row),
     // brings the highest values up to them and clears the changes.
     template <typename Rows>
-    bool TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, sqlite3_stmt* AAdd, QString& AError);
+    bool TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, QString& AError);
     // Whether the connection changed rows since the index last looked.
     bool ChangedRows() const;
     // The file's data version (PRAGMA data_version) and schema version.
@@ -181,6 +185,7 @@ private:
     QByteArray FChangesSql;
     QByteArray FRemoveKeySql;
     QByteArray FAddKeySql;
+    QByteArray FAddKeysSql;
     QByteArray FClearChangesSql;
     QByteArray FForgetHighestSql;
     QByteArray FRaiseHighestSql;
@@ -194,6 +199,7 @@ private:
     sqlite3_stmt* FChanges = nullptr;
     sqlite3_stmt* FRemoveKey = nullptr;
     sqlite3_stmt* FAddKey = nullptr;
+    sqlite3_stmt* FAddKeys = nullptr;
     sqlite3_stmt* FClearChanges = nullptr;
     sqlite3_stmt* FFillRows = nullptr;
     sqlite3_stmt* FForgetHighest = nullptr;
@@ -208,6 +214,13 @@ private:
     sqlite3_stmt* FSchemaVersion = nullptr;
     sqlite3_stmt* FBegin = nullptr;
     sqlite3_stmt* FCommit = nullptr;
+    // The keys added and not yet written: their texts, rows and kinds.
+    struct PendingKey {
+        QByteArray Text;
+        qint64 Row;
+        int Kind;
+    };
+    std::vector<PendingKey> FPendingKeys;
     // The filling the index holds (0: none known); the state in the TEMP
     // database names it.
     qint64 FGeneration = 0;
@@ -291,6 +304,9 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
                   + " c LEFT JOIN " + table + " r ON r.rowid=c.Row";
     FRemoveKeySql = "DELETE FROM temp." + keys + " WHERE Key=?1 AND Row=?2";
     FAddKeySql = "INSERT OR REPLACE INTO temp." + keys + " (Key,Row,Kind) VALUES (?1,?2,?3)";
+    FAddKeysSql = "INSERT OR REPLACE INTO temp." + keys + " (Key,Row,Kind) VALUES ";
+    for (int key = 0; key < kKeysAStatement; ++key)
+        FAddKeysSql += key > 0 ? ",(?,?,?)" : "(?,?,?)";
     FClearChangesSql = "DELETE FROM temp." + changes;
     FProbeSql = "SELECT r." + id + ",r." + column + ",k.Kind FROM temp." + keys + " k JOIN " + table
                 + " r ON r.rowid=k.Row WHERE k.Key=?1";
@@ -328,9 +344,9 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
 NameKeyIndex::~NameKeyIndex()
 {
     for (sqlite3_stmt* statement :
-         {FProbe, FProbeEach, FChanges, FRemoveKey, FAddKey, FClearChanges, FFillRows, FForgetHighest, FRaiseHighest,
-          FHighest, FReadHighest, FKeepHighest, FState, FStoreState, FFilled, FDataVersion, FSchemaVersion, FBegin,
-          FCommit})
+         {FProbe, FProbeEach, FChanges, FRemoveKey, FAddKey, FAddKeys, FClearChanges, FFillRows, FForgetHighest,
+          FRaiseHighest, FHighest, FReadHighest, FKeepHighest, FState, FStoreState, FFilled, FDataVersion,
+          FSchemaVersion, FBegin, FCommit})
         sqlite3_finalize(statement);
 }
 
@@ -462,27 +478,51 @@ bool NameKeyIndex::Begin(QString& AError)
     return true;
 }
 
-bool NameKeyIndex::AddKeys(std::string_view AName, qint64 ARow, sqlite3_stmt* AAdd, QString& AError)
+bool NameKeyIndex::AddKeys(std::string_view AName, qint64 ARow, QString& AError)
 {
-    const QByteArray key = NameKeyUtf8(QByteArrayView(AName.data(), qsizetype(AName.size())));
-    const QByteArray folded = FoldedTextBesideKeyUtf8(AName, key);
-    for (const auto& [text, kind] : {std::pair{&key, kKeyRow}, std::pair{&folded, kFoldedRow}}) {
-        if (text->isNull())
-            continue;
-        sqlite3_bind_text(AAdd, 1, text->constData(), int(text->size()), SQLITE_STATIC);
-        sqlite3_bind_int64(AAdd, 2, ARow);
-        sqlite3_bind_int(AAdd, 3, kind);
-        if (!Run(AAdd, AError))
-            return false;
+    QByteArray key = NameKeyUtf8(QByteArrayView(AName.data(), qsizetype(AName.size())));
+    QByteArray folded = FoldedTextBesideKeyUtf8(AName, key);
+    FPendingKeys.push_back({std::move(key), ARow, kKeyRow});
+    if (!folded.isNull())
+        FPendingKeys.push_back({std::move(folded), ARow, kFoldedRow});
+    if (FPendingKeys.size() < std::size_t(kKeysAStatement))
+        return true;
+    sqlite3_stmt* add = Statement(FAddKeys, FAddKeysSql.constData(), AError);
+    bool written = add != nullptr;
+    if (written) {
+        for (int place = 0; place < kKeysAStatement; ++place) {
+            const PendingKey& pending = FPendingKeys[std::size_t(place)];
+            sqlite3_bind_text(add, 3 * place + 1, pending.Text.constData(), int(pending.Text.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(add, 3 * place + 2, pending.Row);
+            sqlite3_bind_int(add, 3 * place + 3, pending.Kind);
+        }
+        written = Run(add, AError);
     }
-    return true;
+    FPendingKeys.erase(FPendingKeys.begin(), FPendingKeys.begin() + kKeysAStatement);
+    if (!written)
+        FPendingKeys.clear();
+    return written;
+}
+
+bool NameKeyIndex::WriteKeys(QString& AError)
+{
+    sqlite3_stmt* add = Statement(FAddKey, FAddKeySql.constData(), AError);
+    bool written = add != nullptr;
+    for (std::size_t i = 0; written && i < FPendingKeys.size(); ++i) {
+        const PendingKey& pending = FPendingKeys[i];
+        sqlite3_bind_text(add, 1, pending.Text.constData(), int(pending.Text.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(add, 2, pending.Row);
+        sqlite3_bind_int(add, 3, pending.Kind);
+        written = Run(add, AError);
+    }
+    FPendingKeys.clear();
+    return written;
 }
 
 bool NameKeyIndex::Fill(int ARows, QString& AError)
 {
     sqlite3_stmt* rows = Statement(FFillRows, FFillRowsSql.constData(), AError);
-    sqlite3_stmt* add = rows ? Statement(FAddKey, FAddKeySql.constData(), AError) : nullptr;
-    sqlite3_stmt* filled = add ? Statement(FFilled, kFilledSql, AError) : nullptr;
+    sqlite3_stmt* filled = rows ? Statement(FFilled, kFilledSql, AError) : nullptr;
     if (!filled)
         return false;
     // The keys are written as the connection's own writes are not: the
@@ -499,13 +539,17 @@ bool NameKeyIndex::Fill(int ARows, QString& AError)
     while (done && (step = sqlite3_step(rows)) == SQLITE_ROW) {
         ++read;
         last = sqlite3_column_int64(rows, 0);
-        done = AddKeys(TextOf(rows, 1), last, add, AError);
+        done = AddKeys(TextOf(rows, 1), last, AError);
     }
     if (done && step != SQLITE_DONE) {
         AError = EngineError(FDb);
         done = false;
     }
     sqlite3_reset(rows);
+    if (done)
+        done = WriteKeys(AError);
+    else
+        FPendingKeys.clear();
     // Fewer rows than asked for are the last.
     std::optional<qint64> from;
     if (read == ARows && last < std::numeric_limits<qint64>::max())
@@ -596,8 +640,7 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
         return true;
     }
     sqlite3_stmt* remove = Statement(FRemoveKey, FRemoveKeySql.constData(), AError);
-    sqlite3_stmt* add = remove ? Statement(FAddKey, FAddKeySql.constData(), AError) : nullptr;
-    if (!add)
+    if (!remove)
         return false;
     // Outside a transaction the keys land in one of their own, not in a
     // commit of the TEMP database a key.
@@ -606,7 +649,7 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
     sqlite3_stmt* commit = begin ? Statement(FCommit, "COMMIT", AError) : nullptr;
     if (own && (!commit || !Run(begin, AError)))
         return false;
-    if (!TakeInChanges(rows, remove, add, AError) || (own && !Run(commit, AError))) {
+    if (!TakeInChanges(rows, remove, AError) || (own && !Run(commit, AError))) {
         if (own)
             sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
@@ -617,7 +660,7 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
 }
 
 template <typename Rows>
-bool NameKeyIndex::TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, sqlite3_stmt* AAdd, QString& AError)
+bool NameKeyIndex::TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, QString& AError)
 {
     // The keys of every name a row held are removed before the keys of the
     // names the rows hold now are added; a row that kept its name since the
@@ -642,9 +685,11 @@ bool NameKeyIndex::TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, sqlit
     for (const auto& [row, noted] : ARows) {
         if ((noted.NameKept && !noted.Added) || !noted.NowThere || !noted.Now)
             continue;
-        if (!AddKeys(std::string_view(noted.Now->constData(), std::size_t(noted.Now->size())), row, AAdd, AError))
+        if (!AddKeys(std::string_view(noted.Now->constData(), std::size_t(noted.Now->size())), row, AError))
             return false;
     }
+    if (!WriteKeys(AError))
+        return false;
     if (FRanked) {
         sqlite3_stmt* forget = Statement(FForgetHighest, FForgetHighestSql.constData(), AError);
         sqlite3_stmt* raise = forget ? Statement(FRaiseHighest, FRaiseHighestSql.constData(), AError) : nullptr;

@@ -129,7 +129,7 @@ inline sqlite3* OpenStartedPlain(const QString& AFile)
 {
     sqlite3* plain = nullptr;
     if (sqlite3_open_v2(AFile.toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
-        || sqlite3_exec(plain, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        || sqlite3_exec(plain, "SELECT COUNT(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(plain);
         return nullptr;
     }
