@@ -582,11 +582,34 @@ bool NameKeyIndex::FillStep(int ARows, NameKeysFill& AFill, QString& AError)
         AFill = NameKeysFill::Waits;
         return true;
     }
-    if (!MakeCurrent(false, AError) || (FFillFrom && !Fill(std::max(ARows, 1), AError)))
+    if (!MakeCurrent(false, AError))
         return false;
-    FSeenVersion = FileVersion();
-    AFill = FFillFrom ? NameKeysFill::Partly : NameKeysFill::Whole;
-    return true;
+    if (FFillFrom) {
+        AFill = NameKeysFill::Partly;
+        if (!Fill(std::max(ARows, 1), AError))
+            return false;
+        FSeenVersion = FileVersion();
+        return true;
+    }
+    // Whole: the lookups' statements are made (again, where the TEMP schema
+    // changed since) and the writes noted taken in, here where nobody waits.
+    if (ChangedRows() && !ApplyChanges(AError))
+        return false;
+    bool stale = false;
+    const auto none = [](const QByteArray&, qint64, std::string_view, bool) {};
+    if (!Probe(QByteArray(), none, false, stale, AError))
+        return false;
+    FSeenCompilations = sqlite3_stmt_status(FProbe, SQLITE_STMTSTATUS_REPREPARE, 0);
+    sqlite3_stmt* each = Statement(FProbeEach, FProbeEachSql.constData(), AError);
+    if (!each)
+        return false;
+    sqlite3_clear_bindings(each);
+    const bool read = sqlite3_step(each) == SQLITE_DONE;
+    if (!read)
+        AError = EngineError(FDb);
+    sqlite3_reset(each);
+    AFill = NameKeysFill::Whole;
+    return read;
 }
 
 bool NameKeyIndex::ChangedRows() const

@@ -47,8 +47,8 @@ Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTabl
 // one part at most, and the first lookup or import after a start finds the
 // index filled. While the connection is inside a transaction (a question
 // asked in the middle of an import) it tries again a little later; it ends
-// once both are filled, when the connection is closed, or on an error, which
-// the next lookup meets again and reports.
+// once a round finds both filled and ready, when the connection is closed,
+// or on an error, which the next lookup meets again and reports.
 class NameKeysFiller {
 public:
     explicit NameKeysFiller(DbConnection& AConnection);
