@@ -4,7 +4,9 @@
 // updated, the rest added), a BDO Super League player file of 2,000 players in
 // 200 teams (the same), a speed registration file of 4,000 new players, and a
 // Super League score file of two teams of seven players (read before the
-// timing); and the first lookup by name after the speed registration file.
+// timing); and the first lookup by name after the speed registration file,
+// right after it (argument 0) or once the program's idle filling took in the
+// rows it left (1), beside the plain program's lookup after its import.
 // With the argument 1 an import is the first after a start: on a new
 // connection whose indexes of name keys were filled as the program fills
 // them once its window is idle, and on the plain side a new connection.
@@ -427,8 +429,10 @@ void BM_SpeedFileIntoRegisterPlain(benchmark::State& AState)
 BENCHMARK(BM_SpeedFileIntoRegisterPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The first lookup by name after a speed registration file of 4,000 new
-// players was imported and committed: it takes in the rows the import left
-// to it. Each round imports into a fresh copy of the register on a
+// players was imported and committed: with the argument 0 right after it,
+// taking in the rows the import left to it; with 1 once the filling that
+// the import's commit begins again on the event loop took them in, as a
+// user meets it. Each round imports into a fresh copy of the register on a
 // connection whose index was filled first; the lookup alone is timed, a
 // function of its own for callgrind (`--toggle-collect='*LookUpAfterImport*'`).
 [[gnu::noinline]] bool LookUpAfterImport(DbConnection& ADb)
@@ -457,7 +461,8 @@ void BM_LookupAfterSpeedFile(benchmark::State& AState)
                              : 0;
         const Result<TSpeedImport> imported =
             ImportSpeedEntries(*round, TSpeedKind::skPlayers, lines, sifPlain, 0, team);
-        if (team == 0 || !imported || int(imported.value().Saved.size()) != kSpeedLines) {
+        if (team == 0 || !imported || int(imported.value().Saved.size()) != kSpeedLines
+            || (AState.range(0) != 0 && !FillNameKeys(*round))) {
             AState.SkipWithError("import failed");
             return;
         }
@@ -471,7 +476,52 @@ void BM_LookupAfterSpeedFile(benchmark::State& AState)
         AState.ResumeTiming();
     }
 }
-BENCHMARK(BM_LookupAfterSpeedFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LookupAfterSpeedFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The plain program's lookup after its speed registration file: the name's
+// rows read through the key column, which the import wrote with each row.
+// The lookup alone is a function of its own for callgrind
+// (`--toggle-collect='*PlainLookUpAfterImport*'`).
+[[gnu::noinline]] int PlainLookUpAfterImport(sqlite3* APlain)
+{
+    PlainNames names(APlain, "Players");
+    const QString name = u"Speedy0 Newman0"_s;
+    return names.Find(name, PlainKey(name).toUtf8());
+}
+
+void BM_LookupAfterSpeedFilePlain(benchmark::State& AState)
+{
+    DbConnection* db = Register(true);
+    sqlite3* plain = db ? OpenStartedPlain(db->FileName()) : nullptr;
+    if (!plain) {
+        AState.SkipWithError("no register");
+        return;
+    }
+    const QStringList lines = SpeedLines();
+    {
+        PlainImport import(plain);
+        for (auto _ : AState) {
+            AState.PauseTiming();
+            import.Begin();
+            const int team = import.Team(u"NO TEAM"_s, QString());
+            for (const QString& line : lines) {
+                const qsizetype blank = line.lastIndexOf(u' ');
+                import.Player(line.left(blank), line.mid(blank + 1), team, 0);
+            }
+            AState.ResumeTiming();
+            const bool found = PlainLookUpAfterImport(plain) > 0;
+            AState.PauseTiming();
+            import.Rollback();
+            AState.ResumeTiming();
+            if (!found) {
+                AState.SkipWithError("the name is not found");
+                break;
+            }
+        }
+    }
+    sqlite3_close(plain);
+}
+BENCHMARK(BM_LookupAfterSpeedFilePlain)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SuperLeagueFileIntoRegister(benchmark::State& AState)
 {

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -86,6 +87,9 @@ struct DbConnection::Handle {
     std::unordered_map<QString, PreparedStatement> statements;
     // The indexes of name keys of the connection, by table.
     std::unordered_map<QString, std::unique_ptr<NameKeyIndex, NameKeyIndexDeleter>> nameKeys;
+    // Called where a commit leaves rows for those indexes to take in
+    // (WatchNameKeysWrites).
+    std::function<void()> nameKeysWrites;
     using TakenStatement = std::unordered_map<QString, PreparedStatement>::node_type;
 
     // The prepared statement for the text (translated from the classic

@@ -125,6 +125,8 @@ public:
     template <typename OnStart, typename OnRow>
     bool Scan(std::span<const QByteArray* const> AProbes, NameKeysWrites AWrites, OnStart&& AOnStart, OnRow&& AOnRow,
               QString& AError);
+    // Whether the connection changed rows since the index last looked.
+    bool ChangedRows() const;
     // Gives AOnId the id of each row under any of AProbes, in a few
     // statements of kProbesAStatement probes each, on the index made current.
     template <typename OnId>
@@ -153,16 +155,18 @@ private:
     bool AddKeys(std::string_view AName, qint64 ARow, QString& AError);
     bool WriteKeys(QString& AError);
     // Brings the index up to the rows the connection changed since it last
-    // looked: the keys of each changed row's noted name are removed, then
-    // each changed row is keyed by its name now. Done again, it changes
-    // nothing, so a failure part way leaves the changes for the next lookup.
-    bool ApplyChanges(QString& AError);
+    // looked, the first ANotes changes noted where not negative: the keys of
+    // each changed row's noted name are removed, then each changed row is
+    // keyed by its name now. Done again, it changes nothing, so a failure
+    // part way leaves the changes for the next lookup; a part of the changes
+    // leaves the index keyed by the names the rows hold now, and the rest
+    // for the next.
+    bool ApplyChanges(QString& AError, int ANotes = -1);
     // Removes and adds the keys of ARows (the changes noted of each row),
-    // brings the highest values up to them and clears the changes.
+    // brings the highest values up to them and clears the changes noted up
+    // to ALastNote.
     template <typename Rows>
-    bool TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, QString& AError);
-    // Whether the connection changed rows since the index last looked.
-    bool ChangedRows() const;
+    bool TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, qint64 ALastNote, QString& AError);
     // The file's data version (PRAGMA data_version) and schema version.
     bool ReadVersions(qint64& AData, qint64& ASchema, QString& AError);
     bool Exec(const QByteArray& ASql, QString& AError);
@@ -300,14 +304,14 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
     FFillRowsSql = "SELECT rowid," + column + " FROM " + table + " WHERE rowid>=?1 AND " + column
                    + " IS NOT NULL ORDER BY rowid LIMIT ?2";
     // Each change is read with the row as it is now (none where it is gone).
-    FChangesSql = "SELECT c.Row,c.Name,c.Added,r.rowid IS NOT NULL,r." + column + " FROM temp." + changes
-                  + " c LEFT JOIN " + table + " r ON r.rowid=c.Row";
+    FChangesSql = "SELECT c.Row,c.Name,c.Added,r.rowid IS NOT NULL,r." + column + ",c.rowid FROM temp." + changes
+                  + " c LEFT JOIN " + table + " r ON r.rowid=c.Row ORDER BY c.rowid LIMIT ?1";
     FRemoveKeySql = "DELETE FROM temp." + keys + " WHERE Key=?1 AND Row=?2";
     FAddKeySql = "INSERT OR REPLACE INTO temp." + keys + " (Key,Row,Kind) VALUES (?1,?2,?3)";
     FAddKeysSql = "INSERT OR REPLACE INTO temp." + keys + " (Key,Row,Kind) VALUES ";
     for (int key = 0; key < kKeysAStatement; ++key)
         FAddKeysSql += key > 0 ? ",(?,?,?)" : "(?,?,?)";
-    FClearChangesSql = "DELETE FROM temp." + changes;
+    FClearChangesSql = "DELETE FROM temp." + changes + " WHERE rowid<=?1";
     FProbeSql = "SELECT r." + id + ",r." + column + ",k.Kind FROM temp." + keys + " k JOIN " + table
                 + " r ON r.rowid=k.Row WHERE k.Key=?1";
     FProbeEachSql =
@@ -591,10 +595,16 @@ bool NameKeyIndex::FillStep(int ARows, NameKeysFill& AFill, QString& AError)
         FSeenVersion = FileVersion();
         return true;
     }
-    // Whole: the lookups' statements are made (again, where the TEMP schema
-    // changed since) and the writes noted taken in, here where nobody waits.
-    if (ChangedRows() && !ApplyChanges(AError))
-        return false;
+    // Whole: the writes noted are taken in, a part at a time, and the
+    // lookups' statements made (again, where the TEMP schema changed since),
+    // here where nobody waits.
+    AFill = NameKeysFill::Partly;
+    if (ChangedRows()) {
+        if (!ApplyChanges(AError, std::max(ARows, 1)))
+            return false;
+        if (ChangedRows())
+            return true;
+    }
     bool stale = false;
     const auto none = [](const QByteArray&, qint64, std::string_view, bool) {};
     if (!Probe(QByteArray(), none, false, stale, AError))
@@ -617,11 +627,12 @@ bool NameKeyIndex::ChangedRows() const
     return FChangesUncommitted || sqlite3_total_changes64(FDb) != FSeenChanges;
 }
 
-bool NameKeyIndex::ApplyChanges(QString& AError)
+bool NameKeyIndex::ApplyChanges(QString& AError, int ANotes)
 {
     sqlite3_stmt* changes = Statement(FChanges, FChangesSql.constData(), AError);
     if (!changes)
         return false;
+    sqlite3_bind_int(changes, 1, ANotes);
     // What was noted of each row: whether it was added, the names it held
     // before each change, and whether it is there now with which name.
     struct RowChanges {
@@ -638,8 +649,12 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
         const std::string_view text = TextOf(changes, AColumn);
         return QByteArray(text.data(), qsizetype(text.size()));
     };
+    int notes = 0;
+    qint64 lastNote = 0;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(changes)) == SQLITE_ROW) {
+        ++notes;
+        lastNote = sqlite3_column_int64(changes, 5);
         RowChanges& row = rows[sqlite3_column_int64(changes, 0)];
         row.NowThere = sqlite3_column_int(changes, 3) != 0;
         row.Now = nameAt(4);
@@ -672,18 +687,21 @@ bool NameKeyIndex::ApplyChanges(QString& AError)
     sqlite3_stmt* commit = begin ? Statement(FCommit, "COMMIT", AError) : nullptr;
     if (own && (!commit || !Run(begin, AError)))
         return false;
-    if (!TakeInChanges(rows, remove, AError) || (own && !Run(commit, AError))) {
+    if (!TakeInChanges(rows, remove, lastNote, AError) || (own && !Run(commit, AError))) {
         if (own)
             sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
+    // Changes left to take in keep the count the index last saw.
+    if (notes == ANotes)
+        return true;
     FSeenChanges = sqlite3_total_changes64(FDb);
     FChangesUncommitted = !sqlite3_get_autocommit(FDb);
     return true;
 }
 
 template <typename Rows>
-bool NameKeyIndex::TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, QString& AError)
+bool NameKeyIndex::TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, qint64 ALastNote, QString& AError)
 {
     // The keys of every name a row held are removed before the keys of the
     // names the rows hold now are added; a row that kept its name since the
@@ -720,7 +738,10 @@ bool NameKeyIndex::TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, QStri
             return false;
     }
     sqlite3_stmt* clear = Statement(FClearChanges, FClearChangesSql.constData(), AError);
-    return clear && Run(clear, AError);
+    if (!clear)
+        return false;
+    sqlite3_bind_int64(clear, 1, ALastNote);
+    return Run(clear, AError);
 }
 
 bool NameKeyIndex::Highest(qint64 AGroup, qint64& AHighest, QString& AError)
@@ -899,6 +920,27 @@ std::vector<QByteArray> NameProbes(const QString& AName)
     for (std::size_t i = 0; i < asked.ProbeCount; ++i)
         probes.push_back(*asked.Probes[i]);
     return probes;
+}
+
+namespace {
+
+int NoteNameKeysWrites(void* AHandle)
+{
+    const auto* handle = static_cast<const DbConnection::Handle*>(AHandle);
+    if (std::any_of(handle->nameKeys.begin(), handle->nameKeys.end(),
+                    [](const auto& AIndex) { return AIndex.second->ChangedRows(); }))
+        handle->nameKeysWrites();
+    return 0;
+}
+
+}  // namespace
+
+void WatchNameKeysWrites(DbConnection& AConnection, std::function<void()> AOnWrites)
+{
+    DbConnection::Handle* handle = AConnection.handle();
+    handle->nameKeysWrites = std::move(AOnWrites);
+    if (handle->db)
+        sqlite3_commit_hook(handle->db, handle->nameKeysWrites ? NoteNameKeysWrites : nullptr, handle);
 }
 
 std::optional<NameKeysFill> FillNameKeys(DbConnection& AConnection, const NameKeyedTable& ATable, int ARows)

@@ -4,6 +4,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -60,6 +61,13 @@ enum class NameKeysFill { Whole, Partly, Waits };
 // connection's writes taken in). Nothing on an error, whose text the
 // connection's LastError gives.
 std::optional<NameKeysFill> FillNameKeys(DbConnection& AConnection, const NameKeyedTable& ATable, int ARows);
+
+// Calls AOnWrites each time a transaction of the connection commits where
+// an index of name keys of the connection has rows to take in, so that a
+// caller can take them in where nobody waits (FillNameKeys). It is called
+// inside the engine's commit and may not use the connection. One caller a
+// connection; an empty function ends the calls.
+void WatchNameKeysWrites(DbConnection& AConnection, std::function<void()> AOnWrites);
 
 // The highest number in ATable's ranked column among the rows whose group
 // column holds AGroup (NULL counting as 0), read as a whole number; a value

@@ -49,8 +49,15 @@ NameKeysFiller::NameKeysFiller(DbConnection& AConnection) : FConnection(AConnect
     QObject::connect(&FTimer, &QTimer::timeout, [this] { Step(); });
 }
 
+NameKeysFiller::~NameKeysFiller()
+{
+    WatchNameKeysWrites(FConnection, {});
+}
+
 void NameKeysFiller::Start()
 {
+    // A commit that leaves rows to take in (an import's) begins it again.
+    WatchNameKeysWrites(FConnection, [this] { FTimer.start(0); });
     FTimer.start(0);
 }
 

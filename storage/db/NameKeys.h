@@ -48,10 +48,13 @@ Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTabl
 // index filled. While the connection is inside a transaction (a question
 // asked in the middle of an import) it tries again a little later; it ends
 // once a round finds both filled and ready, when the connection is closed,
-// or on an error, which the next lookup meets again and reports.
+// or on an error, which the next lookup meets again and reports. A commit
+// that leaves rows to take in (an import that leaves its own to the next
+// lookup) begins it again, so that it takes them in a part at a time.
 class NameKeysFiller {
 public:
     explicit NameKeysFiller(DbConnection& AConnection);
+    ~NameKeysFiller();
     NameKeysFiller(const NameKeysFiller&) = delete;
     NameKeysFiller& operator=(const NameKeysFiller&) = delete;
 

@@ -436,9 +436,51 @@ TEST_F(NameKeysTest, TheHighestEntryOfATypeNotYetAskedForIsReadWhenAsked)
     EXPECT_EQ(HighestPlayerEntry(Db(), 3).valueOr(-1), 0);
 }
 
+// The writes of the connection that a filling takes in a part at a time:
+// a row renamed there and back, renamed again, moved, replaced and deleted,
+// its changes split between the parts. The parts leave fewer changes to take
+// in each time, and then every lookup finds the row of the whole table.
+TEST_F(NameKeysTest, WritesTakenInAPartAtATimeFindWhatTheWholeTableWould)
+{
+    std::vector<int> ids;
+    for (const QString& name : {QStringLiteral("Ann Smith"), QStringLiteral("Bo Lind"), QStringLiteral("Cy Fox"),
+                                QStringLiteral("Dee Ray"), QStringLiteral("J\u00FCrgen M\u00FCller")})
+        ids.push_back(AddPlayer(Db(), name));
+    while (FillNameKeys(Db(), PlayerNames, 100) != NameKeysFill::Whole)
+        ;
+    const char* writes[] = {
+        "UPDATE Players SET Name='Ann Jones' WHERE Name='Ann Smith'",
+        "UPDATE Players SET Name='Ann Smith' WHERE Name='Ann Jones'",
+        "UPDATE Players SET Name='ANN SMITH' WHERE Name='Ann Smith'",
+        "UPDATE Players SET Name='Eve Ash' WHERE Name='Bo Lind'",
+        "UPDATE Players SET Id=Id+100 WHERE Name='Cy Fox'",
+        "REPLACE INTO Players (Id,Name) SELECT Id,'Gil Ward' FROM Players WHERE Name='Dee Ray'",
+        "DELETE FROM Players WHERE Name LIKE 'J%'",
+        "INSERT INTO Players (Name) VALUES ('Jurgen Muller')",
+        "UPDATE Players SET Name='Hal Ward' WHERE Name='Eve Ash'",
+    };
+    for (const char* write : writes)
+        Exec(QString::fromLatin1(write));
+    const auto noted = [&] {
+        return Db().ScalarValue(QStringLiteral("SELECT COUNT(*) FROM temp.PlayerNameKeysChanges")).toInt();
+    };
+    // Fewer changes than a part takes are the last.
+    for (int left = noted(); left > 0; left = noted()) {
+        ASSERT_EQ(FillNameKeys(Db(), PlayerNames, 2), left >= 2 ? NameKeysFill::Partly : NameKeysFill::Whole);
+        ASSERT_EQ(noted(), std::max(left - 2, 0));
+    }
+    EXPECT_EQ(FillNameKeys(Db(), PlayerNames, 2), NameKeysFill::Whole);
+    for (const QString& asked : {QStringLiteral("Ann Smith"), QStringLiteral("Ann Jones"), QStringLiteral("ann smith"),
+                                 QStringLiteral("Bo Lind"), QStringLiteral("Eve Ash"), QStringLiteral("Hal Ward"),
+                                 QStringLiteral("Cy Fox"), QStringLiteral("Dee Ray"), QStringLiteral("Gil Ward"),
+                                 QStringLiteral("J\u00FCrgen M\u00FCller"), QStringLiteral("jurgen muller")})
+        EXPECT_EQ(Found(Db(), asked), Scanned(Db(), asked)) << asked.toStdString();
+    EXPECT_EQ(Found(Db(), QStringLiteral("Cy Fox")), ids[2] + 100);
+}
+
 // The filler of the program's connection fills both indexes on the event
-// loop, waits while the connection is inside a transaction, and ends with
-// the connection closed.
+// loop, waits while the connection is inside a transaction, takes in what a
+// commit left, and ends with the connection closed.
 TEST_F(NameKeysTest, TheFillerFillsBothIndexesOnTheEventLoop)
 {
     for (int i = 0; i < 450; ++i)
@@ -463,6 +505,20 @@ TEST_F(NameKeysTest, TheFillerFillsBothIndexesOnTheEventLoop)
     EXPECT_EQ(FillNameKeys(Db(), PlayerNames, 1), NameKeysFill::Whole);
     EXPECT_EQ(FillNameKeys(Db(), TeamNames, 1), NameKeysFill::Whole);
     EXPECT_EQ(Found(Db(), QStringLiteral("player 449")), 450);
+
+    // A commit that leaves rows to take in begins it again.
+    {
+        DbTransaction transaction(Db());
+        for (int i = 0; i < 450; ++i)
+            AddPlayer(Db(), QStringLiteral("Added %1").arg(i));
+        EXPECT_FALSE(filler.Filling());
+        ASSERT_TRUE(transaction.Commit());
+    }
+    EXPECT_TRUE(filler.Filling());
+    runUntilFilled();
+    EXPECT_FALSE(filler.Filling());
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT COUNT(*) FROM temp.PlayerNameKeysChanges")).toInt(), 0);
+    EXPECT_EQ(Found(Db(), QStringLiteral("added 449")), 900);
 
     const std::unique_ptr<DbConnection> other = Other();
     ASSERT_TRUE(other->Execute(QStringLiteral("INSERT INTO Players (Name) VALUES ('Cy Fox')")));
