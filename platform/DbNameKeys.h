@@ -49,17 +49,18 @@ struct NameKeyedTable {
 // on an error, whose text the connection's LastError gives.
 std::optional<qint64> FindIdByName(DbConnection& AConnection, const NameKeyedTable& ATable, const QString& AName);
 
-// How far a filling is: the index held every row, and a lookup finds it
-// ready; a part was keyed and more may be left; or it waits since the
-// connection is inside a transaction, which could take the part with it.
+// How far a filling is: the index holds every row and the connection's
+// writes, and a lookup finds it ready; a part was keyed or taken in and more
+// may be left; or it waits since the connection is inside a transaction,
+// which could take the part with it.
 enum class NameKeysFill { Whole, Partly, Waits };
 
 // Keys up to ARows more rows of ATable into the connection's index of its
 // names, so that a caller with time to spare (the program once its window
 // is idle) leaves a lookup little or nothing to do: once every row is keyed,
-// a call makes the index ready for a lookup (its statements made, the
-// connection's writes taken in). Nothing on an error, whose text the
-// connection's LastError gives.
+// a call takes in up to ARows of the changes the connection's writes noted,
+// and once none is left makes the index ready for a lookup (its statements
+// made). Nothing on an error, whose text the connection's LastError gives.
 std::optional<NameKeysFill> FillNameKeys(DbConnection& AConnection, const NameKeyedTable& ATable, int ARows);
 
 // Calls AOnWrites each time a transaction of the connection commits where
