@@ -313,7 +313,8 @@ bool KeysTypedAhead::eventFilter(QObject* AWatched, QEvent* AEvent)
     if (type == QEvent::ShortcutOverride)
         key->accept();
     else
-        FHeld.push_back({target, StatusBarOf(target), std::unique_ptr<QKeyEvent>(key->clone()), depth});
+        FHeld.push_back({target, StatusBarOf(target), std::unique_ptr<QKeyEvent>(key->clone()), depth,
+                         target->window()->focusWidget()});
     return true;
 }
 
@@ -553,10 +554,12 @@ bool TakesNoCharacters(const QWidget& AWidget)
 // Where a key held for ATarget goes: where the window typed in has the
 // keyboard now, the box it was typed in or the panel that took the keyboard
 // from it meanwhile in the same window or MDI child; the box itself when a
-// window opened since has the keyboard. Nowhere when a question or dialog
-// opened since blocks the window, nor to a widget that takes no characters,
-// which a key would press or pick in.
-QWidget* KeysTypedAhead::GivenTo(const QWidget& ATarget) const
+// window opened since has the keyboard, or when the keyboard is still on
+// AFocusThen, where it was when the key was held (a button clicked after the
+// typing, whose click raised the question). Nowhere when a question or
+// dialog opened since blocks the window, nor to a widget that takes no
+// characters, which a key would press or pick in.
+QWidget* KeysTypedAhead::GivenTo(const QWidget& ATarget, const QWidget* AFocusThen) const
 {
     if (!ATarget.isVisible() || !ATarget.isEnabled())
         return nullptr;
@@ -570,7 +573,7 @@ QWidget* KeysTypedAhead::GivenTo(const QWidget& ATarget) const
         return nullptr;
     };
     QWidget* to = ATarget.window()->focusWidget();
-    if (!to || paneOf(to) != paneOf(&ATarget))
+    if (!to || paneOf(to) != paneOf(&ATarget) || to == AFocusThen)
         to = const_cast<QWidget*>(&ATarget);
     return TakesNoCharacters(*to) ? nullptr : to;
 }
@@ -590,7 +593,7 @@ void KeysTypedAhead::GiveBack()
         // given back, it would cancel or close what the typist returns to.
         if (key.Event->key() == Qt::Key_Escape)
             continue;
-        QWidget* to = key.Target ? GivenTo(*key.Target) : nullptr;
+        QWidget* to = key.Target ? GivenTo(*key.Target, key.Focus) : nullptr;
         if (!to) {
             if (key.Event->type() == QEvent::KeyPress) {
                 const bool enter = key.Event->key() == Qt::Key_Return || key.Event->key() == Qt::Key_Enter;

@@ -109,6 +109,9 @@ private:
         QPointer<QStatusBar> Bar;  // where the key is named when its box is gone
         std::unique_ptr<QKeyEvent> Event;
         std::size_t Depth = 0;  // given back once no more questions are open
+        // Where the target's window had the keyboard when the key was held:
+        // a button clicked after the typing, which the key was not meant for.
+        QPointer<QWidget> Focus;
     };
 
     // A step that waits until the keys held are given back.
@@ -132,7 +135,7 @@ private:
     void InputAt(ulong AStamp);
     QWidget* RepeatTarget(QObject* AWatched, std::size_t& ADepth) const;
     ulong Now() const;
-    QWidget* GivenTo(const QWidget& ATarget) const;
+    QWidget* GivenTo(const QWidget& ATarget, const QWidget* AFocusThen) const;
     bool InputMethodText(QWidget& AReceiver, const QInputMethodEvent& AEvent);
     bool Composed(QWidget& ATo, const QKeyEvent& AKey);
     void PressQueued(ulong AStamp, bool AComposed);

@@ -285,6 +285,66 @@ TEST_F(TypedAheadTest, KeysHeldForAMessageInADialogGoBackToTheDialogsBox)
     }
 }
 
+TEST_F(TypedAheadTest, KeysTypedOnAfterAClickThatRaisedAMessageGoBackToTheBoxTypedIn)
+{
+    // A dialog asked for by a command, whose "Save" refuses a name of one
+    // letter: "Save" clicked, which takes the keyboard, and the name typed
+    // on at once, a letter of the input method among it. The keys held for
+    // the refusal come back to the dialog's box, not to the button clicked
+    // nor to the box behind the dialog.
+    QObject::disconnect(Box, &QLineEdit::returnPressed, nullptr, nullptr);
+    QString saved;
+    TypedKeys* typing = nullptr;
+    QObject::connect(Box, &QLineEdit::returnPressed, [this, &saved, &typing] {
+        QDialog dialog(&Window);
+        auto* name = new QLineEdit(&dialog);
+        auto* save = new QPushButton(u"Save"_s, &dialog);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(name);
+        layout->addWidget(save);
+        name->setFocus();
+        QObject::connect(save, &QPushButton::clicked, [this, &dialog, name] {
+            if (name->text().size() < 2)
+                Answers << Ask();
+            else
+                dialog.accept();
+        });
+        typing->TypeAfter(1000, u"Z"_s, 20);
+        typing->Click(*save, 300);
+        typing->Type(u"o"_s, 20);
+        typing->TypeComposed(u"\u00EB"_s, 20);
+        typing->Type(u" Q"_s, 20);
+        typing->TypeAfter(1500, u" "_s);
+        // "Save" clicked again once the refusal is answered and the keys
+        // held for it are back.
+        QTimer again;
+        QObject::connect(&again, &QTimer::timeout, [this, &dialog, &again, save] {
+            if (!Answers.isEmpty() && !Dialogs().keysTypedAhead() && !QuestionOpenOver(dialog)) {
+                again.stop();
+                save->click();
+            }
+        });
+        again.start(50);
+        Dialogs().runDialog(dialog);
+        saved = name->text();
+    });
+    ulong start = 100000;
+    for (const TKeyboardAt at : {TKeyboardAt::Question, TKeyboardAt::TypedIn}) {
+        SCOPED_TRACE(at == TKeyboardAt::Question ? "on the question" : "before the question had the keyboard");
+        Answers.clear();
+        Box->clear();
+        saved.clear();
+        TypedKeys keys(Window, start, at);
+        typing = &keys;
+        start += 100000;
+        keys.Type(u"x\n"_s, 20);
+        Settle();
+        EXPECT_EQ(Answers, QStringList{u"No"_s});
+        EXPECT_EQ(saved, u"Zo\u00EB Q"_s);
+        EXPECT_EQ(Box->text(), u"x"_s);
+    }
+}
+
 TEST_F(TypedAheadTest, AQuestionOpenedByAClickIsReadFromWhenItShowed)
 {
     // A click raises a question and its answer opens a dialog: the keys
