@@ -25,6 +25,16 @@ pointer does:
                     clicked, at 3, 12 and 40 ms a key, ten runs each: every
                     name is stored as typed, and the speed register's box
                     behind the dialog is unchanged.
+    team-refused    the speed register's "+" clicked and, at once, a short
+                    name and a team name of one letter typed into the team
+                    dialog it asks for; "Save" clicked, which refuses the
+                    name, and at once the letter taken away and a team name
+                    with a letter typed with a dead key typed on, at 3, 12
+                    and 40 ms a key, ten runs each; the refusal answered
+                    after a pause to read it and "Save" clicked again: the
+                    keys typed on come back to the dialog's name box, every
+                    name is stored as typed with its short name, and the
+                    speed register's box behind the dialog is unchanged.
     new-tournament  the tournaments' "New" clicked and, at once, "Autumn Cup"
                     and Enter at 20, 30 and 40 ms a key, twice each; the
                     question "Create a new tournament ?" answered with Space
@@ -38,10 +48,10 @@ pointer does:
                     then 25 a second): the question stays open, and the
                     stored row is as it was once it is cancelled.
 
-    keys_around_questions.py <tolvane program> quick-add|file-name|team|new-tournament|held-key
+    keys_around_questions.py <tolvane program> quick-add|file-name|team|team-refused|new-tournament|held-key
 
 Exits 77 (skipped) where Xvfb, openbox or xdotool is not installed, or
-setxkbmap for quick-add, file-name and team, xset for held-key.
+setxkbmap for quick-add, file-name, team and team-refused, xset for held-key.
 """
 
 import os
@@ -69,6 +79,7 @@ TOURNAMENTS_NEW = (124, 58)
 SPEED_REGISTER_NEW_TEAM = (260, 123)
 SPEED_REGISTER_NAME_BOX = (86, 171, 272, 188)
 TEAM_SAVE = (136, 135)  # in the team dialog
+TEAM_NAME_BOX = (86, 10, 258, 27)  # in the team dialog
 TOOLBAR_ROW = (10, 48, 800, 68)
 STATUS_BAR_HEIGHT = 24
 # The windows that the tests open, which are no questions.
@@ -124,6 +135,12 @@ class Desktop:
         wait_for(f"{what} to go", lambda: question not in self.session.xdotool(
             "search", "--onlyvisible", "--name", ".", check=False).stdout.split())
         return question
+
+    def shows_text(self, window, rectangle):
+        """Whether the rectangle of the window shows more than a box's plain
+        background and its cursor."""
+        shown = self.screen.area(int(window), *rectangle)
+        return shown is not None and len({shown[i:i + 3] for i in range(0, len(shown), 4)}) > 4
 
     def window_named(self, name):
         return self.session.xdotool("search", "--onlyvisible", "--name", f"^{name}$", check=False).stdout.split()
@@ -258,6 +275,53 @@ def team(program):
         return 0
 
 
+def team_refused(program):
+    speeds = [3, 12, 40]
+    runs = 10
+    with Session(program, INTERNATIONAL) as session:
+        desktop = Desktop(session)
+        session.xdotool("key", "ctrl+alt+n")
+        wait_for("the speed register", desktop.shows_window_inside)
+        before = set(session.rows("SELECT Name, Shortname FROM Teams"))
+        behind = desktop.area(SPEED_REGISTER_NAME_BOX)
+        expected = set()
+        for delay, letter in zip(speeds, "ABC"):
+            for run in range(runs):
+                name, short = f"Zoë Q{delay}r{run}", f"{letter}{run}"
+                expected.add((name, short))
+                # The short name, then a team name of one letter, typed at
+                # once after "+": the name box has the keyboard last.
+                desktop.click(SPEED_REGISTER_NEW_TEAM)
+                session.xdotool("key", "--delay", str(delay), "Tab", *keys_of(short), "shift+Tab", "Z")
+                wait_for("the dialog", lambda: desktop.window_named("Teams"))
+                dialog = desktop.window_named("Teams")[0]
+                wait_for("the letter in the name box", lambda: desktop.shows_text(dialog, TEAM_NAME_BOX))
+                # "Save" refuses the name of one letter; the letter is taken
+                # away and the whole name typed on at once.
+                session.xdotool("mousemove", "--window", dialog, *map(str, TEAM_SAVE), "click", "1")
+                session.xdotool("key", "--delay", str(delay), "BackSpace", *keys_of(name))
+                desktop.answer(f"the refusal of run {run} at {delay} ms", set(), "Return", name="Error")
+                session.xdotool("mousemove", "--window", dialog, *map(str, TEAM_SAVE), "click", "1")
+                wait_for(f"the team {name} or a second refusal", lambda: (name, short) in session.rows(
+                    "SELECT Name, Shortname FROM Teams") or desktop.window_named("Error"))
+                if desktop.window_named("Error"):
+                    stored = session.rows("SELECT Name, Shortname FROM Teams WHERE Name LIKE 'Zo%'")
+                    sys.exit(f"the keys typed on at {delay} ms in run {run} did not reach the dialog's name box: "
+                             f"\"Save\" refused again (teams stored: {stored})")
+                # The reader closes the dialog.
+                session.xdotool("key", "Escape")
+                wait_for("the dialog to go", lambda: not desktop.window_named("Teams"))
+                if desktop.area(SPEED_REGISTER_NAME_BOX) != behind:
+                    sys.exit(f"keys of run {run} at {delay} ms reached the speed register's box behind the dialog")
+        teams = set(session.rows("SELECT Name, Shortname FROM Teams")) - before
+        if teams != expected:
+            sys.exit(f"teams lost or changed: {sorted(expected - teams)}; "
+                     f"teams that no name asked for: {sorted(teams - expected)}")
+        print(f"{len(expected)} team names typed on at once across the refusal of a name of one letter, at {speeds} "
+              "ms a key, came back to the dialog's name box and were stored as typed")
+        return 0
+
+
 def new_tournament(program):
     title = "Autumn Cup"
     runs = 0
@@ -328,7 +392,7 @@ def held_key(program):
 def main():
     program, scenario = sys.argv[1], sys.argv[2]
     run, tools = {"quick-add": (quick_add, ["setxkbmap"]), "file-name": (file_name, ["setxkbmap"]),
-                  "team": (team, ["setxkbmap"]),
+                  "team": (team, ["setxkbmap"]), "team-refused": (team_refused, ["setxkbmap"]),
                   "new-tournament": (new_tournament, []),
                   "held-key": (held_key, ["xset"])}[scenario]
     tool = missing_tool(*tools)
