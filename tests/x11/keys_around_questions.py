@@ -59,13 +59,8 @@ import subprocess
 import sys
 import time
 
-from x11_session import SKIPPED, Pixels, Session, missing_tool, wait_for
+from x11_session import INTERNATIONAL, READING_PAUSE, SKIPPED, Pixels, Session, keys_of, missing_tool, wait_for
 
-READING_PAUSE = 0.7  # longer than the program's 500 ms, as a reader's
-INTERNATIONAL = ["us", "-variant", "intl"]
-# The keys of the US international layout that type a letter with an accent.
-ACCENTED_KEYS = {"ë": ["dead_diaeresis", "e"], "é": ["dead_acute", "e"], "ü": ["dead_diaeresis", "u"],
-                 "ç": ["ISO_Level3_Shift+comma"]}
 # Where the main window (1280 wide on the test's screen) shows what the
 # tests click and look at, in its own coordinates: the windows inside it open
 # at its top left.
@@ -84,11 +79,6 @@ TOOLBAR_ROW = (10, 48, 800, 68)
 STATUS_BAR_HEIGHT = 24
 # The windows that the tests open, which are no questions.
 WINDOWS = {"Add players", "Create a new tournament", "Teams", "Information"}
-
-
-def keys_of(text):
-    names = {"\n": ["Return"], " ": ["space"]}
-    return [key for c in text for key in names.get(c, ACCENTED_KEYS.get(c, [c]))]
 
 
 class Desktop:

@@ -51,9 +51,6 @@ RATE = 8000
 LOUD = 1000  # a sample of the caller's tone (a sine of 8000); the sink's silence is 0
 SHORT_MS = 300
 LONG_MS = 4000
-# A message that the program raises takes no key typed on without a pause
-# to read it (the program waits 500 ms): the operator reads it first.
-READING_PAUSE = 0.7
 RESTORE_QUESTION = "The program had an illegal shutdown. Restore the match and continue ?"
 # What each window writes to the settings as it closes: its size.
 CLOSED_KEYS = {
@@ -344,7 +341,7 @@ class Program:
                 elif name != "Information" or not new_database:
                     raise Failure(f"a window \"{name}\" at the start")
                 shown = seen.setdefault(window, time.monotonic())
-                if shown and time.monotonic() - shown >= READING_PAUSE:
+                if shown and time.monotonic() - shown >= x11_session.READING_PAUSE:
                     seen[window] = None
                     self.desktop.keys("Return" if name == "Information" else "Escape")
             return None
@@ -364,7 +361,7 @@ class Program:
     def answer(self, pattern, *keys):
         """Answers a question that the program raised once it was read."""
         wait_for(f"the question \"{pattern}\"", lambda: self.window_named(pattern))
-        time.sleep(READING_PAUSE)
+        time.sleep(x11_session.READING_PAUSE)
         self.desktop.keys(*keys)
 
     def active_child(self, other_than=None):

@@ -23,23 +23,13 @@ import subprocess
 import sys
 import time
 
-from x11_session import SKIPPED, Session, missing_tool, wait_for
+from x11_session import INTERNATIONAL, READING_PAUSE, SKIPPED, Session, keys_of, missing_tool, wait_for
 
 STORED = ["Carl Cole", "Eve Lund", "Gil Hart"]
 SPEEDS = [3, 12, 40]
 RUNS = 10
-READING_PAUSE = 0.7  # longer than the program's 500 ms, as a reader's
 PLAIN_FIRST_NAMES = ["Ivy"]
 ACCENTED_FIRST_NAMES = ["Zoë", "Aimé", "Jürgen", "François"]
-
-# The keys of the US international layout that type a letter with an accent.
-ACCENTED_KEYS = {"ë": ["dead_diaeresis", "e"], "é": ["dead_acute", "e"], "ü": ["dead_diaeresis", "u"],
-                 "ç": ["ISO_Level3_Shift+comma"]}
-
-
-def keys_of(text):
-    names = {"\n": ["Return"], " ": ["space"]}
-    return [key for c in text for key in names.get(c, ACCENTED_KEYS.get(c, [c]))]
 
 
 def main():
@@ -62,7 +52,7 @@ def main():
 
 
 def type_lines(program, accents, first_names):
-    with Session(program, ["us", "-variant", "intl"] if accents else None) as session:
+    with Session(program, INTERNATIONAL if accents else None) as session:
         # The speed register of singles, and the stored names typed at a
         # reader's pace.
         session.xdotool("key", "ctrl+alt+n")

@@ -13,6 +13,17 @@ import tempfile
 import time
 
 SKIPPED = 77
+READING_PAUSE = 0.7  # longer than the program's 500 ms, as a reader's
+INTERNATIONAL = ["us", "-variant", "intl"]
+# The keys of the US international layout that type a letter with an accent.
+ACCENTED_KEYS = {"ë": ["dead_diaeresis", "e"], "é": ["dead_acute", "e"], "ü": ["dead_diaeresis", "u"],
+                 "ç": ["ISO_Level3_Shift+comma"]}
+
+
+def keys_of(text):
+    """The xdotool key names that type text, a line's end as Return."""
+    names = {"\n": ["Return"], " ": ["space"]}
+    return [key for c in text for key in names.get(c, ACCENTED_KEYS.get(c, [c]))]
 
 
 class XImage(ctypes.Structure):
