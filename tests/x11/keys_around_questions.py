@@ -59,7 +59,8 @@ import subprocess
 import sys
 import time
 
-from x11_session import INTERNATIONAL, READING_PAUSE, SKIPPED, Pixels, Session, keys_of, missing_tool, wait_for
+from x11_session import (ACCENTED_FIRST_NAMES, INTERNATIONAL, READING_PAUSE, RUNS, SKIPPED, SPEEDS, Pixels, Session,
+                         keys_of, missing_tool, wait_for)
 
 # Where the main window (1280 wide on the test's screen) shows what the
 # tests click and look at, in its own coordinates: the windows inside it open
@@ -157,10 +158,7 @@ class Desktop:
 
 def quick_add(program):
     stored = "Carl Cole"
-    speeds = [3, 12, 40]
-    runs = 10
     refused = ["Aimé", "Zoë", "Jürgen"]
-    firsts = ["Zoë", "Aimé", "Jürgen", "François"]
     with Session(program, INTERNATIONAL) as session:
         desktop = Desktop(session)
         # The register's box that has the keyboard while the names are typed
@@ -169,9 +167,9 @@ def quick_add(program):
 
         expected = [stored]
         seen = set()
-        for delay in speeds:
-            for run in range(runs):
-                new = f"{firsts[run % len(firsts)]} Q{delay}r{run}"
+        for delay in SPEEDS:
+            for run in range(RUNS):
+                new = f"{ACCENTED_FIRST_NAMES[run % len(ACCENTED_FIRST_NAMES)]} Q{delay}r{run}"
                 expected.append(new)
                 # The refused name of the run before is in the box: it is
                 # taken away with the rest of the line.
@@ -188,15 +186,12 @@ def quick_add(program):
             missing = sorted(set(expected) - set(players))
             extra = sorted(set(players) - set(expected))
             sys.exit(f"names lost or changed: {missing}; rows that no name asked for: {extra}")
-        print(f"{len(expected) - 1} names typed at once at {speeds} ms a key across a refusal and the same-name "
+        print(f"{len(expected) - 1} names typed at once at {SPEEDS} ms a key across a refusal and the same-name "
               "question were stored as typed")
         return 0
 
 
 def file_name(program):
-    speeds = [3, 12, 40]
-    runs = 10
-    firsts = ["Zoë", "Aimé", "Jürgen", "François"]
     with Session(program, INTERNATIONAL) as session:
         desktop = Desktop(session)
         # The register's box that has the keyboard while the file names are
@@ -205,9 +200,9 @@ def file_name(program):
         menu_closed = desktop.area(REGISTER_EXPORT_CSV_ROW)
         folder = os.path.join(session.home, ".local/share/Tolvane")
         expected = []
-        for delay in speeds:
-            for run in range(runs):
-                name = f"{firsts[run % len(firsts)]} Q{delay}r{run}"
+        for delay in SPEEDS:
+            for run in range(RUNS):
+                name = f"{ACCENTED_FIRST_NAMES[run % len(ACCENTED_FIRST_NAMES)]} Q{delay}r{run}"
                 expected.append(name + ".csv")
                 desktop.click(REGISTER_OPTIONS)
                 wait_for("the menu of Options", lambda: desktop.area(REGISTER_EXPORT_CSV_ROW) != menu_closed)
@@ -223,15 +218,12 @@ def file_name(program):
         if written != set(expected):
             sys.exit(f"file names lost or changed: {sorted(set(expected) - written)}; "
                      f"files that no name asked for: {sorted(written - set(expected))}")
-        print(f"{len(expected)} file names typed at once at {speeds} ms a key into the dialog asked for were written "
+        print(f"{len(expected)} file names typed at once at {SPEEDS} ms a key into the dialog asked for were written "
               "as typed")
         return 0
 
 
 def team(program):
-    speeds = [3, 12, 40]
-    runs = 10
-    firsts = ["Zoë", "Aimé", "Jürgen", "François"]
     with Session(program, INTERNATIONAL) as session:
         desktop = Desktop(session)
         session.xdotool("key", "ctrl+alt+n")
@@ -239,9 +231,9 @@ def team(program):
         before = set(name for (name,) in session.rows("SELECT Name FROM Teams"))
         behind = desktop.area(SPEED_REGISTER_NAME_BOX)
         expected = []
-        for delay, letter in zip(speeds, "ABC"):
-            for run in range(runs):
-                name = f"{firsts[run % len(firsts)]} Q{delay}r{run}"
+        for delay, letter in zip(SPEEDS, "ABC"):
+            for run in range(RUNS):
+                name = f"{ACCENTED_FIRST_NAMES[run % len(ACCENTED_FIRST_NAMES)]} Q{delay}r{run}"
                 expected.append(name)
                 # The name and its short name typed at once after "+", then
                 # "Save" clicked.
@@ -260,14 +252,12 @@ def team(program):
         if teams != set(expected):
             sys.exit(f"team names lost or changed: {sorted(set(expected) - teams)}; "
                      f"teams that no name asked for: {sorted(teams - set(expected))}")
-        print(f"{len(expected)} team names typed at once at {speeds} ms a key into the dialog asked for were stored "
+        print(f"{len(expected)} team names typed at once at {SPEEDS} ms a key into the dialog asked for were stored "
               "as typed")
         return 0
 
 
 def team_refused(program):
-    speeds = [3, 12, 40]
-    runs = 10
     with Session(program, INTERNATIONAL) as session:
         desktop = Desktop(session)
         session.xdotool("key", "ctrl+alt+n")
@@ -275,8 +265,8 @@ def team_refused(program):
         before = set(session.rows("SELECT Name, Shortname FROM Teams"))
         behind = desktop.area(SPEED_REGISTER_NAME_BOX)
         expected = set()
-        for delay, letter in zip(speeds, "ABC"):
-            for run in range(runs):
+        for delay, letter in zip(SPEEDS, "ABC"):
+            for run in range(RUNS):
                 name, short = f"Zoë Q{delay}r{run}", f"{letter}{run}"
                 expected.add((name, short))
                 # The short name, then a team name of one letter, typed at
@@ -307,7 +297,7 @@ def team_refused(program):
         if teams != expected:
             sys.exit(f"teams lost or changed: {sorted(expected - teams)}; "
                      f"teams that no name asked for: {sorted(teams - expected)}")
-        print(f"{len(expected)} team names typed on at once across the refusal of a name of one letter, at {speeds} "
+        print(f"{len(expected)} team names typed on at once across the refusal of a name of one letter, at {SPEEDS} "
               "ms a key, came back to the dialog's name box and were stored as typed")
         return 0
 

@@ -23,13 +23,11 @@ import subprocess
 import sys
 import time
 
-from x11_session import INTERNATIONAL, READING_PAUSE, SKIPPED, Session, keys_of, missing_tool, wait_for
+from x11_session import (ACCENTED_FIRST_NAMES, INTERNATIONAL, READING_PAUSE, RUNS, SKIPPED, SPEEDS, Session, keys_of,
+                         missing_tool, wait_for)
 
 STORED = ["Carl Cole", "Eve Lund", "Gil Hart"]
-SPEEDS = [3, 12, 40]
-RUNS = 10
 PLAIN_FIRST_NAMES = ["Ivy"]
-ACCENTED_FIRST_NAMES = ["Zoë", "Aimé", "Jürgen", "François"]
 
 
 def main():
