@@ -12,6 +12,11 @@ pointer does:
                     stored one is not doubled, nothing is stored of the
                     refused one, and the register's box behind the window is
                     unchanged.
+    accents         the register's "Add players" clicked and, each time in a
+                    typing of its own, a new name whose letters typed with a
+                    dead key follow a capital at once (its Shift and the dead
+                    key's pressed together), at 3, 12 and 40 ms a key, ten
+                    runs each: every name is stored as typed.
     file-name       the register's Options > "Export players to CSV file"
                     clicked and, at once, a file name with letters typed with
                     a dead key or AltGr typed into the file dialog it asks
@@ -188,6 +193,26 @@ def quick_add(program):
             sys.exit(f"names lost or changed: {missing}; rows that no name asked for: {extra}")
         print(f"{len(expected) - 1} names typed at once at {SPEEDS} ms a key across a refusal and the same-name "
               "question were stored as typed")
+        return 0
+
+
+def accents(program):
+    with Session(program, INTERNATIONAL) as session:
+        desktop = Desktop(session)
+        # The add-players window in front, with the keyboard.
+        desktop.register_behind("Carl Cole")
+        expected = ["Carl Cole"]
+        for delay in SPEEDS:
+            for run in range(RUNS):
+                new = f"{ACCENTED_FIRST_NAMES[run % len(ACCENTED_FIRST_NAMES)]} Q{delay}r{run}"
+                expected.append(new)
+                session.xdotool("key", "--delay", str(delay), *keys_of(new + "\n"))
+                wait_for(f"{new} or another name", lambda: len(session.players()) == len(expected))
+        players = session.players()
+        if sorted(players) != sorted(expected):
+            sys.exit(f"names lost or changed: {sorted(set(expected) - set(players))}; "
+                     f"rows that no name asked for: {sorted(set(players) - set(expected))}")
+        print(f"{len(expected) - 1} names typed each at once at {SPEEDS} ms a key were stored as typed")
         return 0
 
 
@@ -371,7 +396,8 @@ def held_key(program):
 
 def main():
     program, scenario = sys.argv[1], sys.argv[2]
-    run, tools = {"quick-add": (quick_add, ["setxkbmap"]), "file-name": (file_name, ["setxkbmap"]),
+    run, tools = {"quick-add": (quick_add, ["setxkbmap"]), "accents": (accents, ["setxkbmap"]),
+                  "file-name": (file_name, ["setxkbmap"]),
                   "team": (team, ["setxkbmap"]), "team-refused": (team_refused, ["setxkbmap"]),
                   "new-tournament": (new_tournament, []),
                   "held-key": (held_key, ["xset"])}[scenario]

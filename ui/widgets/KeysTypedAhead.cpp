@@ -308,7 +308,7 @@ bool KeysTypedAhead::eventFilter(QObject* AWatched, QEvent* AEvent)
         FLastKey = stamp;
     if (!target) {
         FLastReceiver = static_cast<QWidget*>(AWatched);
-        return type == QEvent::KeyPress && PastInputMethod(stamp) && Composed(*static_cast<QWidget*>(AWatched), *key);
+        return type == QEvent::KeyPress && PastInputMethod(stamp, key->nativeScanCode()) && Composed(*static_cast<QWidget*>(AWatched), *key);
     }
     if (type == QEvent::ShortcutOverride)
         key->accept();
@@ -382,16 +382,18 @@ bool KeysTypedAhead::Composed(QWidget& ATo, const QKeyEvent& AKey)
     return taken;
 }
 
-// Whether the key pressed at AStamp passed the input method at the window
-// system, to be taken through it where it arrives.
-bool KeysTypedAhead::PastInputMethod(ulong AStamp)
+// Whether the key of AKeycode pressed at AStamp passed the input method at
+// the window system, to be taken through it where it arrives.
+bool KeysTypedAhead::PastInputMethod(ulong AStamp, quint32 AKeycode)
 {
-    while (!FPastInputMethod.empty() && FPastInputMethod.front() < AStamp)
+    while (!FPastInputMethod.empty() && FPastInputMethod.front().Time < AStamp)
         FPastInputMethod.pop_front();
-    if (FPastInputMethod.empty() || FPastInputMethod.front() != AStamp)
-        return false;
-    FPastInputMethod.pop_front();
-    return true;
+    for (auto press = FPastInputMethod.begin(); press != FPastInputMethod.end() && press->Time == AStamp; ++press)
+        if (press->Keycode == AKeycode) {
+            FPastInputMethod.erase(press);
+            return true;
+        }
+    return false;
 }
 
 // The input method takes a key as the window system hands it over, ahead of
@@ -514,7 +516,7 @@ bool KeysTypedAhead::nativeEventFilter(const QByteArray& AType, void* AMessage, 
             QWindowSystemInterfacePrivate::windowSystemEventsQueued() > 0 || !FQuestions.empty() || !FHeld.empty();
         InputMethodAtWindowSystem(!waiting);
         if (waiting) {
-            FPastInputMethod.push_back(key->time);
+            FPastInputMethod.push_back({key->time, key->detail});
             if (FPastInputMethod.size() > NativePressesRemembered)
                 FPastInputMethod.pop_front();
         }

@@ -139,7 +139,7 @@ private:
     bool InputMethodText(QWidget& AReceiver, const QInputMethodEvent& AEvent);
     bool Composed(QWidget& ATo, const QKeyEvent& AKey);
     void PressQueued(ulong AStamp, bool AComposed);
-    bool PastInputMethod(ulong AStamp);
+    bool PastInputMethod(ulong AStamp, quint32 AKeycode);
     void InputMethodAtWindowSystem(bool AOn);
     bool Waiting() const;
     void HandKeyboardBack(const Question& AQuestion) const;
@@ -164,8 +164,13 @@ private:
     std::deque<ulong> FNativePresses;
     ulong FComposeSince = 0;
     // The keys pressed that passed the input method at the window system,
-    // and what it serves meanwhile.
-    std::deque<ulong> FPastInputMethod;
+    // by time and keycode (a modifier and the key it shifts may share their
+    // time), and what it serves meanwhile.
+    struct NativePress {
+        ulong Time = 0;
+        quint32 Keycode = 0;
+    };
+    std::deque<NativePress> FPastInputMethod;
     QObject FNoInputMethod;
     bool FInputMethodOff = false;
     // The last key pressed, whose repeats belong to it: whether it was held,
