@@ -13,6 +13,7 @@
 #include "storage/records/RegisterRows.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -43,12 +44,12 @@ QString SourceKey(const TRegisterPlayer& APlayer)
 
 // Reads the rows of ANames' table that ATexts find and AHeld does not hold
 // yet, each handed to AAdd: under each of the names' probes once (AProbesRead
-// keeps those read), the probes of all names together, each row by its id
-// (AReadRow).
-template <typename Held, typename ReadRow, typename Add>
+// keeps those read), the probes of all names together, and the rows of all
+// their ids together (AReadRows).
+template <typename Held, typename ReadRows, typename Add>
 Result<void> ReadRowsOf(DbConnection& AConnection, const NameKeyedTable& ANames, std::span<const QString> ATexts,
                         std::unordered_set<QByteArray>& AProbesRead, NameKeysWrites AWrites, Held AHeld,
-                        ReadRow AReadRow, Add AAdd)
+                        ReadRows AReadRows, Add AAdd)
 {
     std::vector<QByteArray> probes;
     for (const QString& text : ATexts)
@@ -57,18 +58,18 @@ Result<void> ReadRowsOf(DbConnection& AConnection, const NameKeyedTable& ANames,
                 probes.push_back(std::move(probe));
     if (probes.empty())
         return {};
-    const Result<std::vector<int>> ids = IdsUnder(AConnection, ANames, probes, AWrites);
-    if (!ids)
-        return Failure{ids.error()};
-    for (const int id : ids.value()) {
-        if (AHeld(id))
-            continue;
-        const auto row = AReadRow(AConnection, id);
-        if (!row)
-            return Failure{row.error()};
-        if (row.value())
-            AAdd(*row.value());
-    }
+    const Result<std::vector<int>> found = IdsUnder(AConnection, ANames, probes, AWrites);
+    if (!found)
+        return Failure{found.error()};
+    std::vector<int> ids = found.value();
+    std::erase_if(ids, AHeld);
+    if (ids.empty())
+        return {};
+    const auto rows = AReadRows(AConnection, ids);
+    if (!rows)
+        return Failure{rows.error()};
+    for (const auto& row : rows.value())
+        AAdd(row);
     return {};
 }
 
@@ -168,7 +169,7 @@ void RegisterImport::ReadPlayersOf(std::span<const QString> ATexts)
     FPlayersReadOnce = true;
     const Result<void> read = ReadRowsOf(
         FConnection, PlayerNames, texts, FPlayerProbesRead, writes, [this](int AId) { return FPlayers.contains(AId); },
-        ReadRegisterPlayer,
+        ReadRegisterPlayersOf,
         [this](const TRegisterPlayerRow& ARow) {
             FPlayers.try_emplace(ARow.Id, StoredPlayer{ARow.Id, ARow.Name, ARow.Entry, ARow.Playertype, ARow.Team});
             AddName(ARow.Name, ARow.Id);
@@ -185,7 +186,7 @@ void RegisterImport::ReadTeamsOf(const QString& AText)
     // reading takes in the connection's writes.
     const Result<void> read = ReadRowsOf(
         FConnection, TeamNames, std::span(&AText, 1), FTeamProbesRead, NameKeysWrites::TakeIn,
-        [this](int AId) { return FTeams.contains(AId); }, ReadRegisterTeam,
+        [this](int AId) { return FTeams.contains(AId); }, ReadRegisterTeamsOf,
         [this](const TRegisterTeamRow& ARow) {
             FTeams.try_emplace(ARow.Id, StoredTeam{ARow.Id, ARow.Name, ARow.ShortName});
             FTeamNames.Add(ARow.Name, ARow.Id);
@@ -387,13 +388,17 @@ RegisterImport::NameTexts RegisterImport::TextsOfName(const TRegisterPlayer& APl
 
 int RegisterImport::StoredRowOf(const TRegisterPlayer& APlayer)
 {
-    const NameTexts texts = TextsOfName(APlayer);
-    for (const QString& text : texts.Texts) {
+    return StoredRowOf(TextsOfName(APlayer));
+}
+
+int RegisterImport::StoredRowOf(const NameTexts& ATexts)
+{
+    for (const QString& text : ATexts.Texts) {
         ReadPlayersOf(text);
         if (const auto found = FExactNames.find(text); found != FExactNames.end())
             return found->second.front();
     }
-    return RowOfCleanedName(texts.Cleaned);
+    return RowOfCleanedName(ATexts.Cleaned);
 }
 
 int RegisterImport::RowOfCleanedName(const QString& ACleaned)
@@ -407,30 +412,37 @@ void RegisterImport::Take(int ARow, const QString& ASourceKey)
     FRowOf.try_emplace(ASourceKey, ARow);
 }
 
+template <typename Players, typename PlayerOf>
+std::vector<RegisterImport::NameTexts> RegisterImport::ReadPlayersOfNames(const Players& APlayers, PlayerOf APlayerOf)
+{
+    // The rows of every name are read before the first is claimed, in one
+    // reading of the index for all of them.
+    std::vector<NameTexts> texts;
+    texts.reserve(APlayers.size());
+    std::vector<QString> read;
+    for (const auto& player : APlayers) {
+        NameTexts named = TextsOfName(APlayerOf(player));
+        read.insert(read.end(), named.Texts.begin(), named.Texts.end());
+        if (!named.Cleaned.isEmpty())
+            read.push_back(named.Cleaned);
+        texts.push_back(std::move(named));
+    }
+    ReadPlayersOf(read);
+    return texts;
+}
+
 void RegisterImport::ClaimOwnRows(const std::vector<TRegisterPlayer>& APlayers)
 {
     // The name as the source spells it first, then as cleaned, so that a
     // player spelt as a row is stored takes it before another whose name
     // becomes that text only once cleaned.
-    std::vector<std::vector<QString>> texts;
-    texts.reserve(APlayers.size());
-    // The rows of every name are read before the first is claimed, in one
-    // reading of the index for all of them.
-    std::vector<QString> read;
-    for (const TRegisterPlayer& player : APlayers) {
-        NameTexts named = TextsOfName(player);
-        read.insert(read.end(), named.Texts.begin(), named.Texts.end());
-        if (!named.Cleaned.isEmpty())
-            read.push_back(std::move(named.Cleaned));
-        texts.push_back(std::move(named.Texts));
-    }
-    ReadPlayersOf(read);
+    const std::vector<NameTexts> texts = ReadPlayersOfNames(APlayers, std::identity());
     for (std::size_t level = 0; level < 3; ++level) {
         for (std::size_t index = 0; index < APlayers.size(); ++index) {
             const QString key = SourceKey(APlayers[index]);
-            if (level >= texts[index].size() || FRowOf.contains(key))
+            if (level >= texts[index].Texts.size() || FRowOf.contains(key))
                 continue;
-            if (const int row = UntakenRowOf(texts[index][level]))
+            if (const int row = UntakenRowOf(texts[index].Texts[level]))
                 Take(row, key);
         }
     }
@@ -473,25 +485,28 @@ std::vector<QString> RegisterImport::ClaimRowsOfTeams(const std::vector<std::pai
     std::vector<QString> added;
     std::unordered_map<QString, int> addedTexts;
     NameIndex addedNames([&added](int AId) -> const QString& { return added[std::size_t(AId - 1)]; });
-    const auto firstOfName = [&](const TRegisterPlayer& APlayer) {
-        const NameTexts texts = TextsOfName(APlayer);
-        for (const QString& text : texts.Texts)
+    const auto firstOfName = [&](const TRegisterPlayer& APlayer, const NameTexts& ATexts) {
+        for (const QString& text : ATexts.Texts)
             if (const auto found = addedTexts.find(text); found != addedTexts.end())
                 return found->second;
-        if (const int found = texts.Cleaned.isEmpty() ? 0 : addedNames.Find(texts.Cleaned))
+        if (const int found = ATexts.Cleaned.isEmpty() ? 0 : addedNames.Find(ATexts.Cleaned))
             return found;
         const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName);
         added.push_back(name ? SpelledPlayerName(APlayer.FirstName, APlayer.LastName, name.value()).FullName()
-                             : texts.Texts.front());
+                             : ATexts.Texts.front());
         const int id = int(added.size());
         addedTexts.try_emplace(added.back(), id);
         addedNames.Add(added.back(), id);
         return id;
     };
-    for (const auto& [player, team] : ALines) {
-        const int row = StoredRowOf(player);
-        const QString key = (row > 0 ? u'#' + QString::number(row) : u'=' + QString::number(firstOfName(player))) + u'@'
-                            + QString::number(team);
+    const std::vector<NameTexts> texts = ReadPlayersOfNames(
+        ALines, [](const std::pair<TRegisterPlayer, int>& ALine) -> const TRegisterPlayer& { return ALine.first; });
+    for (std::size_t line = 0; line < ALines.size(); ++line) {
+        const auto& [player, team] = ALines[line];
+        const int row = StoredRowOf(texts[line]);
+        const QString key =
+            (row > 0 ? u'#' + QString::number(row) : u'=' + QString::number(firstOfName(player, texts[line]))) + u'@'
+            + QString::number(team);
         keys.push_back(key);
         if (row <= 0)
             continue;
@@ -549,9 +564,8 @@ Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::opti
     QString firstName = spelled.FirstName;
     QString lastName = spelled.LastName;
     QString name = spelled.FullName();
-    const QVariant birthDate = APlayer.DateOfBirth && APlayer.DateOfBirth->isValid()
-        ? QVariant(*APlayer.DateOfBirth)
-        : QVariant();
+    const QVariant birthDate =
+        APlayer.DateOfBirth && APlayer.DateOfBirth->isValid() ? QVariant(*APlayer.DateOfBirth) : QVariant();
 
     TRegisterPlayerValues values;
     values.Team = ATeamId;

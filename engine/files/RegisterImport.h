@@ -197,6 +197,11 @@ private:
     // texts, in their order, else the one the cleaned name finds
     // (NameIndex); 0 none.
     int StoredRowOf(const TRegisterPlayer& APlayer);
+    int StoredRowOf(const NameTexts& ATexts);
+    // The texts of the names of APlayers (each a player through APlayerOf),
+    // their rows read together first.
+    template <typename Players, typename PlayerOf>
+    std::vector<NameTexts> ReadPlayersOfNames(const Players& APlayers, PlayerOf APlayerOf);
     // The row a cleaned name finds (NameIndex); 0 none or for no name.
     int RowOfCleanedName(const QString& ACleaned);
     // The first stored row holding AText exactly that no player of the

@@ -30,15 +30,18 @@ TRegisterPlayerRow PlayerRowOf(const DbRowStream& ARow)
                               ARow.AsInteger(4)};
 }
 
-// The row of ASql (which selects by id) for the id AId; none where there is
-// no such row.
+// The rows of ASelect (which ends in its id column) for the ids AIds.
 template <class Row, class Make>
-Result<std::optional<Row>> RowOfId(DbConnection& AConnection, const QString& ASql, int AId, Make AMake)
+Result<std::vector<Row>> RowsOfIds(DbConnection& AConnection, const QString& ASelect, const std::vector<int>& AIds,
+                                   Make AMake)
 {
-    const Result<std::vector<Row>> rows = StreamRowsOf<Row>(AConnection, ASql, {AId}, AMake);
-    if (!rows)
-        return Failure{rows.error()};
-    return rows.value().empty() ? std::nullopt : std::optional(rows.value().front());
+    std::vector<Row> rows;
+    rows.reserve(AIds.size());
+    const Result<void> read =
+        ReadRowsOfIds(AConnection, ASelect, AIds, [&](const DbRowStream& ARow) { rows.push_back(AMake(ARow)); });
+    if (!read)
+        return Failure{read.error()};
+    return rows;
 }
 
 }  // namespace
@@ -53,16 +56,16 @@ Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayers(DbConnection& AConne
     return StreamRowsOf<TRegisterPlayerRow>(AConnection, kPlayerRows + u" ORDER BY Id", {}, PlayerRowOf);
 }
 
-Result<std::optional<TRegisterTeamRow>> ReadRegisterTeam(DbConnection& AConnection, int ATeamId)
+Result<std::vector<TRegisterTeamRow>> ReadRegisterTeamsOf(DbConnection& AConnection, const std::vector<int>& AIds)
 {
-    static const QString sql = kTeamRows + u" WHERE Id=?";
-    return RowOfId<TRegisterTeamRow>(AConnection, sql, ATeamId, TeamRowOf);
+    static const QString sql = kTeamRows + u" WHERE Id";
+    return RowsOfIds<TRegisterTeamRow>(AConnection, sql, AIds, TeamRowOf);
 }
 
-Result<std::optional<TRegisterPlayerRow>> ReadRegisterPlayer(DbConnection& AConnection, int APlayerId)
+Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayersOf(DbConnection& AConnection, const std::vector<int>& AIds)
 {
-    static const QString sql = kPlayerRows + u" WHERE Id=?";
-    return RowOfId<TRegisterPlayerRow>(AConnection, sql, APlayerId, PlayerRowOf);
+    static const QString sql = kPlayerRows + u" WHERE Id";
+    return RowsOfIds<TRegisterPlayerRow>(AConnection, sql, AIds, PlayerRowOf);
 }
 
 Result<int> CountRegisterPlayers(DbConnection& AConnection)

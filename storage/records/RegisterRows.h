@@ -38,9 +38,10 @@ struct TRegisterPlayerRow {
 Result<std::vector<TRegisterTeamRow>> ReadRegisterTeams(DbConnection& AConnection);
 // Every player by id.
 Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayers(DbConnection& AConnection);
-// The team and the player of an id; nothing for an id without a row.
-Result<std::optional<TRegisterTeamRow>> ReadRegisterTeam(DbConnection& AConnection, int ATeamId);
-Result<std::optional<TRegisterPlayerRow>> ReadRegisterPlayer(DbConnection& AConnection, int APlayerId);
+// The teams and the players of the ids AIds, in one statement, in no order;
+// an id without a row gives none.
+Result<std::vector<TRegisterTeamRow>> ReadRegisterTeamsOf(DbConnection& AConnection, const std::vector<int>& AIds);
+Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayersOf(DbConnection& AConnection, const std::vector<int>& AIds);
 // The number of stored players.
 Result<int> CountRegisterPlayers(DbConnection& AConnection);
 // The two players of every pair.
