@@ -30,13 +30,26 @@ TRegisterPlayerRow PlayerRowOf(const DbRowStream& ARow)
                               ARow.AsInteger(4)};
 }
 
+// Fewer ids than this are read one by one, each by the kept statement of
+// one id, which costs less than the reading of a list does to begin.
+constexpr std::size_t kIdsReadOneByOne = 8;
+
 // The rows of ASelect (which ends in its id column) for the ids AIds.
 template <class Row, class Make>
-Result<std::vector<Row>> RowsOfIds(DbConnection& AConnection, const QString& ASelect, const std::vector<int>& AIds,
-                                   Make AMake)
+Result<std::vector<Row>> RowsOfIds(DbConnection& AConnection, const QString& ASelect, const QString& AOneSelect,
+                                   const std::vector<int>& AIds, Make AMake)
 {
     std::vector<Row> rows;
     rows.reserve(AIds.size());
+    if (AIds.size() < kIdsReadOneByOne) {
+        for (const int id : AIds) {
+            const Result<std::vector<Row>> one = StreamRowsOf<Row>(AConnection, AOneSelect, {id}, AMake);
+            if (!one)
+                return Failure{one.error()};
+            rows.insert(rows.end(), one.value().begin(), one.value().end());
+        }
+        return rows;
+    }
     const Result<void> read =
         ReadRowsOfIds(AConnection, ASelect, AIds, [&](const DbRowStream& ARow) { rows.push_back(AMake(ARow)); });
     if (!read)
@@ -59,13 +72,15 @@ Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayers(DbConnection& AConne
 Result<std::vector<TRegisterTeamRow>> ReadRegisterTeamsOf(DbConnection& AConnection, const std::vector<int>& AIds)
 {
     static const QString sql = kTeamRows + u" WHERE Id";
-    return RowsOfIds<TRegisterTeamRow>(AConnection, sql, AIds, TeamRowOf);
+    static const QString one = sql + u"=?";
+    return RowsOfIds<TRegisterTeamRow>(AConnection, sql, one, AIds, TeamRowOf);
 }
 
 Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayersOf(DbConnection& AConnection, const std::vector<int>& AIds)
 {
     static const QString sql = kPlayerRows + u" WHERE Id";
-    return RowsOfIds<TRegisterPlayerRow>(AConnection, sql, AIds, PlayerRowOf);
+    static const QString one = sql + u"=?";
+    return RowsOfIds<TRegisterPlayerRow>(AConnection, sql, one, AIds, PlayerRowOf);
 }
 
 Result<int> CountRegisterPlayers(DbConnection& AConnection)
