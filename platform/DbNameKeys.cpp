@@ -48,13 +48,21 @@ constexpr int kProbesAStatement = 128;
 // The keys that one statement of a filling writes.
 constexpr int kKeysAStatement = 64;
 
-// The file's versions that each table's index was begun at, and the rowid
-// from which its rows are still to be keyed (NULL once every row is).
+// The file's versions that each table's index was begun at, the rowid
+// from which its rows are still to be keyed (NULL once every row is), and
+// how many of the rows the connection added the index holds.
 constexpr char kStateSql[] =
     "SELECT Generation,DataVersion,SchemaVersion,FillFrom FROM temp.NameKeysState WHERE TableName=?1";
-constexpr char kStoreStateSql[] = "INSERT OR REPLACE INTO temp.NameKeysState"
-                                  " (TableName,Generation,DataVersion,SchemaVersion,FillFrom) VALUES (?1,?2,?3,?4,?5)";
+constexpr char kStoreStateSql[] =
+    "INSERT OR REPLACE INTO temp.NameKeysState"
+    " (TableName,Generation,DataVersion,SchemaVersion,FillFrom,AddedTakenIn) VALUES (?1,?2,?3,?4,?5,?6)";
 constexpr char kFilledSql[] = "UPDATE temp.NameKeysState SET FillFrom=?2 WHERE TableName=?1";
+constexpr char kAddedTakenInSql[] = "SELECT AddedTakenIn FROM temp.NameKeysState WHERE TableName=?1";
+constexpr char kTakeInAddedSql[] = "UPDATE temp.NameKeysState SET AddedTakenIn=?2 WHERE TableName=?1";
+// The rowid that a row added without one of its own shows to a trigger
+// before it is written, and that a row written under that very rowid shows
+// too.
+constexpr qint64 kRowidNotYetGiven = -1;
 
 }  // namespace
 
@@ -137,6 +145,11 @@ public:
     // AGroup, read as a whole number (0 where none holds one; FindHighest);
     // the connection's writes are taken in first.
     bool Highest(qint64 AGroup, qint64& AHighest, QString& AError);
+    // Whether the engine's name of a table of the file is the table's.
+    bool IsTable(const char* ATable) const;
+    // A row the connection added to the table under ARow, as the engine
+    // tells of it while it writes the row; taken in as a noted change is.
+    void NoteAdded(qint64 ARow);
 
 private:
     // Makes the index current: checks its state against the file, and
@@ -155,18 +168,28 @@ private:
     bool AddKeys(std::string_view AName, qint64 ARow, QString& AError);
     bool WriteKeys(QString& AError);
     // Brings the index up to the rows the connection changed since it last
-    // looked, the first ANotes changes noted where not negative: the keys of
-    // each changed row's noted name are removed, then each changed row is
-    // keyed by its name now. Done again, it changes nothing, so a failure
-    // part way leaves the changes for the next lookup; a part of the changes
-    // leaves the index keyed by the names the rows hold now, and the rest
-    // for the next.
+    // looked, the first ANotes changes noted and ANotes rows added where not
+    // negative: the keys of each changed row's noted name are removed, then
+    // each changed or added row is keyed by its name now. Done again, it
+    // changes nothing, so a failure part way leaves the changes for the
+    // next lookup; a part of the changes leaves the index keyed by the names
+    // the rows hold now, and the rest for the next.
     bool ApplyChanges(QString& AError, int ANotes = -1);
-    // Removes and adds the keys of ARows (the changes noted of each row),
-    // brings the highest values up to them and clears the changes noted up
-    // to ALastNote.
+    // Removes and adds the keys of ARows (the changes noted of each row and
+    // the rows added, AAdded as a list of rowids), brings the highest values
+    // up to them, clears the changes noted up to ALastNote and notes the
+    // added rows taken in up to AAddedTo.
     template <typename Rows>
-    bool TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, qint64 ALastNote, QString& AError);
+    bool TakeInChanges(const Rows& ARows, const QByteArray& AAdded, qint64 AAddedTo, sqlite3_stmt* ARemove,
+                       qint64 ALastNote, QString& AError);
+    // Learns how many of the rows added the index holds, where a take-in
+    // inside a transaction may have been rolled back since or committed.
+    bool SettleAdded(QString& AError);
+    // The highest values of the rows a filling just keyed (from the state's
+    // rowid to ALast, or on where none): with AParts, gathered a part at a
+    // time and known once the last part is keyed; else, where all the rows
+    // left are keyed at once, left to be read when asked for.
+    bool GatherHighest(bool AParts, std::optional<qint64> ALast, QString& AError);
     // The file's data version (PRAGMA data_version) and schema version.
     bool ReadVersions(qint64& AData, qint64& ASchema, QString& AError);
     bool Exec(const QByteArray& ASql, QString& AError);
@@ -196,6 +219,12 @@ private:
     QByteArray FHighestSql;
     QByteArray FReadHighestSql;
     QByteArray FKeepHighestSql;
+    QByteArray FGatherHighestSql;
+    QByteArray FKnowGatheredSql;
+    QByteArray FAddedRowsSql;
+    QByteArray FRaiseAddedSql;
+    QByteArray FRemoveRowKeysSql;
+    QByteArray FForgetAllHighestSql;
     // Whether the index keeps the highest value of a column by group.
     bool FRanked = false;
     sqlite3_stmt* FProbe = nullptr;
@@ -211,6 +240,14 @@ private:
     sqlite3_stmt* FHighest = nullptr;
     sqlite3_stmt* FReadHighest = nullptr;
     sqlite3_stmt* FKeepHighest = nullptr;
+    sqlite3_stmt* FGatherHighest = nullptr;
+    sqlite3_stmt* FKnowGathered = nullptr;
+    sqlite3_stmt* FAddedRows = nullptr;
+    sqlite3_stmt* FRaiseAdded = nullptr;
+    sqlite3_stmt* FRemoveRowKeys = nullptr;
+    sqlite3_stmt* FForgetAllHighest = nullptr;
+    sqlite3_stmt* FAddedTakenInState = nullptr;
+    sqlite3_stmt* FTakeInAdded = nullptr;
     sqlite3_stmt* FState = nullptr;
     sqlite3_stmt* FStoreState = nullptr;
     sqlite3_stmt* FFilled = nullptr;
@@ -246,6 +283,16 @@ private:
     // every lookup until one outside a transaction took them in.
     sqlite3_int64 FSeenChanges = -1;
     bool FChangesUncommitted = false;
+    // The rows the connection added, as the engine told of them, from the
+    // FAddedBase-th on: those before are held by the index for good. The
+    // index holds them up to the FAddedTakenIn-th, as its state in the TEMP
+    // database says; a take-in inside a transaction, which a rollback may
+    // take with it, keeps them until the state is read again after it
+    // (FAddedUncommitted).
+    std::vector<qint64> FAdded;
+    qint64 FAddedBase = 0;
+    qint64 FAddedTakenIn = 0;
+    bool FAddedUncommitted = false;
 };
 
 NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
@@ -260,25 +307,28 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
     const QByteArray changes = keys + "Changes";
     const QByteArray highest = keys + "Highest";
     FRanked = !ranked.isEmpty();
-    // The triggers only note which rows changed: the row and, for a row
-    // changed or deleted, what it held before; the next lookup takes the
-    // changes in (ApplyChanges). A trigger that calls a function makes every
-    // write to the table keep a statement journal, since a function may
-    // fail; one that only inserts values into a table without constraints
-    // does not. Statements inside a trigger name their tables unqualified:
-    // the TEMP table is the only one of its name. A row that REPLACE deletes
-    // fires no delete trigger (recursive triggers would make it fire, and
-    // make the triggers of the file run within one another, so the
-    // connection keeps them off): before a row is written under a rowid, the
-    // row that holds that rowid is noted as it is, as a changed row, which
-    // costs a lookup by rowid and changes nothing where it stays.
+    // The triggers only note which rows changed: the row and what it held
+    // before; the next lookup takes the changes in (ApplyChanges), with the
+    // rows added, which the engine tells of as it writes them (NoteAdded),
+    // for less than a trigger costs. A trigger that calls a function makes
+    // every write to the table keep a statement journal, since a function
+    // may fail; one that only inserts values into a table without
+    // constraints does not. Statements inside a trigger name their tables
+    // unqualified: the TEMP table is the only one of its name. A row that
+    // REPLACE deletes fires no delete trigger (recursive triggers would make
+    // it fire, and make the triggers of the file run within one another, so
+    // the connection keeps them off): before a row is written under a rowid
+    // of its own, the row that holds that rowid is noted as it is, as a
+    // changed row, which costs a lookup by rowid and changes nothing where
+    // it stays. A row given no rowid shows the trigger kRowidNotYetGiven,
+    // and takes one that no row holds; a row written under that very rowid
+    // is taken in as one that may have replaced another (TakeInChanges).
     const QByteArray was = FRanked ? "old." + group + ",old." + ranked : QByteArray("NULL,NULL");
     const QByteArray gone =
         "INSERT INTO " + changes + " (Row,Name,Grp,Ranked,Added) VALUES (old.rowid,old." + column + "," + was + ",0);";
     const QByteArray held = "INSERT INTO " + changes + " (Row,Name,Grp,Ranked,Added) SELECT rowid," + column + ","
                             + (FRanked ? group + "," + ranked : QByteArray("NULL,NULL")) + ",0 FROM " + FTable
                             + " WHERE rowid=new.rowid;";
-    const QByteArray added = "INSERT INTO " + changes + " (Row,Added) VALUES (new.rowid,1);";
     QByteArray updated = id + "," + column;
     QByteArray differs = "old.rowid<>new.rowid OR old." + column + " IS NOT new." + column + " COLLATE BINARY";
     if (FRanked) {
@@ -286,18 +336,18 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
         differs += " OR old." + group + " IS NOT new." + group + " OR old." + ranked + " IS NOT new." + ranked;
     }
     FBeginSql = "CREATE TEMP TABLE IF NOT EXISTS NameKeysState (TableName TEXT PRIMARY KEY, Generation INTEGER,"
-                " DataVersion INTEGER, SchemaVersion INTEGER, FillFrom INTEGER);"
+                " DataVersion INTEGER, SchemaVersion INTEGER, FillFrom INTEGER, AddedTakenIn INTEGER);"
                 "CREATE TEMP TABLE IF NOT EXISTS "
                 + keys
                 + " (Key TEXT NOT NULL, Row INTEGER NOT NULL, Kind INTEGER NOT NULL, PRIMARY KEY (Key,Row))"
                   " WITHOUT ROWID;CREATE TEMP TABLE IF NOT EXISTS "
                 + changes + " (Row INTEGER, Name, Grp, Ranked, Added INTEGER);CREATE TEMP TRIGGER IF NOT EXISTS " + keys
-                + "Insert AFTER INSERT ON " + table + " BEGIN " + added + " END;CREATE TEMP TRIGGER IF NOT EXISTS "
-                + keys + "Replace BEFORE INSERT ON " + table + " BEGIN " + held
-                + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Move BEFORE UPDATE OF " + id + " ON " + table
-                + " WHEN old.rowid<>new.rowid BEGIN " + held + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys
-                + "Update AFTER UPDATE OF " + updated + " ON " + table + " WHEN " + differs + " BEGIN " + gone
-                + "INSERT INTO " + changes + " (Row,Added) SELECT new.rowid,1 WHERE old.rowid<>new.rowid;"
+                + "Replace BEFORE INSERT ON " + table + " WHEN new.rowid<>" + QByteArray::number(kRowidNotYetGiven)
+                + " BEGIN " + held + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Move BEFORE UPDATE OF " + id
+                + " ON " + table + " WHEN old.rowid<>new.rowid BEGIN " + held
+                + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Update AFTER UPDATE OF " + updated + " ON "
+                + table + " WHEN " + differs + " BEGIN " + gone + "INSERT INTO " + changes
+                + " (Row,Added) SELECT new.rowid,1 WHERE old.rowid<>new.rowid;"
                 + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Delete AFTER DELETE ON " + table + " BEGIN "
                 + gone + " END;DELETE FROM temp." + changes + ";DELETE FROM temp." + keys + ";";
     // The rows are keyed in the order of their rowids, a part at a time.
@@ -307,6 +357,12 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
     FChangesSql = "SELECT c.Row,c.Name,c.Added,r.rowid IS NOT NULL,r." + column + ",c.rowid FROM temp." + changes
                   + " c LEFT JOIN " + table + " r ON r.rowid=c.Row ORDER BY c.rowid LIMIT ?1";
     FRemoveKeySql = "DELETE FROM temp." + keys + " WHERE Key=?1 AND Row=?2";
+    FRemoveRowKeysSql = "DELETE FROM temp." + keys + " WHERE Row=?1";
+    // The rows added, as they are now (none where they are gone again).
+    const auto addedRows = [](const QByteArray& AList) -> QByteArray {
+        return " WHERE r.rowid IN (SELECT value FROM json_each(" + AList + "))";
+    };
+    FAddedRowsSql = "SELECT r.rowid,r." + column + " FROM " + table + " r" + addedRows("?1");
     FAddKeySql = "INSERT OR REPLACE INTO temp." + keys + " (Key,Row,Kind) VALUES (?1,?2,?3)";
     FAddKeysSql = "INSERT OR REPLACE INTO temp." + keys + " (Key,Row,Kind) VALUES ";
     for (int key = 0; key < kKeysAStatement; ++key)
@@ -320,25 +376,38 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
         FProbeEachSql += (probe > 1 ? ",?" : "?") + QByteArray::number(probe);
     FProbeEachSql += ")";
     if (FRanked) {
-        // The highest number of each group, while it is known: a change of a
-        // row that held it makes it unknown until it is asked for and read
-        // again; a changed row's value now can only raise it. A value that is
-        // no number (a text such as "n/a") is passed over, as a row read
-        // takes it for none.
+        // The highest number of each group, while it is known (Known 1): a
+        // change of a row that held it makes it unknown (0) until it is asked
+        // for and read again; a changed or added row's value now can only
+        // raise it, and a group that it begins is unknown. The filling's
+        // parts read it of their rows as they key them, known once the last
+        // is keyed (2 till then): a row changed meanwhile raises it or makes
+        // it unknown as it would a known one. A value that is no number (a
+        // text such as "n/a") is passed over, as a row read takes it for
+        // none.
         const QByteArray groupOf = "IFNULL(" + group + ",0)";
         const auto highestOf = [](const QByteArray& AValue) -> QByteArray {
             return "MAX(CASE WHEN typeof(" + AValue + ") IN ('integer','real') THEN " + AValue + " END)";
         };
+        const QByteArray raised =
+            " GROUP BY IFNULL(r." + group
+            + ",0) ON CONFLICT(Grp) DO UPDATE SET Highest=excluded.Highest WHERE Known<>0"
+              " AND excluded.Highest IS NOT NULL AND (Highest IS NULL OR excluded.Highest>Highest)";
+        const QByteArray raise = "INSERT INTO temp." + highest + " (Grp,Highest,Known) SELECT IFNULL(r." + group
+                                 + ",0)," + highestOf("r." + ranked) + ",0 FROM ";
         FBeginSql += "CREATE TEMP TABLE IF NOT EXISTS " + highest
                      + " (Grp PRIMARY KEY, Highest, Known INTEGER);DELETE FROM temp." + highest + ";";
-        FForgetHighestSql = "UPDATE temp." + highest + " SET Known=0 WHERE Known=1 AND EXISTS (SELECT 1 FROM temp."
+        FForgetHighestSql = "UPDATE temp." + highest + " SET Known=0 WHERE Known<>0 AND EXISTS (SELECT 1 FROM temp."
                             + changes + " c WHERE c.Added=0 AND IFNULL(c.Grp,0)=Grp AND c.Ranked IS Highest)";
-        FRaiseHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) SELECT IFNULL(r." + group + ",0),"
-                           + highestOf("r." + ranked) + ",1 FROM temp." + changes + " c JOIN " + table
-                           + " r ON r.rowid=c.Row WHERE IFNULL(r." + group + ",0) IN (SELECT Grp FROM temp." + highest
-                           + ") GROUP BY IFNULL(r." + group
-                           + ",0) ON CONFLICT(Grp) DO UPDATE SET Highest=excluded.Highest WHERE Known=1"
-                             " AND excluded.Highest IS NOT NULL AND (Highest IS NULL OR excluded.Highest>Highest)";
+        FForgetAllHighestSql = "UPDATE temp." + highest + " SET Known=0";
+        FRaiseHighestSql = raise + "temp." + changes + " c JOIN " + table + " r ON r.rowid=c.Row WHERE true" + raised;
+        FRaiseAddedSql = raise + table + " r" + addedRows("?1") + raised;
+        FGatherHighestSql = "INSERT INTO temp." + highest + " (Grp,Highest,Known) SELECT " + groupOf + ","
+                            + highestOf(ranked) + ",2 FROM " + table + " WHERE rowid>=?1 AND rowid<=?2 GROUP BY "
+                            + groupOf
+                            + " ON CONFLICT(Grp) DO UPDATE SET Highest=excluded.Highest WHERE excluded.Highest IS NOT"
+                              " NULL AND (Highest IS NULL OR excluded.Highest>Highest)";
+        FKnowGatheredSql = "UPDATE temp." + highest + " SET Known=?1 WHERE Known=2";
         FHighestSql = "SELECT Highest,Known FROM temp." + highest + " WHERE Grp=?1";
         FReadHighestSql = "SELECT " + highestOf(ranked) + " FROM " + table + " WHERE " + groupOf + "=?1";
         FKeepHighestSql = "INSERT OR REPLACE INTO temp." + highest + " (Grp,Highest,Known) VALUES (?1,?2,1)";
@@ -348,9 +417,12 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
 NameKeyIndex::~NameKeyIndex()
 {
     for (sqlite3_stmt* statement :
-         {FProbe, FProbeEach, FChanges, FRemoveKey, FAddKey, FAddKeys, FClearChanges, FFillRows, FForgetHighest,
-          FRaiseHighest, FHighest, FReadHighest, FKeepHighest, FState, FStoreState, FFilled, FDataVersion,
-          FSchemaVersion, FBegin, FCommit})
+         {FProbe,         FProbeEach,    FChanges,       FRemoveKey,        FAddKey,
+          FAddKeys,       FClearChanges, FFillRows,      FForgetHighest,    FRaiseHighest,
+          FHighest,       FReadHighest,  FKeepHighest,   FGatherHighest,    FKnowGathered,
+          FAddedRows,     FRaiseAdded,   FRemoveRowKeys, FForgetAllHighest, FAddedTakenInState,
+          FTakeInAdded,   FState,        FStoreState,    FFilled,           FDataVersion,
+          FSchemaVersion, FBegin,        FCommit})
         sqlite3_finalize(statement);
 }
 
@@ -461,12 +533,15 @@ bool NameKeyIndex::Begin(QString& AError)
     sqlite3_stmt* store = nullptr;
     bool begun = Exec(FBeginSql, AError) && ReadVersions(data, schema, AError)
                  && (store = Statement(FStoreState, kStoreStateSql, AError));
+    // The rows added so far are keyed by the filling.
+    const qint64 added = FAddedBase + qint64(FAdded.size());
     if (begun) {
         sqlite3_bind_text(store, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
         sqlite3_bind_int64(store, 2, generation);
         sqlite3_bind_int64(store, 3, data);
         sqlite3_bind_int64(store, 4, schema);
         sqlite3_bind_int64(store, 5, firstRow);
+        sqlite3_bind_int64(store, 6, added);
         begun = Run(store, AError);
     }
     if (!begun) {
@@ -479,6 +554,10 @@ bool NameKeyIndex::Begin(QString& AError)
     FFillFrom = firstRow;
     FUncommitted = !sqlite3_get_autocommit(FDb);
     FSeenChanges = sqlite3_total_changes64(FDb);
+    FAdded.clear();
+    FAddedBase = added;
+    FAddedTakenIn = added;
+    FAddedUncommitted = false;
     return true;
 }
 
@@ -564,7 +643,8 @@ bool NameKeyIndex::Fill(int ARows, QString& AError)
             sqlite3_bind_int64(filled, 2, *from);
         else
             sqlite3_bind_null(filled, 2);
-        done = Run(filled, AError);
+        done = Run(filled, AError)
+               && (!FRanked || GatherHighest(ARows > 0, from ? last : std::optional<qint64>(), AError));
     }
     if (!done) {
         sqlite3_exec(FDb, "ROLLBACK TO NameKeys; RELEASE NameKeys", nullptr, nullptr, nullptr);
@@ -624,11 +704,69 @@ bool NameKeyIndex::FillStep(int ARows, NameKeysFill& AFill, QString& AError)
 
 bool NameKeyIndex::ChangedRows() const
 {
-    return FChangesUncommitted || sqlite3_total_changes64(FDb) != FSeenChanges;
+    return FChangesUncommitted || FAddedUncommitted || sqlite3_total_changes64(FDb) != FSeenChanges;
+}
+
+bool NameKeyIndex::GatherHighest(bool AParts, std::optional<qint64> ALast, QString& AError)
+{
+    if (AParts) {
+        sqlite3_stmt* gather = Statement(FGatherHighest, FGatherHighestSql.constData(), AError);
+        if (!gather)
+            return false;
+        sqlite3_bind_int64(gather, 1, *FFillFrom);
+        sqlite3_bind_int64(gather, 2, ALast.value_or(std::numeric_limits<qint64>::max()));
+        if (!Run(gather, AError))
+            return false;
+        if (ALast)
+            return true;
+    }
+    sqlite3_stmt* know = Statement(FKnowGathered, FKnowGatheredSql.constData(), AError);
+    if (!know)
+        return false;
+    sqlite3_bind_int(know, 1, AParts ? 1 : 0);
+    return Run(know, AError);
+}
+
+bool NameKeyIndex::IsTable(const char* ATable) const
+{
+    return sqlite3_stricmp(ATable, FTable.constData()) == 0;
+}
+
+void NameKeyIndex::NoteAdded(qint64 ARow)
+{
+    FAdded.push_back(ARow);
+}
+
+bool NameKeyIndex::SettleAdded(QString& AError)
+{
+    if (!FAddedUncommitted)
+        return true;
+    sqlite3_stmt* state = Statement(FAddedTakenInState, kAddedTakenInSql, AError);
+    if (!state)
+        return false;
+    sqlite3_bind_text(state, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
+    const int step = sqlite3_step(state);
+    const qint64 takenIn = step == SQLITE_ROW ? sqlite3_column_int64(state, 0) : FAddedBase;
+    sqlite3_reset(state);
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        AError = EngineError(FDb);
+        return false;
+    }
+    const qint64 end = FAddedBase + qint64(FAdded.size());
+    FAddedTakenIn = std::clamp(takenIn, FAddedBase, end);
+    // Outside a transaction what the state says holds for good.
+    if (sqlite3_get_autocommit(FDb)) {
+        FAdded.erase(FAdded.begin(), FAdded.begin() + std::ptrdiff_t(FAddedTakenIn - FAddedBase));
+        FAddedBase = FAddedTakenIn;
+        FAddedUncommitted = false;
+    }
+    return true;
 }
 
 bool NameKeyIndex::ApplyChanges(QString& AError, int ANotes)
 {
+    if (!SettleAdded(AError))
+        return false;
     sqlite3_stmt* changes = Statement(FChanges, FChangesSql.constData(), AError);
     if (!changes)
         return false;
@@ -643,10 +781,10 @@ bool NameKeyIndex::ApplyChanges(QString& AError, int ANotes)
         std::vector<QByteArray> Before;
     };
     std::unordered_map<qint64, RowChanges> rows;
-    const auto nameAt = [&](int AColumn) -> std::optional<QByteArray> {
-        if (sqlite3_column_type(changes, AColumn) == SQLITE_NULL)
+    const auto nameAt = [](sqlite3_stmt* AStatement, int AColumn) -> std::optional<QByteArray> {
+        if (sqlite3_column_type(AStatement, AColumn) == SQLITE_NULL)
             return std::nullopt;
-        const std::string_view text = TextOf(changes, AColumn);
+        const std::string_view text = TextOf(AStatement, AColumn);
         return QByteArray(text.data(), qsizetype(text.size()));
     };
     int notes = 0;
@@ -657,12 +795,12 @@ bool NameKeyIndex::ApplyChanges(QString& AError, int ANotes)
         lastNote = sqlite3_column_int64(changes, 5);
         RowChanges& row = rows[sqlite3_column_int64(changes, 0)];
         row.NowThere = sqlite3_column_int(changes, 3) != 0;
-        row.Now = nameAt(4);
+        row.Now = nameAt(changes, 4);
         if (sqlite3_column_int(changes, 2) != 0) {
             row.Added = true;
             continue;
         }
-        std::optional<QByteArray> before = nameAt(1);
+        std::optional<QByteArray> before = nameAt(changes, 1);
         row.NameKept = row.NameKept && row.NowThere && before == row.Now;
         if (before)
             row.Before.push_back(std::move(*before));
@@ -672,6 +810,36 @@ bool NameKeyIndex::ApplyChanges(QString& AError, int ANotes)
         AError = EngineError(FDb);
         return false;
     }
+    // The rows added, each read as it is now, as a list of their rowids.
+    const qint64 addedEnd = FAddedBase + qint64(FAdded.size());
+    const qint64 addedTo = ANotes < 0 ? addedEnd : std::min(addedEnd, FAddedTakenIn + ANotes);
+    QByteArray added;
+    for (qint64 at = FAddedTakenIn; at < addedTo; ++at) {
+        const qint64 row = FAdded[std::size_t(at - FAddedBase)];
+        added += (added.isEmpty() ? '[' : ',') + QByteArray::number(row);
+        RowChanges& noted = rows[row];
+        noted.Added = true;
+    }
+    if (!added.isEmpty()) {
+        added += ']';
+        sqlite3_stmt* now = Statement(FAddedRows, FAddedRowsSql.constData(), AError);
+        if (!now)
+            return false;
+        sqlite3_bind_text(now, 1, added.constData(), int(added.size()), SQLITE_STATIC);
+        while ((step = sqlite3_step(now)) == SQLITE_ROW) {
+            RowChanges& noted = rows[sqlite3_column_int64(now, 0)];
+            noted.NowThere = true;
+            noted.Now = nameAt(now, 1);
+        }
+        sqlite3_reset(now);
+        if (step != SQLITE_DONE) {
+            AError = EngineError(FDb);
+            return false;
+        }
+    }
+    // Changes or added rows left to take in keep the count the index last
+    // saw.
+    const bool partly = notes == ANotes || addedTo < addedEnd;
     if (rows.empty()) {
         FSeenChanges = sqlite3_total_changes64(FDb);
         FChangesUncommitted = !sqlite3_get_autocommit(FDb);
@@ -687,13 +855,19 @@ bool NameKeyIndex::ApplyChanges(QString& AError, int ANotes)
     sqlite3_stmt* commit = begin ? Statement(FCommit, "COMMIT", AError) : nullptr;
     if (own && (!commit || !Run(begin, AError)))
         return false;
-    if (!TakeInChanges(rows, remove, lastNote, AError) || (own && !Run(commit, AError))) {
+    if (!TakeInChanges(rows, added, addedTo, remove, lastNote, AError) || (own && !Run(commit, AError))) {
         if (own)
             sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
-    // Changes left to take in keep the count the index last saw.
-    if (notes == ANotes)
+    FAddedTakenIn = addedTo;
+    if (own) {
+        FAdded.erase(FAdded.begin(), FAdded.begin() + std::ptrdiff_t(addedTo - FAddedBase));
+        FAddedBase = addedTo;
+    } else if (!added.isEmpty()) {
+        FAddedUncommitted = true;
+    }
+    if (partly)
         return true;
     FSeenChanges = sqlite3_total_changes64(FDb);
     FChangesUncommitted = !sqlite3_get_autocommit(FDb);
@@ -701,8 +875,25 @@ bool NameKeyIndex::ApplyChanges(QString& AError, int ANotes)
 }
 
 template <typename Rows>
-bool NameKeyIndex::TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, qint64 ALastNote, QString& AError)
+bool NameKeyIndex::TakeInChanges(const Rows& ARows, const QByteArray& AAdded, qint64 AAddedTo, sqlite3_stmt* ARemove,
+                                 qint64 ALastNote, QString& AError)
 {
+    // A row added under the rowid that one given none shows the trigger may
+    // have replaced a row of its rowid unnoted: the keys of that rowid go,
+    // and the highest values are read again.
+    const auto unnoted = ARows.find(kRowidNotYetGiven);
+    if (unnoted != ARows.end() && unnoted->second.Added) {
+        sqlite3_stmt* removeRow = Statement(FRemoveRowKeys, FRemoveRowKeysSql.constData(), AError);
+        if (!removeRow)
+            return false;
+        sqlite3_bind_int64(removeRow, 1, kRowidNotYetGiven);
+        if (!Run(removeRow, AError))
+            return false;
+        sqlite3_stmt* forgetAll =
+            FRanked ? Statement(FForgetAllHighest, FForgetAllHighestSql.constData(), AError) : nullptr;
+        if (FRanked && (!forgetAll || !Run(forgetAll, AError)))
+            return false;
+    }
     // The keys of every name a row held are removed before the keys of the
     // names the rows hold now are added; a row that kept its name since the
     // index last looked keeps its keys.
@@ -736,6 +927,23 @@ bool NameKeyIndex::TakeInChanges(const Rows& ARows, sqlite3_stmt* ARemove, qint6
         sqlite3_stmt* raise = forget ? Statement(FRaiseHighest, FRaiseHighestSql.constData(), AError) : nullptr;
         if (!raise || !Run(forget, AError) || !Run(raise, AError))
             return false;
+        if (!AAdded.isEmpty()) {
+            sqlite3_stmt* raiseAdded = Statement(FRaiseAdded, FRaiseAddedSql.constData(), AError);
+            if (!raiseAdded)
+                return false;
+            sqlite3_bind_text(raiseAdded, 1, AAdded.constData(), int(AAdded.size()), SQLITE_STATIC);
+            if (!Run(raiseAdded, AError))
+                return false;
+        }
+    }
+    if (!AAdded.isEmpty()) {
+        sqlite3_stmt* takenIn = Statement(FTakeInAdded, kTakeInAddedSql, AError);
+        if (!takenIn)
+            return false;
+        sqlite3_bind_text(takenIn, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(takenIn, 2, AAddedTo);
+        if (!Run(takenIn, AError))
+            return false;
     }
     sqlite3_stmt* clear = Statement(FClearChanges, FClearChangesSql.constData(), AError);
     if (!clear)
@@ -758,7 +966,7 @@ bool NameKeyIndex::Highest(qint64 AGroup, qint64& AHighest, QString& AError)
         return false;
     sqlite3_bind_int64(kept, 1, AGroup);
     const int step = sqlite3_step(kept);
-    const bool known = step == SQLITE_ROW && sqlite3_column_int(kept, 1) != 0;
+    const bool known = step == SQLITE_ROW && sqlite3_column_int(kept, 1) == 1;
     if (known)
         AHighest = WholeNumberOf(ColumnValue(kept, 0));
     sqlite3_reset(kept);
@@ -868,6 +1076,17 @@ bool NameKeyIndex::ScanEach(std::span<const QByteArray> AProbes, NameKeysWrites 
 
 namespace {
 
+// Tells the indexes of the connection AHandle of each row added to their
+// tables, as the engine writes it.
+void NoteAddedRow(void* AHandle, int AOperation, const char* ADatabase, const char* ATable, sqlite3_int64 ARow)
+{
+    if (AOperation != SQLITE_INSERT || std::string_view(ADatabase) != "main")
+        return;
+    for (const auto& [table, index] : static_cast<DbConnection::Handle*>(AHandle)->nameKeys)
+        if (index->IsTable(ATable))
+            index->NoteAdded(ARow);
+}
+
 NameKeyIndex* IndexOf(DbConnection& AConnection, const NameKeyedTable& ATable)
 {
     DbConnection::Handle* handle = AConnection.handle();
@@ -876,8 +1095,10 @@ NameKeyIndex* IndexOf(DbConnection& AConnection, const NameKeyedTable& ATable)
         return nullptr;
     }
     auto& index = handle->nameKeys[QString(ATable.table)];
-    if (!index)
+    if (!index) {
         index.reset(new NameKeyIndex(handle->db, ATable));
+        sqlite3_update_hook(handle->db, NoteAddedRow, handle);
+    }
     return index.get();
 }
 

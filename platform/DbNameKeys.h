@@ -21,9 +21,11 @@ class DbConnection;
 // lookup reaches every row of its level through a few probes of the key.
 //
 // It is filled a part at a time where nobody waits (FillNameKeys), and a
-// lookup keys what is left of the table; TEMP triggers on the table note the
-// connection's own writes from the filling's start, which the next lookup
-// takes in. It is begun anew when another connection wrote to the file
+// lookup keys what is left of the table; the connection's own writes from
+// the filling's start, which the next lookup takes in, are noted by TEMP
+// triggers on the table where a row changes or goes, and as the engine tells
+// of each row it adds (its update hook, which the index takes for the
+// connection). It is begun anew when another connection wrote to the file
 // (PRAGMA data_version) or the file's schema changed. Its state (the file's
 // versions it was begun at and how far it is filled) is kept in the TEMP
 // database too, so that a transaction that rolls back a part of the filling
@@ -32,8 +34,9 @@ class DbConnection;
 //
 // Beside the keys it may keep the highest value of a column within each
 // group of rows (of one value of another column, NULL as 0), which the table
-// holds no index for: it is read when it is first asked for, and a change of
-// a row that held it makes it unknown until it is asked for again.
+// holds no index for: the filling's parts read it of the rows they key, and
+// it is read when it is asked for before they are done; a change of a row
+// that held it makes it unknown until it is asked for again.
 struct NameKeyedTable {
     QLatin1StringView table;        // the table
     QLatin1StringView column;       // its name column

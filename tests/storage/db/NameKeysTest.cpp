@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 using namespace qov;
@@ -476,6 +477,218 @@ TEST_F(NameKeysTest, WritesTakenInAPartAtATimeFindWhatTheWholeTableWould)
                                  QStringLiteral("J\u00FCrgen M\u00FCller"), QStringLiteral("jurgen muller")})
         EXPECT_EQ(Found(Db(), asked), Scanned(Db(), asked)) << asked.toStdString();
     EXPECT_EQ(Found(Db(), QStringLiteral("Cy Fox")), ids[2] + 100);
+}
+
+// Rows the connection adds under any rowid: in a gap below the others, over
+// a row of the rowid that a row given none shows, under a rowid that a
+// deleted row held, over another row and under the highest rowid there is;
+// looked up after each write and after all of them.
+TEST_F(NameKeysTest, RowsAddedAreFoundWhateverRowidTheyTake)
+{
+    const char* writes[] = {
+        "INSERT INTO Players (Id,Name) VALUES (5,'Gil Ward')",
+        "INSERT OR REPLACE INTO Players (Id,Name) VALUES (-1,'Hal Ward')",
+        "INSERT INTO Players (Id,Name) VALUES (NULL,'Ivy Lee')",
+        "INSERT INTO Players (Name) VALUES ('Kim Roe'),('Lou Fry')",
+        "DELETE FROM Players WHERE Name='Cy Fox'",
+        "INSERT INTO Players (Id,Name) VALUES (3,'Mo Dunn')",
+        "INSERT OR REPLACE INTO Players (Id,Name) VALUES (2,'Ned Kay')",
+        "INSERT INTO Players (Id,Name) VALUES (9223372036854775807,'Jo Park')",
+    };
+    const QStringList asked = {QStringLiteral("Ann Smith"), QStringLiteral("Bo Lind"), QStringLiteral("Cy Fox"),
+                               QStringLiteral("Dee Ray"),   QStringLiteral("Eve Ash"), QStringLiteral("Gil Ward"),
+                               QStringLiteral("Hal Ward"),  QStringLiteral("Ivy Lee"), QStringLiteral("Jo Park"),
+                               QStringLiteral("Kim Roe"),   QStringLiteral("Lou Fry"), QStringLiteral("Mo Dunn"),
+                               QStringLiteral("ned kay")};
+    for (const bool eachWrite : {true, false}) {
+        Exec(QStringLiteral("DELETE FROM Players"));
+        Exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name='Players'"));
+        Exec(QStringLiteral("INSERT INTO Players (Id,Name) VALUES (1,'Ann Smith'),(2,'Bo Lind'),(3,'Cy Fox'),"
+                            "(-1,'Dee Ray'),(10,'Eve Ash')"));
+        ASSERT_EQ(Found(Db(), QStringLiteral("Ann Smith")), 1);
+        for (const char* write : writes) {
+            Exec(QString::fromLatin1(write));
+            for (const QString& name : asked) {
+                if (eachWrite) {
+                    EXPECT_EQ(Found(Db(), name), Scanned(Db(), name)) << write << ": " << name.toStdString();
+                }
+            }
+        }
+        for (const QString& name : asked)
+            EXPECT_EQ(Found(Db(), name), Scanned(Db(), name)) << eachWrite << ": " << name.toStdString();
+    }
+}
+
+// Rows added and taken in by a lookup inside a savepoint that rolls back
+// are taken in again; rows taken in inside a transaction that rolls back go
+// with it, and a row added afterwards under the same rowid is found by its
+// own name.
+TEST_F(NameKeysTest, RowsAddedAndTakenInWhereARollbackFollowsAreFoundAsTheyAre)
+{
+    AddPlayer(Db(), QStringLiteral("Ann Smith"));
+    ASSERT_EQ(Found(Db(), QStringLiteral("Ann Smith")), 1);
+    int bo = 0;
+    {
+        DbTransaction outer(Db());
+        bo = AddPlayer(Db(), QStringLiteral("Bo Lind"));
+        {
+            DbTransaction inner(Db());
+            EXPECT_EQ(Found(Db(), QStringLiteral("Bo Lind")), bo);
+            const int cy = AddPlayer(Db(), QStringLiteral("Cy Fox"));
+            EXPECT_EQ(Found(Db(), QStringLiteral("Cy Fox")), cy);
+            inner.Rollback();
+        }
+        EXPECT_EQ(Found(Db(), QStringLiteral("Bo Lind")), bo);
+        EXPECT_EQ(Found(Db(), QStringLiteral("Cy Fox")), 0);
+        ASSERT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(Found(Db(), QStringLiteral("Bo Lind")), bo);
+    int dee = 0;
+    {
+        DbTransaction transaction(Db());
+        dee = AddPlayer(Db(), QStringLiteral("Dee Ray"));
+        EXPECT_EQ(Found(Db(), QStringLiteral("Dee Ray")), dee);
+        transaction.Rollback();
+    }
+    EXPECT_EQ(Found(Db(), QStringLiteral("Dee Ray")), 0);
+    const int eve = AddPlayer(Db(), QStringLiteral("Eve Ash"));
+    EXPECT_EQ(eve, dee);
+    EXPECT_EQ(Found(Db(), QStringLiteral("Eve Ash")), eve);
+    EXPECT_EQ(Found(Db(), QStringLiteral("Dee Ray")), 0);
+    // The filling's parts take in what is left the same way.
+    while (FillNameKeys(Db(), PlayerNames, 1) != NameKeysFill::Whole)
+        ;
+    for (const QString& name : {QStringLiteral("Ann Smith"), QStringLiteral("Bo Lind"), QStringLiteral("Eve Ash")})
+        EXPECT_EQ(Found(Db(), name), Scanned(Db(), name)) << name.toStdString();
+}
+
+// The highest entry of each type as the filling's parts read it, with a
+// write between the parts to a row read already, to one not read yet or
+// beside them; asked for only once every part is keyed, with a type no
+// part met yet asked for between the parts, which takes the write in while
+// the parts still read, and with a lookup between them, which keys the rest
+// at once.
+TEST_F(NameKeysTest, TheHighestEntryOfATypeReadByTheFillingsPartsIsTheFilesHighest)
+{
+    const char* writes[] = {
+        "UPDATE Players SET Entry=4 WHERE Name='M'",
+        "DELETE FROM Players WHERE Name='M'",
+        "UPDATE Players SET Playertype=2,Entry=90 WHERE Name='B'",
+        "UPDATE Players SET Playertype=7,Entry=3 WHERE Name='B'",
+        "UPDATE Players SET Entry=95 WHERE Name='E'",
+        "INSERT INTO Players (Id,Name,Playertype,Entry) VALUES (0,'Z',2,99)",
+        "INSERT INTO Players (Name,Playertype,Entry) VALUES ('Z',NULL,99)",
+        "INSERT OR REPLACE INTO Players (Id,Name,Playertype,Entry) VALUES (-1,'Z',1,2)",
+        "UPDATE Players SET Entry='n/a' WHERE Name='A'",
+    };
+    const std::unique_ptr<DbConnection> other = Other();
+    enum class Between { Nothing, Asked, LookedUp };
+    for (const Between between : {Between::Nothing, Between::Asked, Between::LookedUp})
+        for (const char* write : writes) {
+            // Another connection's writes begin the filling anew.
+            ASSERT_TRUE(other->Execute(QStringLiteral("DELETE FROM Players")));
+            ASSERT_TRUE(other->Execute(
+                QStringLiteral("INSERT INTO Players (Id,Name,Playertype,Entry) VALUES (-1,'M',1,80),(1,'A',1,50),"
+                               "(2,'B',1,40),(3,'C',2,30),(4,'D',NULL,20),(5,'E',2,10),(6,'F',0,5),(7,'G',1,85)")));
+            ASSERT_EQ(FillNameKeys(Db(), PlayerNames, 3), NameKeysFill::Partly);
+            Exec(QString::fromLatin1(write));
+            if (between == Between::Asked) {
+                EXPECT_TRUE(HighestPlayerEntry(Db(), 0));
+            }
+            if (between == Between::LookedUp) {
+                EXPECT_EQ(Found(Db(), QStringLiteral("F")), 6);
+            }
+            for (int parts = 0; parts < 10 && FillNameKeys(Db(), PlayerNames, 2) != NameKeysFill::Whole; ++parts)
+                ;
+            for (const int type : {0, 1, 2, 7}) {
+                const int scanned = Db().ScalarValue(QStringLiteral("SELECT MAX(Entry) FROM Players WHERE"
+                                                                    " IFNULL(Playertype,0)=? AND typeof(Entry)="
+                                                                    "'integer'"),
+                                                     {type})
+                                        .toInt();
+                EXPECT_EQ(HighestPlayerEntry(Db(), type).valueOr(-1), scanned)
+                    << write << ", type " << type << ", between the parts " << int(between);
+            }
+        }
+}
+
+// Writes of every kind at random, of the connection (in transactions and
+// savepoints that commit or roll back) and of another one, between parts of
+// the filling: every lookup finds the row a reading of the whole table
+// gives, and every type's highest entry is the file's.
+TEST_F(NameKeysTest, WritesAtRandomFindWhatTheWholeTableWould)
+{
+    // A few rows, fewer than the names, so that a lookup often finds no
+    // other row of the name's level.
+    const QStringList names = {
+        QStringLiteral("Ann Smith"),     QStringLiteral("ANN SMITH"),        QStringLiteral("J\u00FCrgen M\u00FCller"),
+        QStringLiteral("Jurgen Muller"), QStringLiteral("Bo Lind"),          QStringLiteral("Cy Fox"),
+        QStringLiteral("Dee Ray"),       QStringLiteral("Eve Ash"),          QStringLiteral("Gil Ward"),
+        QStringLiteral("Ivy Lee"),       QStringLiteral("Hans Stra\u00DFe"), QStringLiteral("hans strasse")};
+    const std::unique_ptr<DbConnection> other = Other();
+    std::mt19937 random(20261216);
+    const auto pick = [&](int AFrom, int ATo) { return std::uniform_int_distribution<int>(AFrom, ATo)(random); };
+    const auto name = [&] { return names.at(pick(0, int(names.size()) - 1)); };
+    const auto write = [&](DbConnection& ADb) {
+        const int id = pick(-2, 8);
+        switch (pick(0, 6)) {
+        case 0:
+            return ADb.Execute(QStringLiteral("INSERT INTO Players (Name,Playertype,Entry) VALUES (?,?,?)"),
+                               {name(), pick(0, 2), pick(0, 40)});
+        case 1:
+            return ADb.Execute(QStringLiteral("INSERT OR REPLACE INTO Players (Id,Name,Playertype,Entry) VALUES "
+                                              "(?,?,?,?)"),
+                               {id, name(), pick(0, 2), pick(0, 40)});
+        case 2:
+            return ADb.Execute(QStringLiteral("UPDATE Players SET Name=? WHERE Id=?"), {name(), id});
+        case 3:
+            return ADb.Execute(QStringLiteral("UPDATE Players SET Entry=?,Playertype=? WHERE Id=?"),
+                               {pick(0, 40), pick(0, 2), id});
+        case 4:
+            return ADb.Execute(QStringLiteral("UPDATE OR REPLACE Players SET Id=? WHERE Id=?"), {pick(-2, 8), id});
+        default:
+            return ADb.Execute(QStringLiteral("DELETE FROM Players WHERE Id=?"), {id});
+        }
+    };
+    const auto expectTheWholeTable = [&](int AStep) {
+        for (const QString& asked : names)
+            ASSERT_EQ(Found(Db(), asked), Scanned(Db(), asked)) << "step " << AStep << ": " << asked.toStdString();
+        for (const int type : {0, 1, 2}) {
+            const int scanned = Db().ScalarValue(QStringLiteral("SELECT MAX(Entry) FROM Players WHERE"
+                                                                " IFNULL(Playertype,0)=?"),
+                                                 {type})
+                                    .toInt();
+            ASSERT_EQ(HighestPlayerEntry(Db(), type).valueOr(-1), scanned) << "step " << AStep << ", type " << type;
+        }
+    };
+    std::vector<std::unique_ptr<DbTransaction>> open;
+    for (int step = 0; step < 3000; ++step) {
+        const int what = pick(0, 19);
+        if (what < 10) {
+            ASSERT_TRUE(write(Db())) << Db().LastError().toStdString();
+        } else if (what == 10 && open.empty()) {
+            ASSERT_TRUE(write(*other)) << other->LastError().toStdString();
+        } else if (what == 11 && open.size() < 3) {
+            open.push_back(std::make_unique<DbTransaction>(Db()));
+        } else if (what == 12 && !open.empty()) {
+            if (pick(0, 1) == 0)
+                ASSERT_TRUE(open.back()->Commit());
+            else
+                open.back()->Rollback();
+            open.pop_back();
+        } else if (what < 16) {
+            ASSERT_TRUE(FillNameKeys(Db(), PlayerNames, pick(1, 4)));
+        } else if (what < 18) {
+            ASSERT_TRUE(HighestPlayerEntry(Db(), pick(0, 2)));
+        } else {
+            expectTheWholeTable(step);
+        }
+    }
+    while (!open.empty()) {
+        open.back()->Rollback();
+        open.pop_back();
+    }
+    expectTheWholeTable(-1);
 }
 
 // The filler of the program's connection fills both indexes on the event
