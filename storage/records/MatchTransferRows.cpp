@@ -11,6 +11,9 @@
 #include "storage/db/TableNames.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <limits>
 #include <optional>
 
 namespace qov {
@@ -176,6 +179,76 @@ Result<TExchangeStore> MatchRowsOf(DbConnection& AConnection, QLatin1StringView 
 constexpr QLatin1StringView kLegSideColumns("FMatchType,FGametype,FScoreside,FPlayerId,FTeamId");
 constexpr QLatin1StringView kLegOrder("FLegnum,FScoreside,Id");
 
+// Where a leg row stands in the order of its match's legs (kLegOrder), each
+// value a whole number or null: a null before every number, as the engine
+// orders them.
+using TLegPlace = std::array<std::pair<bool, qint64>, 3>;
+
+// The rows of a match's legs that name its sides, picked while its rows pass
+// in any order: the first row (whose kind is the match's) and the last row
+// of each side (FScoreside 0 or null, and any other), by rowid. Where a
+// value of the order (or a rowid) is not a whole number within an int, or
+// two rows stand in one place, the order is the engine's alone: the match is
+// Irregular, and all its rows are read in order.
+struct TLegEnds {
+    struct Pick {
+        TLegPlace Place;
+        qint64 RowId = 0;
+        bool Set = false;
+    };
+    int Rows = 0;
+    bool Irregular = false;
+    Pick First;
+    Pick Last[2];
+
+    // Takes the row ARow stands on: FLegnum, FScoreside, Id and rowid.
+    void Add(const DbRowStream& ARow)
+    {
+        ++Rows;
+        if (Irregular)
+            return;
+        TLegPlace place;
+        for (int column = 0; column < 3; ++column) {
+            const DbRowStream::CellView cell = ARow.View(column);
+            const bool whole = cell.kind == DbRowStream::CellView::Kind::Integer
+                               && cell.integer >= std::numeric_limits<int>::min()
+                               && cell.integer <= std::numeric_limits<int>::max();
+            if (!whole && cell.kind != DbRowStream::CellView::Kind::Null) {
+                Irregular = true;
+                return;
+            }
+            place[std::size_t(column)] = {whole, cell.integer};
+        }
+        const qint64 rowId = ARow.AsInt64(3);
+        if (rowId < std::numeric_limits<int>::min() || rowId > std::numeric_limits<int>::max()) {
+            Irregular = true;
+            return;
+        }
+        Take(First, place, rowId, std::less<>());
+        const bool right = place[1].first && place[1].second != 0;
+        Take(Last[right ? 1 : 0], place, rowId, std::greater<>());
+    }
+
+    // The rowids of the rows picked (a row picked twice read once all the
+    // same).
+    void AppendRowIds(std::vector<int>& ARowIds) const
+    {
+        for (const Pick* pick : {&First, &Last[0], &Last[1]})
+            if (pick->Set)
+                ARowIds.push_back(int(pick->RowId));
+    }
+
+private:
+    template <class TBefore>
+    void Take(Pick& APick, const TLegPlace& APlace, qint64 ARowId, TBefore ABefore)
+    {
+        if (APick.Set && APlace == APick.Place)
+            Irregular = true;
+        else if (!APick.Set || ABefore(APlace, APick.Place))
+            APick = {APlace, ARowId, true};
+    }
+};
+
 }  // namespace
 
 Result<TExchangeStore> ReadMatchLegSides(DbConnection& AConnection, int AMatchId, int AMaxRows)
@@ -192,25 +265,43 @@ Result<TExchangeStore> ReadMatchLegSides(DbConnection& AConnection, int AMatchId
 
 Result<TMatchLegSides> ReadMatchesLegSides(DbConnection& AConnection, const std::vector<int>& AMatchIds, int AMaxRows)
 {
-    // The rows of each match, the match id first, up to one beyond the
-    // bound.
+    // One pass over the legs of every match, in whatever order the engine
+    // finds them, picks the rows that name the sides; only those are read
+    // then, in their order.
+    std::map<int, TLegEnds> ends;
+    const Result<void> scanned = ReadRowsOfIds(
+        AConnection, u"SELECT FLegnum,FScoreside,Id,rowid,FMatchId FROM Savedlegs WHERE FMatchId"_s, AMatchIds,
+        [&](const DbRowStream& ARow) { ends[ARow.AsInteger(4)].Add(ARow); });
+    if (!scanned)
+        return Failure{scanned.error()};
+    TMatchLegSides sides;
+    std::vector<int> picked;
+    std::vector<int> whole;
+    for (const auto& [match, legs] : ends) {
+        if (legs.Rows > AMaxRows)
+            sides.emplace(match, TooManyRows(match, AMaxRows, tables::Savedlegs));
+        else if (legs.Irregular)
+            whole.push_back(match);
+        else
+            legs.AppendRowIds(picked);
+    }
+    // The rows of each match, the match id first, in the order of its legs.
     const auto readColumns = [&](const QString& AColumns) -> Result<std::map<int, TExchangeStore>> {
         std::map<int, TExchangeStore> matches;
-        const Result<void> streamed = ReadRowsOfIds(
-            AConnection, u"SELECT FMatchId,%1 FROM Savedlegs WHERE FMatchId"_s.arg(AColumns), AMatchIds,
-            [&](const DbRowStream& ARow) {
-                TExchangeStore& legs = matches[ARow.AsInteger(0)];
-                if (legs.Rows.Count() == 0) {
-                    legs.Name = tables::Savedlegs;
-                    legs.Columns = ARow.ColumnNames();
-                    legs.Rows.Clear(int(legs.Columns.size()));
-                }
-                if (legs.Rows.Count() <= AMaxRows)
-                    ARow.AppendRow(legs.Rows);
-            },
-            u" ORDER BY FMatchId,%1"_s.arg(kLegOrder));
-        if (!streamed)
-            return Failure{streamed.error()};
+        const auto keep = [&](const DbRowStream& ARow) {
+            TExchangeStore& legs = matches[ARow.AsInteger(0)];
+            if (legs.Rows.Count() == 0) {
+                legs.Name = tables::Savedlegs;
+                legs.Columns = ARow.ColumnNames();
+                legs.Rows.Clear(int(legs.Columns.size()));
+            }
+            ARow.AppendRow(legs.Rows);
+        };
+        const QString select = u"SELECT FMatchId,%1 FROM Savedlegs WHERE "_s.arg(AColumns);
+        const QString order = u" ORDER BY FMatchId,%1"_s.arg(kLegOrder);
+        for (const auto& [column, ids] : {std::pair{u"rowid"_s, &picked}, std::pair{u"FMatchId"_s, &whole}})
+            if (const Result<void> read = ReadRowsOfIds(AConnection, select + column, *ids, keep, order); !read)
+                return Failure{read.error()};
         return matches;
     };
     Result<std::map<int, TExchangeStore>> read = readColumns(kLegSideColumns);
@@ -220,13 +311,8 @@ Result<TMatchLegSides> ReadMatchesLegSides(DbConnection& AConnection, const std:
         read = readColumns(u"*"_s);
     if (!read)
         return Failure{read.error()};
-    TMatchLegSides sides;
-    for (auto& [match, legs] : read.take()) {
-        if (legs.Rows.Count() > AMaxRows)
-            sides.emplace(match, TooManyRows(match, AMaxRows, tables::Savedlegs));
-        else
-            sides.emplace(match, std::move(legs));
-    }
+    for (auto& [match, legs] : read.take())
+        sides.emplace(match, std::move(legs));
     return sides;
 }
 

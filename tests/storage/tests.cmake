@@ -28,6 +28,7 @@ qov_add_test(test_storage qov_storage core SHARDS 4 SOURCES
     knockout/WdfResultsTest.cpp
     knockout/WdfTablesTest.cpp
     records/FreeRoutinesTest.cpp
+    records/MatchTransferRowsTest.cpp
     records/SavedlegRowsTest.cpp
     records/RegisterRowsTest.cpp
     records/SeedingRowsTest.cpp
