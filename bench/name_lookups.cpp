@@ -761,7 +761,7 @@ sqlite3* BareRenameFile(benchmark::State& AState, int& ATeam)
     sqlite3* plain = nullptr;
     if (!db || sqlite3_open_v2(db->FileName().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
         || sqlite3_exec(plain,
-                        "DROP INDEX IF EXISTS idxSavedlegsFCountry;DROP INDEX IF EXISTS idxSavedlegsFPlayerName;"
+                        "DROP INDEX IF EXISTS idxSavedlegsFCountryText;DROP INDEX IF EXISTS idxSavedlegsFPlayerNameText;"
                         "CREATE INDEX IF NOT EXISTS PlainLegCountry ON Savedlegs (FCountry COLLATE BINARY);"
                         "CREATE INDEX IF NOT EXISTS PlainLegName ON Savedlegs (FPlayerName COLLATE BINARY)",
                         nullptr, nullptr, nullptr)

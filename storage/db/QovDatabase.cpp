@@ -626,6 +626,7 @@ Result<void> TQovDatabase::upgradeSchema(int AFromVersion)
     static constexpr std::array<Step, SchemaVersion> kSteps = {
         &TQovDatabase::CreateLookupIndexes,      // to 1
         &TQovDatabase::CreateStoredTextIndexes,  // to 2
+        &TQovDatabase::NarrowStoredTextIndexes,  // to 3
     };
     for (int version = std::max(AFromVersion, 0); version < SchemaVersion; ++version) {
         if (Result<void> stepped = (this->*kSteps[std::size_t(version)])(); !stepped)

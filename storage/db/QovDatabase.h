@@ -51,7 +51,7 @@ public:
     // The schema version that this program writes into a main file
     // (CreateAllTables). A file that says it has it is up to date; one that
     // says less is brought up to it by the upgrade steps (upgradeSchema).
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     // The number of tables a main file holds (sqlite_sequence not counted).
     // A file of the current version with fewer has lost a table and gets
     // the whole pass again, as any open of a file must make missing tables.
@@ -151,6 +151,10 @@ public:
     // Upgrade step to version 2: the indexes of the saved legs' names as
     // stored, through which a team rename finds the legs of its old name.
     Result<void> CreateStoredTextIndexes();
+    // Upgrade step to version 3: the indexes of the names that version 2
+    // made of every leg give way to those of step 2, which hold only the
+    // legs the rename finds by their names.
+    Result<void> NarrowStoredTextIndexes();
 
     // Table declarations of the main file. Each makes its table when missing
     // (with its indexes and default rows) or adds the missing columns, as its

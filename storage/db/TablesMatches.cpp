@@ -4,8 +4,11 @@
 #include "storage/db/QovDatabase.h"
 
 #include "storage/db/ColumnNames.h"
+#include "storage/db/SqlConditions.h"
 #include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
+
+#include <string_view>
 
 namespace qov {
 
@@ -148,12 +151,23 @@ constexpr IndexDecl kLookupIndexes[] = {
 // finds the legs of the team's old name: the text of a side's team in
 // FCountry, an entry's name in FPlayerName. Compared as stored (BINARY), an
 // index reads the same on every connection, whatever NOCASE it registers.
+// Only the legs the rename finds by their texts are in them (LegNamedByText),
+// and only those that hold a text: the legs of a player's side with a team,
+// which the rename finds by their team id, and the legs without a name
+// cost their writes nothing.
 constexpr const char* kSavedlegsCountryLookup[] = {savedlegs::FCountry.data()};
 constexpr const char* kSavedlegsPlayerNameLookup[] = {savedlegs::FPlayerName.data()};
+constexpr QLatin1StringView kLegText(
+    "%1 IS NOT NULL AND NOT (IFNULL(FMatchType,0)=0 AND IFNULL(FGametype,0) NOT IN (3,5,6) AND IFNULL(FTeamId,0)<>0)");
+static_assert(std::string_view(kLegText.data(), std::size_t(kLegText.size()))
+                  .ends_with(std::string_view(LegNamedByText.data(), std::size_t(LegNamedByText.size()))));
+constexpr QLatin1StringView kLegTextSuffix("Text");
 constexpr IndexDecl kStoredTextIndexes[] = {
-    {tables::Savedlegs, kSavedlegsCountryLookup, QLatin1StringView("BINARY")},
-    {tables::Savedlegs, kSavedlegsPlayerNameLookup, QLatin1StringView("BINARY")},
+    {tables::Savedlegs, kSavedlegsCountryLookup, QLatin1StringView("BINARY"), kLegText, kLegTextSuffix},
+    {tables::Savedlegs, kSavedlegsPlayerNameLookup, QLatin1StringView("BINARY"), kLegText, kLegTextSuffix},
 };
+// The indexes of the names that version 2 made of every leg.
+constexpr const char* kWholeStoredTextIndexes[] = {"idxSavedlegsFCountry", "idxSavedlegsFPlayerName"};
 
 // Playing orders: match number, position in the first team, position in the
 // second team.
@@ -255,6 +269,15 @@ Result<void> TQovDatabase::CreateStoredTextIndexes()
     return createIndexes(kStoredTextIndexes);
 }
 
+Result<void> TQovDatabase::NarrowStoredTextIndexes()
+{
+    for (const char* index : kWholeStoredTextIndexes)
+        if (Result<void> dropped = execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1StringView(index)));
+            !dropped)
+            return dropped;
+    return createIndexes(kStoredTextIndexes);
+}
+
 Result<void> TQovDatabase::createIndexes(std::span<const IndexDecl> AIndexes)
 {
     for (const IndexDecl& index : AIndexes) {
@@ -265,9 +288,13 @@ Result<void> TQovDatabase::createIndexes(std::span<const IndexDecl> AIndexes)
             columns << QuoteIdentifier(QString::fromLatin1(column))
                            + (index.collation.isEmpty() ? QString() : QStringLiteral(" COLLATE ") + index.collation);
         }
-        if (Result<void> made = execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+        name += index.suffix;
+        const QString where = index.where.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" WHERE ") + QString(index.where).arg(QLatin1StringView(index.columns[0]));
+        if (Result<void> made = execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)%4")
                                             .arg(QuoteIdentifier(name), QuoteIdentifier(QString(index.table)),
-                                                 columns.join(u',')));
+                                                 columns.join(u','), where));
             !made)
             return made;
     }

@@ -209,11 +209,9 @@ Result<int> TTeam::UpdateTeam(int AId)
     if (!shared.isValid())
         return WriteFailed(FConnection->LastError());
     const bool byName = shared.toInt() == 0;
-    const QString playersSide =
-        u"IFNULL(FMatchType,0)=%1 AND IFNULL(FGametype,0) NOT IN (%2,%3,%4)"_s.arg(int(TMatchType::mtSingles))
-            .arg(int(TGameType::gtCounty))
-            .arg(int(TGameType::gtSuperLeague))
-            .arg(int(TGameType::gtCelticCup));
+    static_assert(int(TMatchType::mtSingles) == 0 && int(TGameType::gtCounty) == 3
+                  && int(TGameType::gtSuperLeague) == 5 && int(TGameType::gtCelticCup) == 6);
+    const QString playersSide = PlayersSideLeg;
     // The team a leg's id names: a player's side names it itself, the side
     // of a county, Super League or Celtic match (also of pairs) its
     // CountyTeam entry, a pairs, team or triples side its own entry.
@@ -239,9 +237,9 @@ Result<int> TTeam::UpdateTeam(int AId)
                                           : u"DisplayName=:Old COLLATE BINARY AND TeamId=:Id"_s;
     // The legs of a player's side of the team through the index of FTeamId;
     // the other legs that hold the old name through the indexes of both name
-    // columns as stored (the schema's upgrade to version 2), so that a leg's
-    // team is looked up only for the rows of that name.
-    const QString namedLeg = u"%1=:Old COLLATE BINARY AND NOT (%2 AND IFNULL(FTeamId,0)<>0) AND "_s;
+    // columns as stored (the schema's upgrade steps), which hold those legs
+    // only, so that a leg's team is looked up only for the rows of that name.
+    const QString namedLeg = u"%1=:Old COLLATE BINARY AND %2 AND "_s;
     const std::vector<QString> statements = {
         RenameColumns(tables::Savedlegs, {{savedlegsCol::FCountry, u"FTeamId=:Id AND "_s + playersSide}}),
         RenameColumns(tables::CountyTeam,
@@ -250,8 +248,8 @@ Result<int> TTeam::UpdateTeam(int AId)
         RenameColumns(tables::Triples, {{entriesCol::TeamName, ownTeamName}}),
         RenameColumns(tables::FourPersTeam, {{entriesCol::TeamName, ownTeamName}}),
         RenameColumns(tables::Savedlegs,
-                      {{savedlegsCol::FCountry, namedLeg.arg(savedlegsCol::FCountry, playersSide) + ownLeg},
-                       {savedlegsCol::FPlayerName, namedLeg.arg(savedlegsCol::FPlayerName, playersSide) + ownLeg}}),
+                      {{savedlegsCol::FCountry, namedLeg.arg(savedlegsCol::FCountry, LegNamedByText) + ownLeg},
+                       {savedlegsCol::FPlayerName, namedLeg.arg(savedlegsCol::FPlayerName, LegNamedByText) + ownLeg}}),
     };
     // Each statement is given the values it names.
     const std::pair<QString, QVariant> values[] = {{u"New"_s, FTeamName}, {u"Old"_s, oldName}, {u"Id"_s, id}};

@@ -44,9 +44,9 @@ const QStringList kIndexes = {
     QStringLiteral("idxDartsOutTheDate"),     QStringLiteral("idxDrawMatchId"),
     QStringLiteral("idxDrawMatchnum"),        QStringLiteral("idxDrawPlayerId"),
     QStringLiteral("idxDrawTournamentId"),    QStringLiteral("idxHitsMatchIdPlayerId"),
-    QStringLiteral("idxRestoreMatchId"),      QStringLiteral("idxSavedlegsFCountry"),
+    QStringLiteral("idxRestoreMatchId"),      QStringLiteral("idxSavedlegsFCountryText"),
     QStringLiteral("idxSavedlegsFMatchId"),   QStringLiteral("idxSavedlegsFMatchIdFPlayerIdFLegnum"),
-    QStringLiteral("idxSavedlegsFPlayerId"),  QStringLiteral("idxSavedlegsFPlayerName"),
+    QStringLiteral("idxSavedlegsFPlayerId"),  QStringLiteral("idxSavedlegsFPlayerNameText"),
     QStringLiteral("idxSavedlegsFTeamId"),    QStringLiteral("idxScoresMatchIdLegnum"),
     QStringLiteral("idxSeedingPlayerId"),     QStringLiteral("idxSeedingTournamentId"),
     QStringLiteral("idxSingleStatsMatchId"),  QStringLiteral("idxSingleStatsPlayerId"),
@@ -54,15 +54,15 @@ const QStringList kIndexes = {
 };
 
 // The indexes that the upgrade steps add to every file: the lookups of
-// version 1, the saved legs' names as stored of version 2.
+// version 1, the saved legs' names as stored of versions 2 and 3.
 const QStringList kLookupIndexes = {
     QStringLiteral("idxHitsMatchIdPlayerId"),
     QStringLiteral("idxRestoreMatchId"),
     QStringLiteral("idxSavedlegsFMatchIdFPlayerIdFLegnum"),
     QStringLiteral("idxScoresMatchIdLegnum"),
     QStringLiteral("idxTeamMatchLogMatchId"),
-    QStringLiteral("idxSavedlegsFCountry"),
-    QStringLiteral("idxSavedlegsFPlayerName"),
+    QStringLiteral("idxSavedlegsFCountryText"),
+    QStringLiteral("idxSavedlegsFPlayerNameText"),
 };
 
 // Every table of a new main file: its columns in order with the code of
@@ -503,42 +503,58 @@ TEST_F(SchemaTest, SchemaVersionTellsWhetherTheFileIsLookedAt)
     EXPECT_EQ(Connect(file)->SchemaVersion(), TQovDatabase::SchemaVersion + 1);
 }
 
-// A file as the build before leaves it: version 1, every table and index
-// but the saved legs' name indexes. The upgrade adds them and changes no row;
-// the file stays whole.
-TEST_F(SchemaTest, FileOfVersionOneGetsTheLegNameIndexesAndKeepsItsRows)
+// A file as the builds before leave it: version 1, every table and index but
+// the saved legs' name indexes, and version 2, whose name indexes hold every
+// leg. The upgrade leaves the name indexes that hold only the legs a team
+// rename finds by their texts, and changes no row; the file stays whole.
+TEST_F(SchemaTest, FileOfAnEarlierVersionGetsTheLegNameIndexesAndKeepsItsRows)
 {
-    const QString file = NewDatabase(QStringLiteral("version1.qov"));
     const QString kLegs = QStringLiteral("SELECT ID||'|'||IFNULL(FCountry,'-')||'|'||IFNULL(FPlayerName,'-')||'|'"
                                          "||IFNULL(FTeamId,'-') FROM Savedlegs ORDER BY ID");
-    QStringList rows;
-    {
+    const struct {
+        int Version;
+        QStringList Indexes;
+    } earlier[] = {
+        {1, {}},
+        {2,
+         {QStringLiteral("CREATE INDEX idxSavedlegsFCountry ON Savedlegs (FCountry COLLATE BINARY)"),
+          QStringLiteral("CREATE INDEX idxSavedlegsFPlayerName ON Savedlegs (FPlayerName COLLATE BINARY)")}},
+    };
+    for (const auto& version : earlier) {
+        SCOPED_TRACE(version.Version);
+        const QString file = NewDatabase(QStringLiteral("version%1.qov").arg(version.Version));
+        QStringList rows;
+        {
+            auto connection = Connect(file);
+            DbConnection& db = *connection;
+            Exec(db, QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FCountry,FPlayerName,FTeamId) VALUES"
+                                    " (1,1,'Harbour DC','Sam Lee',88),(1,1,'harbour dc',NULL,0),(2,1,NULL,'Café Olé',3)"));
+            Exec(db, QStringLiteral("DROP INDEX idxSavedlegsFCountryText"));
+            Exec(db, QStringLiteral("DROP INDEX idxSavedlegsFPlayerNameText"));
+            for (const QString& index : version.Indexes)
+                Exec(db, index);
+            ASSERT_TRUE(db.SetSchemaVersion(version.Version));
+            rows = Column(db, kLegs);
+        }
+        QString error;
+        ASSERT_TRUE(Upgrade(file, &error)) << error.toStdString();
         auto connection = Connect(file);
-        DbConnection& db = *connection;
-        Exec(db, QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FCountry,FPlayerName,FTeamId) VALUES"
-                                " (1,1,'Harbour DC','Sam Lee',88),(1,1,'harbour dc',NULL,0),(2,1,NULL,'Café Olé',3)"));
-        Exec(db, QStringLiteral("DROP INDEX idxSavedlegsFCountry"));
-        Exec(db, QStringLiteral("DROP INDEX idxSavedlegsFPlayerName"));
-        ASSERT_TRUE(db.SetSchemaVersion(1));
-        rows = Column(db, kLegs);
+        EXPECT_EQ(Indexes(*connection), kIndexes);
+        EXPECT_EQ(connection->SchemaVersion(), TQovDatabase::SchemaVersion);
+        EXPECT_EQ(Column(*connection, kLegs), rows);
+        EXPECT_EQ(connection->ScalarValue(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        // The names compare as before: without regard to case but where the
+        // statement asks for the text as stored.
+        EXPECT_EQ(
+            Column(*connection, QStringLiteral("SELECT ID FROM Savedlegs WHERE FCountry='HARBOUR DC' ORDER BY ID")),
+            (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        EXPECT_EQ(
+            Column(*connection, QStringLiteral("SELECT ID FROM Savedlegs WHERE FCountry='harbour dc' COLLATE BINARY")),
+            QStringList{QStringLiteral("2")});
+        EXPECT_EQ(Column(*connection,
+                         QStringLiteral("SELECT ID FROM Savedlegs WHERE FPlayerName='Café Olé' COLLATE BINARY")),
+                  QStringList{QStringLiteral("3")});
     }
-    QString error;
-    ASSERT_TRUE(Upgrade(file, &error)) << error.toStdString();
-    auto connection = Connect(file);
-    EXPECT_EQ(Indexes(*connection), kIndexes);
-    EXPECT_EQ(connection->SchemaVersion(), TQovDatabase::SchemaVersion);
-    EXPECT_EQ(Column(*connection, kLegs), rows);
-    EXPECT_EQ(connection->ScalarValue(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-    // The names compare as before: without regard to case but where the
-    // statement asks for the text as stored.
-    EXPECT_EQ(Column(*connection, QStringLiteral("SELECT ID FROM Savedlegs WHERE FCountry='HARBOUR DC' ORDER BY ID")),
-              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_EQ(
-        Column(*connection, QStringLiteral("SELECT ID FROM Savedlegs WHERE FCountry='harbour dc' COLLATE BINARY")),
-        QStringList{QStringLiteral("2")});
-    EXPECT_EQ(
-        Column(*connection, QStringLiteral("SELECT ID FROM Savedlegs WHERE FPlayerName='Café Olé' COLLATE BINARY")),
-        QStringList{QStringLiteral("3")});
 }
 
 TEST_F(SchemaTest, OlderTeamsTableIsRepaired)

@@ -1,5 +1,8 @@
 #include "storage/records/QovTeam.h"
+#include "platform/DbEngine.h"
 #include "tests/storage/db/RegisterFixture.h"
+
+#include <sqlite3.h>
 
 #include <map>
 #include <string>
@@ -413,6 +416,71 @@ TEST_F(TeamTest, ARenameFollowsEveryLegToItsTeamThroughItsEntry)
             Exec(u"UPDATE Teams SET Name=? WHERE Id=?"_s, {QString::fromLatin1(step.NewName), id});
             EXPECT_EQ(Text(wrongLegs), QString());
             EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Savedlegs"_s), 24);
+        }
+    }
+}
+
+// Every statement of a rename that writes saved legs finds them through an
+// index, none reads every leg: in a new file and in a file that an earlier
+// build made with the name indexes of every leg, once the start upgraded it.
+TEST_F(TeamTest, ARenameFindsTheLegsItChangesThroughIndexes)
+{
+    const QString earlier = TempPath(u"earlier.qov"_s);
+    {
+        auto file = OpenNewDatabase(earlier);
+        ASSERT_TRUE(file);
+        for (const char* sql : {"DROP INDEX idxSavedlegsFCountryText", "DROP INDEX idxSavedlegsFPlayerNameText",
+                                "CREATE INDEX idxSavedlegsFCountry ON Savedlegs (FCountry COLLATE BINARY)",
+                                "CREATE INDEX idxSavedlegsFPlayerName ON Savedlegs (FPlayerName COLLATE BINARY)"})
+            ASSERT_TRUE(file->Execute(QString::fromLatin1(sql))) << file->LastError().toStdString();
+        ASSERT_TRUE(file->SetSchemaVersion(2));
+    }
+    {
+        TQovDatabase start;
+        ASSERT_TRUE(start.OpenDatabase(earlier, true));
+        ASSERT_TRUE(start.CreateAllTables(true));
+    }
+    auto upgraded = NewConnection();
+    upgraded->SetConnectionString(u"Data Source="_s + earlier + u';');
+    ASSERT_TRUE(upgraded->Open());
+    for (DbConnection* file : {FConnection.get(), upgraded.get()}) {
+        SCOPED_TRACE(file->FileName().toStdString());
+        ASSERT_TRUE(file->Execute(u"INSERT INTO Teams (Name) VALUES ('Harbour DC')"_s));
+        const int id = file->ScalarValue(u"SELECT MAX(Id) FROM Teams"_s).toInt();
+        ASSERT_TRUE(file->Execute(u"INSERT INTO Savedlegs (FMatchType,FTeamId,FCountry,FPlayerName) VALUES"
+                                  " (0,?1,'Harbour DC','Sam'),(2,7,'Docks','Harbour DC'),(0,0,'Harbour DC',NULL)"_s,
+                                  {id}));
+        std::vector<QByteArray> legWrites;
+        sqlite3* db = file->handle()->db;
+        sqlite3_trace_v2(
+            db, SQLITE_TRACE_STMT,
+            [](unsigned, void* AWrites, void* AStatement, void*) {
+                const QByteArray sql(sqlite3_sql(static_cast<sqlite3_stmt*>(AStatement)));
+                if (sql.startsWith("UPDATE Savedlegs "))
+                    static_cast<std::vector<QByteArray>*>(AWrites)->push_back(sql);
+                return 0;
+            },
+            &legWrites);
+        TTeam team;
+        team.SetConnection(*file);
+        team.SetTeamName(u"Harbour Darts"_s);
+        const Result<int> renamed = team.UpdateTeam(id);
+        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        ASSERT_TRUE(renamed) << renamed.error().toStdString();
+        EXPECT_EQ(file->ScalarValue(u"SELECT COUNT(*) FROM Savedlegs WHERE 'Harbour DC' IN (FCountry,FPlayerName)"_s)
+                      .toInt(),
+                  0);
+        ASSERT_EQ(legWrites.size(), 2u);
+        for (const QByteArray& sql : legWrites) {
+            sqlite3_stmt* plan = nullptr;
+            const QByteArray explain = "EXPLAIN QUERY PLAN " + sql;
+            ASSERT_EQ(sqlite3_prepare_v2(db, explain.constData(), -1, &plan, nullptr), SQLITE_OK);
+            QStringList steps;
+            while (sqlite3_step(plan) == SQLITE_ROW)
+                steps << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+            sqlite3_finalize(plan);
+            EXPECT_FALSE(steps.filter(u"SCAN Savedlegs"_s).size() > 0 || steps.filter(u"Savedlegs"_s).isEmpty())
+                << sql.constData() << "\n" << steps.join(u'\n').toStdString();
         }
     }
 }
