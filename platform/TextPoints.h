@@ -4,6 +4,8 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace qov {
@@ -47,6 +49,15 @@ inline bool IsUtf8(std::string_view AText)
     std::size_t at = 0;
     const std::size_t size = AText.size();
     while (at < size) {
+        // A run of ASCII eight bytes at a time: none of them has its high
+        // bit.
+        for (std::uint64_t eight = 0; at + 8 <= size; at += 8) {
+            std::memcpy(&eight, AText.data() + at, 8);
+            if (eight & 0x8080808080808080U)
+                break;
+        }
+        if (at >= size)
+            break;
         const auto lead = static_cast<unsigned char>(AText[at]);
         if (lead < 0x80) {
             ++at;

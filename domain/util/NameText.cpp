@@ -1,6 +1,7 @@
 #include "domain/util/NameText.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace qov {
 
@@ -32,6 +33,13 @@ bool ShowsNothing(QStringView AText)
 
 QString NotTextFault(QStringView AText)
 {
+    // Most texts hold neither a zero character nor a surrogate: one pass
+    // without a branch tells.
+    bool suspect = false;
+    for (const char16_t unit : std::u16string_view(AText.utf16(), std::size_t(AText.size())))
+        suspect |= unit == 0 || (unit & 0xF800) == 0xD800;
+    if (!suspect)
+        return QString();
     bool lone = false;
     for (qsizetype at = 0; at < AText.size(); ++at) {
         const QChar ch = AText[at];

@@ -1,9 +1,12 @@
 #include "platform/TextEncoding.h"
+#include "platform/TextPoints.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <map>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,38 @@ TEST(TextEncoding, BytesThatAreNoTextInAMarkedFileReadAsLoneSurrogates)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecodeText(c.Mark + c.Bytes, AnsiEncoding), c.Expected) << c.Name;
+}
+
+// Whether bytes are UTF-8 does not depend on where a sequence stands among
+// the letters of ASCII around it: at the start, inside a run of eight or
+// across two, or at the end.
+TEST(TextEncoding, BytesAreUtf8WhereverTheirSequenceStands)
+{
+    const struct {
+        const char* What;
+        std::string_view Bytes;
+        bool Utf8;
+    } sequences[] = {
+        {"a letter of two bytes", "\xC3\xA9", true},
+        {"a letter of four bytes", "\xF0\x9F\x8E\xAF", true},
+        {"a follower alone", "\x80", false},
+        {"a lead without its follower", "\xC3", false},
+        {"a letter longer than it needs", "\xC0\x80", false},
+        {"a surrogate", "\xED\xA0\x80", false},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", false},
+    };
+    for (const auto& sequence : sequences) {
+        for (std::size_t before = 0; before <= 17; ++before) {
+            for (const std::size_t after : {std::size_t(0), std::size_t(1), std::size_t(9)}) {
+                const std::string text =
+                    std::string(before, 'a') + std::string(sequence.Bytes) + std::string(after, 'b');
+                EXPECT_EQ(IsUtf8(text), sequence.Utf8) << sequence.What << ", " << before << " before, " << after
+                                                       << " after";
+            }
+        }
+    }
+    EXPECT_TRUE(IsUtf8(std::string(40, 'a')));
+    EXPECT_TRUE(IsUtf8(std::string_view()));
 }
 
 TEST(TextEncoding, DeclaredNamesAreRecognised)
