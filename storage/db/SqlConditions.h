@@ -36,15 +36,20 @@ inline constexpr QStringView PlayersMatchHiout =
     u"ELSE (SELECT MAX(Outshot) FROM DartsOut WHERE MatchId=:Mid AND PlayerId=:Pid AND MatchType IN (0,2)) END)";
 
 // The saved legs of a player's side (a singles match but a county, Super
-// League or Celtic Cup one): FTeamId is the id of the player's team.
-inline constexpr QLatin1StringView PlayersSideLeg("IFNULL(FMatchType,0)=0 AND IFNULL(FGametype,0) NOT IN (3,5,6)");
+// League or Celtic Cup one): FTeamId is the id of the player's team. Each
+// game type is compared on its own: a list after IN costs the engine a
+// table of its own wherever it tests a row, as an index's condition does for
+// every row written.
+inline constexpr QLatin1StringView PlayersSideLeg(
+    "IFNULL(FMatchType,0)=0 AND IFNULL(FGametype,0)<>3 AND IFNULL(FGametype,0)<>5 AND IFNULL(FGametype,0)<>6");
 // The saved legs that a team rename finds by the texts of their name
 // columns: all but those of a player's side with a team id, which it finds
 // by that id. The indexes of the name columns hold only these legs (and only
 // a text): a statement answered from them spells this term as it stands
 // here, beside an = on the column.
-inline constexpr QLatin1StringView LegNamedByText(
-    "NOT (IFNULL(FMatchType,0)=0 AND IFNULL(FGametype,0) NOT IN (3,5,6) AND IFNULL(FTeamId,0)<>0)");
+inline constexpr QLatin1StringView LegNamedByText("NOT (IFNULL(FMatchType,0)=0 AND IFNULL(FGametype,0)<>3 AND "
+                                                  "IFNULL(FGametype,0)<>5 AND IFNULL(FGametype,0)<>6 AND "
+                                                  "IFNULL(FTeamId,0)<>0)");
 static_assert(std::string_view(LegNamedByText.data() + 5, std::size_t(PlayersSideLeg.size()))
               == std::string_view(PlayersSideLeg.data(), std::size_t(PlayersSideLeg.size())));
 

@@ -157,8 +157,8 @@ constexpr IndexDecl kLookupIndexes[] = {
 // cost their writes nothing.
 constexpr const char* kSavedlegsCountryLookup[] = {savedlegs::FCountry.data()};
 constexpr const char* kSavedlegsPlayerNameLookup[] = {savedlegs::FPlayerName.data()};
-constexpr QLatin1StringView kLegText(
-    "%1 IS NOT NULL AND NOT (IFNULL(FMatchType,0)=0 AND IFNULL(FGametype,0) NOT IN (3,5,6) AND IFNULL(FTeamId,0)<>0)");
+constexpr QLatin1StringView kLegText("%1 IS NOT NULL AND NOT (IFNULL(FMatchType,0)=0 AND IFNULL(FGametype,0)<>3 AND "
+                                      "IFNULL(FGametype,0)<>5 AND IFNULL(FGametype,0)<>6 AND IFNULL(FTeamId,0)<>0)");
 static_assert(std::string_view(kLegText.data(), std::size_t(kLegText.size()))
                   .ends_with(std::string_view(LegNamedByText.data(), std::size_t(LegNamedByText.size()))));
 constexpr QLatin1StringView kLegTextSuffix("Text");
