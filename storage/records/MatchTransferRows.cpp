@@ -269,9 +269,17 @@ Result<TMatchLegSides> ReadMatchesLegSides(DbConnection& AConnection, const std:
     // finds them, picks the rows that name the sides; only those are read
     // then, in their order.
     std::map<int, TLegEnds> ends;
+    // The rows of a match come one after another: its entry is looked up
+    // once for them.
+    std::pair<int, TLegEnds*> current{0, nullptr};
     const Result<void> scanned = ReadRowsOfIds(
         AConnection, u"SELECT FLegnum,FScoreside,Id,rowid,FMatchId FROM Savedlegs WHERE FMatchId"_s, AMatchIds,
-        [&](const DbRowStream& ARow) { ends[ARow.AsInteger(4)].Add(ARow); });
+        [&](const DbRowStream& ARow) {
+            const int match = ARow.AsInteger(4);
+            if (!current.second || current.first != match)
+                current = {match, &ends[match]};
+            current.second->Add(ARow);
+        });
     if (!scanned)
         return Failure{scanned.error()};
     TMatchLegSides sides;
