@@ -179,76 +179,92 @@ Result<TExchangeStore> MatchRowsOf(DbConnection& AConnection, QLatin1StringView 
 constexpr QLatin1StringView kLegSideColumns("FMatchType,FGametype,FScoreside,FPlayerId,FTeamId");
 constexpr QLatin1StringView kLegOrder("FLegnum,FScoreside,Id");
 
-// Where a leg row stands in the order of its match's legs (kLegOrder), each
-// value a whole number or null: a null before every number, as the engine
-// orders them.
-using TLegPlace = std::array<std::pair<bool, qint64>, 3>;
+// A value of the order of a match's legs (kLegOrder) as the engine orders
+// it, where it is a whole number within an int or a null: a null before
+// every number. Nothing for a value of another kind.
+using TLegKey = std::pair<bool, qint64>;
 
-// The rows of a match's legs that name its sides, picked while its rows pass
-// in any order: the first row (whose kind is the match's) and the last row
-// of each side (FScoreside 0 or null, and any other), by rowid. Where a
-// value of the order (or a rowid) is not a whole number within an int, or
-// two rows stand in one place, the order is the engine's alone: the match is
-// Irregular, and all its rows are read in order.
-struct TLegEnds {
-    struct Pick {
-        TLegPlace Place;
-        qint64 RowId = 0;
-        bool Set = false;
-    };
+std::optional<TLegKey> LegKey(const DbRowStream::CellView& ACell)
+{
+    if (ACell.kind == DbRowStream::CellView::Kind::Null)
+        return TLegKey{false, 0};
+    if (ACell.kind == DbRowStream::CellView::Kind::Integer && ACell.integer >= std::numeric_limits<int>::min()
+        && ACell.integer <= std::numeric_limits<int>::max())
+        return TLegKey{true, ACell.integer};
+    return std::nullopt;
+}
+
+// The legs of a match as the index of their match ids and leg numbers
+// tells them, read in any order: how many rows it has, and the rowids of the
+// rows of its lowest and of its highest leg number, which hold its first row
+// (whose kind is the match's) and, where the highest leg has a row of each
+// side, the last row of each side. Irregular where the engine alone knows
+// the order: a leg number or rowid that is no whole number within an int.
+struct TLegSpan {
     int Rows = 0;
     bool Irregular = false;
-    Pick First;
-    Pick Last[2];
+    TLegKey Low;
+    TLegKey High;
+    std::vector<int> LowRows;
+    std::vector<int> HighRows;
 
-    // Takes the row ARow stands on: FLegnum, FScoreside, Id and rowid.
+    // Takes the row ARow stands on: FLegnum and rowid.
     void Add(const DbRowStream& ARow)
     {
         ++Rows;
         if (Irregular)
             return;
-        TLegPlace place;
-        for (int column = 0; column < 3; ++column) {
-            const DbRowStream::CellView cell = ARow.View(column);
-            const bool whole = cell.kind == DbRowStream::CellView::Kind::Integer
-                               && cell.integer >= std::numeric_limits<int>::min()
-                               && cell.integer <= std::numeric_limits<int>::max();
-            if (!whole && cell.kind != DbRowStream::CellView::Kind::Null) {
-                Irregular = true;
-                return;
-            }
-            place[std::size_t(column)] = {whole, cell.integer};
-        }
-        const qint64 rowId = ARow.AsInt64(3);
-        if (rowId < std::numeric_limits<int>::min() || rowId > std::numeric_limits<int>::max()) {
+        const std::optional<TLegKey> leg = LegKey(ARow.View(0));
+        const std::optional<TLegKey> rowId = LegKey(ARow.View(1));
+        if (!leg || !rowId || !rowId->first) {
             Irregular = true;
             return;
         }
-        Take(First, place, rowId, std::less<>());
-        const bool right = place[1].first && place[1].second != 0;
-        Take(Last[right ? 1 : 0], place, rowId, std::greater<>());
-    }
-
-    // The rowids of the rows picked (a row picked twice read once all the
-    // same).
-    void AppendRowIds(std::vector<int>& ARowIds) const
-    {
-        for (const Pick* pick : {&First, &Last[0], &Last[1]})
-            if (pick->Set)
-                ARowIds.push_back(int(pick->RowId));
+        Keep(Low, LowRows, *leg, int(rowId->second), std::less<>());
+        Keep(High, HighRows, *leg, int(rowId->second), std::greater<>());
     }
 
 private:
-    template <class TBefore>
-    void Take(Pick& APick, const TLegPlace& APlace, qint64 ARowId, TBefore ABefore)
+    template <class TBeyond>
+    static void Keep(TLegKey& AEnd, std::vector<int>& ARows, const TLegKey& ALeg, int ARowId, TBeyond ABeyond)
     {
-        if (APick.Set && APlace == APick.Place)
-            Irregular = true;
-        else if (!APick.Set || ABefore(APlace, APick.Place))
-            APick = {APlace, ARowId, true};
+        if (ARows.empty() || ABeyond(ALeg, AEnd)) {
+            AEnd = ALeg;
+            ARows.assign(1, ARowId);
+        } else if (ALeg == AEnd) {
+            ARows.push_back(ARowId);
+        }
     }
 };
 
+// The rows of a match's lowest and highest leg, read in their order, as far
+// as they tell its sides: Whole where the highest leg has a row of each side
+// (FScoreside 0 or null, and any other) and no two rows stand in one place
+// of the order, each value of it a whole number or a null; otherwise the
+// match is read whole.
+struct TLegEnds {
+    bool Whole = true;
+    bool Left = false;
+    bool Right = false;
+    std::optional<std::array<TLegKey, 3>> Last;
+
+    // Takes the row ARow stands on, whose FLegnum, FScoreside and Id are its
+    // columns 1 to 3; AHigh is the highest leg of the match.
+    void Add(const DbRowStream& ARow, const TLegKey& AHigh)
+    {
+        const std::optional<TLegKey> leg = LegKey(ARow.View(1));
+        const std::optional<TLegKey> side = LegKey(ARow.View(2));
+        const std::optional<TLegKey> id = LegKey(ARow.View(3));
+        if (!leg || !side || !id || (Last && *Last == std::array{*leg, *side, *id})) {
+            Whole = false;
+            return;
+        }
+        Last = std::array{*leg, *side, *id};
+        if (*leg == AHigh)
+            (side->second == 0 ? Left : Right) = true;
+    }
+    bool Tells() const { return Whole && Left && Right; }
+};
 }  // namespace
 
 Result<TExchangeStore> ReadMatchLegSides(DbConnection& AConnection, int AMatchId, int AMaxRows)
@@ -265,37 +281,40 @@ Result<TExchangeStore> ReadMatchLegSides(DbConnection& AConnection, int AMatchId
 
 Result<TMatchLegSides> ReadMatchesLegSides(DbConnection& AConnection, const std::vector<int>& AMatchIds, int AMaxRows)
 {
-    // One pass over the legs of every match, in whatever order the engine
-    // finds them, picks the rows that name the sides; only those are read
-    // then, in their order.
-    std::map<int, TLegEnds> ends;
-    // The rows of a match come one after another: its entry is looked up
-    // once for them.
-    std::pair<int, TLegEnds*> current{0, nullptr};
+    // The leg numbers of every match from the index of match ids and leg
+    // numbers, in whatever order the engine finds them; the rows of each
+    // match come one after another, and its entry is looked up once for
+    // them.
+    std::map<int, TLegSpan> spans;
+    std::pair<int, TLegSpan*> current{0, nullptr};
     const Result<void> scanned = ReadRowsOfIds(
-        AConnection, u"SELECT FLegnum,FScoreside,Id,rowid,FMatchId FROM Savedlegs WHERE FMatchId"_s, AMatchIds,
+        AConnection, u"SELECT FLegnum,rowid,FMatchId FROM Savedlegs WHERE FMatchId"_s, AMatchIds,
         [&](const DbRowStream& ARow) {
-            const int match = ARow.AsInteger(4);
+            const int match = ARow.AsInteger(2);
             if (!current.second || current.first != match)
-                current = {match, &ends[match]};
+                current = {match, &spans[match]};
             current.second->Add(ARow);
         });
     if (!scanned)
         return Failure{scanned.error()};
     TMatchLegSides sides;
-    std::vector<int> picked;
+    std::vector<int> ends;
     std::vector<int> whole;
-    for (const auto& [match, legs] : ends) {
-        if (legs.Rows > AMaxRows)
+    for (const auto& [match, span] : spans) {
+        if (span.Rows > AMaxRows) {
             sides.emplace(match, TooManyRows(match, AMaxRows, tables::Savedlegs));
-        else if (legs.Irregular)
+        } else if (span.Irregular) {
             whole.push_back(match);
-        else
-            legs.AppendRowIds(picked);
+        } else {
+            ends.insert(ends.end(), span.LowRows.begin(), span.LowRows.end());
+            ends.insert(ends.end(), span.HighRows.begin(), span.HighRows.end());
+        }
     }
-    // The rows of each match, the match id first, in the order of its legs.
+    // The rows of each match, the match id and the columns of the order
+    // first, in the order of its legs.
     const auto readColumns = [&](const QString& AColumns) -> Result<std::map<int, TExchangeStore>> {
         std::map<int, TExchangeStore> matches;
+        std::map<int, TLegEnds> told;
         const auto keep = [&](const DbRowStream& ARow) {
             TExchangeStore& legs = matches[ARow.AsInteger(0)];
             if (legs.Rows.Count() == 0) {
@@ -305,11 +324,27 @@ Result<TMatchLegSides> ReadMatchesLegSides(DbConnection& AConnection, const std:
             }
             ARow.AppendRow(legs.Rows);
         };
-        const QString select = u"SELECT FMatchId,%1 FROM Savedlegs WHERE "_s.arg(AColumns);
+        const QString select = u"SELECT FMatchId,%1,%2 FROM Savedlegs WHERE "_s.arg(kLegOrder, AColumns);
         const QString order = u" ORDER BY FMatchId,%1"_s.arg(kLegOrder);
-        for (const auto& [column, ids] : {std::pair{u"rowid"_s, &picked}, std::pair{u"FMatchId"_s, &whole}})
-            if (const Result<void> read = ReadRowsOfIds(AConnection, select + column, *ids, keep, order); !read)
-                return Failure{read.error()};
+        const Result<void> endsRead = ReadRowsOfIds(
+            AConnection, select + u"rowid"_s, ends,
+            [&](const DbRowStream& ARow) {
+                const int match = ARow.AsInteger(0);
+                told[match].Add(ARow, spans.at(match).High);
+                keep(ARow);
+            },
+            order);
+        if (!endsRead)
+            return Failure{endsRead.error()};
+        // A match whose ends do not tell its sides is read whole.
+        std::vector<int> again = whole;
+        for (const auto& [match, legs] : told)
+            if (!legs.Tells())
+                again.push_back(match);
+        for (const int match : again)
+            matches.erase(match);
+        if (const Result<void> read = ReadRowsOfIds(AConnection, select + u"FMatchId"_s, again, keep, order); !read)
+            return Failure{read.error()};
         return matches;
     };
     Result<std::map<int, TExchangeStore>> read = readColumns(kLegSideColumns);

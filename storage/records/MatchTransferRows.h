@@ -74,11 +74,13 @@ Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int 
 // of a file that lacks one of these), read and bounded as the rows above.
 Result<TExchangeStore> ReadMatchLegSides(DbConnection& AConnection, int AMatchId, int AMaxRows);
 // The same for each of the matches AMatchIds, read for all of them at once,
-// but of each match only the rows that tell its sides: its first row, which
-// tells its kind, and the last row of each side (all its rows where the
-// engine's order of its legs is not plain whole numbers), in their order. By
-// match id, a match without legs left out, a match beyond AMaxRows refused
-// as above.
+// but of each match only the rows that tell its sides: those of its lowest
+// leg, whose first row tells its kind, and of its highest leg, which holds
+// the last row of each side (all its rows where its highest leg lacks a
+// side or the engine's order of its legs is not plain whole numbers), in
+// their order, the match id and the columns of that order first. By match
+// id, a match without legs left out, a match beyond AMaxRows refused as
+// above.
 using TMatchLegSides = std::map<int, Result<TExchangeStore>>;
 Result<TMatchLegSides> ReadMatchesLegSides(DbConnection& AConnection, const std::vector<int>& AMatchIds, int AMaxRows);
 

@@ -53,9 +53,10 @@ protected:
 
 // The sides that the legs of many matches read at once tell are those that
 // each match's legs read whole in their order tell, whatever order the rows
-// were stored in and whatever the values of their order are: a leg or side
-// without a number sorts first, a number beyond an int, a fraction or a text
-// where the engine alone knows the order.
+// were stored in, whether the last leg has both sides and whatever the
+// values of their order are: a leg or side without a number sorts first, a
+// number beyond an int, a fraction or a text where the engine alone knows
+// the order.
 TEST_F(MatchTransferRowsTest, TheLegsOfManyMatchesTellTheSidesThatEachMatchsLegsTell)
 {
     const QVariant none;
@@ -74,6 +75,9 @@ TEST_F(MatchTransferRowsTest, TheLegsOfManyMatchesTellTheSidesThatEachMatchsLegs
         {"a side without a number on the left",
          {{41, 1, none, 11, 7}, {42, 1, 1, 21, 8}, {43, 2, 1, 22, 8}, {44, 2, none, 12, 7}}},
         {"a side of 2 on the right", {{51, 1, 0, 11}, {52, 1, 2, 21}, {53, 2, 2, 22}, {54, 2, 0, 12}}},
+        {"the last leg without a left row",
+         {{55, 1, 0, 11}, {56, 1, 1, 21}, {57, 2, 0, 12}, {58, 2, 1, 22}, {59, 3, 1, 23}}},
+        {"the last leg without a right row", {{121, 1, 0, 11}, {122, 1, 1, 21}, {123, 2, 1, 22}, {124, 3, 0, 13}}},
         {"rows of one leg and side",
          {{61, 1, 0, 11}, {62, 1, 0, 12}, {63, 1, 1, 21}, {64, 1, 1, 22}, {65, 1, 0, 13}}},
         {"leg numbers as text",
