@@ -1,7 +1,8 @@
 #include "domain/util/NameText.h"
 
 #include <algorithm>
-#include <string_view>
+#include <cstdint>
+#include <cstring>
 
 namespace qov {
 
@@ -33,11 +34,22 @@ bool ShowsNothing(QStringView AText)
 
 QString NotTextFault(QStringView AText)
 {
-    // Most texts hold neither a zero character nor a surrogate: one pass
-    // without a branch tells.
+    // Most texts hold neither a zero character nor a surrogate: four units
+    // at a time tell, each lane of 16 bits tested for a zero itself and
+    // after the bits that make a surrogate are kept and turned.
+    const char16_t* units = AText.utf16();
+    const auto size = std::size_t(AText.size());
+    constexpr std::uint64_t kOnes = 0x0001000100010001U;
+    constexpr std::uint64_t kTops = 0x8000800080008000U;
+    const auto anyZero = [](std::uint64_t AFour) { return ((AFour - kOnes) & ~AFour & kTops) != 0; };
     bool suspect = false;
-    for (const char16_t unit : std::u16string_view(AText.utf16(), std::size_t(AText.size())))
-        suspect |= unit == 0 || (unit & 0xF800) == 0xD800;
+    std::size_t at = 0;
+    for (std::uint64_t four = 0; !suspect && at + 4 <= size; at += 4) {
+        std::memcpy(&four, units + at, sizeof four);
+        suspect = anyZero(four) || anyZero((four & 0xF800F800F800F800U) ^ 0xD800D800D800D800U);
+    }
+    for (; !suspect && at < size; ++at)
+        suspect = units[at] == 0 || (units[at] & 0xF800) == 0xD800;
     if (!suspect)
         return QString();
     bool lone = false;

@@ -122,6 +122,32 @@ TEST(NameText, ATextOfAZeroCharacterOrALoneSurrogateIsNoText)
         EXPECT_EQ(NotTextFault(c.Text), c.Fault) << c.Text.toStdString();
 }
 
+// Where in a text a zero character, a lone surrogate or a pair of surrogates
+// stands does not change what the text is: at its start, inside or across
+// a group of four units, or among its last ones.
+TEST(NameText, AFaultIsFoundWhereverItStands)
+{
+    const struct {
+        const char* What;
+        QString Units;
+        QString Fault;
+    } kinds[] = {
+        {"a zero character", QString(QChar(0)), u"holds a zero character"_s},
+        {"a lone high surrogate", QString(QChar(0xD83C)), u"holds bytes that are not text"_s},
+        {"a lone low surrogate", QString(QChar(0xDC80)), u"holds bytes that are not text"_s},
+        {"a pair of surrogates", QString::fromUcs4(U"\U0001F3AF"), QString()},
+        {"the highest letter before the surrogates", QString(QChar(0xD7FF)), QString()},
+        {"the first letter after them", QString(QChar(0xE000)), QString()},
+    };
+    for (const auto& kind : kinds)
+        for (int before = 0; before <= 9; ++before)
+            for (const int after : {0, 1, 5}) {
+                const QString text = QString(before, u'a') + kind.Units + QString(after, u'b');
+                EXPECT_EQ(NotTextFault(text), kind.Fault) << kind.What << ", " << before << " before, " << after
+                                                          << " after";
+            }
+}
+
 // A spelling that differs from the cleaned name only in its composition is
 // kept, also where the cleaning had other things to do to it.
 TEST(NameText, KeepsASpellingOfAnotherCompositionOnly)
