@@ -134,17 +134,6 @@ Failure NotHeld(int AMatchId, const QString& AWhat, int AId)
                        .arg(AId)};
 }
 
-// The ids of the last leg's left and right rows.
-std::pair<int, int> LastLegSides(const TExchangeStore& ALegs, const QString& AIdColumn)
-{
-    const RowColumns columns(ALegs);
-    const int idColumn = columns.Column(AIdColumn);
-    const int sideColumn = columns.Column(u"FScoreside"_s);
-    std::pair<int, int> sides{0, 0};
-    for (int row = 0; row < ALegs.Rows.Count(); ++row)
-        (columns.Int(row, sideColumn) == 0 ? sides.first : sides.second) = columns.Int(row, idColumn);
-    return sides;
-}
 
 // The participants of a match in the receiving file: both sides, and the
 // old and new ids of the players whose statistics rows the match has.
@@ -638,11 +627,12 @@ Result<void> MatchRowCheck::Check(const TMatchTransferRows& ARows, int AMatchId)
     return {};
 }
 
-// The column of the leg rows that names the sides of a match of the kind
-// AKind.
-QString SideIdColumn(const TQovImpmatchData& AKind)
+// The ids of the left and right sides that the legs ASides tell of a match
+// of the kind AKind: of its entries in a match of two sides, otherwise of
+// its players or pairs.
+std::pair<int, int> SideIds(const TLegSides& ASides, const TQovImpmatchData& AKind)
 {
-    return AKind.Team() || AKind.SuperLeaguePairs() ? u"FTeamId"_s : u"FPlayerId"_s;
+    return AKind.Team() || AKind.SuperLeaguePairs() ? ASides.Teams : ASides.Players;
 }
 
 // The kind of entries the sides of a match are; nothing for singles and
@@ -718,8 +708,8 @@ public:
     const QString& Title() const { return FTitle; }
 
 private:
-    // The claim of one match, whose legs' side columns ALegs holds.
-    Result<void> ClaimMatch(int AMatchId, const TExchangeStore& ALegs);
+    // The claim of one match, whose sides its legs tell in ALegs.
+    Result<void> ClaimMatch(int AMatchId, const TLegSides& ALegs);
     Result<TParticipants> Participants(const TQovImpmatchData& AKind, const TExchangeStore& ALegs, int AMatchId);
 
     DbConnection& FSource;
@@ -756,10 +746,10 @@ Result<QString> MatchCopier::Refusal(int AMatchId, const TRegisterTextFaults& AF
     const TExchangeStore& legs = read.value();
     if (legs.Rows.Count() == 0)
         return QString();
+    const TLegSides told = LegSidesOf(legs);
     TQovImpmatchData kind;
-    const RowColumns columns(legs);
-    kind.FillData(columns.Int(0, u"FMatchType"_s), columns.Int(0, u"FGametype"_s));
-    const auto [left, right] = LastLegSides(legs, SideIdColumn(kind));
+    kind.FillData(told.MatchType, told.Gametype);
+    const auto [left, right] = SideIds(told, kind);
     const std::optional<TSaveTeamtype> entries = EntriesOf(kind);
     const QLatin1StringView sideTable = entries                 ? EntryTableOf(*entries)
                                         : kind.MatchType() == 1 ? tables::Pairs
@@ -794,25 +784,22 @@ void MatchCopier::Claim(std::span<const int> AMatchIds)
         ReadMatchesLegSides(FSource, std::vector<int>(AMatchIds.begin(), AMatchIds.end()), kMaxMatchRows);
     if (!read)
         return;
-    const TExchangeStore none;
     for (const int match : AMatchIds) {
+        // A match without legs names no sides: the rest is read when it is
+        // copied.
         const auto legs = read.value().find(match);
-        if (legs != read.value().end() && !legs->second)
-            return;
-        if (!ClaimMatch(match, legs == read.value().end() ? none : legs->second.value()))
+        if (legs == read.value().end())
+            continue;
+        if (!legs->second || !ClaimMatch(match, legs->second.value()))
             return;
     }
 }
 
-Result<void> MatchCopier::ClaimMatch(int AMatchId, const TExchangeStore& ALegs)
+Result<void> MatchCopier::ClaimMatch(int AMatchId, const TLegSides& ALegs)
 {
-    // The legs name the sides: the rest is read when the match is copied.
-    if (ALegs.Rows.Count() == 0)
-        return {};
     TQovImpmatchData kind;
-    const RowColumns columns(ALegs);
-    kind.FillData(columns.Int(0, u"FMatchType"_s), columns.Int(0, u"FGametype"_s));
-    const auto [left, right] = LastLegSides(ALegs, SideIdColumn(kind));
+    kind.FillData(ALegs.MatchType, ALegs.Gametype);
+    const auto [left, right] = SideIds(ALegs, kind);
     // A side that an earlier match claimed for has its rows or none: it
     // is not read again.
     const int sideKind = SideKind(kind);
@@ -834,7 +821,7 @@ Result<void> MatchCopier::ClaimMatch(int AMatchId, const TExchangeStore& ALegs)
 Result<TParticipants> MatchCopier::Participants(const TQovImpmatchData& AKind, const TExchangeStore& ALegs,
                                                 int AMatchId)
 {
-    const auto [left, right] = LastLegSides(ALegs, SideIdColumn(AKind));
+    const auto [left, right] = SideIds(LegSidesOf(ALegs), AKind);
     const std::optional<TSaveTeamtype> entries = EntriesOf(AKind);
     const int kind = SideKind(AKind);
     // The sides the match's claim loaded, used once.

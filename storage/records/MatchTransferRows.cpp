@@ -237,33 +237,54 @@ private:
     }
 };
 
-// The rows of a match's lowest and highest leg, read in their order, as far
-// as they tell its sides: Whole where the highest leg has a row of each side
-// (FScoreside 0 or null, and any other) and no two rows stand in one place
-// of the order, each value of it a whole number or a null; otherwise the
-// match is read whole.
+// A whole number as QVariant::toInt gives it of a value that is a whole
+// number within an int or a null; nothing for another value.
+std::optional<int> WholeOf(const DbRowStream::CellView& ACell)
+{
+    const std::optional<TLegKey> key = LegKey(ACell);
+    return key ? std::optional<int>(int(key->second)) : std::nullopt;
+}
+
+// The sides that the rows of a match's lowest and highest leg tell, read in
+// their order (FMatchId, then the columns of the order and those of the
+// sides, kLegEnds): Told where the highest leg has a row of each side
+// (FScoreside 0 or null, and any other), no two rows stand in one place of
+// the order, and each value is a whole number within an int or a null;
+// otherwise the match is read whole.
+constexpr QLatin1StringView kLegEnds("FMatchId,FLegnum,FScoreside,Id,FMatchType,FGametype,FPlayerId,FTeamId");
 struct TLegEnds {
+    TLegSides Sides;
     bool Whole = true;
     bool Left = false;
     bool Right = false;
     std::optional<std::array<TLegKey, 3>> Last;
 
-    // Takes the row ARow stands on, whose FLegnum, FScoreside and Id are its
-    // columns 1 to 3; AHigh is the highest leg of the match.
+    // Takes the row ARow stands on; AHigh is the highest leg of the match.
     void Add(const DbRowStream& ARow, const TLegKey& AHigh)
     {
         const std::optional<TLegKey> leg = LegKey(ARow.View(1));
         const std::optional<TLegKey> side = LegKey(ARow.View(2));
         const std::optional<TLegKey> id = LegKey(ARow.View(3));
-        if (!leg || !side || !id || (Last && *Last == std::array{*leg, *side, *id})) {
+        std::optional<int> values[4];
+        for (int column = 0; column < 4; ++column)
+            values[column] = WholeOf(ARow.View(4 + column));
+        if (!leg || !side || !id || (Last && *Last == std::array{*leg, *side, *id})
+            || !std::all_of(std::begin(values), std::end(values), [](const auto& AValue) { return AValue.has_value(); })) {
             Whole = false;
             return;
         }
+        if (!Last) {
+            Sides.MatchType = *values[0];
+            Sides.Gametype = *values[1];
+        }
         Last = std::array{*leg, *side, *id};
+        const bool right = side->second != 0;
+        (right ? Sides.Players.second : Sides.Players.first) = *values[2];
+        (right ? Sides.Teams.second : Sides.Teams.first) = *values[3];
         if (*leg == AHigh)
-            (side->second == 0 ? Left : Right) = true;
+            (right ? Right : Left) = true;
     }
-    bool Tells() const { return Whole && Left && Right; }
+    bool Told() const { return Whole && Left && Right; }
 };
 }  // namespace
 
@@ -277,6 +298,35 @@ Result<TExchangeStore> ReadMatchLegSides(DbConnection& AConnection, int AMatchId
     if (sides)
         return sides;
     return MatchRowsOf(AConnection, tables::Savedlegs, kSavedlegsSql, AMatchId, AMaxRows);
+}
+
+TLegSides LegSidesOf(const TExchangeStore& ALegs)
+{
+    TLegSides sides;
+    if (ALegs.Rows.Count() == 0)
+        return sides;
+    // A value as QVariant::toInt gives it, a whole number of the engine read
+    // in place; 0 for a column the rows lack.
+    const auto whole = [&ALegs](int ARow, int AColumn) {
+        if (AColumn < 0)
+            return 0;
+        const DbCell& cell = ALegs.Rows.Row(ARow)[AColumn];
+        if (cell.kind == DbCell::Kind::Integer && cell.integer >= std::numeric_limits<int>::min()
+            && cell.integer <= std::numeric_limits<int>::max())
+            return int(cell.integer);
+        return ALegs.Rows.Value(cell).toInt();
+    };
+    const int side = TransferColumn(ALegs, u"FScoreside"_s);
+    const int player = TransferColumn(ALegs, u"FPlayerId"_s);
+    const int team = TransferColumn(ALegs, u"FTeamId"_s);
+    sides.MatchType = whole(0, TransferColumn(ALegs, u"FMatchType"_s));
+    sides.Gametype = whole(0, TransferColumn(ALegs, u"FGametype"_s));
+    for (int row = 0; row < ALegs.Rows.Count(); ++row) {
+        const bool right = whole(row, side) != 0;
+        (right ? sides.Players.second : sides.Players.first) = whole(row, player);
+        (right ? sides.Teams.second : sides.Teams.first) = whole(row, team);
+    }
+    return sides;
 }
 
 Result<TMatchLegSides> ReadMatchesLegSides(DbConnection& AConnection, const std::vector<int>& AMatchIds, int AMaxRows)
@@ -310,52 +360,54 @@ Result<TMatchLegSides> ReadMatchesLegSides(DbConnection& AConnection, const std:
             ends.insert(ends.end(), span.HighRows.begin(), span.HighRows.end());
         }
     }
-    // The rows of each match, the match id and the columns of the order
-    // first, in the order of its legs.
-    const auto readColumns = [&](const QString& AColumns) -> Result<std::map<int, TExchangeStore>> {
+    const QString order = u" ORDER BY FMatchId,%1"_s.arg(kLegOrder);
+    std::map<int, TLegEnds> told;
+    const Result<void> endsRead = ReadRowsOfIds(
+        AConnection, u"SELECT %1 FROM Savedlegs WHERE rowid"_s.arg(kLegEnds), ends,
+        [&](const DbRowStream& ARow) {
+            const int match = ARow.AsInteger(0);
+            if (const auto span = spans.find(match); span != spans.end())
+                told[match].Add(ARow, span->second.High);
+        },
+        order);
+    // A file of an earlier build may lack one of the columns: its matches
+    // are read whole, as is a match whose ends do not tell its sides.
+    if (!endsRead)
+        told.clear();
+    for (const auto& [match, span] : spans) {
+        const auto legs = told.find(match);
+        if (span.Rows <= AMaxRows && !span.Irregular && (legs == told.end() || !legs->second.Told()))
+            whole.push_back(match);
+    }
+    for (const auto& [match, legs] : told)
+        if (legs.Told())
+            sides.emplace(match, legs.Sides);
+    // The rows of each match read whole, in the order of its legs.
+    const auto readWhole = [&](const QString& AColumns) -> Result<std::map<int, TExchangeStore>> {
         std::map<int, TExchangeStore> matches;
-        std::map<int, TLegEnds> told;
-        const auto keep = [&](const DbRowStream& ARow) {
-            TExchangeStore& legs = matches[ARow.AsInteger(0)];
-            if (legs.Rows.Count() == 0) {
-                legs.Name = tables::Savedlegs;
-                legs.Columns = ARow.ColumnNames();
-                legs.Rows.Clear(int(legs.Columns.size()));
-            }
-            ARow.AppendRow(legs.Rows);
-        };
-        const QString select = u"SELECT FMatchId,%1,%2 FROM Savedlegs WHERE "_s.arg(kLegOrder, AColumns);
-        const QString order = u" ORDER BY FMatchId,%1"_s.arg(kLegOrder);
-        const Result<void> endsRead = ReadRowsOfIds(
-            AConnection, select + u"rowid"_s, ends,
+        const Result<void> read = ReadRowsOfIds(
+            AConnection, u"SELECT FMatchId,%1 FROM Savedlegs WHERE FMatchId"_s.arg(AColumns), whole,
             [&](const DbRowStream& ARow) {
-                const int match = ARow.AsInteger(0);
-                told[match].Add(ARow, spans.at(match).High);
-                keep(ARow);
+                TExchangeStore& legs = matches[ARow.AsInteger(0)];
+                if (legs.Rows.Count() == 0) {
+                    legs.Name = tables::Savedlegs;
+                    legs.Columns = ARow.ColumnNames();
+                    legs.Rows.Clear(int(legs.Columns.size()));
+                }
+                ARow.AppendRow(legs.Rows);
             },
             order);
-        if (!endsRead)
-            return Failure{endsRead.error()};
-        // A match whose ends do not tell its sides is read whole.
-        std::vector<int> again = whole;
-        for (const auto& [match, legs] : told)
-            if (!legs.Tells())
-                again.push_back(match);
-        for (const int match : again)
-            matches.erase(match);
-        if (const Result<void> read = ReadRowsOfIds(AConnection, select + u"FMatchId"_s, again, keep, order); !read)
+        if (!read)
             return Failure{read.error()};
         return matches;
     };
-    Result<std::map<int, TExchangeStore>> read = readColumns(kLegSideColumns);
-    // A file of an earlier build may lack one of the columns: its rows are
-    // read whole.
+    Result<std::map<int, TExchangeStore>> read = readWhole(kLegSideColumns);
     if (!read)
-        read = readColumns(u"*"_s);
+        read = readWhole(u"*"_s);
     if (!read)
         return Failure{read.error()};
-    for (auto& [match, legs] : read.take())
-        sides.emplace(match, std::move(legs));
+    for (const auto& [match, legs] : read.value())
+        sides.emplace(match, LegSidesOf(legs));
     return sides;
 }
 

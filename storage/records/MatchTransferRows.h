@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace qov {
@@ -73,15 +74,27 @@ Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int 
 // FGametype, and each leg's FScoreside, FPlayerId and FTeamId; every column
 // of a file that lacks one of these), read and bounded as the rows above.
 Result<TExchangeStore> ReadMatchLegSides(DbConnection& AConnection, int AMatchId, int AMaxRows);
-// The same for each of the matches AMatchIds, read for all of them at once,
-// but of each match only the rows that tell its sides: those of its lowest
-// leg, whose first row tells its kind, and of its highest leg, which holds
-// the last row of each side (all its rows where its highest leg lacks a
-// side or the engine's order of its legs is not plain whole numbers), in
-// their order, the match id and the columns of that order first. By match
-// id, a match without legs left out, a match beyond AMaxRows refused as
-// above.
-using TMatchLegSides = std::map<int, Result<TExchangeStore>>;
+// What the saved legs of a match tell of its sides, as an import takes them:
+// FMatchType and FGametype of its first row in the order of its legs
+// (FLegnum, FScoreside, Id), and the player and team ids of the last row of
+// each side (FScoreside 0, then any other), each value as a whole number
+// (0 for none).
+struct TLegSides {
+    int MatchType = 0;
+    int Gametype = 0;
+    std::pair<int, int> Players;
+    std::pair<int, int> Teams;
+};
+// The sides that the legs ALegs, read in their order, tell.
+TLegSides LegSidesOf(const TExchangeStore& ALegs);
+// The sides of each of the matches AMatchIds, read for all of them at once:
+// the leg numbers from the index of match ids and leg numbers, then only the
+// rows of each match's lowest leg, whose first row tells its kind, and of
+// its highest leg, which holds the last row of each side (all its rows where
+// its highest leg lacks a side or the engine's order of its legs is not
+// plain whole numbers). By match id, a match without legs left out, a match
+// beyond AMaxRows refused as above.
+using TMatchLegSides = std::map<int, Result<TLegSides>>;
 Result<TMatchLegSides> ReadMatchesLegSides(DbConnection& AConnection, const std::vector<int>& AMatchIds, int AMaxRows);
 
 // The column of ATable named AColumn in any letter case; -1 when it has none.

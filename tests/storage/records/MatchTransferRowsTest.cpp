@@ -32,22 +32,33 @@ protected:
                  {row.Id, AMatch, row.Leg, row.Side, row.Player, row.Team, row.MatchType, row.Gametype});
     }
 
-    // What the rows of a match tell of its sides, as the import takes them:
-    // the kind of its first row, and the ids of the last row of the left
-    // side (FScoreside 0) and of the right one.
+    // What the rows of a match, read whole in their order, tell of its
+    // sides, as the import takes them: the kind of its first row, and the
+    // ids of the last row of the left side (FScoreside 0) and of the right
+    // one.
     static QString SidesTold(const TExchangeStore& ALegs)
     {
         if (ALegs.Rows.Count() == 0)
             return u"no legs"_s;
         const auto value = [&ALegs](int ARow, const char* AColumn) {
-            return ALegs.Rows.Value(ALegs.Rows.Row(ARow)[TransferColumn(ALegs, QString::fromLatin1(AColumn))]);
+            return ALegs.Rows.Value(ALegs.Rows.Row(ARow)[TransferColumn(ALegs, QString::fromLatin1(AColumn))]).toInt();
         };
-        QString ids[2];
-        for (int row = 0; row < ALegs.Rows.Count(); ++row)
-            ids[value(row, "FScoreside").toInt() == 0 ? 0 : 1] =
-                value(row, "FPlayerId").toString() + u'/' + value(row, "FTeamId").toString();
-        return u"kind %1/%2, left %3, right %4"_s.arg(value(0, "FMatchType").toString(),
-                                                      value(0, "FGametype").toString(), ids[0], ids[1]);
+        TLegSides sides{value(0, "FMatchType"), value(0, "FGametype"), {}, {}};
+        for (int row = 0; row < ALegs.Rows.Count(); ++row) {
+            const bool right = value(row, "FScoreside") != 0;
+            (right ? sides.Players.second : sides.Players.first) = value(row, "FPlayerId");
+            (right ? sides.Teams.second : sides.Teams.first) = value(row, "FTeamId");
+        }
+        return SidesTold(sides);
+    }
+    static QString SidesTold(const TLegSides& ASides)
+    {
+        return u"kind %1/%2, left %3/%4, right %5/%6"_s.arg(ASides.MatchType)
+            .arg(ASides.Gametype)
+            .arg(ASides.Players.first)
+            .arg(ASides.Teams.first)
+            .arg(ASides.Players.second)
+            .arg(ASides.Teams.second);
     }
 };
 
