@@ -185,6 +185,8 @@ private:
     // Learns how many of the rows added the index holds, where a take-in
     // inside a transaction may have been rolled back since or committed.
     bool SettleAdded(QString& AError);
+    // The rows added before the ATo-th are held by the index for good.
+    void HoldAddedFor(qint64 ATo);
     // The highest values of the rows a filling just keyed (from the state's
     // rowid to ALast, or on where none): with AParts, gathered a part at a
     // time and known once the last part is keyed; else, where all the rows
@@ -737,6 +739,12 @@ void NameKeyIndex::NoteAdded(qint64 ARow)
     FAdded.push_back(ARow);
 }
 
+void NameKeyIndex::HoldAddedFor(qint64 ATo)
+{
+    FAdded.erase(FAdded.begin(), FAdded.begin() + std::ptrdiff_t(ATo - FAddedBase));
+    FAddedBase = ATo;
+}
+
 bool NameKeyIndex::SettleAdded(QString& AError)
 {
     if (!FAddedUncommitted)
@@ -756,8 +764,7 @@ bool NameKeyIndex::SettleAdded(QString& AError)
     FAddedTakenIn = std::clamp(takenIn, FAddedBase, end);
     // Outside a transaction what the state says holds for good.
     if (sqlite3_get_autocommit(FDb)) {
-        FAdded.erase(FAdded.begin(), FAdded.begin() + std::ptrdiff_t(FAddedTakenIn - FAddedBase));
-        FAddedBase = FAddedTakenIn;
+        HoldAddedFor(FAddedTakenIn);
         FAddedUncommitted = false;
     }
     return true;
@@ -817,8 +824,7 @@ bool NameKeyIndex::ApplyChanges(QString& AError, int ANotes)
     for (qint64 at = FAddedTakenIn; at < addedTo; ++at) {
         const qint64 row = FAdded[std::size_t(at - FAddedBase)];
         added += (added.isEmpty() ? '[' : ',') + QByteArray::number(row);
-        RowChanges& noted = rows[row];
-        noted.Added = true;
+        rows[row].Added = true;
     }
     if (!added.isEmpty()) {
         added += ']';
@@ -862,8 +868,7 @@ bool NameKeyIndex::ApplyChanges(QString& AError, int ANotes)
     }
     FAddedTakenIn = addedTo;
     if (own) {
-        FAdded.erase(FAdded.begin(), FAdded.begin() + std::ptrdiff_t(addedTo - FAddedBase));
-        FAddedBase = addedTo;
+        HoldAddedFor(addedTo);
     } else if (!added.isEmpty()) {
         FAddedUncommitted = true;
     }
