@@ -760,11 +760,12 @@ sqlite3* BareRenameFile(benchmark::State& AState, int& ATeam)
     DbConnection* db = RenameFile(true, ATeam);
     sqlite3* plain = nullptr;
     if (!db || sqlite3_open_v2(db->FileName().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
-        || sqlite3_exec(plain,
-                        "DROP INDEX IF EXISTS idxSavedlegsFCountryText;DROP INDEX IF EXISTS idxSavedlegsFPlayerNameText;"
-                        "CREATE INDEX IF NOT EXISTS PlainLegCountry ON Savedlegs (FCountry COLLATE BINARY);"
-                        "CREATE INDEX IF NOT EXISTS PlainLegName ON Savedlegs (FPlayerName COLLATE BINARY)",
-                        nullptr, nullptr, nullptr)
+        || sqlite3_exec(
+               plain,
+               "DROP INDEX IF EXISTS idxSavedlegsFCountryText;DROP INDEX IF EXISTS idxSavedlegsFPlayerNameText;"
+               "CREATE INDEX IF NOT EXISTS PlainLegCountry ON Savedlegs (FCountry COLLATE BINARY);"
+               "CREATE INDEX IF NOT EXISTS PlainLegName ON Savedlegs (FPlayerName COLLATE BINARY)",
+               nullptr, nullptr, nullptr)
                != SQLITE_OK) {
         sqlite3_close(plain);
         AState.SkipWithError("no file");

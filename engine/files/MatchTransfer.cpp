@@ -134,7 +134,6 @@ Failure NotHeld(int AMatchId, const QString& AWhat, int AId)
                        .arg(AId)};
 }
 
-
 // The participants of a match in the receiving file: both sides, and the
 // old and new ids of the players whose statistics rows the match has.
 struct TParticipants {

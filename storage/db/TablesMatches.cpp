@@ -158,7 +158,7 @@ constexpr IndexDecl kLookupIndexes[] = {
 constexpr const char* kSavedlegsCountryLookup[] = {savedlegs::FCountry.data()};
 constexpr const char* kSavedlegsPlayerNameLookup[] = {savedlegs::FPlayerName.data()};
 constexpr QLatin1StringView kLegText("%1 IS NOT NULL AND NOT (IFNULL(FMatchType,0)=0 AND IFNULL(FGametype,0)<>3 AND "
-                                      "IFNULL(FGametype,0)<>5 AND IFNULL(FGametype,0)<>6 AND IFNULL(FTeamId,0)<>0)");
+                                     "IFNULL(FGametype,0)<>5 AND IFNULL(FGametype,0)<>6 AND IFNULL(FTeamId,0)<>0)");
 static_assert(std::string_view(kLegText.data(), std::size_t(kLegText.size()))
                   .ends_with(std::string_view(LegNamedByText.data(), std::size_t(LegNamedByText.size()))));
 constexpr QLatin1StringView kLegTextSuffix("Text");
@@ -289,12 +289,13 @@ Result<void> TQovDatabase::createIndexes(std::span<const IndexDecl> AIndexes)
                            + (index.collation.isEmpty() ? QString() : QStringLiteral(" COLLATE ") + index.collation);
         }
         name += index.suffix;
-        const QString where = index.where.isEmpty()
-                                  ? QString()
-                                  : QStringLiteral(" WHERE ") + QString(index.where).arg(QLatin1StringView(index.columns[0]));
-        if (Result<void> made = execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)%4")
-                                            .arg(QuoteIdentifier(name), QuoteIdentifier(QString(index.table)),
-                                                 columns.join(u','), where));
+        const QString where =
+            index.where.isEmpty()
+                ? QString()
+                : QStringLiteral(" WHERE ") + QString(index.where).arg(QLatin1StringView(index.columns[0]));
+        if (Result<void> made = execute(
+                QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)%4")
+                    .arg(QuoteIdentifier(name), QuoteIdentifier(QString(index.table)), columns.join(u','), where));
             !made)
             return made;
     }

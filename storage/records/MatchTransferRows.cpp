@@ -269,7 +269,8 @@ struct TLegEnds {
         for (int column = 0; column < 4; ++column)
             values[column] = WholeOf(ARow.View(4 + column));
         if (!leg || !side || !id || (Last && *Last == std::array{*leg, *side, *id})
-            || !std::all_of(std::begin(values), std::end(values), [](const auto& AValue) { return AValue.has_value(); })) {
+            || !std::all_of(std::begin(values), std::end(values),
+                            [](const auto& AValue) { return AValue.has_value(); })) {
             Whole = false;
             return;
         }
@@ -337,14 +338,14 @@ Result<TMatchLegSides> ReadMatchesLegSides(DbConnection& AConnection, const std:
     // them.
     std::map<int, TLegSpan> spans;
     std::pair<int, TLegSpan*> current{0, nullptr};
-    const Result<void> scanned = ReadRowsOfIds(
-        AConnection, u"SELECT FLegnum,rowid,FMatchId FROM Savedlegs WHERE FMatchId"_s, AMatchIds,
-        [&](const DbRowStream& ARow) {
-            const int match = ARow.AsInteger(2);
-            if (!current.second || current.first != match)
-                current = {match, &spans[match]};
-            current.second->Add(ARow);
-        });
+    const Result<void> scanned =
+        ReadRowsOfIds(AConnection, u"SELECT FLegnum,rowid,FMatchId FROM Savedlegs WHERE FMatchId"_s, AMatchIds,
+                      [&](const DbRowStream& ARow) {
+                          const int match = ARow.AsInteger(2);
+                          if (!current.second || current.first != match)
+                              current = {match, &spans[match]};
+                          current.second->Add(ARow);
+                      });
     if (!scanned)
         return Failure{scanned.error()};
     TMatchLegSides sides;

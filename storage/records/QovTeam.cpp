@@ -209,8 +209,8 @@ Result<int> TTeam::UpdateTeam(int AId)
     if (!shared.isValid())
         return WriteFailed(FConnection->LastError());
     const bool byName = shared.toInt() == 0;
-    static_assert(int(TMatchType::mtSingles) == 0 && int(TGameType::gtCounty) == 3
-                  && int(TGameType::gtSuperLeague) == 5 && int(TGameType::gtCelticCup) == 6);
+    static_assert(int(TMatchType::mtSingles) == 0 && int(TGameType::gtCounty) == 3 && int(TGameType::gtSuperLeague) == 5
+                  && int(TGameType::gtCelticCup) == 6);
     const QString playersSide = PlayersSideLeg;
     // The team a leg's id names: a player's side names it itself, the side
     // of a county, Super League or Celtic match (also of pairs) its

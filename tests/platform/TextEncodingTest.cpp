@@ -130,8 +130,8 @@ TEST(TextEncoding, BytesAreUtf8WhereverTheirSequenceStands)
             for (const std::size_t after : {std::size_t(0), std::size_t(1), std::size_t(9)}) {
                 const std::string text =
                     std::string(before, 'a') + std::string(sequence.Bytes) + std::string(after, 'b');
-                EXPECT_EQ(IsUtf8(text), sequence.Utf8) << sequence.What << ", " << before << " before, " << after
-                                                       << " after";
+                EXPECT_EQ(IsUtf8(text), sequence.Utf8)
+                    << sequence.What << ", " << before << " before, " << after << " after";
             }
         }
     }

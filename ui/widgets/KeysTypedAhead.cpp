@@ -308,7 +308,8 @@ bool KeysTypedAhead::eventFilter(QObject* AWatched, QEvent* AEvent)
         FLastKey = stamp;
     if (!target) {
         FLastReceiver = static_cast<QWidget*>(AWatched);
-        return type == QEvent::KeyPress && PastInputMethod(stamp, key->nativeScanCode()) && Composed(*static_cast<QWidget*>(AWatched), *key);
+        return type == QEvent::KeyPress && PastInputMethod(stamp, key->nativeScanCode())
+               && Composed(*static_cast<QWidget*>(AWatched), *key);
     }
     if (type == QEvent::ShortcutOverride)
         key->accept();

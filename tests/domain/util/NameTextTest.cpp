@@ -143,8 +143,8 @@ TEST(NameText, AFaultIsFoundWhereverItStands)
         for (int before = 0; before <= 9; ++before)
             for (const int after : {0, 1, 5}) {
                 const QString text = QString(before, u'a') + kind.Units + QString(after, u'b');
-                EXPECT_EQ(NotTextFault(text), kind.Fault) << kind.What << ", " << before << " before, " << after
-                                                          << " after";
+                EXPECT_EQ(NotTextFault(text), kind.Fault)
+                    << kind.What << ", " << before << " before, " << after << " after";
             }
 }
 

@@ -397,10 +397,9 @@ TEST_F(MatchTransferTest, AGivingFileWithoutATeamIdOnItsLegsImports)
         auto giving = NewConnection();
         giving->SetConnectionString(u"Data Source="_s + file + u';');
         ASSERT_TRUE(giving->Open());
-        for (const QString& sql : {u"DROP INDEX IF EXISTS idxSavedlegsFTeamId"_s,
-                                   u"DROP INDEX IF EXISTS idxSavedlegsFCountryText"_s,
-                                   u"DROP INDEX IF EXISTS idxSavedlegsFPlayerNameText"_s,
-                                   u"ALTER TABLE Savedlegs DROP COLUMN FTeamId"_s})
+        for (const QString& sql :
+             {u"DROP INDEX IF EXISTS idxSavedlegsFTeamId"_s, u"DROP INDEX IF EXISTS idxSavedlegsFCountryText"_s,
+              u"DROP INDEX IF EXISTS idxSavedlegsFPlayerNameText"_s, u"ALTER TABLE Savedlegs DROP COLUMN FTeamId"_s})
             ASSERT_TRUE(giving->Execute(sql)) << giving->LastError().toStdString();
     }
     auto empty = NewFile(u"empty.qov"_s);

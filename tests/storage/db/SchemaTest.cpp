@@ -527,8 +527,9 @@ TEST_F(SchemaTest, FileOfAnEarlierVersionGetsTheLegNameIndexesAndKeepsItsRows)
         {
             auto connection = Connect(file);
             DbConnection& db = *connection;
-            Exec(db, QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FCountry,FPlayerName,FTeamId) VALUES"
-                                    " (1,1,'Harbour DC','Sam Lee',88),(1,1,'harbour dc',NULL,0),(2,1,NULL,'Café Olé',3)"));
+            Exec(db,
+                 QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FCountry,FPlayerName,FTeamId) VALUES"
+                                " (1,1,'Harbour DC','Sam Lee',88),(1,1,'harbour dc',NULL,0),(2,1,NULL,'Café Olé',3)"));
             Exec(db, QStringLiteral("DROP INDEX idxSavedlegsFCountryText"));
             Exec(db, QStringLiteral("DROP INDEX idxSavedlegsFPlayerNameText"));
             for (const QString& index : version.Indexes)
@@ -551,9 +552,9 @@ TEST_F(SchemaTest, FileOfAnEarlierVersionGetsTheLegNameIndexesAndKeepsItsRows)
         EXPECT_EQ(
             Column(*connection, QStringLiteral("SELECT ID FROM Savedlegs WHERE FCountry='harbour dc' COLLATE BINARY")),
             QStringList{QStringLiteral("2")});
-        EXPECT_EQ(Column(*connection,
-                         QStringLiteral("SELECT ID FROM Savedlegs WHERE FPlayerName='Café Olé' COLLATE BINARY")),
-                  QStringList{QStringLiteral("3")});
+        EXPECT_EQ(
+            Column(*connection, QStringLiteral("SELECT ID FROM Savedlegs WHERE FPlayerName='Café Olé' COLLATE BINARY")),
+            QStringList{QStringLiteral("3")});
     }
 }
 

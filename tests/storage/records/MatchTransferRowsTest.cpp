@@ -89,8 +89,7 @@ TEST_F(MatchTransferRowsTest, TheLegsOfManyMatchesTellTheSidesThatEachMatchsLegs
         {"the last leg without a left row",
          {{55, 1, 0, 11}, {56, 1, 1, 21}, {57, 2, 0, 12}, {58, 2, 1, 22}, {59, 3, 1, 23}}},
         {"the last leg without a right row", {{121, 1, 0, 11}, {122, 1, 1, 21}, {123, 2, 1, 22}, {124, 3, 0, 13}}},
-        {"rows of one leg and side",
-         {{61, 1, 0, 11}, {62, 1, 0, 12}, {63, 1, 1, 21}, {64, 1, 1, 22}, {65, 1, 0, 13}}},
+        {"rows of one leg and side", {{61, 1, 0, 11}, {62, 1, 0, 12}, {63, 1, 1, 21}, {64, 1, 1, 22}, {65, 1, 0, 13}}},
         {"leg numbers as text",
          {{71, u"a"_s, 0, 19}, {72, 1, 0, 11}, {73, 1, 1, 21}, {74, 2, 1, 22}, {75, u"b"_s, 0, 18}}},
         {"leg numbers as fractions",
@@ -151,8 +150,9 @@ TEST_F(MatchTransferRowsTest, AMatchBeyondTheBoundIsRefusedAmongTheOthers)
     for (int row = 1; row <= 6; ++row)
         full.push_back({row, 1 + (row - 1) / 2, (row - 1) % 2, 10 + row % 2});
     AddLegs(1, full);
-    AddLegs(2, {{7, 1, 0, 11}, {8, 1, 1, 12}, {9, 2, 0, 11}, {10, 2, 1, 12}, {11, 3, 0, 11}, {12, 3, 1, 12},
-                {13, 4, 0, 11}});
+    AddLegs(
+        2,
+        {{7, 1, 0, 11}, {8, 1, 1, 12}, {9, 2, 0, 11}, {10, 2, 1, 12}, {11, 3, 0, 11}, {12, 3, 1, 12}, {13, 4, 0, 11}});
     AddLegs(3, {{14, 1, 0, 11}, {15, 1, 1, 12}});
     const Result<TMatchLegSides> read = ReadMatchesLegSides(Db(), {1, 2, 3}, 6);
     ASSERT_TRUE(read) << read.error().toStdString();

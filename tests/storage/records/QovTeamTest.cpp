@@ -1,5 +1,5 @@
-#include "storage/records/QovTeam.h"
 #include "platform/DbEngine.h"
+#include "storage/records/QovTeam.h"
 #include "tests/storage/db/RegisterFixture.h"
 
 #include <sqlite3.h>
@@ -467,9 +467,9 @@ TEST_F(TeamTest, ARenameFindsTheLegsItChangesThroughIndexes)
         const Result<int> renamed = team.UpdateTeam(id);
         sqlite3_trace_v2(db, 0, nullptr, nullptr);
         ASSERT_TRUE(renamed) << renamed.error().toStdString();
-        EXPECT_EQ(file->ScalarValue(u"SELECT COUNT(*) FROM Savedlegs WHERE 'Harbour DC' IN (FCountry,FPlayerName)"_s)
-                      .toInt(),
-                  0);
+        EXPECT_EQ(
+            file->ScalarValue(u"SELECT COUNT(*) FROM Savedlegs WHERE 'Harbour DC' IN (FCountry,FPlayerName)"_s).toInt(),
+            0);
         ASSERT_EQ(legWrites.size(), 2u);
         for (const QByteArray& sql : legWrites) {
             sqlite3_stmt* plan = nullptr;
@@ -480,7 +480,8 @@ TEST_F(TeamTest, ARenameFindsTheLegsItChangesThroughIndexes)
                 steps << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
             sqlite3_finalize(plan);
             EXPECT_FALSE(steps.filter(u"SCAN Savedlegs"_s).size() > 0 || steps.filter(u"Savedlegs"_s).isEmpty())
-                << sql.constData() << "\n" << steps.join(u'\n').toStdString();
+                << sql.constData() << "\n"
+                << steps.join(u'\n').toStdString();
         }
     }
 }
