@@ -9,6 +9,9 @@ namespace qov {
 struct DbRowWriter::Private {
     DbConnection::Handle* handle = nullptr;
     DbConnection::Handle::TakenStatement taken;
+    // The file the taken statement runs on, kept beside it: it is asked for
+    // every value bound.
+    sqlite3* takenOn = nullptr;
     QString sql;
     QString error;
 
@@ -19,7 +22,7 @@ struct DbRowWriter::Private {
     sqlite3_stmt* statement()
     {
         if (!taken.empty()) {
-            if (sqlite3_db_handle(taken.mapped().statement) == handle->db)
+            if (takenOn == handle->db)
                 return taken.mapped().statement;
             sqlite3_finalize(taken.mapped().statement);
             taken = {};
@@ -33,6 +36,7 @@ struct DbRowWriter::Private {
             error = handle->error;
             return nullptr;
         }
+        takenOn = sqlite3_db_handle(taken.mapped().statement);
         return taken.mapped().statement;
     }
 };

@@ -142,8 +142,13 @@ public:
     // case.
     Column Find(const QString& AColumn, std::size_t AAsked) const
     {
-        if (AAsked < FInOrder.size() && FInOrder[AAsked].first == AColumn)
-            return FInOrder[AAsked].second;
+        // The name of a reader is most often the same text each time (one
+        // literal), so the same letters are taken for the same name first.
+        if (AAsked < FInOrder.size()) {
+            const QString& asked = FInOrder[AAsked].first;
+            if ((asked.constData() == AColumn.constData() && asked.size() == AColumn.size()) || asked == AColumn)
+                return FInOrder[AAsked].second;
+        }
         auto found = FAsked.constFind(AColumn);
         if (found == FAsked.cend()) {
             const QString key = AColumn.toLower();

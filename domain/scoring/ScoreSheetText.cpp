@@ -80,10 +80,36 @@ std::optional<int> BoundedNumber(QStringView AEntry, int AMinimum, int AMaximum)
     return static_cast<int>(value);
 }
 
+// Whether every entry of a text is a number as the sheets write it (a few
+// digits within the bound) or empty: then it holds no fault, and the entries
+// need not be read one by one.
+bool PlainSheetText(QStringView AText)
+{
+    int digits = 0;
+    int value = 0;
+    for (const QChar letter : AText) {
+        if (letter >= u'0' && letter <= u'9') {
+            if (++digits > 9)
+                return false;
+            value = 10 * value + (letter.unicode() - u'0');
+        } else if (letter == u';' || letter == u',') {
+            if (value > MaxLegPoints)
+                return false;
+            digits = 0;
+            value = 0;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QString SheetTextError(const QString& AText)
 {
+    if (PlainSheetText(AText))
+        return {};
     QString error;
     qsizetype index = 0;
     ForEachSheetEntry(AText, [&error, &index](QStringView AEntry) {

@@ -303,6 +303,13 @@ std::vector<int> TQovScoresplitter::VisitScores(const QString& AText)
     return Visits(BeforeAt(QStringView(AText)));
 }
 
+qint64 TQovScoresplitter::VisitSum(const QString& AText)
+{
+    qint64 sum = 0;
+    ForEachVisitText(BeforeAt(QStringView(AText)), [&sum](QStringView AVisit) { sum += VisitOf(AVisit); });
+    return sum;
+}
+
 void TQovScoresplitter::CountLeg(SplitKind AKind, QStringView AText, int ADartsInLeg, bool AWonLeg,
                                  PartnerCounts APartners)
 {
@@ -413,6 +420,20 @@ int TQovScoresplitter::CountRows(const QString& AScore)
     int rows = 0;
     ForEachVisitText(QStringView(AScore), [&rows](QStringView) { ++rows; });
     return rows;
+}
+
+bool TQovScoresplitter::DropEmptyCells(QString& AText)
+{
+    // Of two letters side by side one stands at an odd place: the text is
+    // read there, and a ";" found there is tried with its neighbours.
+    const QStringView text(AText);
+    for (qsizetype at = 1; at < text.size(); at += 2) {
+        if (text[at] == u';' && (text[at - 1] == u';' || (at + 1 < text.size() && text[at + 1] == u';'))) {
+            AText.remove(QStringLiteral(";;"));
+            return true;
+        }
+    }
+    return false;
 }
 
 std::unique_ptr<TQovScores> TQovScoresplitter::GetSplittedScores(const QString& AText)

@@ -105,10 +105,14 @@ public:
 
     // The visit scores of a text (cut at "@"), in order; changes nothing.
     static std::vector<int> VisitScores(const QString& AText);
+    // What the visit scores of a text (cut at "@") add up to.
+    static qint64 VisitSum(const QString& AText);
     // Visit scores (0 to 180) as their texts, in order.
     static QStringList VisitTexts(const std::vector<int>& AVisits);
     // Visits in a text, "@" suffix included; changes nothing.
     static int CountRows(const QString& AScore);
+    // Takes the empty cells (";;") out of a text; true when it held any.
+    static bool DropEmptyCells(QString& AText);
     static std::unique_ptr<TQovScores> GetSplittedScores(const QString& AText);
 
 private:

@@ -343,10 +343,8 @@ Result<void> MapLegs(TExchangeStore& ALegs, int AOldMatch, int ANewMatch, const 
         SetValue(ALegs, row, playerColumn, player);
         SetValue(ALegs, row, teamColumn, side->TeamId);
         QString text = columns.Value(row, textColumn).toString();
-        if (text.contains(u";;"_s)) {
-            text.remove(u";;"_s);
+        if (TQovScoresplitter::DropEmptyCells(text))
             SetValue(ALegs, row, textColumn, text);
-        }
         if (const int visits = TQovScoresplitter::CountRows(text); visits > 0)
             SetValue(ALegs, row, columns.Column(u"FRowcount"_s), visits);
     }
@@ -566,8 +564,8 @@ Result<void> MatchRowCheck::Check(const TMatchTransferRows& ARows, int AMatchId)
         } else {
             played[std::size_t(leg)] = played[std::size_t(leg)] || visits > 0;
             // The visits as the copy stores the text: without empty cells.
-            for (const int visit : TQovScoresplitter::VisitScores(text.remove(u";;"_s)))
-                fact.Scored += visit;
+            TQovScoresplitter::DropEmptyCells(text);
+            fact.Scored = TQovScoresplitter::VisitSum(text);
         }
     });
     // Someone threw in every leg: its winner at least.

@@ -446,7 +446,10 @@ Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int 
 int TransferColumn(const TExchangeStore& ATable, const QString& AColumn)
 {
     for (int column = 0; column < ATable.Columns.size(); ++column)
-        if (ATable.Columns[column].compare(AColumn, Qt::CaseInsensitive) == 0)
+        // Letter case folds one letter to one, so names of another length
+        // are never the same.
+        if (ATable.Columns[column].size() == AColumn.size()
+            && ATable.Columns[column].compare(AColumn, Qt::CaseInsensitive) == 0)
             return column;
     return -1;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 using namespace qov;
+using namespace Qt::StringLiterals;
 
 class ScoreSplitter : public qov::test::TestEnvironment {
 protected:
@@ -298,4 +299,32 @@ TEST_F(ScoreSplitter, EntriesOfATextByPosition)
     EXPECT_EQ(commas->Rest, QStringList{QStringLiteral("441")});
     commas->Clear();
     EXPECT_EQ(commas->Rowcount(), 0);
+}
+
+// Every pair of ";" is taken out wherever it stands (a lone one stays), and a
+// text without one is left as it is.
+TEST_F(ScoreSplitter, EmptyCellsAreTakenOutWhereverTheyStand)
+{
+    const struct {
+        QString Text;
+        QString Kept;
+    } cases[] = {
+        {u""_s, u""_s},
+        {u";"_s, u";"_s},
+        {u"60;441;45;396;"_s, u"60;441;45;396;"_s},
+        {u";;"_s, u""_s},
+        {u";;60;441;"_s, u"60;441;"_s},
+        {u"6;;0;"_s, u"60;"_s},
+        {u"60;;441;"_s, u"60441;"_s},
+        {u"180;321;;;180;"_s, u"180;321;180;"_s},
+        {u"60;441;;"_s, u"60;441"_s},
+        {u"60;441;45;;"_s, u"60;441;45"_s},
+        {u";;;;;"_s, u";"_s},
+        {u"60,441,,45"_s, u"60,441,,45"_s},
+    };
+    for (const auto& c : cases) {
+        QString text = c.Text;
+        EXPECT_EQ(TQovScoresplitter::DropEmptyCells(text), c.Text != c.Kept) << c.Text.toStdString();
+        EXPECT_EQ(text, c.Kept) << c.Text.toStdString();
+    }
 }

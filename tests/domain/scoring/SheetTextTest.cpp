@@ -199,16 +199,19 @@ TEST_F(SheetText, ASheetTextWithAnEntryNoSheetCanHoldIsRefused)
 }
 
 // Every entry is read as the whole number it spells, however it is written:
-// with leading zeros, blanks or a sign, up to the largest a leg counts.
+// with leading zeros, blanks or a sign, up to the largest a leg counts. The
+// text after the last separator is no entry.
 TEST_F(SheetText, AnEntryCountsAsTheNumberItSpellsUpToTheLargestALegCounts)
 {
     const struct {
         const char* Text;
         bool Taken;
     } cases[] = {
-        {"0;501;", true},         {"007;494;", true},    {" 60 ;441;", true},   {"+60;441;", true},
-        {"1000000;0;", true},     {"60;;45;396;", true}, {"1000001;0;", false}, {"999999999;0;", false},
-        {"1234567890;0;", false}, {"6 0;441;", false},   {"-0;501;", true},     {"60;4x1;", false},
+        {"0;501;", true},          {"007;494;", true},    {" 60 ;441;", true},    {"+60;441;", true},
+        {"1000000;0;", true},      {"60;;45;396;", true}, {"1000001;0;", false},  {"999999999;0;", false},
+        {"1234567890;0;", false},  {"6 0;441;", false},   {"-0;501;", true},      {"60;4x1;", false},
+        {"0000000060;441;", true}, {"1000000,0,", true},  {"60,1000001,", false}, {"60;441;1234567890", true},
+        {"60;441;x", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SheetTextError(QString::fromLatin1(c.Text)).isEmpty(), c.Taken) << c.Text;
