@@ -87,18 +87,8 @@ public:
     {
         return AColumn < 0 ? QVariant() : FTable.Rows.Value(FTable.Rows.Row(ARow)[AColumn]);
     }
-    // The value as a whole number as QVariant::toInt gives it; a whole
-    // number of the engine is read in place.
-    int Int(int ARow, int AColumn) const
-    {
-        if (AColumn >= 0) {
-            const DbCell& cell = FTable.Rows.Row(ARow)[AColumn];
-            if (cell.kind == DbCell::Kind::Integer && cell.integer >= std::numeric_limits<int>::min()
-                && cell.integer <= std::numeric_limits<int>::max())
-                return int(cell.integer);
-        }
-        return Value(ARow, AColumn).toInt();
-    }
+    // The value as a whole number as QVariant::toInt gives it (TransferInt).
+    int Int(int ARow, int AColumn) const { return TransferInt(FTable, ARow, AColumn); }
     int Int(int ARow, const QString& AColumn) const { return Int(ARow, Column(AColumn)); }
     int Column(const QString& AColumn) const
     {

@@ -306,17 +306,7 @@ TLegSides LegSidesOf(const TExchangeStore& ALegs)
     TLegSides sides;
     if (ALegs.Rows.Count() == 0)
         return sides;
-    // A value as QVariant::toInt gives it, a whole number of the engine read
-    // in place; 0 for a column the rows lack.
-    const auto whole = [&ALegs](int ARow, int AColumn) {
-        if (AColumn < 0)
-            return 0;
-        const DbCell& cell = ALegs.Rows.Row(ARow)[AColumn];
-        if (cell.kind == DbCell::Kind::Integer && cell.integer >= std::numeric_limits<int>::min()
-            && cell.integer <= std::numeric_limits<int>::max())
-            return int(cell.integer);
-        return ALegs.Rows.Value(cell).toInt();
-    };
+    const auto whole = [&ALegs](int ARow, int AColumn) { return TransferInt(ALegs, ARow, AColumn); };
     const int side = TransferColumn(ALegs, u"FScoreside"_s);
     const int player = TransferColumn(ALegs, u"FPlayerId"_s);
     const int team = TransferColumn(ALegs, u"FTeamId"_s);
@@ -431,8 +421,7 @@ Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int 
         // Only a team match (its first leg row tells) has a deciding-leg line.
         if (read.Rows == &rows.TeamMatchLog) {
             const int kind = TransferColumn(rows.Savedlegs, u"FMatchType"_s);
-            if (kind < 0 || rows.Savedlegs.Rows.Count() == 0
-                || rows.Savedlegs.Rows.Value(rows.Savedlegs.Rows.Row(0)[kind]).toInt() != 2)
+            if (kind < 0 || rows.Savedlegs.Rows.Count() == 0 || TransferInt(rows.Savedlegs, 0, kind) != 2)
                 continue;
         }
         Result<TExchangeStore> table = MatchRowsOf(AConnection, read.Table, read.Sql, AMatchId, AMaxRows);
@@ -452,6 +441,17 @@ int TransferColumn(const TExchangeStore& ATable, const QString& AColumn)
             && ATable.Columns[column].compare(AColumn, Qt::CaseInsensitive) == 0)
             return column;
     return -1;
+}
+
+int TransferInt(const TExchangeStore& ATable, int ARow, int AColumn)
+{
+    if (AColumn < 0)
+        return 0;
+    const DbCell& cell = ATable.Rows.Row(ARow)[AColumn];
+    if (cell.kind == DbCell::Kind::Integer && cell.integer >= std::numeric_limits<int>::min()
+        && cell.integer <= std::numeric_limits<int>::max())
+        return int(cell.integer);
+    return ATable.Rows.Value(cell).toInt();
 }
 
 Result<TTransferTarget::TTableColumns*> TTransferTarget::ColumnsOf(const TExchangeStore& ARows)

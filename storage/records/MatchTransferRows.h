@@ -99,6 +99,10 @@ Result<TMatchLegSides> ReadMatchesLegSides(DbConnection& AConnection, const std:
 
 // The column of ATable named AColumn in any letter case; -1 when it has none.
 int TransferColumn(const TExchangeStore& ATable, const QString& AColumn);
+// The value of the column AColumn of row ARow of ATable as QVariant::toInt
+// gives it, a whole number of the engine read in place; 0 for the column -1
+// (one the table lacks).
+int TransferInt(const TExchangeStore& ATable, int ARow, int AColumn);
 
 // The file that receives the rows of matches. Append writes every row of
 // ARows to its table: the columns both have, the auto-increment Id left to

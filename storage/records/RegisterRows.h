@@ -38,8 +38,9 @@ struct TRegisterPlayerRow {
 Result<std::vector<TRegisterTeamRow>> ReadRegisterTeams(DbConnection& AConnection);
 // Every player by id.
 Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayers(DbConnection& AConnection);
-// The teams and the players of the ids AIds, in one statement, in no order;
-// an id without a row gives none.
+// The teams and the players of the ids AIds, in no order; an id without a
+// row gives none. A few ids are read one by one through the statement of one
+// id, more in one statement.
 Result<std::vector<TRegisterTeamRow>> ReadRegisterTeamsOf(DbConnection& AConnection, const std::vector<int>& AIds);
 Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayersOf(DbConnection& AConnection, const std::vector<int>& AIds);
 // The number of stored players.
