@@ -62,12 +62,15 @@ void NameIndex::Rename(const QString& AOldName, const QString& ANewName, int AId
     Add(ANewName, AId);
 }
 
-int NameIndex::Find(const QString& AName) const
+template <typename Free>
+int NameIndex::FindWhere(const QString& AName, const Free& AFree) const
 {
     // The ids are in order: the first of the best level.
     if (const auto found = FByTextButCase.find(TextButCaseHash(AName)); found != FByTextButCase.end()) {
         int sameButCase = 0;
         for (const int id : found->second) {
+            if (!AFree(id))
+                continue;
             const QString& stored = FNameOf(id);
             if (stored == AName)
                 return id;
@@ -77,13 +80,29 @@ int NameIndex::Find(const QString& AName) const
         if (sameButCase != 0)
             return sameButCase;
     }
+    const auto firstFree = [&](const QString& AKey) {
+        if (const auto found = FByKey.find(AKey); found != FByKey.end())
+            for (const int id : found->second)
+                if (AFree(id))
+                    return id;
+        return 0;
+    };
     const QString key = NameKey(AName);
-    if (const auto found = FByKey.find(key); found != FByKey.end())
-        return found->second.front();
+    if (const int found = firstFree(key))
+        return found;
     if (const QString earlier = EarlierBuildsKey(key); earlier != key)
-        if (const auto found = FByKey.find(earlier); found != FByKey.end())
-            return found->second.front();
+        return firstFree(earlier);
     return 0;
+}
+
+int NameIndex::Find(const QString& AName) const
+{
+    return FindWhere(AName, [](int) { return true; });
+}
+
+int NameIndex::FindFree(const QString& AName, const std::function<bool(int AId)>& AFree) const
+{
+    return FindWhere(AName, AFree);
 }
 
 }  // namespace qov

@@ -34,12 +34,18 @@ public:
 
     // The id of the row that AName finds; 0 for none.
     int Find(const QString& AName) const;
+    // The id of the row that AName finds among the rows AFree accepts, at
+    // the same levels; 0 for none.
+    int FindFree(const QString& AName, const std::function<bool(int AId)>& AFree) const;
     // Whether a row that AName finds is held (at any level).
     bool Contains(const QString& AName) const { return Find(AName) != 0; }
 
 private:
     // The ids of rows, in order; most names have one row.
     using Ids = QVarLengthArray<int, 1>;
+
+    template <typename Free>
+    int FindWhere(const QString& AName, const Free& AFree) const;
 
     NameOf FNameOf;
     // The rows by their keys, and by a hash of their texts without case: a

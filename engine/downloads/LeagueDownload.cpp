@@ -1,13 +1,16 @@
 #include "engine/downloads/LeagueDownload.h"
 
+#include "domain/util/NameText.h"
+#include "engine/files/RegisterImport.h"
 #include "engine/publishing/WebService.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/DatabaseFile.h"
-#include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace qov {
 
@@ -56,35 +59,55 @@ Result<std::vector<TLeaguePlayer>> FetchLeaguePlayers(const QString& AHost, cons
     return ParseLeaguePlayers(document.value(), AFixture.Home, AFixture.Away);
 }
 
-Result<int> FillLeaguePlayers(DbConnection& AConnection, const std::vector<TLeaguePlayer>& APlayers)
+Result<TLeaguePlayersSaved> FillLeaguePlayers(DbConnection& AConnection, const std::vector<TLeaguePlayer>& APlayers)
 {
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return Failure{QStringLiteral("The players cannot be saved: the database refused the transaction.")};
-    TQovPlayer player;
-    player.SetConnection(AConnection);
-    int saved = 0;
+    RegisterImport store(AConnection);
+    if (const Result<void> read = store.LoadFor(qsizetype(APlayers.size())); !read)
+        return Failure{read.error()};
+    TLeaguePlayersSaved saved;
+    std::map<QString, int> countyTeams;
+    std::map<QString, int> places;
+    std::vector<TRegisterPlayer> players;
+    std::vector<std::optional<int>> teams;
     for (const TLeaguePlayer& entry : APlayers) {
-        player.Clear();
-        player.SetPlayerId(0);
-        player.SetFirstName(entry.Firstname);
-        player.SetLastName(entry.Lastname);
-        player.SetPName(entry.Firstname + u' ' + entry.Lastname);
-        player.SetPlayer(entry.Display);
-        player.SetPlayertype(entry.Sex);
-        const Result<bool> county = player.Team().LoadByShortname(entry.County, 1);
-        if (!county)
-            return Failure{county.error()};
-        if (const Result<int> id = player.SavePlayer(TSameName::Overwrite, false); !id)
-            return Failure{QStringLiteral("%1 %2: %3").arg(entry.Firstname, entry.Lastname, id.error())};
-        ++saved;
+        const int place = ++places[entry.County];
+        if (CleanedName(entry.Firstname).isEmpty() && CleanedName(entry.Lastname).isEmpty()) {
+            saved.Skipped << QStringLiteral("Player %1 of %2 has no name.").arg(place).arg(entry.County.left(40));
+            continue;
+        }
+        auto county = countyTeams.find(entry.County);
+        if (county == countyTeams.end()) {
+            TTeam team;
+            team.SetConnection(AConnection);
+            const Result<bool> found = team.LoadByShortname(entry.County, 1);
+            if (!found)
+                return Failure{found.error()};
+            county = countyTeams.emplace(entry.County, found.value() ? team.Id() : 0).first;
+        }
+        TRegisterPlayer player;
+        player.Playertype = entry.Sex;
+        player.FirstName = entry.Firstname;
+        player.LastName = entry.Lastname;
+        player.Player = entry.Display;
+        players.push_back(std::move(player));
+        teams.emplace_back(county->second);
+    }
+    const std::vector<QString> keys = store.ClaimPlayers(players, teams);
+    for (std::size_t index = 0; index < players.size(); ++index) {
+        const TRegisterPlayer& player = players[index];
+        if (const Result<int> id = store.StoreClaimedPlayer(player, teams[index], keys[index]); !id)
+            return Failure{QStringLiteral("%1 %2: %3").arg(player.FirstName, player.LastName, id.error())};
+        ++saved.Saved;
     }
     if (!transaction.Commit())
         return Failure{QStringLiteral("The players cannot be saved: the database refused the commit.")};
     return saved;
 }
 
-Result<int> FillLeagueDatabase(const QString& AFile, const std::vector<TLeaguePlayer>& APlayers)
+Result<TLeaguePlayersSaved> FillLeagueDatabase(const QString& AFile, const std::vector<TLeaguePlayer>& APlayers)
 {
     DbConnection connection;
     connection.SetConnectionString(DatabaseConnectionString(AFile), AFile);
@@ -109,10 +132,11 @@ Result<TLeagueDatabase> WriteLeagueDatabase(const QString& AFile, const TLeagueF
     const Result<void> made = WriteFileWhole(AFile, [&](const QString& ABuilding) -> Result<void> {
         if (const Result<void> created = CreateNewDatabaseFile(ABuilding); !created)
             return Failure{AFile + QStringLiteral(" could not be created!")};
-        const Result<int> saved = FillLeagueDatabase(ABuilding, APlayers);
+        const Result<TLeaguePlayersSaved> saved = FillLeagueDatabase(ABuilding, APlayers);
         if (!saved)
             return Failure{saved.error()};
-        written.Saved = saved.value();
+        written.Saved = saved.value().Saved;
+        written.Skipped = saved.value().Skipped;
         return {};
     });
     if (!made)

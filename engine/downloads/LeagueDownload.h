@@ -24,19 +24,28 @@ Result<std::vector<TLeagueFixture>> FetchLeagueFixtures(const QString& AHost, co
 Result<std::vector<TLeaguePlayer>> FetchLeaguePlayers(const QString& AHost, const TLeagueFixture& AFixture,
                                                       const HttpOptions& AOptions);
 
+// The players saved, and those left out, each named by his county and his
+// place among its players.
+struct TLeaguePlayersSaved {
+    int Saved = 0;
+    QStringList Skipped;
+};
 // Saves the players into the database of AConnection, each with its county
 // (the county team of that short name; none when the file has no such
-// county): a player whose name is stored already in any letter case is that
-// row, updated. One transaction. Gives the number of players saved.
-Result<int> FillLeaguePlayers(DbConnection& AConnection, const std::vector<TLeaguePlayer>& APlayers);
+// county). The players claim the stored rows over the whole list before any
+// is written (RegisterImport::ClaimPlayers): players of one name in two
+// counties, or of look-alike names, are rows of their own. A player without
+// a name is left out. One transaction.
+Result<TLeaguePlayersSaved> FillLeaguePlayers(DbConnection& AConnection, const std::vector<TLeaguePlayer>& APlayers);
 // The same into the database file AFile, opened for this and closed again.
-Result<int> FillLeagueDatabase(const QString& AFile, const std::vector<TLeaguePlayer>& APlayers);
+Result<TLeaguePlayersSaved> FillLeagueDatabase(const QString& AFile, const std::vector<TLeaguePlayer>& APlayers);
 
 // A "ready to go" database written: the players saved, and the fixture's
 // counties the players list holds no player of.
 struct TLeagueDatabase {
     int Saved = 0;
     QStringList Missing;
+    QStringList Skipped;
 };
 // Writes AFile as a new database holding the players of the fixture's two
 // counties: made and filled under a name of its own beside AFile, closed, and

@@ -681,9 +681,9 @@ public:
         return {};
     }
     // Lets the players of the matches AMatchIds claim their stored rows
-    // (RegisterImport::ClaimOwnRows) in their order: every match asked is
+    // (RegisterImport::ClaimOwnRows) all together: every match asked is
     // claimed before the first is copied, so that no match takes a row that
-    // a player of a later one holds exactly. The legs of all of them are read
+    // a player of another one holds exactly, in any order of the matches. The legs of all of them are read
     // at once, and the records of the sides loaded are kept for their
     // copies. The claims end at a match that cannot be read, which its copy
     // refuses.
@@ -778,8 +778,16 @@ void MatchCopier::Claim(std::span<const int> AMatchIds)
         if (legs == read.value().end())
             continue;
         if (!legs->second || !ClaimMatch(match, legs->second.value()))
-            return;
+            break;
     }
+    // The players of every match loaded claim together, over the whole
+    // import.
+    std::vector<TRegisterPlayer> players;
+    for (const auto& [match, loaded] : FLoadedSides) {
+        std::vector<TRegisterPlayer> sides = loaded.Sides->SourcePlayers();
+        players.insert(players.end(), std::make_move_iterator(sides.begin()), std::make_move_iterator(sides.end()));
+    }
+    FPlayers.ClaimOwnRows(players);
 }
 
 Result<void> MatchCopier::ClaimMatch(int AMatchId, const TLegSides& ALegs)
@@ -798,9 +806,8 @@ Result<void> MatchCopier::ClaimMatch(int AMatchId, const TLegSides& ALegs)
     TLoadedSides loaded{sideKind, claimLeft, claimRight};
     if (const Result<void> filled = FillSides(*loaded.Sides, kind, claimLeft, claimRight, FSource); !filled)
         return filled;
-    FPlayers.ClaimOwnRows(loaded.Sides->SourcePlayers());
     FLoadedSides.try_emplace(AMatchId, std::move(loaded));
-    return FPlayers.ReadFailure();
+    return {};
 }
 
 // The participants of the match, by the ids of its last leg, found or added

@@ -1,6 +1,7 @@
 #include "engine/files/PairsFile.h"
 
 #include "domain/util/FreeRoutines.h"
+#include "domain/util/NameText.h"
 #include "engine/files/RegisterImport.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -153,67 +155,98 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
 
     TPairsImportCounts counts;
     counts.Lines = static_cast<int>(loaded.value().size());
-    TeamLine team;
-    std::array<int, 2> players{0, 0};
+    // Each line read and its teams stored first, so that the players claim
+    // their rows over the whole file before any is written.
+    struct ReadLine {
+        int Kind = 0;
+        QStringList Fields;
+        std::optional<TeamLine> Team;
+        std::optional<std::size_t> Player;
+    };
+    std::vector<ReadLine> lines(static_cast<std::size_t>(counts.Lines));
+    std::vector<TRegisterPlayer> players;
+    std::vector<std::optional<int>> playerTeams;
     for (int index = 0; index < counts.Lines; ++index) {
-        const QString& line = loaded.value().at(index);
-        QStringList fields = SplitExchangeLine(line);
-        for (QString& field : fields)
+        const QString& text = loaded.value().at(index);
+        ReadLine& line = lines[std::size_t(index)];
+        line.Fields = SplitExchangeLine(text);
+        for (QString& field : line.Fields)
             field = ExchangeFieldFromText(field);
-        const int kind = line.isEmpty() || !line.at(0).isDigit() ? 0 : line.at(0).digitValue();
-        if (kind == 0) {
+        const QStringList& fields = line.Fields;
+        line.Kind = text.isEmpty() || !text.at(0).isDigit() ? 0 : text.at(0).digitValue();
+        if (line.Kind == 0) {
             // A team line without its short name, or with a text too long,
             // names no team: the players that follow form no pair with the
             // team before it.
-            team = TeamLine{};
-            players = {0, 0};
             QString teamName = fields.value(2);
             QString teamShort = fields.value(4);
             RegisterImport::CompleteTeam(teamName, teamShort);
             if (fields.size() < 5 || !RegisterImport::TeamFits(teamName, teamShort)
-                || fields.at(3).size() > RegisterTextLength(tables::Pairs, entriesCol::DisplayName)) {
-                ++counts.Skipped;
-            } else {
-                const Result<int> teamId = store.StoreTeam(teamName, teamShort);
-                if (!teamId)
-                    return Failure{teamId.error()};
-                team = TeamLine{teamId.value(), teamName, fields.at(3), StrToIntOrZero(fields.at(1))};
-            }
-        } else if (kind == 1 || kind == 2) {
-            const std::size_t place = kind == 1 ? 0 : 1;
-            if (kind == 1)
-                players[1] = 0;
-            players[place] = 0;
+                || fields.at(3).size() > RegisterTextLength(tables::Pairs, entriesCol::DisplayName))
+                continue;
+            const Result<int> teamId = store.StoreTeam(teamName, teamShort);
+            if (!teamId)
+                return Failure{teamId.error()};
+            line.Team = TeamLine{teamId.value(), teamName, fields.at(3), StrToIntOrZero(fields.at(1))};
+        } else if ((line.Kind == 1 || line.Kind == 2) && fields.size() == 6) {
             TRegisterPlayer player;
-            if (fields.size() == 6) {
-                player.Playertype = StrToIntOrZero(fields.at(1));
-                player.FirstName = fields.at(2);
-                player.LastName = fields.at(3);
-                player.TeamName = fields.at(4);
-                player.TeamShort = fields.at(5);
-            }
-            if (fields.size() != 6 || !RegisterImport::PlayerFits(player)) {
+            player.Playertype = StrToIntOrZero(fields.at(1));
+            player.FirstName = fields.at(2);
+            player.LastName = fields.at(3);
+            player.TeamName = fields.at(4);
+            player.TeamShort = fields.at(5);
+            // A line without a name names no player.
+            if (CleanedName(player.FirstName).isEmpty() && CleanedName(player.LastName).isEmpty())
+                continue;
+            if (!RegisterImport::PlayerFits(player))
+                continue;
+            const Result<int> teamId = store.StoreTeam(player.TeamName, player.TeamShort);
+            if (!teamId)
+                return Failure{teamId.error()};
+            line.Player = players.size();
+            players.push_back(std::move(player));
+            playerTeams.emplace_back(teamId.value());
+        }
+    }
+    const std::vector<QString> keys = store.ClaimPlayers(players, playerTeams);
+
+    TeamLine team;
+    std::array<int, 2> pair{0, 0};
+    for (int index = 0; index < counts.Lines; ++index) {
+        const ReadLine& line = lines[std::size_t(index)];
+        if (line.Kind == 0) {
+            team = line.Team.value_or(TeamLine{});
+            pair = {0, 0};
+            if (!line.Team)
+                ++counts.Skipped;
+        } else if (line.Kind == 1 || line.Kind == 2) {
+            const std::size_t place = line.Kind == 1 ? 0 : 1;
+            if (line.Kind == 1)
+                pair[1] = 0;
+            pair[place] = 0;
+            if (!line.Player) {
                 ++counts.Skipped;
             } else {
-                const Result<int> stored = store.StorePlayer(player);
+                const std::size_t player = *line.Player;
+                const Result<int> stored = store.StoreClaimedPlayer(players[player], playerTeams[player], keys[player]);
                 if (!stored)
                     return Failure{stored.error()};
                 // A player paired with himself makes no pair: the line is
                 // malformed.
-                if (stored.value() == players[1 - place])
+                if (stored.value() == pair[1 - place])
                     ++counts.Skipped;
                 else
-                    players[place] = stored.value();
+                    pair[place] = stored.value();
             }
         }
-        if (team.TeamId > 0 && players[0] > 0 && players[1] > 0) {
-            if (!known.Contains(players[0], players[1])) {
-                if (const Result<void> added = AddPair(AConnection, team, players); !added)
+        if (team.TeamId > 0 && pair[0] > 0 && pair[1] > 0) {
+            if (!known.Contains(pair[0], pair[1])) {
+                if (const Result<void> added = AddPair(AConnection, team, pair); !added)
                     return Failure{added.error()};
-                known.Add(players[0], players[1]);
+                known.Add(pair[0], pair[1]);
                 ++counts.Added;
             }
-            players = {0, 0};
+            pair = {0, 0};
         }
         if (AProgress)
             AProgress(index, counts.Lines);

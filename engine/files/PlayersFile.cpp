@@ -104,26 +104,27 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
     RegisterImport store(AConnection);
     if (const Result<void> read = store.LoadFor(count); !read)
         return Failure{read.error()};
-    // Every line's team first, so that the players of one name in two teams
-    // claim their rows before any is written.
+    // Every line's team first, so that the players claim their rows by team
+    // over the whole file before any is written.
     TImportCounts counts;
-    std::vector<std::pair<TRegisterPlayer, int>> lines;
+    std::vector<TRegisterPlayer> players;
+    std::vector<std::optional<int>> teams;
     std::vector<bool> read;
     for (int index = 0; index < count; ++index) {
-        const std::optional<TRegisterPlayer> player = ReadPlayerLine(loaded.value().at(index));
+        std::optional<TRegisterPlayer> player = ReadPlayerLine(loaded.value().at(index));
         read.push_back(player.has_value());
         if (!player)
             continue;
         const Result<int> team = store.StoreTeam(player->TeamName, player->TeamShort);
         if (!team)
             return Failure{team.error()};
-        lines.emplace_back(*player, team.value());
+        players.push_back(std::move(*player));
+        teams.emplace_back(team.value());
     }
-    const std::vector<QString> players = store.ClaimRowsOfTeams(lines);
+    const std::vector<QString> keys = store.ClaimPlayers(players, teams);
     for (std::size_t index = 0, line = 0; index < read.size(); ++index) {
         if (read[index]) {
-            if (const Result<int> stored = store.StoreTeamPlayer(lines[line].first, lines[line].second, players[line]);
-                !stored)
+            if (const Result<int> stored = store.StoreClaimedPlayer(players[line], teams[line], keys[line]); !stored)
                 return Failure{stored.error()};
             ++line;
             ++counts.Imported;

@@ -3,6 +3,8 @@
 #include "domain/util/NameText.h"
 #include "engine/files/ExchangeFile.h"
 #include "platform/DbConnection.h"
+#include "platform/NameKey.h"
+#include "platform/TextPoints.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/NameKeys.h"
 #include "storage/db/RecordConnection.h"
@@ -34,12 +36,59 @@ bool Fits(const QString& AText, QLatin1StringView ATable, QLatin1StringView ACol
     return AText.size() <= RegisterTextLength(ATable, AColumn);
 }
 
-// Who a player of one source is: his row there, or his name as spelled.
-QString SourceKey(const TRegisterPlayer& APlayer)
+// The text of a date of birth as who a player is: empty for none.
+QString BirthText(const std::optional<QDate>& ADate)
+{
+    return ADate && ADate->isValid() ? ADate->toString(Qt::ISODate) : QString();
+}
+
+// A name as a source spells it, for telling its players apart: two
+// spellings are one player when they are one name (NameKey) and spelt alike
+// in letter case and composition, whatever shows nothing in them (joiners,
+// selectors, white space other than one blank, signs for an apostrophe).
+QString SpellingKey(const QString& AName)
+{
+    QString shown;
+    shown.reserve(AName.size());
+    bool blank = false;
+    for (Utf16Points points(AName); !points.AtEnd();) {
+        const char32_t code = points.Next();
+        if (IsInvisibleCharacter(code))
+            continue;
+        if (QChar::isSpace(code)) {
+            blank = !shown.isEmpty();
+            continue;
+        }
+        if (blank)
+            shown += u' ';
+        blank = false;
+        if (StandsForApostrophe(code))
+            shown += u'\'';
+        else
+            shown += QStringView(QChar::fromUcs4(code));
+    }
+    return NameKey(AName) + u'\x1f' + shown;
+}
+
+// A line of a source as it gives a player: his row there, else his name as
+// spelled, his team where given and the fields that tell players of one name
+// apart, each with whether the source carries it. Lines alike are one
+// player (RegisterImport::ClaimPlayers tells who).
+QString FieldsKey(const TRegisterPlayer& APlayer, std::optional<int> ATeam)
+{
+    const auto field = [](const std::optional<QString>& AField) { return AField ? u'+' + *AField : u"-"_s; };
+    QString key = u'\x1f' + field(APlayer.Suf) + u'\x1f' + field(APlayer.Player) + u'\x1f'
+                  + (APlayer.DateOfBirth ? u'+' + BirthText(APlayer.DateOfBirth) : u"-"_s);
+    if (ATeam)
+        key += u'\x1f' + QString::number(*ATeam);
+    return key;
+}
+
+QString LineKey(const TRegisterPlayer& APlayer, std::optional<int> ATeam)
 {
     if (APlayer.SourceId > 0)
         return u'#' + QString::number(APlayer.SourceId);
-    return u'=' + APlayer.FirstName.trimmed() + u' ' + APlayer.LastName.trimmed();
+    return u'=' + APlayer.FirstName + u'\x1f' + APlayer.LastName + FieldsKey(APlayer, ATeam);
 }
 
 // Reads the rows of ANames' table that ATexts find and AHeld does not hold
@@ -110,7 +159,7 @@ Result<void> RegisterImport::Load()
         return WriteFailed(players.error());
     FPlayers.reserve(players.value().size());
     for (const TRegisterPlayerRow& row : players.value()) {
-        const StoredPlayer player{row.Id, row.Name, row.Entry, row.Playertype, row.Team};
+        const StoredPlayer player = StoredOf(row);
         const auto [highest, first] = FHighestEntry.try_emplace(player.Playertype, player.Entry);
         if (!first)
             highest->second = std::max(highest->second, player.Entry);
@@ -171,7 +220,7 @@ void RegisterImport::ReadPlayersOf(std::span<const QString> ATexts)
         FConnection, PlayerNames, texts, FPlayerProbesRead, writes, [this](int AId) { return FPlayers.contains(AId); },
         ReadRegisterPlayersOf,
         [this](const TRegisterPlayerRow& ARow) {
-            FPlayers.try_emplace(ARow.Id, StoredPlayer{ARow.Id, ARow.Name, ARow.Entry, ARow.Playertype, ARow.Team});
+            FPlayers.try_emplace(ARow.Id, StoredOf(ARow));
             AddName(ARow.Name, ARow.Id);
         });
     if (!read)
@@ -363,25 +412,18 @@ void RegisterImport::AddName(const QString& AName, int AId)
     ids.insert(std::upper_bound(ids.begin(), ids.end(), AId), AId);
 }
 
-int RegisterImport::UntakenRowOf(const QString& AText)
-{
-    ReadPlayersOf(AText);
-    const auto found = FExactNames.find(AText);
-    if (found == FExactNames.end())
-        return 0;
-    const auto free = std::ranges::find_if(found->second, [this](int AId) { return !FTakenBy.contains(AId); });
-    return free == found->second.end() ? 0 : *free;
-}
-
 RegisterImport::NameTexts RegisterImport::TextsOfName(const TRegisterPlayer& APlayer)
 {
-    NameTexts texts{{APlayer.FirstName + u' ' + APlayer.LastName}, QString()};
+    NameTexts texts{{APlayer.FirstName + u' ' + APlayer.LastName}, {}, QString(), QString()};
+    texts.Exact = texts.Texts;
     if (const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName)) {
         texts.Cleaned = name.value().FullName();
-        for (const QString& text :
-             {SpelledPlayerName(APlayer.FirstName, APlayer.LastName, name.value()).FullName(), texts.Cleaned})
+        texts.Spelled = SpelledPlayerName(APlayer.FirstName, APlayer.LastName, name.value()).FullName();
+        for (const QString& text : {texts.Spelled, texts.Cleaned})
             if (std::ranges::find(texts.Texts, text) == texts.Texts.end())
                 texts.Texts.push_back(text);
+        if (std::ranges::find(texts.Exact, texts.Spelled) == texts.Exact.end())
+            texts.Exact.push_back(texts.Spelled);
     }
     return texts;
 }
@@ -431,119 +473,160 @@ std::vector<RegisterImport::NameTexts> RegisterImport::ReadPlayersOfNames(const 
     return texts;
 }
 
-void RegisterImport::ClaimOwnRows(const std::vector<TRegisterPlayer>& APlayers)
+RegisterImport::StoredPlayer RegisterImport::StoredOf(const TRegisterPlayerRow& ARow)
 {
-    // The name as the source spells it first, then as cleaned, so that a
-    // player spelt as a row is stored takes it before another whose name
-    // becomes that text only once cleaned.
-    const std::vector<NameTexts> texts = ReadPlayersOfNames(APlayers, std::identity());
-    for (std::size_t level = 0; level < 3; ++level) {
-        for (std::size_t index = 0; index < APlayers.size(); ++index) {
-            const QString key = SourceKey(APlayers[index]);
-            if (level >= texts[index].Texts.size() || FRowOf.contains(key))
+    StoredPlayer stored{ARow.Id, ARow.Name, ARow.Entry, ARow.Playertype, ARow.Team, ARow.Suf, ARow.Player, {}};
+    if (const QDate birth = QDate::fromString(ARow.BirthDate.left(10), Qt::ISODate); birth.isValid())
+        stored.BirthDate = birth;
+    return stored;
+}
+
+bool RegisterImport::SameFields(const StoredPlayer& AStored, const TRegisterPlayer& APlayer)
+{
+    return (!APlayer.Suf || CleanedName(*APlayer.Suf) == CleanedName(AStored.Suf))
+           && (!APlayer.Player || CleanedName(*APlayer.Player) == CleanedName(AStored.Player))
+           && (!APlayer.DateOfBirth || BirthText(APlayer.DateOfBirth) == BirthText(AStored.BirthDate));
+}
+
+std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPlayer>& APlayers,
+                                                  const std::vector<std::optional<int>>& ATeams)
+{
+    const auto teamOf = [&ATeams](std::size_t AIndex) {
+        return AIndex < ATeams.size() ? ATeams[AIndex] : std::nullopt;
+    };
+    // Who each line's player is: his row in the source, else his spelling
+    // (SpellingKey) and the stored row his name finds, with his team and
+    // fields; two spellings that find two rows stay two players. It is told
+    // once for each line, before anything is written.
+    const std::vector<NameTexts> lineTexts = ReadPlayersOfNames(APlayers, std::identity());
+    std::vector<QString> keys;
+    keys.reserve(APlayers.size());
+    for (std::size_t index = 0; index < APlayers.size(); ++index) {
+        const TRegisterPlayer& player = APlayers[index];
+        const QString line = LineKey(player, teamOf(index));
+        const auto told = FPlayerOfLine.find(line);
+        if (told != FPlayerOfLine.end()) {
+            keys.push_back(told->second);
+            continue;
+        }
+        QString key = line;
+        if (player.SourceId <= 0) {
+            const NameTexts& texts = lineTexts[index];
+            key = u'=' + SpellingKey(texts.Spelled.isEmpty() ? texts.Texts.front() : texts.Spelled) + u'\x1e'
+                  + QString::number(StoredRowOf(texts)) + FieldsKey(player, teamOf(index));
+        }
+        FPlayerOfLine.emplace(line, key);
+        keys.push_back(key);
+    }
+
+    // Each player once, by the first of his lines; the order of the claims
+    // is that of the players' ids in the source, then of who they are.
+    std::vector<std::size_t> claimants;
+    std::unordered_set<QString> seen;
+    for (std::size_t index = 0; index < APlayers.size(); ++index)
+        if (!FClaimed.contains(keys[index]) && seen.insert(keys[index]).second)
+            claimants.push_back(index);
+    std::ranges::sort(claimants, [&](std::size_t ALeft, std::size_t ARight) {
+        const int left = APlayers[ALeft].SourceId;
+        const int right = APlayers[ARight].SourceId;
+        if ((left > 0) != (right > 0))
+            return left > 0;
+        if (left != right)
+            return left < right;
+        return keys[ALeft] < keys[ARight];
+    });
+    std::vector<NameTexts> texts;
+    texts.reserve(claimants.size());
+    for (const std::size_t index : claimants)
+        texts.push_back(lineTexts[index]);
+
+    enum class Pass { SameFields, SameTeam, Spelling, LookAlikeInTeam, LookAlike };
+    const auto accepts = [this](Pass APass, const TRegisterPlayer& APlayer, std::optional<int> ATeam, int ARow) {
+        if (FTakenBy.contains(ARow))
+            return false;
+        const auto stored = FPlayers.find(ARow);
+        if (stored == FPlayers.end())
+            return false;
+        const bool sameTeam = ATeam && stored->second.Team == *ATeam;
+        switch (APass) {
+        case Pass::SameFields:
+            return (!ATeam || sameTeam) && SameFields(stored->second, APlayer);
+        case Pass::SameTeam:
+        case Pass::LookAlikeInTeam:
+            return sameTeam;
+        case Pass::Spelling:
+        case Pass::LookAlike:
+            return true;
+        }
+        return false;
+    };
+    for (const Pass pass : {Pass::SameFields, Pass::SameTeam, Pass::Spelling, Pass::LookAlikeInTeam, Pass::LookAlike}) {
+        for (std::size_t at = 0; at < claimants.size(); ++at) {
+            const std::size_t index = claimants[at];
+            const QString& key = keys[index];
+            if (FRowOf.contains(key))
                 continue;
-            if (const int row = UntakenRowOf(texts[index].Texts[level]))
+            const TRegisterPlayer& player = APlayers[index];
+            const std::optional<int> team = teamOf(index);
+            if ((pass == Pass::SameTeam || pass == Pass::LookAlikeInTeam) && !team)
+                continue;
+            const auto free = [&](int ARow) { return accepts(pass, player, team, ARow); };
+            int row = 0;
+            if (pass == Pass::LookAlikeInTeam || pass == Pass::LookAlike) {
+                if (!texts[at].Spelled.isEmpty())
+                    row = FPlayerNames.FindFree(texts[at].Spelled, free);
+            } else {
+                for (const QString& text : texts[at].Exact) {
+                    if (const auto found = FExactNames.find(text); found != FExactNames.end())
+                        if (const auto first = std::ranges::find_if(found->second, free); first != found->second.end())
+                            row = *first;
+                    if (row != 0)
+                        break;
+                }
+            }
+            if (row != 0)
                 Take(row, key);
         }
     }
+    for (const std::size_t index : claimants)
+        FClaimed.insert(keys[index]);
+    return keys;
+}
+
+Result<int> RegisterImport::StoreClaimedPlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId,
+                                               const QString& APlayerKey)
+{
+    const Result<int> stored = StoreInRow(APlayer, ATeamId, ClaimedRow(APlayerKey));
+    if (stored)
+        Take(stored.value(), APlayerKey);
+    return stored;
+}
+
+int RegisterImport::ClaimedRow(const QString& APlayerKey) const
+{
+    const auto own = FRowOf.find(APlayerKey);
+    return own == FRowOf.end() ? 0 : own->second;
+}
+
+void RegisterImport::ClaimOwnRows(const std::vector<TRegisterPlayer>& APlayers)
+{
+    ClaimPlayers(APlayers);
+}
+
+QString RegisterImport::SourcePlayerKey(const TRegisterPlayer& APlayer)
+{
+    const auto told = FPlayerOfLine.find(LineKey(APlayer, std::nullopt));
+    return told != FPlayerOfLine.end() ? told->second : ClaimPlayers({APlayer}).front();
 }
 
 int RegisterImport::TakeSourcePlayer(const TRegisterPlayer& APlayer)
 {
-    const QString key = SourceKey(APlayer);
-    if (const auto own = FRowOf.find(key); own != FRowOf.end())
-        return own->second;
-    const NameTexts texts = TextsOfName(APlayer);
-    int found = 0;
-    for (const QString& text : texts.Texts)
-        if (found == 0)
-            found = UntakenRowOf(text);
-    if (found == 0)
-        found = RowOfCleanedName(texts.Cleaned);
-    if (found == 0 || FTakenBy.contains(found))
-        return 0;
-    Take(found, key);
-    return found;
+    return ClaimedRow(SourcePlayerKey(APlayer));
 }
 
 Result<int> RegisterImport::StoreSourcePlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId)
 {
-    const Result<int> stored = StoreInRow(APlayer, ATeamId, TakeSourcePlayer(APlayer));
-    if (stored)
-        Take(stored.value(), SourceKey(APlayer));
-    return stored;
-}
-
-std::vector<QString> RegisterImport::ClaimRowsOfTeams(const std::vector<std::pair<TRegisterPlayer, int>>& ALines)
-{
-    // Who each line is: the stored row his name finds, or the first line of
-    // the file whose name his finds as it would find the row that line
-    // adds, and his team; the players of each row in the order of the lines.
-    std::vector<QString> keys;
-    keys.reserve(ALines.size());
-    std::map<int, std::vector<std::pair<QString, int>>> byRow;
-    std::vector<QString> added;
-    std::unordered_map<QString, int> addedTexts;
-    NameIndex addedNames([&added](int AId) -> const QString& { return added[std::size_t(AId - 1)]; });
-    const auto firstOfName = [&](const TRegisterPlayer& APlayer, const NameTexts& ATexts) {
-        for (const QString& text : ATexts.Texts)
-            if (const auto found = addedTexts.find(text); found != addedTexts.end())
-                return found->second;
-        if (const int found = ATexts.Cleaned.isEmpty() ? 0 : addedNames.Find(ATexts.Cleaned))
-            return found;
-        const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName);
-        added.push_back(name ? SpelledPlayerName(APlayer.FirstName, APlayer.LastName, name.value()).FullName()
-                             : ATexts.Texts.front());
-        const int id = int(added.size());
-        addedTexts.try_emplace(added.back(), id);
-        addedNames.Add(added.back(), id);
-        return id;
-    };
-    const std::vector<NameTexts> texts = ReadPlayersOfNames(
-        ALines, [](const std::pair<TRegisterPlayer, int>& ALine) -> const TRegisterPlayer& { return ALine.first; });
-    for (std::size_t line = 0; line < ALines.size(); ++line) {
-        const auto& [player, team] = ALines[line];
-        const int row = StoredRowOf(texts[line]);
-        const QString key =
-            (row > 0 ? u'#' + QString::number(row) : u'=' + QString::number(firstOfName(player, texts[line]))) + u'@'
-            + QString::number(team);
-        keys.push_back(key);
-        if (row <= 0)
-            continue;
-        std::vector<std::pair<QString, int>>& players = byRow[row];
-        if (std::ranges::find(players, key, &std::pair<QString, int>::first) == players.end())
-            players.emplace_back(key, team);
-    }
-    const auto teamOf = [this](int AId) {
-        const auto found = FPlayers.find(AId);
-        return found == FPlayers.end() ? 0 : found->second.Team;
-    };
-    for (const auto& [row, players] : byRow) {
-        // The rows holding the text of the row the name finds.
-        const auto stored = FPlayers.find(row);
-        const auto exact = stored == FPlayers.end() ? FExactNames.end() : FExactNames.find(stored->second.Name);
-        const std::vector<int> rows = exact == FExactNames.end() ? std::vector<int>{row} : exact->second;
-        for (const bool ownTeam : {true, false}) {
-            for (const auto& [key, team] : players) {
-                if (FRowOf.contains(key))
-                    continue;
-                const auto free = std::ranges::find_if(
-                    rows, [&](int AId) { return !FTakenBy.contains(AId) && (!ownTeam || teamOf(AId) == team); });
-                if (free != rows.end())
-                    Take(*free, key);
-            }
-        }
-    }
-    return keys;
-}
-
-Result<int> RegisterImport::StoreTeamPlayer(const TRegisterPlayer& APlayer, int ATeamId, const QString& APlayerKey)
-{
-    const auto own = FRowOf.find(APlayerKey);
-    const Result<int> stored = StoreInRow(APlayer, ATeamId, own == FRowOf.end() ? 0 : own->second);
-    if (stored)
-        Take(stored.value(), APlayerKey);
-    return stored;
+    return StoreClaimedPlayer(APlayer, ATeamId, SourcePlayerKey(APlayer));
 }
 
 Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, std::optional<int> ATeamId,
@@ -605,7 +688,9 @@ Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::opti
         if (!inserted)
             return WriteFailed(inserted.error());
         const int id = inserted.value();
-        FPlayers.try_emplace(id, StoredPlayer{id, name, entry, APlayer.Playertype, ATeamId.value_or(0)});
+        FPlayers.try_emplace(id, StoredPlayer{id, name, entry, APlayer.Playertype, ATeamId.value_or(0),
+                                              APlayer.Suf.value_or(QString()), APlayer.Player.value_or(QString()),
+                                              birthDate.isValid() ? std::optional(birthDate.toDate()) : std::nullopt});
         AddName(name, id);
         return id;
     }
@@ -632,6 +717,12 @@ Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::opti
         values.BirthDate = birthDate;
     if (const Result<void> updated = FPlayerRows.Update(stored.Id, values); !updated)
         return WriteFailed(updated.error());
+    if (APlayer.Suf)
+        stored.Suf = *APlayer.Suf;
+    if (APlayer.Player)
+        stored.Player = *APlayer.Player;
+    if (APlayer.DateOfBirth)
+        stored.BirthDate = birthDate.isValid() ? std::optional(birthDate.toDate()) : std::nullopt;
     if (stored.Name != name) {
         FPlayerNames.Remove(stored.Name, stored.Id);
         FLastPlayerLookup.reset();

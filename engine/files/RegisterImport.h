@@ -124,40 +124,47 @@ public:
     // The stored team that the name finds (NameIndex); 0 none.
     int TeamIdOfName(const QString& AName);
 
-    // The players of one source (a draw file, a text draw, the matches or
-    // players of another database file) each keep a row of their own, even
-    // where two of their names are one name by its key ("Ann Smith" and "ann
-    // smith") or one text once cleaned: a player is his row in the source
-    // (SourceId), or where it has none his name as the source spells it.
-    // First every player of the source is claimed: a player takes a stored
-    // row that holds his name as the source spells it, then one that holds
-    // it as cleaned, each row once, in the order given, so that two players
-    // of one text take the rows of that text in the order of their ids. Then
-    // each player is stored with StoreSourcePlayer.
+    // The claim of stored rows by the players of one whole source, made
+    // before any of them is written. Who a player of the source is: his row
+    // there (SourceId), else his name as the source spells it (cleaned, its
+    // composition kept), his team where the source gives it and the suffix,
+    // league player id and date of birth the source carries; lines that
+    // agree in all of it are one player. The players claim in passes over
+    // the whole source, each pass before the next:
+    //   1. a row of his exact spelling, of his team, whose suffix, league
+    //      player id and date of birth agree with those the source carries;
+    //   2. a row of his exact spelling and his team;
+    //   3. a row of his exact spelling;
+    //   4. a row of a look-alike name (letter case, composition, or as an
+    //      earlier build stored it) in his team;
+    //   5. a row of a look-alike name.
+    // Each stored row is claimed once a source; within a pass the players
+    // claim in the order of their ids in the source, then of who they are,
+    // and the rows of one level in the order of their ids, so that the
+    // claims are the same in any order of the lines. A player who claims
+    // no row is added as a new one.
+    // ATeams gives the stored team of each player (by the place of the
+    // player), none where the source gives none; it may be empty. Gives who
+    // each player is (StoreClaimedPlayer).
+    std::vector<QString> ClaimPlayers(const std::vector<TRegisterPlayer>& APlayers,
+                                      const std::vector<std::optional<int>>& ATeams = {});
+    // StorePlayerInTeam for a player of the source that ClaimPlayers named
+    // APlayerKey: in the row his player claimed, else in the row added for
+    // the first of his lines, which is his from then on.
+    Result<int> StoreClaimedPlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId,
+                                   const QString& APlayerKey);
+    // The stored row the player APlayerKey has claimed or was stored in; 0
+    // none.
+    int ClaimedRow(const QString& APlayerKey) const;
+    // The claims of a source that gives no teams (ClaimPlayers).
     void ClaimOwnRows(const std::vector<TRegisterPlayer>& APlayers);
     // The stored row that a player of the source takes, without a write: the
-    // row he claimed, else the row his name finds unless another player of
-    // the source has taken it. The row is his from then on; 0 when none is:
-    // he is to be added (StoreSourcePlayer).
+    // row he claimed, claiming it now when he was not among the claims; 0
+    // when none is: he is to be added (StoreSourcePlayer).
     int TakeSourcePlayer(const TRegisterPlayer& APlayer);
-    // StorePlayerInTeam for a player of the source: the row TakeSourcePlayer
-    // gives him is updated, else he is added as a new row, which is his.
+    // StoreClaimedPlayer for a player of a source that gives no teams to
+    // the claims.
     Result<int> StoreSourcePlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId);
-
-    // The players of a file that names each by his name and his team (a
-    // players file), each with the id of his team (StoreTeam). Lines whose
-    // name finds one stored row (StoredRowOf), or none, and that name one
-    // team are one player. Players of one name in different teams each
-    // claim a stored row of their own, each row once a file: the row of the
-    // name in their team first, then the rows of that text in the order of
-    // their ids, in the order of the lines; one left without a row is added.
-    // Gives who each line's player is, for StoreTeamPlayer, which then
-    // stores each line.
-    std::vector<QString> ClaimRowsOfTeams(const std::vector<std::pair<TRegisterPlayer, int>>& ALines);
-    // StorePlayerInTeam for a line of ClaimRowsOfTeams whose player is
-    // APlayerKey: in the row his player claimed, else in the row added for
-    // the first line of the player.
-    Result<int> StoreTeamPlayer(const TRegisterPlayer& APlayer, int ATeamId, const QString& APlayerKey);
 
 private:
     struct StoredTeam {
@@ -171,6 +178,9 @@ private:
         int Entry = 0;
         int Playertype = 0;
         int Team = 0;
+        QString Suf;
+        QString Player;
+        std::optional<QDate> BirthDate;
     };
 
     // The entry number of a new row of the player type: one above the
@@ -186,10 +196,14 @@ private:
     void ReadPlayersOf(std::span<const QString> ATexts);
     void ReadTeamsOf(const QString& AText);
     // APlayer's full name as the source spells it, as SpelledPlayerName keeps it
-    // and as cleaned, each once: the texts a stored row may hold of it; and
-    // the name as cleaned alone (empty where it does not fit the register).
+    // and as cleaned, each once: the texts a stored row may hold of it; the
+    // first two of them alone, his exact spelling; and the name as
+    // SpelledPlayerName keeps it and as cleaned alone (empty where it does
+    // not fit the register).
     struct NameTexts {
         std::vector<QString> Texts;
+        std::vector<QString> Exact;
+        QString Spelled;
         QString Cleaned;
     };
     static NameTexts TextsOfName(const TRegisterPlayer& APlayer);
@@ -204,10 +218,14 @@ private:
     std::vector<NameTexts> ReadPlayersOfNames(const Players& APlayers, PlayerOf APlayerOf);
     // The row a cleaned name finds (NameIndex); 0 none or for no name.
     int RowOfCleanedName(const QString& ACleaned);
-    // The first stored row holding AText exactly that no player of the
-    // source has taken; 0 none.
-    int UntakenRowOf(const QString& AText);
     void Take(int ARow, const QString& ASourceKey);
+    static StoredPlayer StoredOf(const TRegisterPlayerRow& ARow);
+    // Who the player of a source that gives no teams is (ClaimPlayers),
+    // claiming now for him when he was not among the claims.
+    QString SourcePlayerKey(const TRegisterPlayer& APlayer);
+    // Whether the stored row agrees with what APlayer carries of his
+    // suffix, league player id and date of birth.
+    static bool SameFields(const StoredPlayer& AStored, const TRegisterPlayer& APlayer);
     // Updates the row ARow with APlayer, or adds him as a new row (ARow 0).
     Result<int> StoreInRow(const TRegisterPlayer& APlayer, std::optional<int> ATeamId, int ARow);
     void AddName(const QString& AName, int AId);
@@ -235,10 +253,13 @@ private:
     QString FReadFailure;
     // The stored rows by their exact texts, each list in the order of ids.
     std::unordered_map<QString, std::vector<int>> FExactNames;
-    // The rows taken by the players of one source, by id, and the row of
-    // each player (SourceKey, TeamPlayerKey).
+    // The rows taken by the players of one source, by id, the row of each
+    // player (ClaimPlayers' keys) and every player that has claimed.
     std::unordered_map<int, QString> FTakenBy;
     std::unordered_map<QString, int> FRowOf;
+    std::unordered_set<QString> FClaimed;
+    // Who the player of each line is, as ClaimPlayers told it first.
+    std::unordered_map<QString, QString> FPlayerOfLine;
 };
 
 }  // namespace qov

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace qov {
 
@@ -75,10 +76,10 @@ Result<TSourcePlayers> ReadPlayers(const QString& AFilename, TQovSortOrder AOrde
 }
 
 // Stores APlayers in one transaction; each counts when he is added, and
-// with ACountUpdated also when he is updated. Players of another database
-// (ASourceRows) each keep a row of their own (RegisterImport::ClaimOwnRows).
-Result<int> StorePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection, bool ACountUpdated,
-                         bool ASourceRows)
+// with ACountUpdated also when he is updated. Every player's team is stored
+// first, then the players claim their rows over the whole source
+// (RegisterImport::ClaimPlayers).
+Result<int> StorePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection, bool ACountUpdated)
 {
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
@@ -88,20 +89,23 @@ Result<int> StorePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnect
     RegisterImport store(AConnection);
     if (const Result<void> read = store.LoadFor(qsizetype(APlayers.size())); !read)
         return Failure{read.error()};
-    if (ASourceRows)
-        store.ClaimOwnRows(APlayers);
-    int counted = 0;
+    std::vector<std::optional<int>> teams;
+    teams.reserve(APlayers.size());
     for (const TRegisterPlayer& player : APlayers) {
         if (!RegisterImport::PlayerFits(player))
             return Failure{u"The player %1 %2 does not fit the register."_s.arg(player.FirstName, player.LastName)};
-        const bool added = ASourceRows ? store.TakeSourcePlayer(player) == 0 : !store.IsStored(player);
         const Result<int> team = store.StoreTeam(player.TeamName, player.TeamShort);
         if (!team)
             return Failure{team.error()};
-        const Result<int> stored =
-            ASourceRows ? store.StoreSourcePlayer(player, team.value()) : store.StorePlayerInTeam(player, team.value());
-        if (!stored)
-            return Failure{stored.error()};
+        teams.emplace_back(team.value());
+    }
+    const std::vector<QString> keys = store.ClaimPlayers(APlayers, teams);
+    int counted = 0;
+    for (std::size_t index = 0; index < APlayers.size(); ++index) {
+        const bool added = store.ClaimedRow(keys[index]) == 0;
+        const Result<int> row = store.StoreClaimedPlayer(APlayers[index], teams[index], keys[index]);
+        if (!row)
+            return Failure{row.error()};
         if (added || ACountUpdated)
             ++counted;
     }
@@ -129,7 +133,7 @@ Result<TSourcePlayers> ReadSourcePlayers(const QString& AFilename, TQovSortOrder
 
 Result<int> ImportSourcePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)
 {
-    return StorePlayers(APlayers, AConnection, false, true);
+    return StorePlayers(APlayers, AConnection, false);
 }
 
 Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes)
@@ -222,7 +226,7 @@ QString BdoXmlImportReport(int AImported, const TBdoXmlPlayers& ARead)
 
 Result<int> ImportBdoXmlPlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)
 {
-    return StorePlayers(APlayers, AConnection, true, false);
+    return StorePlayers(APlayers, AConnection, true);
 }
 
 Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, const TSameNameAnswers& AAnswers,

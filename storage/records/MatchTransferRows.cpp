@@ -1,5 +1,6 @@
 #include "storage/records/MatchTransferRows.h"
 
+#include "domain/util/NameText.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbRowStream.h"
@@ -98,6 +99,7 @@ Result<TRegisterTextFaults> ReadRegisterTextFaults(DbConnection& AConnection, TR
             continue;
         DbRowStream rows(AConnection, u"SELECT rowid,%1 FROM %2 ORDER BY rowid"_s.arg(columns.join(u','), table));
         for (int row = 1; rows.Next(); ++row) {
+            bool faulted = false;
             for (int column = 0; column < columns.size(); ++column) {
                 const DbRowStream::CellView cell = rows.View(column + 1);
                 const std::string_view text(cell.text.data(), std::size_t(cell.text.size()));
@@ -115,7 +117,20 @@ Result<TRegisterTextFaults> ReadRegisterTextFaults(DbConnection& AConnection, TR
                 const int id = rows.Value(0).toInt();
                 found.Stops.try_emplace({QString(table), id}, found.Faults.size());
                 found.Faults.push_back({QString(table), row, id, columns.at(column), fault});
+                faulted = true;
                 break;
+            }
+            // A player whose every name is blank is no player.
+            if (!faulted && table == tables::Players) {
+                bool blank = true;
+                for (int column = 0; blank && column < columns.size(); ++column)
+                    blank = CleanedName(rows.AsString(column + 1)).isEmpty();
+                if (blank) {
+                    const int id = rows.Value(0).toInt();
+                    found.Stops.try_emplace({QString(table), id}, found.Faults.size());
+                    found.Faults.push_back(
+                        {QString(table), row, id, columns.constFirst(), u"is blank: the player has no name"_s});
+                }
             }
         }
         if (!rows.Error().isEmpty())

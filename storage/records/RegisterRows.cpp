@@ -17,7 +17,7 @@ namespace {
 
 // The columns a register row is read from, and the row they make.
 const QString kTeamRows = QStringLiteral("SELECT Id,Name,ShortName FROM Teams");
-const QString kPlayerRows = QStringLiteral("SELECT Id,Name,Entry,Playertype,Team FROM Players");
+const QString kPlayerRows = QStringLiteral("SELECT Id,Name,Entry,Playertype,Team,Suf,Player,BirthDate FROM Players");
 
 TRegisterTeamRow TeamRowOf(const DbRowStream& ARow)
 {
@@ -27,7 +27,7 @@ TRegisterTeamRow TeamRowOf(const DbRowStream& ARow)
 TRegisterPlayerRow PlayerRowOf(const DbRowStream& ARow)
 {
     return TRegisterPlayerRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsInteger(2), ARow.AsInteger(3),
-                              ARow.AsInteger(4)};
+                              ARow.AsInteger(4), ARow.AsString(5), ARow.AsString(6),  ARow.AsString(7)};
 }
 
 // Fewer ids than this are read one by one, each by the kept statement of

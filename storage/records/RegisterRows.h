@@ -32,6 +32,11 @@ struct TRegisterPlayerRow {
     int Entry = 0;
     int Playertype = 0;
     int Team = 0;
+    // What tells two players of one name apart: suffix, league player id
+    // and date of birth (the column's text, empty for none).
+    QString Suf;
+    QString Player;
+    QString BirthDate;
 };
 
 // Every team by id.

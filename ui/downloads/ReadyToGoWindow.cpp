@@ -212,6 +212,9 @@ void TfrmRtg::SaveFixtureDatabase(int ARow)
                 const QString count =
                     made.Saved == 1 ? QStringLiteral("1 player") : QStringLiteral("%1 players").arg(made.Saved);
                 labState->setText(QStringLiteral("%1 saved in %2").arg(count, file));
+                if (!made.Skipped.isEmpty())
+                    ShowInfo(QStringLiteral("Players left out: %1\r\n").arg(made.Skipped.size())
+                             + made.Skipped.join(QStringLiteral("\r\n")));
                 // One county at most: without a player of either nothing is written.
                 if (!made.Missing.isEmpty()) {
                     const QString missing = made.Missing.constFirst();

@@ -76,9 +76,9 @@ TEST_F(LeagueDownloadTest, AFixturesReadyMadeDatabaseHoldsBothCountiesAndTheirPl
 
     const QString file = TempPath(fixture.Filename);
     ASSERT_TRUE(CreateNewDatabaseFile(file).ok());
-    const Result<int> saved = FillLeagueDatabase(file, players.value());
+    const Result<TLeaguePlayersSaved> saved = FillLeagueDatabase(file, players.value());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
-    EXPECT_EQ(saved.value(), 100);
+    EXPECT_EQ(saved.value().Saved, 100);
 
     DbConnection db;
     db.SetConnectionString(DatabaseConnectionString(file), file);

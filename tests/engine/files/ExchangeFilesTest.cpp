@@ -46,35 +46,18 @@ protected:
     // players file carries, and the player's team.
     static QStringList PlayerRegister(qov::DbConnection& AConnection)
     {
-        qov::DbQuery query(&AConnection);
-        EXPECT_TRUE(query.Open(QStringLiteral(
-            "SELECT P.Name,P.Firstname,P.Lastname,P.Playertype,P.Suf,P.Player,P.BirthDate,T.Name AS TeamName,"
-            "T.ShortName FROM Players P JOIN Teams T ON T.Id=P.Team ORDER BY P.Name")));
-        QStringList rows;
-        for (query.First(); !query.Eof(); query.Next()) {
-            QStringList row;
-            for (int i = 0; i < query.FieldCount(); ++i)
-                row << query.Value(i).toString();
-            rows << row.join(u'|');
-        }
-        return rows;
+        return QueryRows(AConnection, QStringLiteral("SELECT P.Name,P.Firstname,P.Lastname,P.Playertype,P.Suf,P.Player,"
+                                                     "P.BirthDate,T.Name AS TeamName,T.ShortName FROM Players P JOIN "
+                                                     "Teams T ON T.Id=P.Team ORDER BY P.Name"));
     }
 
     static QStringList PairRegister(qov::DbConnection& AConnection)
     {
-        qov::DbQuery query(&AConnection);
-        EXPECT_TRUE(query.Open(QStringLiteral(
-            "SELECT A.Name,B.Name,P.Playertype,P.DisplayName,T.Name,T.ShortName FROM Pairs P"
-            " JOIN Players A ON A.Id=P.Player1 JOIN Players B ON B.Id=P.Player2 JOIN Teams T ON T.Id=P.TeamId"
-            " ORDER BY A.Name")));
-        QStringList rows;
-        for (query.First(); !query.Eof(); query.Next()) {
-            QStringList row;
-            for (int i = 0; i < query.FieldCount(); ++i)
-                row << query.Value(i).toString();
-            rows << row.join(u'|');
-        }
-        return rows;
+        return QueryRows(
+            AConnection,
+            QStringLiteral("SELECT A.Name,B.Name,P.Playertype,P.DisplayName,T.Name,T.ShortName FROM Pairs P"
+                           " JOIN Players A ON A.Id=P.Player1 JOIN Players B ON B.Id=P.Player2 JOIN Teams T"
+                           " ON T.Id=P.TeamId ORDER BY A.Name"));
     }
 
     int AddFullPlayer(const QString& AFirst, const QString& ALast, int AType, int ATeam, const QString& ASuf,
@@ -286,7 +269,7 @@ TEST_F(ExchangeFilesTest, PlayerLinesOfTheClassicForms)
 
 // The lines of a players file claim stored rows one to one: a player of a
 // name stored twice takes the row of his team first, and no row twice; two
-// lines of one name and team are one player.
+// lines of one spelling and team are one player, two spellings two.
 TEST_F(ExchangeFilesTest, TheLinesOfAPlayersFileClaimStoredRowsOneToOne)
 {
     const struct {
@@ -317,8 +300,12 @@ TEST_F(ExchangeFilesTest, TheLinesOfAPlayersFileClaimStoredRowsOneToOne)
          {u"Sam Lee|Kent"_s}},
         {"two lines of one player",
          {{"Sam Lee", "Harbour DC"}},
-         {u"0;Sam;Lee;Kent;KEN;;;"_s, u"0;SAM;LEE;Kent;KEN;;;"_s},
-         {u"SAM LEE|Kent"_s}},
+         {u"0;Sam;Lee;Kent;KEN;;;"_s, u"0;Sam;Lee;Kent;KEN;;;"_s},
+         {u"Sam Lee|Kent"_s}},
+        {"two spellings of case are two players",
+         {{"Sam Lee", "Harbour DC"}},
+         {u"0;SAM;LEE;Kent;KEN;;;"_s, u"0;Sam;Lee;Kent;KEN;;;"_s},
+         {u"Sam Lee|Kent"_s, u"SAM LEE|Kent"_s}},
         {"two teams of one name stored once",
          {{"Sam Lee", "Harbour DC"}},
          {u"0;Sam;Lee;Kent;KEN;;;"_s, u"0;Sam;Lee;Harbour DC;HDC;;;"_s},
@@ -578,8 +565,8 @@ TEST_F(ExchangeFilesTest, APairOfOnePlayerWithHimselfIsAMalformedLine)
     const QStringList lines{
         QStringLiteral("0;3;Rye;Rye A;RYE;"),
         QStringLiteral("1;3;Ivy;Ince;Rye;RYE;"),
-        // The same player again, in other letter case.
-        QStringLiteral("2;3;IVY;ince;Rye;RYE;"),
+        // The same player again, with a blank that shows nothing.
+        QStringLiteral("2;3;Ivy ;Ince;Rye;RYE;"),
         QStringLiteral("0;3;Ely;Ely A;ELY;"),
         QStringLiteral("1;3;Jo;Judd;Ely;ELY;"),
         QStringLiteral("2;3;Kit;Kay;Ely;ELY;"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DbQuery.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovFlags.h"
@@ -33,6 +34,21 @@ protected:
     {
         EXPECT_TRUE(Db().Execute(ASql, AParams)) << ASql.toStdString() << ": " << Db().LastError().toStdString();
         return static_cast<int>(Db().LastInsertId());
+    }
+
+    // Every row of a query as its values joined by "|".
+    static QStringList QueryRows(qov::DbConnection& AConnection, const QString& ASql)
+    {
+        qov::DbQuery query(&AConnection);
+        EXPECT_TRUE(query.Open(ASql)) << ASql.toStdString();
+        QStringList rows;
+        for (query.First(); !query.Eof(); query.Next()) {
+            QStringList row;
+            for (int i = 0; i < query.FieldCount(); ++i)
+                row << query.Value(i).toString();
+            rows << row.join(u'|');
+        }
+        return rows;
     }
 
     int AddTeam(const QString& AName, const QString& AShort, int ACounty = 0, int ADivision = 0)

@@ -1,0 +1,256 @@
+#include "engine/downloads/LeagueDownload.h"
+#include "engine/files/PairsFile.h"
+#include "engine/files/PlayersFile.h"
+#include "engine/files/RegisterTransfer.h"
+#include "platform/TextEncoding.h"
+#include "storage/db/QovDatabase.h"
+#include "tests/storage/db/RegisterFixture.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kComposedJose = u"Jos\u00E9"_s;
+const QString kDecomposedJose = u"Jose\u0301"_s;
+
+// Which stored row each player of a whole source claims: players a source
+// tells apart keep rows of their own, whatever the order of its lines.
+class SourceClaimsTest : public RegisterTest {
+protected:
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        RegisterTest::TearDown();
+    }
+
+    QString WriteLines(const QStringList& ALines, const QString& AName = u"in.csv"_s)
+    {
+        return TempFile(AName, "\xEF\xBB\xBF" + ALines.join(u"\r\n"_s).toUtf8());
+    }
+
+    // Every player row, in the order of ids: all the columns a source
+    // writes, byte for byte.
+    QStringList Rows(DbConnection& AConnection)
+    {
+        return QueryRows(AConnection, u"SELECT P.Id,P.Name,P.Firstname,P.Lastname,P.Playertype,P.Suf,P.Player,"
+                                      "P.BirthDate,P.Entry,T.Name FROM Players P LEFT JOIN Teams T ON T.Id=P.Team "
+                                      "ORDER BY P.Id"_s);
+    }
+    QStringList Rows() { return Rows(Db()); }
+
+    // Name, team, suffix, league id and date of birth of each row, sorted:
+    // the register without the ids that the order of writing gives.
+    QStringList Register(DbConnection& AConnection)
+    {
+        QStringList rows = QueryRows(AConnection, u"SELECT P.Name,T.Name,P.Suf,P.Player,substr(P.BirthDate,1,10) "
+                                                  "FROM Players P LEFT JOIN Teams T ON T.Id=P.Team"_s);
+        rows.sort();
+        return rows;
+    }
+    QStringList Register() { return Register(Db()); }
+
+    // A register of the look-alikes users bring: a father and son of one
+    // name and team told apart by suffix, league id and date of birth, and a
+    // team holding "Ann Smith" and "ann smith" and a composed and a
+    // decomposed "José Ruiz".
+    void StoreLookAlikes(DbConnection& AConnection)
+    {
+        const auto add = [&](const QString& ASql, const DbParams& AParams) {
+            ASSERT_TRUE(AConnection.Execute(ASql, AParams)) << AConnection.LastError().toStdString();
+        };
+        add(u"INSERT INTO Teams (Name,ShortName) VALUES ('Harbour DC','HDC'),('Dockside','DOC')"_s, {});
+        const std::tuple<QString, QString, QString, QString, QString, QVariant> players[] = {
+            {u"Sam"_s, u"Lee"_s, u"Harbour DC"_s, u"Sr"_s, u"L-100"_s, QDate(1961, 4, 2)},
+            {u"Sam"_s, u"Lee"_s, u"Harbour DC"_s, u"Jr"_s, u"L-200"_s, QDate(1990, 9, 30)},
+            {u"Ann"_s, u"Smith"_s, u"Dockside"_s, QString(), QString(), QVariant()},
+            {u"ann"_s, u"smith"_s, u"Dockside"_s, QString(), QString(), QVariant()},
+            {kComposedJose, u"Ruiz"_s, u"Dockside"_s, QString(), QString(), QVariant()},
+            {kDecomposedJose, u"Ruiz"_s, u"Dockside"_s, QString(), QString(), QVariant()},
+        };
+        int entry = 0;
+        for (const auto& [first, last, team, suf, league, birth] : players)
+            add(u"INSERT INTO Players (Name,Firstname,Lastname,Playertype,Team,Suf,Player,BirthDate,Entry) "
+                "SELECT ?,?,?,0,Id,?,?,?,? FROM Teams WHERE Name=?"_s,
+                {QString(first + u' ' + last), first, last, suf, league, birth, ++entry, team});
+    }
+};
+
+// The register's own export read again changes no row of its own database,
+// and gives an empty database every player as a row with his own fields.
+TEST_F(SourceClaimsTest, ARegisterOfLookAlikesReadBackFromItsExportKeepsEveryPlayer)
+{
+    StoreLookAlikes(Db());
+    const QStringList before = Rows();
+    const QString file = TempPath(u"export.csv"_s);
+    ASSERT_EQ(ExportPlayers(Db(), file, -1).value(), 6);
+
+    const Result<TImportCounts> again = ImportPlayers(Db(), file);
+    ASSERT_TRUE(again) << again.error().toStdString();
+    EXPECT_EQ(again.value().Imported, 6);
+    EXPECT_EQ(Rows(), before);
+
+    const auto empty = OpenNewDatabase(TempPath(u"empty.qov"_s));
+    ASSERT_TRUE(empty);
+    const Result<TImportCounts> fresh = ImportPlayers(*empty, file);
+    ASSERT_TRUE(fresh) << fresh.error().toStdString();
+    EXPECT_EQ(fresh.value().Imported, 6);
+    EXPECT_EQ(Register(*empty), Register());
+}
+
+// The lines of a players file claim the same rows in every order.
+TEST_F(SourceClaimsTest, ThePlayersFileClaimsTheSameRowsInEveryOrderOfItsLines)
+{
+    const struct {
+        const char* What;
+        QStringList Lines;
+    } cases[] = {
+        {"father and son",
+         {u"0;Sam;Lee;Harbour DC;HDC;Sr;L-100;02/04/1961"_s, u"0;Sam;Lee;Harbour DC;HDC;Jr;L-200;30/09/1990"_s,
+          u"0;Sam;Lee;Dockside;DOC;;;"_s}},
+        {"look-alikes of case and composition",
+         {u"0;Ann;Smith;Dockside;DOC;;;"_s, u"0;ann;smith;Dockside;DOC;;;"_s,
+          u"0;%1;Ruiz;Dockside;DOC;;;"_s.arg(kComposedJose), u"0;%1;Ruiz;Dockside;DOC;;;"_s.arg(kDecomposedJose),
+          u"0;ANN;SMITH;Harbour DC;HDC;;;"_s}},
+        {"a composed line beside a decomposed row", {u"0;Zo\u00EB;Ray;Tzc;TZC;;;"_s, u"0;Zoe\u0308;Ray;Tzd;TZD;;;"_s}},
+    };
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        QStringList lines = c.Lines;
+        std::ranges::sort(lines);
+        std::optional<std::pair<QStringList, QStringList>> first;
+        do {
+            for (const char* table : {"Players", "Teams"})
+                Exec(u"DELETE FROM %1"_s.arg(QLatin1StringView(table)));
+            StoreLookAlikes(Db());
+            const int team = AddTeam(u"Tzd"_s, u"TZD"_s);
+            AddPlayer(u"Zoe\u0308"_s, u"Ray"_s, 0, team, 7);
+            const Result<TImportCounts> counts = ImportPlayers(Db(), WriteLines(lines));
+            ASSERT_TRUE(counts) << counts.error().toStdString();
+            EXPECT_EQ(counts.value().Imported, lines.size());
+            // The stored rows as they are after the import, and the register.
+            const std::pair<QStringList, QStringList> after{Rows().mid(0, 7), Register()};
+            if (!first)
+                first = after;
+            EXPECT_EQ(after, *first) << lines.join(u'/').toStdString();
+        } while (std::ranges::next_permutation(lines).found);
+    }
+    // The decomposed line keeps its own row; the composed one is a new row.
+    EXPECT_EQ(Text(u"SELECT T.Name FROM Players P JOIN Teams T ON T.Id=P.Team WHERE P.Name=?"_s, {u"Zoe\u0308 Ray"_s}),
+              u"Tzd"_s);
+    EXPECT_EQ(Text(u"SELECT T.Name FROM Players P JOIN Teams T ON T.Id=P.Team WHERE P.Name=?"_s, {u"Zo\u00EB Ray"_s}),
+              u"Tzc"_s);
+}
+
+// Each line of the file is his own player: the lines of look-alike names
+// each get a row, the stored rows each keep their fields.
+TEST_F(SourceClaimsTest, EveryPlayerOfAPlayersFileKeepsARowOfHisOwn)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const QStringList lines{
+        u"0;Sam;Lee;Harbour DC;HDC;Sr;L-100;02/04/1961"_s,
+        u"0;Sam;Lee;Harbour DC;HDC;Jr;L-200;30/09/1990"_s,
+        u"0;Ann;Smith;Dockside;DOC;;;"_s,
+        u"0;ann;smith;Dockside;DOC;;;"_s,
+        u"0;%1;Ruiz;Dockside;DOC;;;"_s.arg(kComposedJose),
+        u"0;%1;Ruiz;Dockside;DOC;;;"_s.arg(kDecomposedJose),
+    };
+    const Result<TImportCounts> counts = ImportPlayers(Db(), WriteLines(lines));
+    ASSERT_TRUE(counts) << counts.error().toStdString();
+    EXPECT_EQ(counts.value().Imported, 6);
+    EXPECT_EQ(Register(), (QStringList{
+                              u"Ann Smith|Dockside|||"_s,
+                              u"%1 Ruiz|Dockside|||"_s.arg(kDecomposedJose),
+                              u"%1 Ruiz|Dockside|||"_s.arg(kComposedJose),
+                              u"Sam Lee|Harbour DC|Jr|L-200|1990-09-30"_s,
+                              u"Sam Lee|Harbour DC|Sr|L-100|1961-04-02"_s,
+                              u"ann smith|Dockside|||"_s,
+                          }));
+}
+
+// The BDO file tells its players apart by their PlayerId; the league
+// download by their county: look-alikes and one name twice are a row each.
+TEST_F(SourceClaimsTest, TheBdoFileAndTheLeagueDownloadKeepEveryPlayerTheyBring)
+{
+    const QByteArray bdo = u"<Players><Group><Team Teamname=\"League Lions\">"
+                           "<Player Firstname=\"Ann\" Lastname=\"Smith\" iSex=\"1\" PlayerId=\"61\"/>"
+                           "<Player Firstname=\"ann\" Lastname=\"smith\" iSex=\"1\" PlayerId=\"62\"/>"
+                           "<Player Firstname=\"%1\" Lastname=\"Ruiz\" iSex=\"0\" PlayerId=\"63\"/>"
+                           "<Player Firstname=\"%2\" Lastname=\"Ruiz\" iSex=\"0\" PlayerId=\"64\"/>"
+                           "<Player Firstname=\"Sam\" Lastname=\"Lee\" iSex=\"0\" PlayerId=\"70\"/>"
+                           "<Player Firstname=\"Sam\" Lastname=\"Lee\" iSex=\"0\" PlayerId=\"71\"/>"
+                           "<Player Firstname=\"Cy\" Lastname=\"Fox\" iSex=\"0\" PlayerId=\"72\"/>"
+                           "</Team></Group></Players>"_s.arg(kComposedJose, kDecomposedJose)
+                               .toUtf8();
+    const Result<TBdoXmlPlayers> read = ReadBdoXmlPlayers(bdo);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    const Result<int> imported = ImportBdoXmlPlayers(read.value().Players, Db());
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ(imported.value(), 7);
+    EXPECT_EQ(Text(u"SELECT group_concat(X,',') FROM (SELECT Name||'/'||Player AS X FROM Players ORDER BY Player)"_s),
+              u"Ann Smith/61,ann smith/62,%1 Ruiz/63,%2 Ruiz/64,Sam Lee/70,Sam Lee/71,Cy Fox/72"_s.arg(
+                  kComposedJose, kDecomposedJose));
+    // Read again, every player finds his own row.
+    const QStringList before = Rows();
+    ASSERT_TRUE(ImportBdoXmlPlayers(read.value().Players, Db()));
+    EXPECT_EQ(Rows(), before);
+
+    const auto league = OpenNewDatabase(TempPath(u"league.qov"_s));
+    ASSERT_TRUE(league);
+    ASSERT_TRUE(
+        league->Execute(u"INSERT INTO Teams (Name,ShortName,County) VALUES ('Kent','KEN',1),('Essex','ESS',1)"_s));
+    std::vector<TLeaguePlayer> players{
+        {u"KEN"_s, 0, u"Sam"_s, u"Lee"_s, u"Sam Lee"_s},     {u"KEN"_s, 1, u"Ann"_s, u"Smith"_s, u"Ann Smith"_s},
+        {u"KEN"_s, 0, kComposedJose, u"Ruiz"_s, u"Jose"_s},  {u"ESS"_s, 0, u"Sam"_s, u"Lee"_s, u"Sam Lee"_s},
+        {u"ESS"_s, 1, u"ann"_s, u"smith"_s, u"ann smith"_s}, {u"ESS"_s, 0, kDecomposedJose, u"Ruiz"_s, u"Jose"_s},
+        {u"ESS"_s, 0, u" "_s, u"\u200B"_s, u"blank"_s},
+    };
+    const Result<TLeaguePlayersSaved> saved = FillLeaguePlayers(*league, players);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_EQ(saved.value().Saved, 6);
+    EXPECT_EQ(saved.value().Skipped, QStringList{u"Player 4 of ESS has no name."_s});
+    EXPECT_EQ(Register(*league), (QStringList{
+                                     u"Ann Smith|Kent|||"_s,
+                                     u"%1 Ruiz|Essex|||"_s.arg(kDecomposedJose),
+                                     u"%1 Ruiz|Kent|||"_s.arg(kComposedJose),
+                                     u"Sam Lee|Essex|||"_s,
+                                     u"Sam Lee|Kent|||"_s,
+                                     u"ann smith|Essex|||"_s,
+                                 }));
+}
+
+// A blank name is no player: the pairs file skips its line, and players of
+// another database leave his row out, naming it.
+TEST_F(SourceClaimsTest, ABlankNameIsSkippedWithItsLineOrRow)
+{
+    const Result<TPairsImportCounts> pairs = ImportPairs(
+        Db(), WriteLines({u"0;0;Kent;Kent A;KEN;"_s, u"1;0; ;\u200B;Kent;KEN;"_s, u"2;0;Amy;West;Kent;KEN;"_s,
+                          u"0;0;Kent;Kent B;KEN;"_s, u"1;0;Bo;Cole;Kent;KEN;"_s, u"2;0;Cy;Fox;Kent;KEN;"_s}));
+    ASSERT_TRUE(pairs) << pairs.error().toStdString();
+    EXPECT_EQ(pairs.value().Added, 1);
+    EXPECT_EQ(pairs.value().Skipped, 1);
+    EXPECT_EQ(Text(u"SELECT group_concat(Name,',') FROM (SELECT Name FROM Players ORDER BY Name)"_s),
+              u"Amy West,Bo Cole,Cy Fox"_s);
+
+    const QString sourceFile = TempPath(u"source.qov"_s);
+    {
+        const auto source = OpenNewDatabase(sourceFile);
+        ASSERT_TRUE(source);
+        ASSERT_TRUE(source->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES ('Riverside','RIV')"_s));
+        ASSERT_TRUE(source->Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Team) VALUES "
+                                    "('Al One','Al','One',1),('  ','  ',''),('Di Two','Di','Two',1)"_s));
+    }
+    const Result<TSourcePlayers> read = ReadSourcePlayers(sourceFile, TQovSortOrder::soLastnameFirstname);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    ASSERT_EQ(read.value().Players.size(), 2u);
+    ASSERT_EQ(read.value().LeftOut.size(), 1);
+    EXPECT_TRUE(read.value().LeftOut.first().contains(u"row 2"_s)) << read.value().LeftOut.first().toStdString();
+    EXPECT_TRUE(read.value().LeftOut.first().contains(u"no name"_s)) << read.value().LeftOut.first().toStdString();
+}
+
+}  // namespace
