@@ -62,12 +62,19 @@ void NameIndex::Rename(const QString& AOldName, const QString& ANewName, int AId
     Add(ANewName, AId);
 }
 
-int NameIndex::Find(const QString& AName) const
+int NameIndex::Find(const QString& AName, const std::function<bool(int AId)>& ATakes) const
 {
+    const auto takes = [&ATakes](int AId) { return !ATakes || ATakes(AId); };
+    const auto first = [&takes](const Ids& AIds) {
+        const auto found = std::find_if(AIds.begin(), AIds.end(), takes);
+        return found == AIds.end() ? 0 : *found;
+    };
     // The ids are in order: the first of the best level.
     if (const auto found = FByTextButCase.find(TextButCaseHash(AName)); found != FByTextButCase.end()) {
         int sameButCase = 0;
         for (const int id : found->second) {
+            if (!takes(id))
+                continue;
             const QString& stored = FNameOf(id);
             if (stored == AName)
                 return id;
@@ -79,10 +86,11 @@ int NameIndex::Find(const QString& AName) const
     }
     const QString key = NameKey(AName);
     if (const auto found = FByKey.find(key); found != FByKey.end())
-        return found->second.front();
+        if (const int id = first(found->second))
+            return id;
     if (const QString earlier = EarlierBuildsKey(key); earlier != key)
         if (const auto found = FByKey.find(earlier); found != FByKey.end())
-            return found->second.front();
+            return first(found->second);
     return 0;
 }
 

@@ -33,7 +33,10 @@ public:
     void Rename(const QString& AOldName, const QString& ANewName, int AId);
 
     // The id of the row that AName finds; 0 for none.
-    int Find(const QString& AName) const;
+    int Find(const QString& AName) const { return Find(AName, {}); }
+    // The same among the rows ATakes accepts (all for an empty one): the
+    // best of them that AName finds; 0 for none.
+    int Find(const QString& AName, const std::function<bool(int AId)>& ATakes) const;
     // Whether a row that AName finds is held (at any level).
     bool Contains(const QString& AName) const { return Find(AName) != 0; }
 

@@ -156,6 +156,10 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
     TeamLine team;
     std::array<int, 2> players{0, 0};
     for (int index = 0; index < counts.Lines; ++index) {
+        const auto refuse = [&counts, index](const QString& AWhy) {
+            ++counts.Skipped;
+            counts.Refused << RefusedLineText(index + 1, AWhy);
+        };
         const QString& line = loaded.value().at(index);
         QStringList fields = SplitExchangeLine(line);
         for (QString& field : fields)
@@ -173,6 +177,8 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
             if (fields.size() < 5 || !RegisterImport::TeamFits(teamName, teamShort)
                 || fields.at(3).size() > RegisterTextLength(tables::Pairs, entriesCol::DisplayName)) {
                 ++counts.Skipped;
+            } else if (const QString refusal = store.TeamRefusal(teamName, teamShort); !refusal.isEmpty()) {
+                refuse(refusal);
             } else {
                 const Result<int> teamId = store.StoreTeam(teamName, teamShort);
                 if (!teamId)
@@ -194,6 +200,9 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
             }
             if (fields.size() != 6 || !RegisterImport::PlayerFits(player)) {
                 ++counts.Skipped;
+            } else if (const QString refusal = store.TeamRefusal(player.TeamName, player.TeamShort);
+                       !refusal.isEmpty()) {
+                refuse(refusal);
             } else {
                 const Result<int> stored = store.StorePlayer(player);
                 if (!stored)
@@ -220,6 +229,7 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
     }
     if (!transaction.Commit())
         return WriteFailed(AConnection.LastError());
+    counts.RenamedTeams = store.RenamedTeams();
     return counts;
 }
 
