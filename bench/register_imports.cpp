@@ -375,7 +375,7 @@ void BM_BdoFileIntoRegister(benchmark::State& AState)
     RunImport(AState, [&file](DbConnection& ADb) {
         const Result<TBdoXmlPlayers> read = LoadBdoXmlPlayers(file);
         return read && int(read.value().Players.size()) == kBdoPlayers
-               && ImportBdoXmlPlayers(read.value().Players, ADb).valueOr(0) == kBdoPlayers;
+               && ImportBdoXmlPlayers(read.value().Players, ADb).valueOr({}).Count == kBdoPlayers;
     });
 }
 BENCHMARK(BM_BdoFileIntoRegister)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

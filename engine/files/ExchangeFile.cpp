@@ -130,6 +130,18 @@ std::optional<QDate> ExchangeDateFromText(const QString& AText)
     return date == DateZero() ? QDate() : date;
 }
 
+QString RefusedLineText(int ALine, const QString& AWhy)
+{
+    return QStringLiteral("Line %1 was not imported: %2").arg(ALine).arg(AWhy);
+}
+
+QString RenamedTeamsText(int ARenamed)
+{
+    if (ARenamed <= 0)
+        return {};
+    return QStringLiteral("Teams renamed to the spelling of the file: %1").arg(ARenamed);
+}
+
 QString ShortNameFromTeamName(const QString& ATeamName)
 {
     const QString upper = ATeamName.toUpper();

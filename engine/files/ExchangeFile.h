@@ -71,4 +71,12 @@ std::optional<QDate> ExchangeDateFromText(const QString& AText);
 // hyphens and points, its first three characters.
 QString ShortNameFromTeamName(const QString& ATeamName);
 
+// The line of an import's message about the line ALine (from 1) of its file,
+// which was not imported for the reason AWhy.
+QString RefusedLineText(int ALine, const QString& AWhy);
+// The line of an import's message that says how many stored teams it
+// renamed to the spelling of its file (RegisterImport::RenamedTeams); empty
+// for none.
+QString RenamedTeamsText(int ARenamed);
+
 }  // namespace qov

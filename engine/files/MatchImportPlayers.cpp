@@ -30,25 +30,26 @@ Result<void> LoadSides(int AIdLeft, int AIdRight, TLoadSide ALoadSide)
     return {};
 }
 
-// The id in ATarget of the team named as the player's, found or added with
-// the kind, division and flag it has in the source; 0 for a player whose
-// team is not stored in the source either.
-Result<int> MapTeam(TTeam& ATeam, DbConnection& ATarget)
+// A team of the source as it spells it, with its id there.
+TSourceTeam SourceTeam(const TTeam& ATeam)
 {
-    const QString name = CleanedName(ATeam.TeamName());
-    if (name.isEmpty())
+    return TSourceTeam{ATeam.Id(), ATeam.TeamName()};
+}
+
+// The id in the receiving file of the team of the source: the stored team it
+// takes (RegisterImport::TakeSourceTeam), else a new one with the kind,
+// division and flag it has in the source; 0 for a team the source does not
+// hold either.
+Result<int> MapTeam(const TTeam& ATeam, RegisterImport& APlayers)
+{
+    if (CleanedName(ATeam.TeamName()).isEmpty())
         return 0;
-    TTeam target;
-    target.SetConnection(ATarget);
-    const Result<bool> found = target.TeamExist(name);
-    if (!found)
-        return Failure{found.error()};
-    if (found.value())
-        return target.Id();
-    target.SetCounty(ATeam.County());
-    target.SetDivision(ATeam.Division());
-    target.SetFlagId(ATeam.FlagId());
-    return target.SaveTeam(0, name, ATeam.TeamShort(), false);
+    const int taken = APlayers.TakeSourceTeam(SourceTeam(ATeam));
+    if (const Result<void> read = APlayers.ReadFailure(); !read)
+        return Failure{read.error()};
+    if (taken > 0)
+        return taken;
+    return APlayers.AddSourceTeam(ATeam);
 }
 
 // A player of the source as it spells him, with his id there.
@@ -78,7 +79,7 @@ Result<void> MapPlayer(TQovPlayer& APlayer, DbConnection& ATarget, RegisterImpor
     if (const Result<void> read = APlayers.ReadFailure(); !read)
         return read;
     if (id == 0) {
-        const Result<int> team = MapTeam(APlayer.Team(), ATarget);
+        const Result<int> team = MapTeam(APlayer.Team(), APlayers);
         if (!team)
             return Failure{team.error()};
         const Result<int> added =
@@ -119,6 +120,36 @@ void AddSourcePlayers(const TQovTeamData& AEntry, bool APairs, std::vector<TRegi
     }
 }
 
+// The teams of a side: its own and its players' (of a pairs entry its
+// pairs' and their players').
+void AddSourceTeams(const TQovPlayer& APlayer, std::vector<TSourceTeam>& ATeams)
+{
+    if (APlayer.PlayerId() > 0)
+        ATeams.push_back(SourceTeam(APlayer.Team()));
+}
+
+void AddSourceTeams(const TQovPairs& APair, std::vector<TSourceTeam>& ATeams)
+{
+    if (APair.Id() <= 0)
+        return;
+    ATeams.push_back(SourceTeam(APair.Team()));
+    for (int index : {0, 1})
+        AddSourceTeams(*APair.Player(index), ATeams);
+}
+
+void AddSourceTeams(const TQovTeamData& AEntry, bool APairs, std::vector<TSourceTeam>& ATeams)
+{
+    if (AEntry.Id() <= 0)
+        return;
+    ATeams.push_back(SourceTeam(AEntry.Team()));
+    for (int index = 0; index < AEntry.Players(); ++index) {
+        if (APairs)
+            AddSourceTeams(*AEntry.Pair(index), ATeams);
+        else
+            AddSourceTeams(*AEntry.Player(index), ATeams);
+    }
+}
+
 // The members of an entry loaded again from the target file take the
 // source ids they had (old id, new id in AMembers) by their new ids, in
 // whatever places the stored entry holds them.
@@ -148,7 +179,7 @@ Result<void> MapPair(TQovPairs& APair, DbConnection& ATarget, RegisterImport& AP
         return Failure{found.error()};
     int id = found.value();
     if (id == 0) {
-        const Result<int> team = MapTeam(APair.Team(), ATarget);
+        const Result<int> team = MapTeam(APair.Team(), APlayers);
         if (!team)
             return Failure{team.error()};
         APair.SetConnection(ATarget);
@@ -196,7 +227,7 @@ Result<void> MapEntry(TQovTeamData& AEntry, DbConnection& ATarget, RegisterImpor
             return mapped;
         members.emplace_back(member.OldId(), member.PlayerId());
     }
-    const Result<int> team = MapTeam(AEntry.Team(), ATarget);
+    const Result<int> team = MapTeam(AEntry.Team(), APlayers);
     if (!team)
         return Failure{team.error()};
     AEntry.SetConnection(ATarget);
@@ -253,7 +284,7 @@ TRecord& Made(std::unique_ptr<TRecord>& AValue)
 }
 
 // Runs AMap on both sides in one transaction of ATarget, after the players
-// of both have claimed their rows.
+// and teams of both have claimed their rows.
 template <class TSide, class TMap>
 Result<void> MapSides(TQovImportPlayers& AMatch, TSide& ALeft, TSide& ARight, DbConnection& ATarget,
                       RegisterImport& APlayers, TMap AMap)
@@ -264,6 +295,7 @@ Result<void> MapSides(TQovImportPlayers& AMatch, TSide& ALeft, TSide& ARight, Db
     if (!transaction.Active())
         return TransactionNotBegun(ATarget);
     APlayers.ClaimOwnRows(AMatch.SourcePlayers());
+    APlayers.ClaimSourceTeams(AMatch.SourceTeams());
     for (TSide* side : {&ALeft, &ARight})
         if (const Result<void> mapped = AMap(*side); !mapped)
             return mapped;
@@ -399,19 +431,30 @@ void TQovImportPlayers::KeepSides(bool AKeepLeft, bool AKeepRight)
     }
 }
 
-std::vector<TRegisterPlayer> TQovImportPlayers::SourcePlayers() const
+template <class TItem, class TAdd>
+std::vector<TItem> TQovImportPlayers::OfSides(TAdd AAdd) const
 {
-    std::vector<TRegisterPlayer> players;
+    std::vector<TItem> items;
     for (const auto& player : {&FPlayer1, &FPlayer2})
         if (*player)
-            AddSourcePlayers(**player, players);
+            AAdd(**player, items);
     for (const auto& pair : {&FPair1, &FPair2})
         if (*pair)
-            AddSourcePlayers(**pair, players);
+            AAdd(**pair, items);
     for (const auto& entry : {&FTeamdata1, &FTeamdata2})
         if (*entry)
-            AddSourcePlayers(**entry, FTeamsArePairs, players);
-    return players;
+            AAdd(**entry, FTeamsArePairs, items);
+    return items;
+}
+
+std::vector<TRegisterPlayer> TQovImportPlayers::SourcePlayers() const
+{
+    return OfSides<TRegisterPlayer>([](auto&&... AArgs) { AddSourcePlayers(std::forward<decltype(AArgs)>(AArgs)...); });
+}
+
+std::vector<TSourceTeam> TQovImportPlayers::SourceTeams() const
+{
+    return OfSides<TSourceTeam>([](auto&&... AArgs) { AddSourceTeams(std::forward<decltype(AArgs)>(AArgs)...); });
 }
 
 Result<void> MapSingles(TQovImportPlayers& AMatch, DbConnection& ATarget, RegisterImport& APlayers)

@@ -16,6 +16,7 @@ class TQovPairs;
 class TQovPlayer;
 class TQovTeamData;
 struct TRegisterPlayer;
+struct TSourceTeam;
 enum class TSaveTeamtype;
 
 // Two player (or team) ids, the left and the right one.
@@ -84,8 +85,19 @@ public:
     // there, left side first: those of the singles, pairs and entries filled
     // (RegisterImport::ClaimOwnRows).
     std::vector<TRegisterPlayer> SourcePlayers() const;
+    // Every team the sides name, as the source spells it and with its id
+    // there: the teams of the sides and of their players (of a pairs entry
+    // its pairs' and their players'), for their claims
+    // (RegisterImport::ClaimSourceTeams).
+    std::vector<TSourceTeam> SourceTeams() const;
 
 private:
+    // What AAdd(side, items) gives of each side filled, left first: of the
+    // singles, the pairs and the entries (with whether they are pairs
+    // entries).
+    template <class TItem, class TAdd>
+    std::vector<TItem> OfSides(TAdd AAdd) const;
+
     int FOldId = 0;
     int FNewId = 0;
     // A record is made when it is first asked for: a match needs only the
@@ -108,7 +120,8 @@ private:
 // under his name (his own spelling first, then any letter case, then the
 // name's key) keeps his id there, unless another player of the import has
 // taken that row (RegisterImport::TakeSourcePlayer); a
-// missing one is added (in his team, found by name or added). Either way the
+// missing one is added (in his team: the stored team his team of the source
+// takes, RegisterImport::TakeSourceTeam, or a new one). Either way the
 // record then holds the id of ATarget in PlayerId, the source id in OldId,
 // and ATarget as its connection. One transaction.
 Result<void> MapSingles(TQovImportPlayers& AMatch, DbConnection& ATarget, RegisterImport& APlayers);
@@ -116,14 +129,14 @@ Result<void> MapSingles(TQovImportPlayers& AMatch, DbConnection& ATarget, Regist
 // Maps the two pairs of a pairs match the same way: both players of a pair
 // as MapSingles maps a player, then the pair of the same two players in
 // ATarget (in either order) is taken as it is, or the pair is added with its
-// team (found by name or added), player type and display name. Each pair
+// team (taken or added as a player's), player type and display name. Each pair
 // then holds the id of ATarget in Id, the source id in OldId, and is loaded
 // from ATarget. One transaction.
 Result<void> MapPairs(TQovImportPlayers& AMatch, DbConnection& ATarget, RegisterImport& APlayers);
 
 // Maps the two team entries (Teamdata1 and Teamdata2) of a team or triples
 // match of the kind AType: every member as MapSingles maps a player, the
-// entry's team found by name or added, then a stored entry of the same
+// entry's team taken or added as a player's, then a stored entry of the same
 // members (a triple: in the same places; a team: of the same team and
 // display name too) is taken as it is, or the entry is added. Each entry then
 // holds the id of ATarget in Id, the source id in OldId, and is loaded from

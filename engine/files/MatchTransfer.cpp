@@ -54,26 +54,36 @@ constexpr int kMaxGametype = 11;
 constexpr int kMaxPlayertype = 9;
 
 // A side of the match: its id in the file that gives the match, and in the
-// receiving file its id and the team id its leg rows carry; the text of its
-// team that its leg rows keep (a player's team name, a pair's or entry's own
-// name) in either file.
+// receiving file its id and the team id its leg rows carry; the texts of its
+// team that its leg rows may keep, each as the giving file holds it and as
+// the receiving file does (TeamTexts).
 struct TSideIds {
     int OldId = 0;
     int NewId = 0;
     int TeamId = 0;
-    QString OldTeamText;
-    QString TeamText;
+    std::vector<std::pair<QString, QString>> TeamTexts;
 };
 
-// The text the leg rows of a side keep of its team: a player's team name,
-// the own name of a pair or entry (its team's name when it has none).
-QString SideTeamText(const TQovPlayer& APlayer)
+// The texts of a side's team that its leg rows may keep, in the order they
+// are looked for: a player's team name; a pair's or entry's team name (as a
+// rename of the team writes it), then its own name.
+std::vector<QString> SideTeamTexts(const TQovPlayer& APlayer)
 {
-    return APlayer.Team().TeamName();
+    return {APlayer.Team().TeamName()};
 }
-QString SideTeamText(const TTeam& AEntryTeam)
+std::vector<QString> SideTeamTexts(const TTeam& AEntryTeam)
 {
-    return AEntryTeam.Display().isEmpty() ? AEntryTeam.TeamName() : AEntryTeam.Display();
+    return {AEntryTeam.TeamName(), AEntryTeam.Display()};
+}
+
+// Each text of a side's team in the giving file, AOld, with the text of the
+// side's team in the receiving file, ANew.
+std::vector<std::pair<QString, QString>> TeamTextsOf(const std::vector<QString>& AOld, const std::vector<QString>& ANew)
+{
+    std::vector<std::pair<QString, QString>> texts;
+    for (std::size_t index = 0; index < AOld.size() && index < ANew.size(); ++index)
+        texts.emplace_back(AOld[index], ANew[index]);
+    return texts;
 }
 
 // The values of a table's rows, by the column's name or its place.
@@ -201,13 +211,14 @@ Result<TMappedSides> MapSinglesSides(int AMatchId, TAskedSide ALeft, TAskedSide 
     for (const auto& [player, id] : {std::pair{&map.Player1(), ALeft}, std::pair{&map.Player2(), ARight}})
         if (id && (*id <= 0 || player->PlayerId() != *id))
             return NotHeld(AMatchId, u"player"_s, *id);
-    const QString oldTexts[] = {SideTeamText(map.Player1()), SideTeamText(map.Player2())};
+    const std::vector<QString> oldTexts[] = {SideTeamTexts(map.Player1()), SideTeamTexts(map.Player2())};
     if (const Result<void> mapped = MapSingles(map, ATarget, APlayers); !mapped)
         return Failure{mapped.error()};
-    const auto side = [](const TQovPlayer& APlayer, const QString& AOldText) {
-        return TMappedSide{{APlayer.OldId(), APlayer.PlayerId(), APlayer.Team().Id(), AOldText, SideTeamText(APlayer)},
-                           {},
-                           {{APlayer.OldId(), APlayer.PlayerId()}}};
+    const auto side = [](const TQovPlayer& APlayer, const std::vector<QString>& AOldTexts) {
+        return TMappedSide{
+            {APlayer.OldId(), APlayer.PlayerId(), APlayer.Team().Id(), TeamTextsOf(AOldTexts, SideTeamTexts(APlayer))},
+            {},
+            {{APlayer.OldId(), APlayer.PlayerId()}}};
     };
     return TMappedSides{side(map.Player1(), oldTexts[0]), side(map.Player2(), oldTexts[1])};
 }
@@ -224,11 +235,12 @@ Result<TMappedSides> MapPairsSides(int AMatchId, TAskedSide ALeft, TAskedSide AR
             if (pair->Player(index)->PlayerId() <= 0)
                 return NotHeld(AMatchId, u"player of the pair"_s, *id);
     }
-    const QString oldTexts[] = {SideTeamText(map.Pair1().Team()), SideTeamText(map.Pair2().Team())};
+    const std::vector<QString> oldTexts[] = {SideTeamTexts(map.Pair1().Team()), SideTeamTexts(map.Pair2().Team())};
     if (const Result<void> mapped = MapPairs(map, ATarget, APlayers); !mapped)
         return Failure{mapped.error()};
-    const auto side = [](const TQovPairs& APair, const QString& AOldText) {
-        TMappedSide mapped{{APair.OldId(), APair.Id(), APair.Id(), AOldText, SideTeamText(APair.Team())}, {}, {}};
+    const auto side = [](const TQovPairs& APair, const std::vector<QString>& AOldTexts) {
+        TMappedSide mapped{
+            {APair.OldId(), APair.Id(), APair.Id(), TeamTextsOf(AOldTexts, SideTeamTexts(APair.Team()))}, {}, {}};
         for (int index : {0, 1})
             mapped.Players.emplace(APair.Player(index)->OldId(), APair.Player(index)->PlayerId());
         return mapped;
@@ -253,13 +265,15 @@ Result<TMappedSides> MapEntrySides(int AMatchId, TAskedSide ALeft, TAskedSide AR
                 return NotHeld(AMatchId, u"member of the entry"_s, *id);
         }
     }
-    const QString oldTexts[] = {SideTeamText(map.Teamdata1().Team()), SideTeamText(map.Teamdata2().Team())};
+    const std::vector<QString> oldTexts[] = {SideTeamTexts(map.Teamdata1().Team()),
+                                             SideTeamTexts(map.Teamdata2().Team())};
     if (const Result<void> mapped = MapTeams(map, ATarget, APlayers, AType); !mapped)
         return Failure{mapped.error()};
-    const auto side = [pairs](const TQovTeamData& AEntry, const QString& AOldText) {
-        TMappedSide mapped{{AEntry.OldId(), AEntry.Id(), AEntry.Id(), AOldText, SideTeamText(AEntry.Team())},
-                           MemberIds(AEntry, pairs),
-                           {}};
+    const auto side = [pairs](const TQovTeamData& AEntry, const std::vector<QString>& AOldTexts) {
+        TMappedSide mapped{
+            {AEntry.OldId(), AEntry.Id(), AEntry.Id(), TeamTextsOf(AOldTexts, SideTeamTexts(AEntry.Team()))},
+            MemberIds(AEntry, pairs),
+            {}};
         mapped.Players = pairs ? PairPlayerIds(AEntry) : mapped.Members;
         return mapped;
     };
@@ -292,9 +306,10 @@ Result<void> MapDecidingLeg(TExchangeStore& ALines, const TParticipants& ASides,
 // with empty cells is stored without them, and a row with visits counts
 // them again for its row count, whatever the source row held. The
 // names the rows were played under stay, cleaned as every stored name is,
-// but for the text of the side's team in ATeamTextColumn: a row that holds
-// the text of its side's team in the giving file holds the text of the
-// side's team here, so that its text follows the id it carries. With
+// but for the text of the side's team in ATeamTextColumn: a row that holds a
+// text of its side's team in the giving file (TSideIds::TeamTexts, the first
+// it holds) holds that text of the side's team here, so that its text
+// follows the id it carries. With
 // ABySides the rows name their side by its entry in FTeamId and the player
 // or pair of the side who threw in FPlayerId. A row of neither side, or of a
 // member its side does not hold, refuses the match.
@@ -327,9 +342,12 @@ Result<void> MapLegs(TExchangeStore& ALegs, int AOldMatch, int ANewMatch, const 
         for (const int column : nameColumns)
             if (const QVariant value = columns.Value(row, column); !value.isNull())
                 SetValue(ALegs, row, column, CleanedName(value.toString()));
-        if (!side->OldTeamText.isEmpty() && !side->TeamText.isEmpty()
-            && columns.Value(row, teamTextColumn).toString() == CleanedName(side->OldTeamText))
-            SetValue(ALegs, row, teamTextColumn, side->TeamText);
+        const QString teamText = columns.Value(row, teamTextColumn).toString();
+        const auto held = std::ranges::find_if(side->TeamTexts, [&teamText](const auto& ATexts) {
+            return !ATexts.first.isEmpty() && teamText == CleanedName(ATexts.first);
+        });
+        if (held != side->TeamTexts.end() && !held->second.isEmpty())
+            SetValue(ALegs, row, teamTextColumn, held->second);
         SetValue(ALegs, row, playerColumn, player);
         SetValue(ALegs, row, teamColumn, side->TeamId);
         QString text = columns.Value(row, textColumn).toString();
@@ -681,9 +699,11 @@ public:
         return {};
     }
     // Lets the players of the matches AMatchIds claim their stored rows
-    // (RegisterImport::ClaimOwnRows) all together: every match asked is
-    // claimed before the first is copied, so that no match takes a row that
-    // a player of another one holds exactly, in any order of the matches. The legs of all of them are read
+    // (RegisterImport::ClaimOwnRows) all together, and then the teams of
+    // all of them their stored teams (RegisterImport::ClaimSourceTeams):
+    // every match asked is claimed before the first is copied, so that no
+    // match takes a row that a player of another one holds exactly, in any
+    // order of the matches. The legs of all of them are read
     // at once, and the records of the sides loaded are kept for their
     // copies. The claims end at a match that cannot be read, which its copy
     // refuses.
@@ -695,8 +715,10 @@ public:
     const QString& Title() const { return FTitle; }
 
 private:
-    // The claim of one match, whose sides its legs tell in ALegs.
-    Result<void> ClaimMatch(int AMatchId, const TLegSides& ALegs);
+    // The claim of one match, whose sides its legs tell in ALegs; the teams
+    // its sides name are added to ATeams, to be claimed with those of the
+    // other matches.
+    Result<void> ClaimMatch(int AMatchId, const TLegSides& ALegs, std::vector<TSourceTeam>& ATeams);
     Result<TParticipants> Participants(const TQovImpmatchData& AKind, const TExchangeStore& ALegs, int AMatchId);
 
     DbConnection& FSource;
@@ -771,26 +793,28 @@ void MatchCopier::Claim(std::span<const int> AMatchIds)
         ReadMatchesLegSides(FSource, std::vector<int>(AMatchIds.begin(), AMatchIds.end()), kMaxMatchRows);
     if (!read)
         return;
+    std::vector<TSourceTeam> teams;
     for (const int match : AMatchIds) {
         // A match without legs names no sides: the rest is read when it is
         // copied.
         const auto legs = read.value().find(match);
         if (legs == read.value().end())
             continue;
-        if (!legs->second || !ClaimMatch(match, legs->second.value()))
+        if (!legs->second || !ClaimMatch(match, legs->second.value(), teams))
             break;
     }
     // The players of every match loaded claim together, over the whole
-    // import.
+    // import, and the teams of every match, each its own.
     std::vector<TRegisterPlayer> players;
     for (const auto& [match, loaded] : FLoadedSides) {
         std::vector<TRegisterPlayer> sides = loaded.Sides->SourcePlayers();
         players.insert(players.end(), std::make_move_iterator(sides.begin()), std::make_move_iterator(sides.end()));
     }
     FPlayers.ClaimOwnRows(players);
+    FPlayers.ClaimSourceTeams(teams);
 }
 
-Result<void> MatchCopier::ClaimMatch(int AMatchId, const TLegSides& ALegs)
+Result<void> MatchCopier::ClaimMatch(int AMatchId, const TLegSides& ALegs, std::vector<TSourceTeam>& ATeams)
 {
     TQovImpmatchData kind;
     kind.FillData(ALegs.MatchType, ALegs.Gametype);
@@ -806,6 +830,8 @@ Result<void> MatchCopier::ClaimMatch(int AMatchId, const TLegSides& ALegs)
     TLoadedSides loaded{sideKind, claimLeft, claimRight};
     if (const Result<void> filled = FillSides(*loaded.Sides, kind, claimLeft, claimRight, FSource); !filled)
         return filled;
+    for (TSourceTeam& team : loaded.Sides->SourceTeams())
+        ATeams.push_back(std::move(team));
     FLoadedSides.try_emplace(AMatchId, std::move(loaded));
     return {};
 }

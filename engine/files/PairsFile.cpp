@@ -159,9 +159,10 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
     // their rows over the whole file before any is written.
     struct ReadLine {
         int Kind = 0;
-        QStringList Fields;
         std::optional<TeamLine> Team;
         std::optional<std::size_t> Player;
+        // Why the line is refused; empty where it is not.
+        QString Refusal;
     };
     std::vector<ReadLine> lines(static_cast<std::size_t>(counts.Lines));
     std::vector<TRegisterPlayer> players;
@@ -169,10 +170,9 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
     for (int index = 0; index < counts.Lines; ++index) {
         const QString& text = loaded.value().at(index);
         ReadLine& line = lines[std::size_t(index)];
-        line.Fields = SplitExchangeLine(text);
-        for (QString& field : line.Fields)
+        QStringList fields = SplitExchangeLine(text);
+        for (QString& field : fields)
             field = ExchangeFieldFromText(field);
-        const QStringList& fields = line.Fields;
         line.Kind = text.isEmpty() || !text.at(0).isDigit() ? 0 : text.at(0).digitValue();
         if (line.Kind == 0) {
             // A team line without its short name, or with a text too long,
@@ -183,6 +183,9 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
             RegisterImport::CompleteTeam(teamName, teamShort);
             if (fields.size() < 5 || !RegisterImport::TeamFits(teamName, teamShort)
                 || fields.at(3).size() > RegisterTextLength(tables::Pairs, entriesCol::DisplayName))
+                continue;
+            line.Refusal = store.TeamRefusal(teamName, teamShort);
+            if (!line.Refusal.isEmpty())
                 continue;
             const Result<int> teamId = store.StoreTeam(teamName, teamShort);
             if (!teamId)
@@ -200,6 +203,9 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
                 continue;
             if (!RegisterImport::PlayerFits(player))
                 continue;
+            line.Refusal = store.TeamRefusal(player.TeamName, player.TeamShort);
+            if (!line.Refusal.isEmpty())
+                continue;
             const Result<int> teamId = store.StoreTeam(player.TeamName, player.TeamShort);
             if (!teamId)
                 return Failure{teamId.error()};
@@ -214,18 +220,23 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
     std::array<int, 2> pair{0, 0};
     for (int index = 0; index < counts.Lines; ++index) {
         const ReadLine& line = lines[std::size_t(index)];
+        const auto skip = [&] {
+            ++counts.Skipped;
+            if (!line.Refusal.isEmpty())
+                counts.Refused << RefusedLineText(index + 1, line.Refusal);
+        };
         if (line.Kind == 0) {
             team = line.Team.value_or(TeamLine{});
             pair = {0, 0};
             if (!line.Team)
-                ++counts.Skipped;
+                skip();
         } else if (line.Kind == 1 || line.Kind == 2) {
             const std::size_t place = line.Kind == 1 ? 0 : 1;
             if (line.Kind == 1)
                 pair[1] = 0;
             pair[place] = 0;
             if (!line.Player) {
-                ++counts.Skipped;
+                skip();
             } else {
                 const std::size_t player = *line.Player;
                 const Result<int> stored = store.StoreClaimedPlayer(players[player], playerTeams[player], keys[player]);
@@ -253,6 +264,7 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
     }
     if (!transaction.Commit())
         return WriteFailed(AConnection.LastError());
+    counts.RenamedTeams = store.RenamedTeams();
     return counts;
 }
 

@@ -115,6 +115,11 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
         read.push_back(player.has_value());
         if (!player)
             continue;
+        if (const QString refusal = store.TeamRefusal(player->TeamName, player->TeamShort); !refusal.isEmpty()) {
+            read.back() = false;
+            counts.Refused << RefusedLineText(index + 1, refusal);
+            continue;
+        }
         const Result<int> team = store.StoreTeam(player->TeamName, player->TeamShort);
         if (!team)
             return Failure{team.error()};
@@ -136,6 +141,7 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
     }
     if (!transaction.Commit())
         return WriteFailed(AConnection.LastError());
+    counts.RenamedTeams = store.RenamedTeams();
     return counts;
 }
 

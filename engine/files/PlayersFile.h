@@ -4,6 +4,7 @@
 #include "engine/files/ExchangeFile.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qov {
 
@@ -14,10 +15,14 @@ class DbConnection;
 
 // What an import did: lines stored, and lines skipped as malformed (a wrong
 // number of fields, a date that is no date, a text too long for its column,
-// no name).
+// no name) or refused for their team (RegisterImport::TeamRefusal), each of
+// these with its line and why in Refused; and the stored teams renamed to
+// the file's spelling.
 struct TImportCounts {
     int Imported = 0;
     int Failed = 0;
+    int RenamedTeams = 0;
+    QStringList Refused;
 };
 
 // Writes the players of APlayertype (every type when it is negative) whose
@@ -28,8 +33,9 @@ struct TImportCounts {
 Result<int> ExportPlayers(DbConnection& AConnection, const QString& AFilename, int APlayertype);
 
 // Reads a players file (a line without ";" separated by ","): each line's
-// team is found or added, its player found by name and updated or added. A
-// malformed line is skipped and counted; the rest is stored, all lines in
+// team is found or added (RegisterImport::StoreTeam), its player found by
+// name and updated or added. A malformed line, or one whose team is refused
+// (RegisterImport::TeamRefusal), is skipped and counted; the rest is stored, all lines in
 // one transaction. A file without lines gives no counts; a file that cannot
 // be read or is too large (ReadRegisterFile), a file whose first line is
 // not a players line, a file with a line that is no text

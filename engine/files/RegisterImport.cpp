@@ -15,6 +15,7 @@
 #include "storage/records/RegisterRows.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -129,6 +130,37 @@ const QString& NameOfRow(const Rows& ARows, int AId)
     static const QString none;
     const auto found = ARows.find(AId);
     return found == ARows.end() ? none : found->second.Name;
+}
+
+// A team's name and short name as every text enters the register
+// (StoredRegisterText).
+Result<void> StoredTeamTexts(QString& ATeamName, QString& ATeamShort)
+{
+    for (const auto& [text, column, what] : {std::tuple{&ATeamName, tcol::Name, u"team name"_s},
+                                             std::tuple{&ATeamShort, tcol::ShortName, u"team short name"_s}}) {
+        const Result<QString> stored = StoredRegisterText(*text, tables::Teams, column, what);
+        if (!stored)
+            return Failure{stored.error()};
+        *text = stored.value();
+    }
+    return {};
+}
+
+// The texts a stored team may hold of a team's name as a source spells it,
+// in the order they are looked for: as spelt, as its letters are composed
+// there (KeptSpelling) and as cleaned (CleanedName), each once (a text met
+// before is left empty), and last the cleaned name again, by which a team
+// alike is found; none for a name that is empty once cleaned.
+std::array<QString, 4> TextsOfTeam(const QString& AName)
+{
+    const QString cleaned = CleanedName(AName);
+    if (cleaned.isEmpty())
+        return {};
+    std::array<QString, 4> texts{AName, KeptSpelling(AName, cleaned), cleaned, cleaned};
+    for (const std::size_t level : {2, 1})
+        if (texts[level] == texts[level - 1] || texts[level] == texts[0])
+            texts[level].clear();
+    return texts;
 }
 
 }  // namespace
@@ -297,29 +329,94 @@ void RegisterImport::DropEntry(int APlayertype, int AEntry)
         FHighestEntry.erase(highest);
 }
 
+Result<int> RegisterImport::StoredTeamOf(const QString& AName)
+{
+    const int found = TeamIdOfName(AName);
+    if (found == 0 || NameOfRow(FTeams, found) == AName)
+        return found;
+    // A team alike is taken only where the name finds no other.
+    std::vector<int> alike{found};
+    while (const int other =
+               FTeamNames.FindFree(AName, [&alike](int AId) { return std::ranges::find(alike, AId) == alike.end(); }))
+        alike.push_back(other);
+    if (alike.size() == 1)
+        return found;
+    QStringList names;
+    for (const int id : alike)
+        names << u'"' + NameOfRow(FTeams, id) + u'"';
+    const QString last = names.takeLast();
+    return Failure{u"The team name \"%1\" is like the stored teams %2 and %3 but spelt as none of them, so it is not "
+                   "known which of them it names."_s.arg(AName, names.join(u", "_s), last)};
+}
+
+QString RegisterImport::TeamRefusal(QString ATeamName, QString ATeamShort)
+{
+    if (const Result<void> stored = StoredTeamTexts(ATeamName, ATeamShort); !stored)
+        return stored.error();
+    CompleteTeam(ATeamName, ATeamShort);
+    const Result<int> stored = StoredTeamOf(ATeamName);
+    return stored ? QString() : stored.error();
+}
+
+Result<std::optional<QString>> RegisterImport::FreeShortName(const QString& AShortName, int ATeamId)
+{
+    const auto held = [this, ATeamId](const QString& AShort) -> Result<bool> {
+        const Result<bool> read = RegisterTeamShortNameHeld(FConnection, AShort, ATeamId);
+        if (!read)
+            return WriteFailed(read.error());
+        return read.value();
+    };
+    const Result<bool> taken = held(AShortName);
+    if (!taken)
+        return Failure{taken.error()};
+    if (!taken.value())
+        return std::optional<QString>(AShortName);
+    if (ATeamId > 0)
+        return std::optional<QString>();
+    for (const auto& [kept, from, to] : {std::tuple{2, 2, 9}, std::tuple{1, 10, 99}}) {
+        for (int number = from; number <= to; ++number) {
+            const QString made = AShortName.left(kept) + QString::number(number);
+            const Result<bool> madeTaken = held(made);
+            if (!madeTaken)
+                return Failure{madeTaken.error()};
+            if (!madeTaken.value())
+                return std::optional<QString>(made);
+        }
+    }
+    return std::optional<QString>(QString());
+}
+
 Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
 {
-    for (const auto& [text, column, what] : {std::tuple{&ATeamName, tcol::Name, u"team name"_s},
-                                             std::tuple{&ATeamShort, tcol::ShortName, u"team short name"_s}}) {
-        const Result<QString> stored = StoredRegisterText(*text, tables::Teams, column, what);
-        if (!stored)
-            return Failure{stored.error()};
-        *text = stored.value();
-    }
+    if (const Result<void> stored = StoredTeamTexts(ATeamName, ATeamShort); !stored)
+        return Failure{stored.error()};
     CompleteTeam(ATeamName, ATeamShort);
-    const auto found = FTeams.find(TeamIdOfName(ATeamName));
+    const Result<int> storedId = StoredTeamOf(ATeamName);
     if (const Result<void> read = ReadFailure(); !read)
         return Failure{read.error()};
+    if (!storedId)
+        return storedId;
+    const auto found = FTeams.find(storedId.value());
     if (found == FTeams.end()) {
-        const Result<int> inserted = InsertRegisterTeam(FConnection, ATeamName, ATeamShort);
+        const Result<std::optional<QString>> shortName = FreeShortName(ATeamShort, 0);
+        if (!shortName)
+            return Failure{shortName.error()};
+        const Result<int> inserted = InsertRegisterTeam(FConnection, ATeamName, shortName.value().value_or(QString()));
         if (!inserted)
             return WriteFailed(inserted.error());
         const int id = inserted.value();
-        FTeams.emplace(id, StoredTeam{id, ATeamName, ATeamShort});
+        FTeams.emplace(id, StoredTeam{id, ATeamName, shortName.value().value_or(QString())});
         FTeamNames.Add(ATeamName, id);
+        FAddedTeams.insert(id);
         return id;
     }
     StoredTeam& team = found->second;
+    if (team.ShortName != ATeamShort) {
+        const Result<std::optional<QString>> shortName = FreeShortName(ATeamShort, team.Id);
+        if (!shortName)
+            return Failure{shortName.error()};
+        ATeamShort = shortName.value().value_or(team.ShortName);
+    }
     if (team.Name != ATeamName) {
         // Found in another spelling (of case alone too, or as an earlier
         // build stored it): the team's entries and saved legs take the new
@@ -329,6 +426,8 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
         renamed.SetTeamName(ATeamName);
         if (const Result<int> cascaded = renamed.UpdateTeam(team.Id); !cascaded)
             return WriteFailed(cascaded.error().isEmpty() ? FConnection.LastError() : cascaded.error());
+        if (!FAddedTeams.contains(team.Id))
+            FRenamedTeams.insert(team.Id);
     }
     if (team.Name != ATeamName || team.ShortName != ATeamShort) {
         if (const Result<void> updated = UpdateRegisterTeam(FConnection, team.Id, ATeamName, ATeamShort); !updated)
@@ -338,6 +437,68 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
         team.ShortName = ATeamShort;
     }
     return team.Id;
+}
+
+int RegisterImport::UntakenTeam(const QString& AText, bool AAlike)
+{
+    ReadTeamsOf(AText);
+    return FTeamNames.FindFree(
+        AText, [&](int AId) { return !FSourceOfTeam.contains(AId) && (AAlike || NameOfRow(FTeams, AId) == AText); });
+}
+
+void RegisterImport::TakeTeam(int ARow, int ASourceId)
+{
+    FSourceOfTeam.try_emplace(ARow, ASourceId);
+    FTeamOfSource.try_emplace(ASourceId, ARow);
+}
+
+void RegisterImport::ClaimSourceTeams(const std::vector<TSourceTeam>& ATeams)
+{
+    std::vector<std::pair<int, std::array<QString, 4>>> teams;
+    for (const TSourceTeam& team : ATeams)
+        if (std::ranges::find(teams, team.SourceId, &std::pair<int, std::array<QString, 4>>::first) == teams.end())
+            teams.emplace_back(team.SourceId, TextsOfTeam(team.Name));
+    // Each text in a pass of its own over all the teams, a team alike last.
+    for (std::size_t level = 0; level < 4; ++level)
+        for (const auto& [source, texts] : teams)
+            if (!texts[level].isEmpty() && !FTeamOfSource.contains(source))
+                if (const int row = UntakenTeam(texts[level], level == 3))
+                    TakeTeam(row, source);
+}
+
+int RegisterImport::TakeSourceTeam(const TSourceTeam& ATeam)
+{
+    if (const auto own = FTeamOfSource.find(ATeam.SourceId); own != FTeamOfSource.end())
+        return own->second;
+    const std::array<QString, 4> texts = TextsOfTeam(ATeam.Name);
+    for (std::size_t level = 0; level < 4; ++level)
+        if (const int row = texts[level].isEmpty() ? 0 : UntakenTeam(texts[level], level == 3)) {
+            TakeTeam(row, ATeam.SourceId);
+            return row;
+        }
+    return 0;
+}
+
+Result<int> RegisterImport::AddSourceTeam(const TTeam& ASource)
+{
+    QString name = ASource.TeamName();
+    QString given = ASource.TeamShort();
+    if (const Result<void> stored = StoredTeamTexts(name, given); !stored)
+        return Failure{stored.error()};
+    const Result<std::optional<QString>> shortName = FreeShortName(given, 0);
+    if (!shortName)
+        return Failure{shortName.error()};
+    const QString free = shortName.value().value_or(QString());
+    const Result<int> inserted =
+        InsertRegisterTeam(FConnection, name, free, ASource.County(), ASource.Division(), ASource.FlagId());
+    if (!inserted)
+        return WriteFailed(inserted.error());
+    const int id = inserted.value();
+    FTeams.emplace(id, StoredTeam{id, name, free});
+    FTeamNames.Add(name, id);
+    FAddedTeams.insert(id);
+    TakeTeam(id, ASource.Id());
+    return id;
 }
 
 int RegisterImport::PlayerIdOfName(const QString& AFullName)

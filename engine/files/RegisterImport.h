@@ -20,6 +20,7 @@
 namespace qov {
 
 class DbConnection;
+class TTeam;
 
 // A player as a players or pairs file describes him. Suf, Player and
 // DateOfBirth are set only when the line carries them (DateOfBirth invalid:
@@ -38,6 +39,13 @@ struct TRegisterPlayer {
     // His own id in a source that holds him as a row of its own (a database
     // or draw file); 0 for a source that names him by his name alone.
     int SourceId = 0;
+};
+
+// A team of a source that holds teams as rows of their own (a database
+// file): its id there and its name as the source spells it.
+struct TSourceTeam {
+    int SourceId = 0;
+    QString Name;
 };
 
 // Where one run stands in the operator's answers about stored names. The run
@@ -89,10 +97,39 @@ public:
     static bool TeamFits(const QString& ATeamName, const QString& ATeamShort);
     static bool PlayerFits(const TRegisterPlayer& APlayer);
 
-    // The id of the team, found or added (CompleteTeam is applied). A team
-    // found in another spelling takes the name, and so do its entries and
-    // saved legs, by its id (TTeam::UpdateTeam).
+    // The id of the team, found or added (CompleteTeam is applied): the
+    // stored team spelt so, else the one stored team alike (NameIndex). A
+    // team found in another spelling takes the name, and so do its entries
+    // and saved legs, by its id (TTeam::UpdateTeam). A team takes the short
+    // name only where no other team holds it (RegisterTeamShortNameHeld): a
+    // stored team keeps its own, a new one gets a free one (FreeShortName).
+    // A name spelt as no stored team that is like two or more is refused
+    // (TeamRefusal), and nothing is written.
     Result<int> StoreTeam(QString ATeamName, QString ATeamShort);
+    // Why StoreTeam refuses the team: a name (as CompleteTeam completes it)
+    // spelt as no stored team and like two or more of them ("HARBOUR DC"
+    // with "Harbour Dc" and "harbour dc" stored), naming them; or the name
+    // does not fit the register. Empty for a team StoreTeam takes.
+    QString TeamRefusal(QString ATeamName, QString ATeamShort);
+    // How many teams stored before the import StoreTeam renamed to the
+    // import's spelling (of letter case or of how its letters are written).
+    int RenamedTeams() const { return int(FRenamedTeams.size()); }
+
+    // The teams of one source each take a stored team of their own, each
+    // stored team once a source: in passes over all of them, the team that
+    // holds the name as the source spells it, then as the register keeps it
+    // (SpelledName, CleanedName), then a team alike (NameIndex), so that the
+    // teams are the same in any order. A team is its row in the source.
+    void ClaimSourceTeams(const std::vector<TSourceTeam>& ATeams);
+    // The stored team that a team of the source takes, without a write: the
+    // one it claimed, else one found as the claims find them that no other
+    // team of the source has taken; 0 when none is: it is to be added
+    // (AddSourceTeam).
+    int TakeSourceTeam(const TSourceTeam& ATeam);
+    // Adds the team ASource of the source (its name and short name cleaned,
+    // its kind, division and flag) as a new row, which is its own; a short
+    // name another team holds is made free (FreeShortName). Its id.
+    Result<int> AddSourceTeam(const TTeam& ASource);
     // Whether a player of that full name is stored (or added by this import).
     bool IsStored(const TRegisterPlayer& APlayer);
     // The id of the player, found and updated or added, with his team.
@@ -195,6 +232,20 @@ private:
     void ReadPlayersOf(const QString& AText);
     void ReadPlayersOf(std::span<const QString> ATexts);
     void ReadTeamsOf(const QString& AText);
+    // The stored team of a cleaned team name for StoreTeam: the one spelt so,
+    // else the one alike; 0 none; refused naming them when it finds two or
+    // more alike and none spelt so.
+    Result<int> StoredTeamOf(const QString& AName);
+    // AShortName where no team but ATeamId (0: a new team) holds it, else for
+    // a new team the first free one of its first two characters and a digit
+    // from 2, then its first character and a number from 10 (empty when
+    // every one is held); nothing for a stored team, which keeps its own.
+    Result<std::optional<QString>> FreeShortName(const QString& AShortName, int ATeamId);
+    // The stored team that AText finds that no team of the source has taken:
+    // one that holds AText exactly, or with AAlike one alike (NameIndex); 0
+    // none.
+    int UntakenTeam(const QString& AText, bool AAlike);
+    void TakeTeam(int ARow, int ASourceId);
     // APlayer's full name as the source spells it, as SpelledPlayerName keeps it
     // and as cleaned, each once: the texts a stored row may hold of it; the
     // first two of them alone, his exact spelling; and the name as
@@ -234,6 +285,13 @@ private:
     RegisterPlayerRows FPlayerRows;
     // By their ids, found by name through the indexes.
     std::unordered_map<int, StoredTeam> FTeams;
+    // The teams this import added, and those stored before it that it renamed.
+    std::unordered_set<int> FAddedTeams;
+    std::unordered_set<int> FRenamedTeams;
+    // The stored team each team of a source took, by its id there, and the
+    // team of the source that took each stored team.
+    std::unordered_map<int, int> FTeamOfSource;
+    std::unordered_map<int, int> FSourceOfTeam;
     std::unordered_map<int, StoredPlayer> FPlayers;
     NameIndex FTeamNames;
     NameIndex FPlayerNames;

@@ -79,7 +79,8 @@ Result<TSourcePlayers> ReadPlayers(const QString& AFilename, TQovSortOrder AOrde
 // with ACountUpdated also when he is updated. Every player's team is stored
 // first, then the players claim their rows over the whole source
 // (RegisterImport::ClaimPlayers).
-Result<int> StorePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection, bool ACountUpdated)
+Result<TStoredPlayers> StorePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection,
+                                    bool ACountUpdated)
 {
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
@@ -111,7 +112,7 @@ Result<int> StorePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnect
     }
     if (!transaction.Commit())
         return WriteFailed(AConnection.LastError());
-    return counted;
+    return TStoredPlayers{counted, store.RenamedTeams()};
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ Result<TSourcePlayers> ReadSourcePlayers(const QString& AFilename, TQovSortOrder
     return ReadPlayers(AFilename, AOrder);
 }
 
-Result<int> ImportSourcePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)
+Result<TStoredPlayers> ImportSourcePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)
 {
     return StorePlayers(APlayers, AConnection, false);
 }
@@ -213,9 +214,11 @@ Result<TBdoXmlPlayers> LoadBdoXmlPlayers(const QString& AFilename)
     return ReadBdoXmlPlayers(bytes.value());
 }
 
-QString BdoXmlImportReport(int AImported, const TBdoXmlPlayers& ARead)
+QString BdoXmlImportReport(const TStoredPlayers& AImported, const TBdoXmlPlayers& ARead)
 {
-    QString report = u"XML import done !\r\nPlayers imported/updated: %1"_s.arg(AImported);
+    QString report = u"XML import done !\r\nPlayers imported/updated: %1"_s.arg(AImported.Count);
+    if (const QString renamed = RenamedTeamsText(AImported.RenamedTeams); !renamed.isEmpty())
+        report += u"\r\n"_s + renamed;
     if (ARead.SkippedCount == 0)
         return report;
     report += u"\r\nPlayers left out: %1\r\n"_s.arg(ARead.SkippedCount) + ARead.Skipped.join(u"\r\n"_s);
@@ -224,7 +227,7 @@ QString BdoXmlImportReport(int AImported, const TBdoXmlPlayers& ARead)
     return report;
 }
 
-Result<int> ImportBdoXmlPlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)
+Result<TStoredPlayers> ImportBdoXmlPlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)
 {
     return StorePlayers(APlayers, AConnection, true);
 }

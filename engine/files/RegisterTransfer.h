@@ -39,11 +39,19 @@ struct TSourcePlayers {
 };
 Result<TSourcePlayers> ReadSourcePlayers(const QString& AFilename, TQovSortOrder AOrder);
 
-// Stores the players: a team by name or added, a player by full name
+// What a store of players did: the players it counts, and the stored teams
+// it renamed to the spelling of its source (RegisterImport::RenamedTeams).
+struct TStoredPlayers {
+    int Count = 0;
+    int RenamedTeams = 0;
+};
+
+// Stores the players: a team by name or added (RegisterImport::StoreTeam; a
+// team it refuses refuses the import), a player by full name
 // updated or added, all in one transaction (a failure stores nothing). Two
 // players of the source stay two players, whatever their names
-// (RegisterImport::ClaimOwnRows). Gives the number of players added.
-Result<int> ImportSourcePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection);
+// (RegisterImport::ClaimOwnRows). Counts the players added.
+Result<TStoredPlayers> ImportSourcePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection);
 
 // What a BDO Super League player file gives: its players, the number of
 // player elements left out and the reasons of the first MaxListedBdoSkips.
@@ -71,12 +79,13 @@ Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes);
 Result<TBdoXmlPlayers> LoadBdoXmlPlayers(const QString& AFilename);
 
 // The message after an import of the players ARead: the number of players
-// imported or updated, then how many were left out and the reasons listed.
-QString BdoXmlImportReport(int AImported, const TBdoXmlPlayers& ARead);
+// imported or updated, the teams renamed (RenamedTeamsText), then how many
+// were left out and the reasons listed.
+QString BdoXmlImportReport(const TStoredPlayers& AImported, const TBdoXmlPlayers& ARead);
 
-// Stores them as ImportSourcePlayers does; gives the number of players
-// imported or updated.
-Result<int> ImportBdoXmlPlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection);
+// Stores them as ImportSourcePlayers does; counts the players imported or
+// updated.
+Result<TStoredPlayers> ImportBdoXmlPlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection);
 
 struct TScoreXmlBody;
 

@@ -1,7 +1,9 @@
 #include "engine/players/RegisterSaving.h"
 
 #include "platform/DbTransaction.h"
+#include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/TableNames.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
@@ -35,6 +37,13 @@ int EntryNumberOf(const QString& AText)
 Result<int> SaveEditedTeam(TTeam& ATeam, bool ARenamed, DbConnection& AConnection)
 {
     ATeam.SetConnection(AConnection);
+    // The rename writes the name as the team's row keeps it, so that the
+    // row, its entries and its saved legs hold one text.
+    const Result<QString> name =
+        StoredRegisterText(ATeam.TeamName(), tables::Teams, columns::teams::Name, QStringLiteral("team name"));
+    if (!name)
+        return Failure{name.error()};
+    ATeam.SetTeamName(name.value());
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);

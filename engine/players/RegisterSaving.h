@@ -94,7 +94,10 @@ Result<int> StoreTeamEntry(const TTeamEntry& AEntry, bool AOverwriteConfirmed, D
 // Stores ATeam as the team dialog edited it, in one transaction: a stored
 // team whose name changed (ARenamed) is renamed wherever its old name is
 // kept (saved legs, entries, pairs), and its row is saved and read back into
-// ATeam. A failure leaves every place with the old name. Gives the team's id.
+// ATeam. The name is cleaned as the register keeps names (CleanedName)
+// before anything is written, so that the row and every place renamed hold
+// one text. A failure leaves every place with the old name. Gives the
+// team's id.
 Result<int> SaveEditedTeam(TTeam& ATeam, bool ARenamed, DbConnection& AConnection);
 
 // A player typed by his full name in the quick add-players window: AName

@@ -5,6 +5,7 @@
 #include "platform/DbRowWriter.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/RowReads.h"
+#include "storage/db/SqlConditions.h"
 
 #include <QStringList>
 
@@ -107,12 +108,26 @@ Result<QString> ReadPlayerName(DbConnection& AConnection, int APlayerId)
     return name.value().toString();
 }
 
-Result<int> InsertRegisterTeam(DbConnection& AConnection, const QString& AName, const QString& AShortName)
+Result<int> InsertRegisterTeam(DbConnection& AConnection, const QString& AName, const QString& AShortName, int ACounty,
+                               int ADivision, int AFlagId)
 {
-    if (!AConnection.Execute(QStringLiteral("INSERT INTO Teams (Name,ShortName,County,iDiv,Flagid) VALUES (?,?,0,0,0)"),
-                             {AName, AShortName}))
+    if (!AConnection.Execute(QStringLiteral("INSERT INTO Teams (Name,ShortName,County,iDiv,Flagid) VALUES (?,?,?,?,?)"),
+                             {AName, AShortName, ACounty, ADivision, AFlagId}))
         return Failure{AConnection.LastError()};
     return static_cast<int>(AConnection.LastInsertId());
+}
+
+Result<bool> RegisterTeamShortNameHeld(DbConnection& AConnection, const QString& AShortName, int AOtherThan)
+{
+    if (AShortName.isEmpty())
+        return false;
+    const Result<QVariant> held = ReadScalar(
+        AConnection,
+        QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Id<>:Id AND %1").arg(NameIs(u"ShortName", u"ShortName")),
+        DbParams().bind(QStringLiteral("Id"), AOtherThan).bind(QStringLiteral("ShortName"), AShortName));
+    if (!held)
+        return Failure{held.error()};
+    return held.value().toInt() > 0;
 }
 
 Result<void> UpdateRegisterTeam(DbConnection& AConnection, int AId, const QString& AName, const QString& AShortName)

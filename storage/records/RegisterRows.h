@@ -56,8 +56,12 @@ Result<std::vector<std::pair<int, int>>> ReadPairMembers(DbConnection& AConnecti
 // The Name of a player; empty for an id without a row.
 Result<QString> ReadPlayerName(DbConnection& AConnection, int APlayerId);
 
-// Appends a team (no county, division or flag); its id.
-Result<int> InsertRegisterTeam(DbConnection& AConnection, const QString& AName, const QString& AShortName);
+// Appends a team of the kind ACounty, division and flag given; its id.
+Result<int> InsertRegisterTeam(DbConnection& AConnection, const QString& AName, const QString& AShortName,
+                               int ACounty = 0, int ADivision = 0, int AFlagId = 0);
+// Whether a team other than AOtherThan holds the short name (the same by its
+// key, NameKey); an empty short name is held by none.
+Result<bool> RegisterTeamShortNameHeld(DbConnection& AConnection, const QString& AShortName, int AOtherThan);
 // The names of a team.
 Result<void> UpdateRegisterTeam(DbConnection& AConnection, int AId, const QString& AName, const QString& AShortName);
 

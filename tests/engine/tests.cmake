@@ -8,6 +8,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     files/MatchImportPlayersTest.cpp
     files/MatchTransferTest.cpp
     files/SameNameTest.cpp
+    files/SourceClaimsTest.cpp
     files/EarlierBuildNamesTest.cpp
     files/NameSpellingTest.cpp
     files/XlsxBookTest.cpp

@@ -30,9 +30,14 @@ int ImportPlayersFromCSV(DbConnection& AConnection, const TQovProgress& AProgres
         ShowRecordError(counts.error(), AHandle);
         return 0;
     }
-    if (counts.value().Imported + counts.value().Failed > 0)
-        ShowInfoMsg(QStringLiteral("%1 players imported, %2 failed").arg(counts.value().Imported).arg(counts.value().Failed));
-    return counts.value().Imported;
+    const TImportCounts& done = counts.value();
+    if (done.Imported + done.Failed > 0) {
+        QStringList lines{QStringLiteral("%1 players imported, %2 failed").arg(done.Imported).arg(done.Failed)};
+        if (const QString renamed = RenamedTeamsText(done.RenamedTeams); !renamed.isEmpty())
+            lines << renamed;
+        ShowInfoMsg((lines + done.Refused).join(QStringLiteral("\r\n")));
+    }
+    return done.Imported;
 }
 
 QString PairsExportFileName(const QString& APlayertypeText, const QDate& ADate)

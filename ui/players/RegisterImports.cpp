@@ -290,7 +290,7 @@ int TfrmRegPl::cmdSaveDClick()
         ShowErrorMsg(u"No players selected!"_s);
         return 0;
     }
-    const Result<int> imported = [&] {
+    const Result<TStoredPlayers> imported = [&] {
         WaitCursor wait;
         return ImportSourcePlayers(chosen, *SharedConnection());
     }();
@@ -300,7 +300,8 @@ int TfrmRegPl::cmdSaveDClick()
     }
     for (const int row : rows)
         strImp->item(row - 1, icCheck)->setCheckState(Qt::Unchecked);
-    if (imported.value() > 0) {
+    const TStoredPlayers& done = imported.value();
+    if (done.Count > 0 || done.RenamedTeams > 0) {
         ClearEntry();
         RelistTeams(0);
         RefillPlayers(FFilter);
@@ -308,9 +309,12 @@ int TfrmRegPl::cmdSaveDClick()
         if (FOpener)
             SendMessage(FOpener, msg::registerwindow::RefillPlayers, 0, 0);
         cmdCheck->setProperty("Tag", 0);
-        ShowInfo(QString::number(imported.value()) + u" players imported"_s);
+        QString text = QString::number(done.Count) + u" players imported"_s;
+        if (const QString renamed = RenamedTeamsText(done.RenamedTeams); !renamed.isEmpty())
+            text += u"\r\n"_s + renamed;
+        ShowInfo(text);
     }
-    return imported.value();
+    return done.Count;
 }
 
 void TfrmRegPl::mnuImpCsvClick()
@@ -360,9 +364,18 @@ void TfrmRegPl::mnuImpPairsClick()
         RelistTeams(0);
         SetupEntryType(0);
     }
-    // A line that cannot be read leaves its pair out: the operator is told.
-    if (imported.value().Skipped > 0)
-        ShowErrorMsg(u"%1 pairs imported, %2 lines failed"_s.arg(imported.value().Added).arg(imported.value().Skipped));
+    // A line that cannot be read leaves its pair out, and a team is renamed
+    // to the file's spelling: the operator is told.
+    const TPairsImportCounts& done = imported.value();
+    QStringList lines;
+    if (done.Skipped > 0)
+        lines << u"%1 pairs imported, %2 lines failed"_s.arg(done.Added).arg(done.Skipped) << done.Refused;
+    if (const QString renamed = RenamedTeamsText(done.RenamedTeams); !renamed.isEmpty())
+        lines << renamed;
+    if (done.Skipped > 0)
+        ShowErrorMsg(lines.join(u"\r\n"_s));
+    else if (!lines.isEmpty())
+        ShowInfoMsg(lines.join(u"\r\n"_s));
 }
 
 void TfrmRegPl::mnuExpPairsClick()
@@ -390,7 +403,7 @@ void TfrmRegPl::mnuImpXMLClick()
     if (!dialog.Open())
         return;
     TBdoXmlPlayers read;
-    const Result<int> imported = [&]() -> Result<int> {
+    const Result<TStoredPlayers> imported = [&]() -> Result<TStoredPlayers> {
         WaitCursor wait;
         Result<TBdoXmlPlayers> loaded = LoadBdoXmlPlayers(dialog.Filename());
         if (!loaded)

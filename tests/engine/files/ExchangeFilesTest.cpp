@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -253,7 +255,7 @@ TEST_F(ExchangeFilesTest, PlayerLinesOfTheClassicForms)
         QStringLiteral("1;Mary;O'Neill;East-Kent"),         // apostrophe; short name made from the team
         QStringLiteral("0;John;Smith;;"),                   // no team
         QStringLiteral("0;Al;Li;Yo"),                       // a name of under four characters
-        QStringLiteral("2;Sean;D'Arcy;Cork;COR;O'B;IE'7"),  // apostrophes in the suffix and league id too
+        QStringLiteral("2;Sean;D'Arcy;Cork;CRK;O'B;IE'7"),  // apostrophes in the suffix and league id too
     };
     const Result<TImportCounts> counts = ImportPlayers(Db(), WriteLines(lines));
     ASSERT_TRUE(counts);
@@ -263,7 +265,7 @@ TEST_F(ExchangeFilesTest, PlayerLinesOfTheClassicForms)
                                         QStringLiteral("Anna Smith|Anna|Smith|0||||Kent|KEN"),
                                         QStringLiteral("John Smith|John|Smith|0||||NO TEAM|"),
                                         QStringLiteral("Mary O'Neill|Mary|O'Neill|1||||East-Kent|EAS"),
-                                        QStringLiteral("Sean D'Arcy|Sean|D'Arcy|2|O'B|IE'7||Cork|COR"),
+                                        QStringLiteral("Sean D'Arcy|Sean|D'Arcy|2|O'B|IE'7||Cork|CRK"),
                                     }));
 }
 
@@ -722,3 +724,55 @@ TEST_F(ExchangeFilesTest, SpeedRegistrationLinesFindOrAddTheirTeam)
 }
 
 }  // namespace
+
+// A team of a file spelt as none of two stored teams alike ("HARBOUR DC"
+// with "Harbour Dc" and "harbour dc") refuses its line, which the message
+// names with both teams, and the other lines go on; a team keeps a short
+// name another team holds for none (a stored team keeps its own, a new one
+// gets one made free); a stored team renamed to the file's spelling is
+// counted. The same in either order of the lines.
+TEST_F(ExchangeFilesTest, ATeamOfTheFileThatCouldBeEitherOfTwoStoredTeamsRefusesItsLine)
+{
+    const QString refusal =
+        u"was not imported: The team name \"HARBOUR DC\" is like the stored teams \"Harbour Dc\" and \"harbour dc\" but "
+        "spelt as none of them, so it is not known which of them it names."_s;
+    const QStringList players{u"0;Al;One;HARBOUR DC;HDC"_s, u"0;Bo;Two;Harbour Dc;HDC"_s, u"0;Cy;Three;Cornish;COR"_s,
+                              u"0;Di;Four;DELTA;DEL"_s};
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "lines reversed" : "lines in order");
+        Exec(u"DELETE FROM Players"_s);
+        Exec(u"DELETE FROM Teams WHERE Name IN ('Harbour Dc','Cornish','Delta')"_s);
+        AddTeam(u"Harbour Dc"_s, u"HD"_s);
+        AddTeam(u"harbour dc"_s, u"HDC"_s);
+        AddTeam(u"Delta"_s, u"DEL"_s);
+        QStringList lines = players;
+        if (reversed)
+            std::reverse(lines.begin(), lines.end());
+        const Result<TImportCounts> counts = ImportPlayers(Db(), WriteLines(lines));
+        ASSERT_TRUE(counts) << counts.error().toStdString();
+        EXPECT_EQ(counts.value().Imported, 3);
+        EXPECT_EQ(counts.value().Failed, 1);
+        EXPECT_EQ(counts.value().Refused, QStringList{u"Line %1 "_s.arg(reversed ? 4 : 1) + refusal});
+        EXPECT_EQ(counts.value().RenamedTeams, 1);
+        EXPECT_EQ(PlayerRegister(Db()),
+                  (QStringList{u"Bo Two|Bo|Two|0||||Harbour Dc|HD"_s, u"Cy Three|Cy|Three|0||||Cornish|CO2"_s,
+                               u"Di Four|Di|Four|0||||DELTA|DEL"_s}));
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name='harbour dc' COLLATE BINARY AND ShortName='HDC'"_s),
+                  1);
+    }
+
+    // The pairs file: a team line and a player line of that team are
+    // refused, and the pair after them is added.
+    Exec(u"DELETE FROM Teams WHERE Name='DELTA'"_s);
+    AddTeam(u"Delta"_s, u"DEL"_s);
+    const Result<TPairsImportCounts> pairs = ImportPairs(
+        Db(), WriteLines({u"0;0;HARBOUR DC;Harbour A;HDC;"_s, u"1;0;Al;One;Kent;KEN;"_s, u"2;0;Bo;Two;Kent;KEN;"_s,
+                          u"0;0;delta;Delta A;DEL;"_s, u"1;0;Ed;Five;HARBOUR DC;HDC;"_s, u"1;0;Ed;Five;Kent;KEN;"_s,
+                          u"2;0;Fi;Six;Kent;KEN;"_s}));
+    ASSERT_TRUE(pairs) << pairs.error().toStdString();
+    EXPECT_EQ(pairs.value().Added, 1);
+    EXPECT_EQ(pairs.value().Skipped, 2);
+    EXPECT_EQ(pairs.value().Refused, (QStringList{u"Line 1 "_s + refusal, u"Line 5 "_s + refusal}));
+    EXPECT_EQ(pairs.value().RenamedTeams, 1);
+    EXPECT_EQ(PairRegister(Db()), QStringList{u"Ed Five|Fi Six|0|Delta A|delta|DEL"_s});
+}

@@ -251,6 +251,33 @@ protected:
         Exec(u"UPDATE Matchlog SET LegSetL=?,LegSetR=? WHERE Id=?"_s, {homeWon, awayWon, Match});
     }
 
+    // The Reds (triple 5 of Red P1 to P3, 11 to 13) against the Blues
+    // (triple 6 of Blue P1 to P3, 21 to 23), one leg that Red P3 checks out.
+    void PlayTriples()
+    {
+        for (int i = 1; i <= 3; ++i) {
+            AddPlayer(10 + i, u"Red P%1"_s.arg(i));
+            AddPlayer(20 + i, u"Blue P%1"_s.arg(i));
+        }
+        Exec(u"INSERT INTO Triples (Id,Player1,Player2,Player3,DisplayName) VALUES (5,11,12,13,'Reds'),"
+             "(6,21,22,23,'Blues')"_s);
+        Format(TMatchType::mtTriples, 1);
+        Left.SetPlayerId(5);
+        Left.SetPlayerName(u"Reds"_s);
+        Right.SetPlayerId(6);
+        Right.SetPlayerName(u"Blues"_s);
+        TSideMembers members;
+        members.LeftTriple = {11, 12, 13};
+        members.RightTriple = {21, 22, 23};
+        Recorder->SetMembers(members);
+        ASSERT_TRUE(Recorder->StartMatch());
+        for (int visit = 0; visit < 2; ++visit) {
+            Throw(180, 11 + visit);
+            Throw(60, 21 + visit);
+        }
+        Checkout(141, 3);
+    }
+
     // A receiving file holding the two players of ALike (by an earlier
     // build, or with AThisBuild by this one) and Bo Two, with a draw box and
     // a pair of the second and Bo.
@@ -559,27 +586,7 @@ TEST_F(MatchTransferTest, ATeamMatchBringsItsEntriesAndTheDecidingLeg)
 // of each triple.
 TEST_F(MatchTransferTest, ATriplesMatchBringsItsTriples)
 {
-    for (int i = 1; i <= 3; ++i) {
-        AddPlayer(10 + i, u"Red P%1"_s.arg(i));
-        AddPlayer(20 + i, u"Blue P%1"_s.arg(i));
-    }
-    Exec(u"INSERT INTO Triples (Id,Player1,Player2,Player3,DisplayName) VALUES (5,11,12,13,'Reds'),"
-         "(6,21,22,23,'Blues')"_s);
-    Format(TMatchType::mtTriples, 1);
-    Left.SetPlayerId(5);
-    Left.SetPlayerName(u"Reds"_s);
-    Right.SetPlayerId(6);
-    Right.SetPlayerName(u"Blues"_s);
-    TSideMembers members;
-    members.LeftTriple = {11, 12, 13};
-    members.RightTriple = {21, 22, 23};
-    Recorder->SetMembers(members);
-    ASSERT_TRUE(Recorder->StartMatch());
-    for (int visit = 0; visit < 2; ++visit) {
-        Throw(180, 11 + visit);
-        Throw(60, 21 + visit);
-    }
-    Checkout(141, 3);
+    PlayTriples();
     const QString triples = u"DisplayName FROM Triples"_s;
     const QStringList original = MatchDump(Db(), Match, triples);
     ASSERT_EQ(Number(u"SELECT COUNT(*) FROM DartsOut WHERE MatchId=?"_s, {Match}), 1);
@@ -748,7 +755,8 @@ TEST_F(MatchTransferTest, AListOfMatchesLandsMatchByMatchUpToOneThatIsRefused)
 // is written, naming the table and the row at fault: a leg of too many
 // visits or too long a text, leg numbers out of range, a date that is no
 // date, bytes as the legs' text, a side's name or team that is no text (not
-// UTF-8, or with a zero character), too many statistics rows, a title too
+// UTF-8, or with a zero character), a player of blank names, too many
+// statistics rows, a title too
 // long for its column, a second row of a side in a leg, a leg without
 // visits, points left or darts, and a match row without its date, kind or
 // result.
@@ -782,6 +790,9 @@ TEST_F(MatchTransferTest, AMatchBeyondWhatAStoredMatchHoldsIsRefusedNamingTheRow
         {"a player's name that is not UTF-8",
          u"UPDATE Players SET Lastname=CAST(X'426FFE' AS TEXT) WHERE Id=(SELECT MAX(Id) FROM Players)"_s,
          u"Table Players, row 2: Lastname is not a text in UTF-8."_s},
+        {"a player of blank names",
+         u"UPDATE Players SET Name=' ',Firstname='\u200B',Lastname='' WHERE Id=(SELECT MAX(Id) FROM Players)"_s,
+         u"Table Players, row 2: Name is blank: the player has no name."_s},
         {"a team's name that is not UTF-8", u"UPDATE Teams SET Name=CAST(X'C0AF' AS TEXT)"_s,
          u": Name is not a text in UTF-8. It stops the team of that row"_s},
         {"a side's name that is not UTF-8",
@@ -1052,6 +1063,115 @@ TEST_F(MatchTransferTest, AnImportedLegHoldsTheNameOfTheTeamItsIdNames)
         const Result<int> saved = SaveEditedTeam(team, true, *target);
         ASSERT_TRUE(saved) << saved.error().toStdString();
         EXPECT_EQ(legs(), QString::fromLatin1(rename.Legs));
+    }
+}
+
+// Two teams of like names ("Delta" and "DELTA"; "Zoë Club" with its "ë" as
+// one character and as "e" and a combining mark), each with a pair of the
+// match whose legs hold its name: the file the export writes keeps them two
+// teams, and the match imported from the file it was played in or from that
+// file into a file holding both teams credits each pair to the team spelt as
+// its own, its legs holding that team's name.
+TEST_F(MatchTransferTest, TwoTeamsOfLikeNamesStayTwoTeamsThroughAnExportAndAnImport)
+{
+    PlayPairs();
+    const std::pair<QString, QString> names[] = {{u"Delta"_s, u"DELTA"_s}, {u"Zo\u00EB Club"_s, u"Zoe\u0308 Club"_s}};
+    const QString sideOf = u"SELECT DISTINCT T.Name||'/'||L.FCountry FROM Savedlegs L JOIN Pairs P ON P.Id=L.FPlayerId"
+                           " JOIN Teams T ON T.Id=P.TeamId WHERE L.FMatchId=? AND L.FScoreside=?"_s;
+    const QString likeTeams = u"SELECT COUNT(*) FROM Teams WHERE NameLevel(Name,?) IS NOT NULL"_s;
+    int round = 0;
+    for (const auto& [first, second] : names) {
+        SCOPED_TRACE(second.toStdString());
+        ++round;
+        Exec(u"DELETE FROM Teams"_s);
+        Exec(u"INSERT INTO Teams (Id,Name,ShortName) VALUES (1,?,'DEL'),(2,?,'DEL')"_s, {first, second});
+        Exec(u"UPDATE Pairs SET TeamId=CASE Id WHEN 100 THEN 1 ELSE 2 END"_s);
+        Exec(u"UPDATE Pairs SET TeamName=(SELECT Name FROM Teams WHERE Id=TeamId)"_s);
+        Exec(u"UPDATE Savedlegs SET FCountry=(SELECT TeamName FROM Pairs WHERE Id=FPlayerId) WHERE FMatchId=?"_s,
+             {Match});
+        const QString file = TempPath(u"like-teams%1.qov"_s.arg(round));
+        ASSERT_TRUE(ExportMatchToDatabase(Db(), Match, file));
+        for (const bool fromExport : {false, true}) {
+            SCOPED_TRACE(fromExport ? "from the file the export wrote" : "from the file it was played in");
+            auto target = NewFile(u"like-target%1%2.qov"_s.arg(round).arg(int(fromExport)));
+            // The team of the other spelling has the lower id.
+            for (const QString& name : {second, first})
+                ASSERT_TRUE(target->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES (?,'DEL')"_s, {name}));
+            int imported = 0;
+            if (fromExport) {
+                auto source = OpenMatchSource(file, target->FileName());
+                ASSERT_TRUE(source) << source.error().toStdString();
+                DbConnection& exported = source.value()->Connection();
+                EXPECT_EQ(Count(exported, likeTeams, {first}), 2);
+                EXPECT_EQ(Count(exported, u"SELECT COUNT(DISTINCT TeamId) FROM Pairs"_s, {}), 2);
+                const Result<int> copied = ImportMatchFromDatabase(
+                    exported.ScalarValue(u"SELECT MAX(Id) FROM Matchlog"_s).toInt(), false, exported, *target);
+                ASSERT_TRUE(copied) << copied.error().toStdString();
+                imported = copied.value();
+            } else {
+                const Result<int> copied = ImportMatchFromDatabase(Match, false, Db(), *target);
+                ASSERT_TRUE(copied) << copied.error().toStdString();
+                imported = copied.value();
+            }
+            EXPECT_EQ(Count(*target, likeTeams, {first}), 2);
+            EXPECT_EQ(target->ScalarValue(sideOf, {imported, 0}).toString(), first + u'/' + first);
+            EXPECT_EQ(target->ScalarValue(sideOf, {imported, 1}).toString(), second + u'/' + second);
+        }
+    }
+}
+
+// A pairs or triples match whose legs hold the name of their side's team in
+// the giving file ("Riverside", as a rename of that team wrote it), imported
+// into a file where the side stands in another team: the legs hold that
+// team's name, and its rename reaches them.
+TEST_F(MatchTransferTest, AnImportedPairsOrTriplesLegHoldsTheNameOfItsTeamHere)
+{
+    PlayPairs();
+    const int pairs = Match;
+    PlayTriples();
+    const int triples = Match;
+    Exec(u"INSERT INTO Teams (Name,ShortName) VALUES ('Riverside','RVS')"_s);
+    const int riverside = int(Db().LastInsertId());
+    for (const char* table : {"Pairs", "Triples"})
+        Exec(u"UPDATE %1 SET TeamId=?,TeamName='Riverside'"_s.arg(QLatin1StringView(table)), {riverside});
+    Exec(u"UPDATE Savedlegs SET FCountry='Riverside' WHERE FScoreside=0"_s);
+    const struct {
+        const char* What;
+        int Match;
+        const char* Entry;
+        QStringList Members;
+        const char* Display;
+    } kinds[] = {
+        {"pairs", pairs, "Pairs (Player1,Player2", {u"Al One"_s, u"Bo Two"_s}, "One/Two"},
+        {"triples", triples, "Triples (Player1,Player2,Player3", {u"Red P1"_s, u"Red P2"_s, u"Red P3"_s}, "Reds"},
+    };
+    int round = 0;
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.What);
+        auto target = NewFile(u"harbour%1.qov"_s.arg(++round));
+        ASSERT_TRUE(target->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES ('Harbour DC','HDC')"_s));
+        const int harbour = int(target->LastInsertId());
+        QStringList ids;
+        for (const QString& name : kind.Members) {
+            ASSERT_TRUE(target->Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Team) VALUES (?,?,?,?)"_s,
+                                        {name, name.section(u' ', 0, 0), name.section(u' ', 1), harbour}));
+            ids << QString::number(target->LastInsertId());
+        }
+        ASSERT_TRUE(target->Execute(u"INSERT INTO %1,TeamId,TeamName,DisplayName) VALUES (%2,?,'Harbour DC',?)"_s.arg(
+                                        QLatin1StringView(kind.Entry), ids.join(u',')),
+                                    {harbour, QString::fromLatin1(kind.Display)}));
+        const int entry = int(target->LastInsertId());
+        const Result<int> imported = ImportMatchFromDatabase(kind.Match, false, Db(), *target);
+        ASSERT_TRUE(imported) << imported.error().toStdString();
+        const QString leftLegs = u"SELECT group_concat(DISTINCT FPlayerId||'/'||FCountry) FROM Savedlegs WHERE"
+                                 " FMatchId=? AND FScoreside=0"_s;
+        EXPECT_EQ(target->ScalarValue(leftLegs, {imported.value()}).toString(), u"%1/Harbour DC"_s.arg(entry));
+        TTeam team;
+        team.SetId(harbour);
+        team.SetTeamName(u"Harbour"_s);
+        team.SetTeamShort(u"HBR"_s);
+        ASSERT_TRUE(SaveEditedTeam(team, true, *target));
+        EXPECT_EQ(target->ScalarValue(leftLegs, {imported.value()}).toString(), u"%1/Harbour"_s.arg(entry));
     }
 }
 

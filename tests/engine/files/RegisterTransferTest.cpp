@@ -108,15 +108,15 @@ TEST_F(RegisterTransferTest, ImportedPlayersLandInOneTransactionAndOnlyNewOnesAr
     AddPlayer(u"Al"_s, u"Baker"_s, 0, AddTeam(u"Anchor"_s, u"ANC"_s));
     const Result<TSourcePlayers> read = ReadSourcePlayers(FSourceFile, TQovSortOrder::soLastnameFirstname);
     ASSERT_TRUE(read);
-    const Result<int> imported = ImportSourcePlayers(read.value().Players, *FConnection);
+    const Result<TStoredPlayers> imported = ImportSourcePlayers(read.value().Players, *FConnection);
     ASSERT_TRUE(imported) << imported.error().toStdString();
-    EXPECT_EQ(imported.value(), 2);
+    EXPECT_EQ(imported.value().Count, 2);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 3);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name='Anchor'"_s), 1);
     EXPECT_EQ(Number(u"SELECT Playertype FROM Players WHERE Name='Zoe Adams'"_s), 1);
 
     // A second import finds them all.
-    EXPECT_EQ(ImportSourcePlayers(read.value().Players, *FConnection).value(), 0);
+    EXPECT_EQ(ImportSourcePlayers(read.value().Players, *FConnection).value().Count, 0);
 
     // A player too long for the register stores none of the others.
     std::vector<TRegisterPlayer> players = read.value().Players;
@@ -142,7 +142,7 @@ TEST_F(RegisterTransferTest, TheBdoPlayerFileNeedsItsRootAndLosesItsZeroBytes)
     EXPECT_EQ(read.value().SkippedCount, 0);
     EXPECT_EQ(read.value().Players[0].TeamShort, u"BIG"_s);
     AddPlayer(u"Bob"_s, u"Hart"_s);
-    EXPECT_EQ(ImportBdoXmlPlayers(read.value().Players, *FConnection).value(), 3);
+    EXPECT_EQ(ImportBdoXmlPlayers(read.value().Players, *FConnection).value().Count, 3);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 3);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name='Big - Rockets'"_s), 1);
     EXPECT_EQ(Number(u"SELECT Playertype FROM Players WHERE Name='Ann Lee'"_s), 1);
@@ -288,7 +288,7 @@ TEST_F(RegisterTransferTest, BdoPlayersWithoutANameOrOfAnUnknownTypeAreLeftOutAn
     EXPECT_EQ(read.value().Skipped, skipped);
     EXPECT_EQ(read.value().SkippedCount, 5);
 
-    const Result<int> imported = ImportBdoXmlPlayers(read.value().Players, *FConnection);
+    const Result<TStoredPlayers> imported = ImportBdoXmlPlayers(read.value().Players, *FConnection);
     ASSERT_TRUE(imported) << imported.error().toStdString();
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Playertype NOT IN (0,1,2,3) OR TRIM(Name)=''"_s), 0);
     EXPECT_EQ(BdoXmlImportReport(imported.value(), read.value()),
@@ -304,7 +304,7 @@ TEST_F(RegisterTransferTest, BdoPlayersWithoutANameOrOfAnUnknownTypeAreLeftOutAn
     ASSERT_TRUE(nameless);
     EXPECT_EQ(nameless.value().SkippedCount, MaxListedBdoSkips + 5);
     EXPECT_EQ(nameless.value().Skipped.size(), MaxListedBdoSkips);
-    EXPECT_TRUE(BdoXmlImportReport(0, nameless.value()).endsWith(u"Player 20 of team \"T\" has no name.\r\n..."_s));
+    EXPECT_TRUE(BdoXmlImportReport({}, nameless.value()).endsWith(u"Player 20 of team \"T\" has no name.\r\n..."_s));
 }
 
 TEST_F(RegisterTransferTest, ABdoFileNestedDeepIsReadOnceAndItsPlayersComeThrough)
@@ -406,9 +406,9 @@ TEST_F(RegisterTransferTest, EveryRowOfTheSourceKeepsARowOfItsOwn)
     const int count = int(std::size(kSourceNames));
     ASSERT_EQ(int(read.value().Players.size()), count);
 
-    const Result<int> imported = ImportSourcePlayers(read.value().Players, *FConnection);
+    const Result<TStoredPlayers> imported = ImportSourcePlayers(read.value().Players, *FConnection);
     ASSERT_TRUE(imported) << imported.error().toStdString();
-    EXPECT_EQ(imported.value(), count);
+    EXPECT_EQ(imported.value().Count, count);
     QStringList spelled;
     for (const auto& [first, last] : kSourceNames)
         spelled << QString(first + u' ' + last).simplified();
@@ -422,9 +422,9 @@ TEST_F(RegisterTransferTest, EveryRowOfTheSourceKeepsARowOfItsOwn)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name=? COLLATE BINARY"_s, {u"Jose\u0301 Ruiz"_s}), 1);
 
     const QStringList rows = StoredNames(*FConnection);
-    const Result<int> again = ImportSourcePlayers(read.value().Players, *FConnection);
+    const Result<TStoredPlayers> again = ImportSourcePlayers(read.value().Players, *FConnection);
     ASSERT_TRUE(again) << again.error().toStdString();
-    EXPECT_EQ(again.value(), 0);
+    EXPECT_EQ(again.value().Count, 0);
     EXPECT_EQ(StoredNames(*FConnection), rows);
 
     for (const bool reversed : {false, true}) {
@@ -437,9 +437,9 @@ TEST_F(RegisterTransferTest, EveryRowOfTheSourceKeepsARowOfItsOwn)
                                          {QString(first + u' ' + last), first, last}));
         }
         const QStringList before = StoredNames(*earlier);
-        const Result<int> into = ImportSourcePlayers(read.value().Players, *earlier);
+        const Result<TStoredPlayers> into = ImportSourcePlayers(read.value().Players, *earlier);
         ASSERT_TRUE(into) << into.error().toStdString();
-        EXPECT_EQ(into.value(), 0);
+        EXPECT_EQ(into.value().Count, 0);
         EXPECT_EQ(StoredNames(*earlier), before);
     }
 }
@@ -467,7 +467,7 @@ TEST_F(RegisterTransferTest, ALineUpdatesTheRowOfItsOwnComposition)
             player.LastName = u"Ruiz"_s;
             player.TeamName = u"Anchor"_s;
             player.Player = u"new"_s;
-            const Result<int> imported = ImportBdoXmlPlayers({player}, *FConnection);
+            const Result<TStoredPlayers> imported = ImportBdoXmlPlayers({player}, *FConnection);
             ASSERT_TRUE(imported) << imported.error().toStdString();
             EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
             EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name=? COLLATE BINARY AND Player='new'"_s,
@@ -505,4 +505,38 @@ TEST(ExchangeTeams, AShortNameIsTheFirstThreeCharactersLeftOfTheNameUpperCased)
     };
     for (const auto& [name, shortName] : cases)
         EXPECT_EQ(qov::ShortNameFromTeamName(name), shortName) << name.toStdString();
+}
+
+// The players of another database file and of a BDO file rename a stored
+// team spelt otherwise ("RIVERSIDE") to their spelling and say how many
+// teams they renamed; a team spelt as none of two stored teams alike refuses
+// the import, naming both, and nothing is stored.
+TEST_F(RegisterTransferTest, TheImportsOfPlayersSayWhichTeamsTheyRenamedAndRefuseATeamOfTwo)
+{
+    const Result<TSourcePlayers> read = ReadSourcePlayers(FSourceFile, TQovSortOrder::soLastnameFirstname);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    AddTeam(u"RIVERSIDE"_s, u"RIV"_s);
+    const Result<TStoredPlayers> imported = ImportSourcePlayers(read.value().Players, *FConnection);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ(imported.value().RenamedTeams, 1);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name='Riverside' COLLATE BINARY"_s), 1);
+
+    const Result<TBdoXmlPlayers> bdo = ReadBdoXmlPlayers(
+        R"(<Players><D><Team Teamname="ANCHOR"><Player Firstname="Cy" Lastname="Dee" iSex="0"/></Team></D></Players>)");
+    ASSERT_TRUE(bdo) << bdo.error().toStdString();
+    const Result<TStoredPlayers> fromBdo = ImportBdoXmlPlayers(bdo.value().Players, *FConnection);
+    ASSERT_TRUE(fromBdo) << fromBdo.error().toStdString();
+    EXPECT_EQ(BdoXmlImportReport(fromBdo.value(), bdo.value()),
+              u"XML import done !\r\nPlayers imported/updated: 1\r\nTeams renamed to the spelling of the file: 1"_s);
+
+    AddTeam(u"anchor"_s, u"AN"_s);
+    const qint64 players = Number(u"SELECT COUNT(*) FROM Players"_s);
+    for (const auto& import : {ImportSourcePlayers(read.value().Players, *FConnection),
+                               ImportBdoXmlPlayers(read.value().Players, *FConnection)}) {
+        ASSERT_FALSE(import);
+        EXPECT_TRUE(import.error().contains(u"The team name \"Anchor\" is like the stored teams \"ANCHOR\" and "
+                                            "\"anchor\""_s))
+            << import.error().toStdString();
+    }
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), players);
 }

@@ -95,9 +95,9 @@ TEST_F(SameNameTest, EveryImportFindsANameStoredInAnotherSpelling)
              player.FirstName = u"jos\u00E9"_s;
              player.LastName = u"man"_s;
              player.TeamName = u"Z\u00FCrich"_s;
-             const Result<int> added = ImportSourcePlayers({player}, Db());
+             const Result<TStoredPlayers> added = ImportSourcePlayers({player}, Db());
              ASSERT_TRUE(added) << added.error().toStdString();
-             EXPECT_EQ(added.value(), 0);
+             EXPECT_EQ(added.value().Count, 0);
          }},
         {"BDO Super League player file",
          [&] {

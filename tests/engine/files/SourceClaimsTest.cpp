@@ -37,7 +37,7 @@ protected:
     // writes, byte for byte.
     QStringList Rows(DbConnection& AConnection)
     {
-        return QueryRows(AConnection, u"SELECT P.Id,P.Name,P.Firstname,P.Lastname,P.Playertype,P.Suf,P.Player,"
+        return QueryRows(AConnection, u"SELECT P.Name,P.Firstname,P.Lastname,P.Playertype,P.Suf,P.Player,"
                                       "P.BirthDate,P.Entry,T.Name FROM Players P LEFT JOIN Teams T ON T.Id=P.Team "
                                       "ORDER BY P.Id"_s);
     }
@@ -189,9 +189,9 @@ TEST_F(SourceClaimsTest, TheBdoFileAndTheLeagueDownloadKeepEveryPlayerTheyBring)
                                .toUtf8();
     const Result<TBdoXmlPlayers> read = ReadBdoXmlPlayers(bdo);
     ASSERT_TRUE(read) << read.error().toStdString();
-    const Result<int> imported = ImportBdoXmlPlayers(read.value().Players, Db());
+    const Result<TStoredPlayers> imported = ImportBdoXmlPlayers(read.value().Players, Db());
     ASSERT_TRUE(imported) << imported.error().toStdString();
-    EXPECT_EQ(imported.value(), 7);
+    EXPECT_EQ(imported.value().Count, 7);
     EXPECT_EQ(Text(u"SELECT group_concat(X,',') FROM (SELECT Name||'/'||Player AS X FROM Players ORDER BY Player)"_s),
               u"Ann Smith/61,ann smith/62,%1 Ruiz/63,%2 Ruiz/64,Sam Lee/70,Sam Lee/71,Cy Fox/72"_s.arg(
                   kComposedJose, kDecomposedJose));
@@ -215,12 +215,12 @@ TEST_F(SourceClaimsTest, TheBdoFileAndTheLeagueDownloadKeepEveryPlayerTheyBring)
     EXPECT_EQ(saved.value().Saved, 6);
     EXPECT_EQ(saved.value().Skipped, QStringList{u"Player 4 of ESS has no name."_s});
     EXPECT_EQ(Register(*league), (QStringList{
-                                     u"Ann Smith|Kent|||"_s,
-                                     u"%1 Ruiz|Essex|||"_s.arg(kDecomposedJose),
-                                     u"%1 Ruiz|Kent|||"_s.arg(kComposedJose),
-                                     u"Sam Lee|Essex|||"_s,
-                                     u"Sam Lee|Kent|||"_s,
-                                     u"ann smith|Essex|||"_s,
+                                     u"Ann Smith|Kent||Ann Smith|"_s,
+                                     u"%1 Ruiz|Essex||Jose|"_s.arg(kDecomposedJose),
+                                     u"%1 Ruiz|Kent||Jose|"_s.arg(kComposedJose),
+                                     u"Sam Lee|Essex||Sam Lee|"_s,
+                                     u"Sam Lee|Kent||Sam Lee|"_s,
+                                     u"ann smith|Essex||ann smith|"_s,
                                  }));
 }
 
@@ -243,7 +243,8 @@ TEST_F(SourceClaimsTest, ABlankNameIsSkippedWithItsLineOrRow)
         ASSERT_TRUE(source);
         ASSERT_TRUE(source->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES ('Riverside','RIV')"_s));
         ASSERT_TRUE(source->Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Team) VALUES "
-                                    "('Al One','Al','One',1),('  ','  ',''),('Di Two','Di','Two',1)"_s));
+                                    "('Al One','Al','One',1),('  ','  ','',1),('Di Two','Di','Two',1)"_s))
+            << source->LastError().toStdString();
     }
     const Result<TSourcePlayers> read = ReadSourcePlayers(sourceFile, TQovSortOrder::soLastnameFirstname);
     ASSERT_TRUE(read) << read.error().toStdString();

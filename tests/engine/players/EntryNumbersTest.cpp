@@ -91,10 +91,10 @@ TEST_F(EntryNumbersTest, EverySourceNumbersANewPlayerAfterTheHighestNumber)
          }},
         {"players of another database",
          [&] {
-             const Result<int> added =
+             const Result<TStoredPlayers> added =
                  ImportSourcePlayers({SourcePlayer(u"Ann"_s, u"Lee"_s, 4), SourcePlayer(u"Bob"_s, u"Ray"_s, 9)}, Db());
              ASSERT_TRUE(added) << added.error().toStdString();
-             EXPECT_EQ(added.value(), 2);
+             EXPECT_EQ(added.value().Count, 2);
          }},
         {"text draw",
          [&] {

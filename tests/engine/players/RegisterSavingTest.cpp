@@ -336,3 +336,43 @@ TEST_F(RegisterSavingTest, TriplesAreNumberedUnlessANumberIsTypedAndKeepItWhenEd
 }
 
 }  // namespace
+
+// A name typed into the team dialog that the register cleans (a zero-width
+// space, a letter and its accent typed apart) is written in its cleaned form
+// into the team's row and every place that keeps its name, so that the next
+// rename still finds them all.
+TEST_F(RegisterSavingTest, AnEditedTeamNameIsCleanedAlikeInItsRowItsEntriesAndItsLegs)
+{
+    const int pair = Save(Team(etPairs, Men(2))).valueOr(0);
+    ASSERT_GT(pair, 0);
+    Exec(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FTeamId,FMatchType,FCountry) VALUES"
+         " (1,1,0,?,?,1,'Kent')"_s,
+         {pair, pair});
+    // The texts of the team's row, its pair and its leg.
+    const auto texts = [&] {
+        return Text(u"SELECT (SELECT Name FROM Teams WHERE Id=?)||'|'||(SELECT TeamName FROM Pairs WHERE Id=?)||'|'||"
+                    " (SELECT FCountry FROM Savedlegs)"_s,
+                    {FKent, pair});
+    };
+    ASSERT_EQ(texts(), u"Kent|Kent|Kent"_s);
+    const struct {
+        QString Typed;
+        QString Stored;
+    } renames[] = {
+        {u"Kent\u200B Town"_s, u"Kent Town"_s},
+        {u"Ko\u0308ln"_s, u"K\u00F6ln"_s},
+        {u"Kent"_s, u"Kent"_s},
+    };
+    for (const auto& rename : renames) {
+        SCOPED_TRACE(rename.Stored.toStdString());
+        TTeam team;
+        team.SetConnection(Db());
+        team.SetId(FKent);
+        ASSERT_TRUE(team.LoadTeam(TLoadTeamBy::ltLoadById));
+        team.SetTeamName(rename.Typed);
+        const Result<int> saved = SaveEditedTeam(team, true, Db());
+        ASSERT_TRUE(saved) << saved.error().toStdString();
+        EXPECT_EQ(team.TeamName(), rename.Stored);
+        EXPECT_EQ(texts(), u"%1|%1|%1"_s.arg(rename.Stored));
+    }
+}

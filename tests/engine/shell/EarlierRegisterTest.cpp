@@ -122,9 +122,9 @@ TEST_F(EarlierRegisterTest, TheStartAndTheOrdinaryImportsChangeNoRowOfItsOwn)
              const Result<TSourcePlayers> source = ReadSourcePlayers(copy, TQovSortOrder::soLastnameFirstname);
              ASSERT_TRUE(source) << source.error().toStdString();
              EXPECT_EQ(source.value().LeftOut, QStringList());
-             const Result<int> added = ImportSourcePlayers(source.value().Players, FConnection);
+             const Result<TStoredPlayers> added = ImportSourcePlayers(source.value().Players, FConnection);
              ASSERT_TRUE(added) << added.error().toStdString();
-             EXPECT_EQ(added.value(), 0);
+             EXPECT_EQ(added.value().Count, 0);
          }},
         {"a typed speed line",
          [&] {
