@@ -264,16 +264,24 @@ Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, con
     TSameNameCursor answers{AAnswers, 0, QString()};
     for (const bool left : {true, false}) {
         Side side;
-        side.Team = CleanedName(QString(left ? ABody.Format.PlayerLeft : ABody.Format.PlayerRight)
-                                    .remove(u',')
-                                    .remove(u"''"_s)
-                                    .remove(u'\u00B4'));
+        const QString team = QString(left ? ABody.Format.PlayerLeft : ABody.Format.PlayerRight)
+                                 .remove(u',')
+                                 .remove(u"''"_s)
+                                 .remove(u'\u00B4');
+        // The cleaning would drop what is no text, so that "Bo\uFFFFx" met
+        // "Box".
+        if (const QString fault = NotTextFault(team); !fault.isEmpty())
+            return Failure{u"The team name %1."_s.arg(fault)};
+        side.Team = CleanedName(team);
         if (side.Team.isEmpty())
             continue;
         side.ShortName = SpeedRegShortName(side.Team);
         QString last;
         for (const TScoreXmlLeg& leg : ABody.Legs) {
-            const QString name = CleanedName((left ? leg.Left : leg.Right).Player);
+            const QString& given = (left ? leg.Left : leg.Right).Player;
+            if (const QString fault = NotTextFault(given); !fault.isEmpty())
+                return Failure{u"The name %1."_s.arg(fault)};
+            const QString name = CleanedName(given);
             if (name.isEmpty() || name == last)
                 continue;
             last = name;

@@ -100,7 +100,7 @@ TEST(NameText, DropsWhatShowsNothingAndJoinsNothing)
         EXPECT_EQ(CleanedName(c.Text), c.Expected) << c.Why;
 }
 
-TEST(NameText, ATextOfAZeroCharacterOrALoneSurrogateIsNoText)
+TEST(NameText, ATextOfAZeroCharacterAControlANonCharacterOrALoneSurrogateIsNoText)
 {
     const auto with = [](char16_t AUnit) { return QString(u"Bo"_s + QChar(AUnit) + u"x Two"_s); };
     const struct {
@@ -117,12 +117,32 @@ TEST(NameText, ATextOfAZeroCharacterOrALoneSurrogateIsNoText)
         {QString(QChar(0xDFAF)), u"holds bytes that are not text"_s},
         {QString(u"Bo"_s + QChar(0xD83C)), u"holds bytes that are not text"_s},
         {QString(with(0xDC80) + QChar(0)), u"holds a zero character"_s},
+        // What the cleaning would drop, so that "Bo\uFFFFx Two" met "Box Two".
+        {with(0x85), u"holds the control character U+0085"_s},
+        {with(0x80), u"holds the control character U+0080"_s},
+        {with(0x9F), u"holds the control character U+009F"_s},
+        {with(0xFFFF), u"holds the non-character U+FFFF"_s},
+        {with(0xFFFE), u"holds the non-character U+FFFE"_s},
+        {with(0xFDD0), u"holds the non-character U+FDD0"_s},
+        {with(0xFDEF), u"holds the non-character U+FDEF"_s},
+        {QString::fromUcs4(U"Bo\U0001FFFEx"), u"holds the non-character U+1FFFE"_s},
+        {QString::fromUcs4(U"Bo\U0010FFFFx"), u"holds the non-character U+10FFFF"_s},
+        {QString(with(0xDC80) + QChar(0x85)), u"holds the control character U+0085"_s},
+        {QString(with(0xFFFF) + QChar(0)), u"holds the non-character U+FFFF"_s},
+        // Their neighbours are letters.
+        {with(0x7E), QString()},
+        {with(0xA0), QString()},
+        {with(0xFDCF), QString()},
+        {with(0xFDF0), QString()},
+        {with(0xFFFD), QString()},
+        {QString::fromUcs4(U"Bo\U0001FFFDx"), QString()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NotTextFault(c.Text), c.Fault) << c.Text.toStdString();
 }
 
-// Where in a text a zero character, a lone surrogate or a pair of surrogates
+// Where in a text a zero character, a control character, a non-character,
+// a lone surrogate or a pair of surrogates
 // stands does not change what the text is: at its start, inside or across
 // a group of four units, or among its last ones.
 TEST(NameText, AFaultIsFoundWhereverItStands)
@@ -135,6 +155,9 @@ TEST(NameText, AFaultIsFoundWhereverItStands)
         {"a zero character", QString(QChar(0)), u"holds a zero character"_s},
         {"a lone high surrogate", QString(QChar(0xD83C)), u"holds bytes that are not text"_s},
         {"a lone low surrogate", QString(QChar(0xDC80)), u"holds bytes that are not text"_s},
+        {"a control character", QString(QChar(0x85)), u"holds the control character U+0085"_s},
+        {"a non-character", QString(QChar(0xFFFF)), u"holds the non-character U+FFFF"_s},
+        {"a letter beyond ASCII", QString(QChar(0xE9)), QString()},
         {"a pair of surrogates", QString::fromUcs4(U"\U0001F3AF"), QString()},
         {"the highest letter before the surrogates", QString(QChar(0xD7FF)), QString()},
         {"the first letter after them", QString(QChar(0xE000)), QString()},

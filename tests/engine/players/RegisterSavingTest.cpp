@@ -122,13 +122,20 @@ TEST_F(RegisterSavingTest, AnIncompletePlayerIsNotSaved)
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 0);
 }
 
-// A name that is no text (a zero character, which cleaning would drop so
-// that "Bo\0x" met "Box", or a lone surrogate, bytes that were no text) is
-// refused wherever it enters the register, and nothing is written.
+// A name that is no text (a zero character, a control character or a
+// non-character, which cleaning would drop so that "Bo\0x" met "Box", or a
+// lone surrogate, bytes that were no text) is refused wherever it enters the
+// register, and nothing is written.
 TEST_F(RegisterSavingTest, ANameThatIsNoTextIsRefusedWhereverItEntersTheRegister)
 {
-    const QString zero = u"Bo"_s + QChar(u'\0') + u"x"_s;
-    const QString lone = u"Bo"_s + QChar(0xDC80) + u"x"_s;
+    AddPlayer(u"Box"_s, u"Two"_s, 0, FKent);
+    const std::pair<QString, QString> names[] = {
+        {u"Bo"_s + QChar(u'\0') + u"x"_s, u"holds a zero character"_s},
+        {u"Bo"_s + QChar(0xDC80) + u"x"_s, u"holds bytes that are not text"_s},
+        {u"Bo\uFFFFx"_s, u"holds the non-character U+FFFF"_s},
+        {u"Bo\uFDD0x"_s, u"holds the non-character U+FDD0"_s},
+        {u"Bo\u0085x"_s, u"holds the control character U+0085"_s},
+    };
     const QString players = Text(u"SELECT group_concat(Name) FROM Players"_s);
     const QString teams = Text(u"SELECT group_concat(Name) FROM Teams"_s);
     const std::pair<const char*, std::function<Result<int>(const QString&)>> paths[] = {
@@ -152,13 +159,11 @@ TEST_F(RegisterSavingTest, ANameThatIsNoTextIsRefusedWhereverItEntersTheRegister
          }},
     };
     for (const auto& [path, save] : paths) {
-        for (const QString& name : {zero, lone}) {
+        for (const auto& [name, fault] : names) {
             SCOPED_TRACE(path);
             const Result<int> saved = save(name);
             ASSERT_FALSE(saved);
-            EXPECT_TRUE(
-                saved.error().contains(name == zero ? u"holds a zero character"_s : u"holds bytes that are not text"_s))
-                << saved.error().toStdString();
+            EXPECT_TRUE(saved.error().contains(fault)) << saved.error().toStdString();
             EXPECT_EQ(Text(u"SELECT group_concat(Name) FROM Players"_s), players);
             EXPECT_EQ(Text(u"SELECT group_concat(Name) FROM Teams"_s), teams);
         }
