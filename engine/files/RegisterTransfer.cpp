@@ -285,7 +285,9 @@ Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, con
             if (name.isEmpty() || name == last)
                 continue;
             last = name;
-            const TPlayerName split = SplitPlayerName(name);
+            // A new player is stored as the file spells him, as every other
+            // source's players are.
+            const TPlayerName split = SplitPlayerName(KeptSpelling(given, name));
             Player player;
             player.Values.Playertype = playertype;
             player.Values.FirstName = split.FirstName;
