@@ -1,5 +1,7 @@
 #include "domain/util/NameText.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -98,6 +100,36 @@ QString KeptSpelling(const QString& ARaw, const QString& ACleaned)
 QString SpelledName(const QString& AText)
 {
     return KeptSpelling(AText, CleanedName(AText));
+}
+
+QString CutAtCharacter(QStringView AText, qsizetype AUnits)
+{
+    if (AText.size() <= AUnits)
+        return AText.toString();
+    if (AUnits <= 0)
+        return QString();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, AText);
+    characters.setPosition(AUnits);
+    const qsizetype end = characters.isAtBoundary() ? AUnits : characters.toPreviousBoundary();
+    return AText.first(std::max<qsizetype>(end, 0)).toString();
+}
+
+QString CutName(const QString& AText, qsizetype AUnits)
+{
+    return AText.size() <= AUnits ? AText : CutAtCharacter(ShownNameText(AText), AUnits);
+}
+
+QString FirstCharacters(QStringView AText, qsizetype ACount)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, AText);
+    qsizetype end = 0;
+    for (qsizetype counted = 0; counted < ACount; ++counted) {
+        const qsizetype next = characters.toNextBoundary();
+        if (next < 0)
+            break;
+        end = next;
+    }
+    return AText.first(end).toString();
 }
 
 }  // namespace qov

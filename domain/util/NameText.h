@@ -44,4 +44,17 @@ bool ShowsNothing(QStringView AText);
 // looked up or written.
 QString NotTextFault(QStringView AText);
 
+// The start of AText that a limit of AUnits UTF-16 units leaves, cut
+// between two characters as they show (QTextBoundaryFinder's graphemes):
+// never half of a pair of surrogates, never a letter without the marks on
+// it. The whole text where it fits. Every cut of a name or of a quote of one
+// goes through it.
+QString CutAtCharacter(QStringView AText, qsizetype AUnits);
+// A name's text within AUnits UTF-16 units: AText where it fits, else what
+// ShownNameText keeps of it, cut by CutAtCharacter (what shows nothing goes
+// before the name is cut).
+QString CutName(const QString& AText, qsizetype AUnits);
+// The first ACount characters of AText as they show, whole (an initial).
+QString FirstCharacters(QStringView AText, qsizetype ACount);
+
 }  // namespace qov

@@ -235,7 +235,7 @@ Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes)
                 return u"holds a zero character"_s;
             return NotTextFault(AText);
         };
-        const QString team = u"team \"%1\""_s.arg(element.TeamName.left(40));
+        const QString team = u"team \"%1\""_s.arg(CutAtCharacter(element.TeamName, 40));
         TRegisterPlayer player;
         player.FirstName = element.FirstName;
         player.LastName = element.LastName;
@@ -256,8 +256,9 @@ Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes)
             continue;
         }
         if (!playertypes.contains(playertype)) {
-            skip(u"%1 %2 of %3 has the unknown player type \"%4\"."_s.arg(
-                player.FirstName.left(40), player.LastName.left(40), team, playertype.left(20)));
+            skip(u"%1 %2 of %3 has the unknown player type \"%4\"."_s.arg(CutAtCharacter(player.FirstName, 40),
+                                                                          CutAtCharacter(player.LastName, 40), team,
+                                                                          CutAtCharacter(playertype, 20)));
             continue;
         }
         player.Playertype = playertype.toInt();

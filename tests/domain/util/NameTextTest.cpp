@@ -193,3 +193,39 @@ TEST(NameText, KeepsASpellingOfAnotherCompositionOnly)
     for (const Case& c : cases)
         EXPECT_EQ(SpelledName(c.Raw), c.Expected) << c.Raw.toStdString();
 }
+
+// A name or its quote is cut between two characters as they show: never in
+// half a pair of surrogates, never a letter without the marks on it.
+TEST(NameText, CutsAndInitialsTakeWholeCharacters)
+{
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469");
+    const struct {
+        QString Text;
+        qsizetype Units;
+        QString Cut;
+    } cuts[] = {
+        {u"Ann Lee"_s, 30, u"Ann Lee"_s}, {u"Ann Lee"_s, 3, u"Ann"_s},
+        {u"Ab"_s + smile, 3, u"Ab"_s},    {u"Ab"_s + smile, 4, u"Ab"_s + smile},
+        {u"Jose\u0301"_s, 4, u"Jos"_s},   {u"Jose\u0301"_s, 5, u"Jose\u0301"_s},
+        {u"Al "_s + family, 6, u"Al "_s}, {u"Al "_s + family, 8, u"Al "_s + family},
+        {u"Ann"_s, 0, QString()},         {QString(), 3, QString()},
+    };
+    for (const auto& c : cuts)
+        EXPECT_EQ(CutAtCharacter(c.Text, c.Units), c.Cut) << c.Text.toStdString() << " " << c.Units;
+    const struct {
+        QString Text;
+        qsizetype Count;
+        QString First;
+    } initials[] = {
+        {u"Ann"_s, 1, u"A"_s},
+        {u"Ann"_s, 2, u"An"_s},
+        {smile + u"x"_s, 1, smile},
+        {u"E\u0301mile"_s, 1, u"E\u0301"_s},
+        {u"E\u0301mile"_s, 2, u"E\u0301m"_s},
+        {u"A"_s, 2, u"A"_s},
+        {QString(), 1, QString()},
+    };
+    for (const auto& c : initials)
+        EXPECT_EQ(FirstCharacters(c.Text, c.Count), c.First) << c.Text.toStdString() << " " << c.Count;
+}

@@ -736,6 +736,9 @@ TEST_F(ExchangeFilesTest, SpeedRegistrationLinesFindOrAddTheirTeam)
     EXPECT_GT(line.Team().Id(), 0);
 
     EXPECT_EQ(SpeedRegShortName(QStringLiteral("a.b vs c,d")), QStringLiteral("ABC"));
+    // Cleaned before it is cut, and cut between two characters.
+    EXPECT_EQ(SpeedRegShortName(u"\u200Ba\u200Bbc"_s), u"ABC"_s);
+    EXPECT_EQ(SpeedRegShortName(u"ab"_s + QString::fromUcs4(U"\U0001F600")), u"AB"_s);
 }
 
 }  // namespace

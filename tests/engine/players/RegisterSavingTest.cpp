@@ -170,6 +170,37 @@ TEST_F(RegisterSavingTest, ANameThatIsNoTextIsRefusedWhereverItEntersTheRegister
     }
 }
 
+// A long name is cleaned before it is cut or measured: a name followed by
+// invisible tags is the name, and the quote of a name beyond its column
+// holds whole characters only.
+TEST_F(RegisterSavingTest, ALongNameIsCleanedBeforeItIsCutOrMeasured)
+{
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const QString tags = QString::fromUcs4(U"\U000E0061").repeated(300);
+    const Result<int> saved = SaveNamedPlayer(u"Ann "_s + smile + tags, 0, FKent, 0, TSameName::New, Db());
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_EQ(Text(u"SELECT Lastname FROM Players WHERE Id=?"_s, {saved.value()}), smile);
+
+    const QString letters(29, u'k');
+    const struct {
+        QString First;
+        QString Last;
+        QString Expected;
+    } cases[] = {
+        {u"Ann"_s, letters + smile, u"The last name \""_s + letters + u"...\" is longer than 30 characters."_s},
+        {QString(19, u'f') + u"q\u0301"_s, u"Lee"_s,
+         u"The first name \""_s + QString(19, u'f') + u"...\" is longer than 20 characters."_s},
+    };
+    for (const auto& c : cases) {
+        TSinglesEntry entry;
+        entry.TeamId = FKent;
+        entry.FirstName = c.First;
+        entry.LastName = c.Last;
+        EXPECT_EQ(SavePlayerEntry(entry, TSameName::New, Db()).error(), c.Expected);
+        EXPECT_EQ(StoredPlayerName(c.First, c.Last).error(), c.Expected);
+    }
+}
+
 TEST_F(RegisterSavingTest, ANamesakeIsOverwrittenOnlyWhenTheOperatorSaysSo)
 {
     const int ann = AddPlayer(QStringLiteral("Ann"), QStringLiteral("Lee"), 1, FKent);
