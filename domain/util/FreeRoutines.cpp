@@ -1,5 +1,7 @@
 #include "domain/util/FreeRoutines.h"
 
+#include "domain/util/NameText.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
@@ -176,7 +178,7 @@ QString BestOfText(int ALegs, int ASets)
 
 QString InitialDotName(const QString& AFirst, const QString& ASecond)
 {
-    return AFirst.left(1) + u'.' + ASecond;
+    return FirstCharacters(AFirst, 1) + u'.' + ASecond;
 }
 
 }  // namespace qov

@@ -34,11 +34,27 @@ QString SpelledName(const QString& AText);
 bool ShowsNothing(QStringView AText);
 
 // Why a text read for the registers (a line of a file, a typed line, a text
-// of another file's row) cannot be taken: "holds a zero character", which
-// CleanedName would drop so that "Bo\0x Two" met "Box Two", or "holds bytes
-// that are not text", a lone surrogate, which is how DecodeText keeps such
-// bytes. Empty for a text. Every reader of names asks it of what it reads
-// before anything of it is looked up or written.
+// of another file's row) cannot be taken: "holds a zero character", "holds
+// the control character U+0085" (U+0080..U+009F) or "holds the
+// non-character U+FFFF" (IsNonCharacter), which CleanedName would drop so
+// that "Bo\0x Two" met "Box Two", or "holds bytes that are not text", a lone
+// surrogate, which is how DecodeText keeps such bytes (only where the text
+// holds none of the others; of those the first is named). Empty for a text.
+// Every reader of names asks it of what it reads before anything of it is
+// looked up or written.
 QString NotTextFault(QStringView AText);
+
+// The start of AText that a limit of AUnits UTF-16 units leaves, cut
+// between two characters as they show (QTextBoundaryFinder's graphemes):
+// never half of a pair of surrogates, never a letter without the marks on
+// it. The whole text where it fits. Every cut of a name or of a quote of one
+// goes through it.
+QString CutAtCharacter(QStringView AText, qsizetype AUnits);
+// A name's text within AUnits UTF-16 units: AText where it fits, else what
+// ShownNameText keeps of it, cut by CutAtCharacter (what shows nothing goes
+// before the name is cut).
+QString CutName(const QString& AText, qsizetype AUnits);
+// The first ACount characters of AText as they show, whole (an initial).
+QString FirstCharacters(QStringView AText, qsizetype ACount);
 
 }  // namespace qov

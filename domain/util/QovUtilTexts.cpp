@@ -1,6 +1,7 @@
 #include "domain/util/QovUtil.h"
 
 #include "domain/util/FreeRoutines.h"
+#include "domain/util/NameText.h"
 #include "platform/DelphiFormat.h"
 
 #include <QFile>
@@ -371,7 +372,7 @@ bool TQovUtil::SplitPair(const QString& AText, QString& APlayer1, QString& APlay
     if (slash < 0)
         return false;
     APlayer1 = AText.left(slash).trimmed();
-    APlayer2 = AText.mid(slash + 1, 255).trimmed();
+    APlayer2 = CutName(AText.mid(slash + 1), 255).trimmed();
     return true;
 }
 

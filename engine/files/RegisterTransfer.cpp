@@ -115,6 +115,68 @@ Result<TStoredPlayers> StorePlayers(const std::vector<TRegisterPlayer>& APlayers
     return TStoredPlayers{counted, store.RenamedTeams()};
 }
 
+// One player element of a BDO Super League player file as it stands.
+struct BdoXmlPlayer {
+    QString TeamName;
+    // His place among his team's player elements, from 1.
+    int Number = 0;
+    QString FirstName;
+    QString LastName;
+    QString Playertype;
+    QString PlayerId;
+};
+
+Failure BdoXmlRefused(const QString& AReason)
+{
+    return Failure{QString::fromUtf16(NotBdoXmlText) + u"\r\n"_s + AReason};
+}
+
+// Whether the bytes are a text in 16-bit units with a byte-order mark, or
+// without one in little-endian order: the first character "<" and a zero
+// byte after it.
+bool InSixteenBitUnits(const QByteArray& ABytes)
+{
+    return ABytes.startsWith("\xFF\xFE") || ABytes.startsWith("\xFE\xFF") || (ABytes.size() > 1 && ABytes[1] == '\0');
+}
+
+// The player elements of a BDO Super League player file in their order:
+// the groups, their teams and the teams' players. What lies below a player
+// is skipped unread, so that no depth of nesting costs more than reading it
+// once.
+Result<std::vector<BdoXmlPlayer>> ReadBdoXmlElements(const QByteArray& ABytes)
+{
+    QXmlStreamReader xml;
+    if (const QString unread = FeedXmlReader(xml, ABytes); !unread.isEmpty())
+        return BdoXmlRefused(u"Its encoding cannot be read: %1."_s.arg(unread));
+    while (!xml.atEnd() && !xml.isStartElement())
+        if (xml.readNext() == QXmlStreamReader::DTD)
+            return BdoXmlRefused(u"It declares a document type."_s);
+    if (!xml.isStartElement() || xml.name() != "Players"_L1)
+        return Failure{QString::fromUtf16(NotBdoXmlText)};
+    std::vector<BdoXmlPlayer> players;
+    while (xml.readNextStartElement()) {
+        while (xml.readNextStartElement()) {
+            const QString teamName = xml.attributes().value("Teamname"_L1).toString();
+            int number = 0;
+            while (xml.readNextStartElement()) {
+                const QXmlStreamAttributes attributes = xml.attributes();
+                xml.skipCurrentElement();
+                players.push_back({teamName, ++number, attributes.value("Firstname"_L1).toString(),
+                                   attributes.value("Lastname"_L1).toString(), attributes.value("iSex"_L1).toString(),
+                                   attributes.value("PlayerId"_L1).toString()});
+            }
+        }
+    }
+    // The rest of the document must be well-formed too.
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError())
+        return BdoXmlRefused(u"It is not well-formed XML (line %1, column %2: %3)."_s.arg(xml.lineNumber())
+                                 .arg(xml.columnNumber())
+                                 .arg(xml.errorString()));
+    return players;
+}
+
 }  // namespace
 
 bool IsSameDatabaseFile(const QString& AFilename, const QString& AOpenFilename)
@@ -139,21 +201,26 @@ Result<TStoredPlayers> ImportSourcePlayers(const std::vector<TRegisterPlayer>& A
 
 Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes)
 {
-    const auto refused = [](const QString& AReason) {
-        return Failure{QString::fromUtf16(NotBdoXmlText) + u"\r\n"_s + AReason};
-    };
     if (ABytes.size() > MaxRegisterFileBytes)
-        return refused(u"It is larger than %1 bytes."_s.arg(MaxRegisterFileBytes));
+        return BdoXmlRefused(u"It is larger than %1 bytes."_s.arg(MaxRegisterFileBytes));
+    // A file written in 16-bit units without a byte-order mark that starts
+    // with a zero byte is read without its zero bytes. In any other file of
+    // 8-bit units a zero byte is a zero character, which the parser takes
+    // nowhere: it is read as a blank, and once more as two, so that the
+    // names that differ between the readings are those that hold one.
     QByteArray bytes = ABytes;
-    bytes.removeIf([](char AByte) { return AByte == 0; });
-    QXmlStreamReader xml;
-    if (const QString unread = FeedXmlReader(xml, bytes); !unread.isEmpty())
-        return refused(u"Its encoding cannot be read: %1."_s.arg(unread));
-    while (!xml.atEnd() && !xml.isStartElement())
-        if (xml.readNext() == QXmlStreamReader::DTD)
-            return refused(u"It declares a document type."_s);
-    if (!xml.isStartElement() || xml.name() != "Players"_L1)
-        return Failure{QString::fromUtf16(NotBdoXmlText)};
+    std::optional<Result<std::vector<BdoXmlPlayer>>> doubled;
+    if (!bytes.isEmpty() && bytes.front() == '\0') {
+        bytes.removeIf([](char AByte) { return AByte == 0; });
+    } else if (!InSixteenBitUnits(bytes) && bytes.contains('\0')) {
+        doubled = ReadBdoXmlElements(QByteArray(bytes).replace(QByteArrayView("\0", 1), "  "));
+        bytes.replace('\0', ' ');
+    }
+    const Result<std::vector<BdoXmlPlayer>> elements = ReadBdoXmlElements(bytes);
+    if (!elements)
+        return Failure{elements.error()};
+    if (doubled && !*doubled)
+        return Failure{doubled->error()};
 
     TBdoXmlPlayers read;
     QStringList playertypes;
@@ -163,46 +230,47 @@ Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes)
         if (++read.SkippedCount <= MaxListedBdoSkips)
             read.Skipped << AReason;
     };
-    // The groups, their teams and the teams' players: what lies below a
-    // player is skipped unread, so that no depth of nesting costs more than
-    // reading it once.
-    while (xml.readNextStartElement()) {
-        while (xml.readNextStartElement()) {
-            const QString teamName = xml.attributes().value("Teamname"_L1).toString();
-            const QString team = u"team \"%1\""_s.arg(teamName.left(40));
-            int number = 0;
-            while (xml.readNextStartElement()) {
-                ++number;
-                const QXmlStreamAttributes attributes = xml.attributes();
-                xml.skipCurrentElement();
-                TRegisterPlayer player;
-                player.FirstName = attributes.value("Firstname"_L1).toString();
-                player.LastName = attributes.value("Lastname"_L1).toString();
-                const QString playertype = attributes.value("iSex"_L1).trimmed().toString();
-                if (CleanedName(player.FirstName).isEmpty() && CleanedName(player.LastName).isEmpty()) {
-                    skip(u"Player %1 of %2 has no name."_s.arg(number).arg(team));
-                    continue;
-                }
-                if (!playertypes.contains(playertype)) {
-                    skip(u"%1 %2 of %3 has the unknown player type \"%4\"."_s.arg(
-                        player.FirstName.left(40), player.LastName.left(40), team, playertype.left(20)));
-                    continue;
-                }
-                player.Playertype = playertype.toInt();
-                player.Player = attributes.value("PlayerId"_L1).toString();
-                player.TeamName = teamName;
-                player.TeamShort = SpeedRegShortName(teamName);
-                read.Players.push_back(std::move(player));
-            }
+    for (std::size_t index = 0; index < elements.value().size(); ++index) {
+        const BdoXmlPlayer& element = elements.value()[index];
+        const BdoXmlPlayer* other = doubled && index < doubled->value().size() ? &doubled->value()[index] : nullptr;
+        // The reading with two blanks for a zero byte holds the same players.
+        const auto fault = [&](const QString& AText, const QString BdoXmlPlayer::*AField) {
+            if (doubled && (!other || other->*AField != AText))
+                return u"holds a zero character"_s;
+            return NotTextFault(AText);
+        };
+        const QString team = u"team \"%1\""_s.arg(CutAtCharacter(element.TeamName, 40));
+        TRegisterPlayer player;
+        player.FirstName = element.FirstName;
+        player.LastName = element.LastName;
+        const QString playertype = element.Playertype.trimmed();
+        if (const QString teamFault = fault(element.TeamName, &BdoXmlPlayer::TeamName); !teamFault.isEmpty()) {
+            skip(u"Player %1 of %2: the team name %3."_s.arg(element.Number).arg(team, teamFault));
+            continue;
         }
+        QString nameFault = fault(player.FirstName, &BdoXmlPlayer::FirstName);
+        if (nameFault.isEmpty())
+            nameFault = fault(player.LastName, &BdoXmlPlayer::LastName);
+        if (!nameFault.isEmpty()) {
+            skip(u"Player %1 of %2: the name %3."_s.arg(element.Number).arg(team, nameFault));
+            continue;
+        }
+        if (CleanedName(player.FirstName).isEmpty() && CleanedName(player.LastName).isEmpty()) {
+            skip(u"Player %1 of %2 has no name."_s.arg(element.Number).arg(team));
+            continue;
+        }
+        if (!playertypes.contains(playertype)) {
+            skip(u"%1 %2 of %3 has the unknown player type \"%4\"."_s.arg(CutAtCharacter(player.FirstName, 40),
+                                                                          CutAtCharacter(player.LastName, 40), team,
+                                                                          CutAtCharacter(playertype, 20)));
+            continue;
+        }
+        player.Playertype = playertype.toInt();
+        player.Player = element.PlayerId;
+        player.TeamName = element.TeamName;
+        player.TeamShort = SpeedRegShortName(element.TeamName);
+        read.Players.push_back(std::move(player));
     }
-    // The rest of the document must be well-formed too.
-    while (!xml.atEnd())
-        xml.readNext();
-    if (xml.hasError())
-        return refused(u"It is not well-formed XML (line %1, column %2: %3)."_s.arg(xml.lineNumber())
-                           .arg(xml.columnNumber())
-                           .arg(xml.errorString()));
     return read;
 }
 
@@ -271,20 +339,30 @@ Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, con
     TSameNameCursor answers{AAnswers, 0, QString()};
     for (const bool left : {true, false}) {
         Side side;
-        side.Team = CleanedName(QString(left ? ABody.Format.PlayerLeft : ABody.Format.PlayerRight)
-                                    .remove(u',')
-                                    .remove(u"''"_s)
-                                    .remove(u'\u00B4'));
+        const QString team = QString(left ? ABody.Format.PlayerLeft : ABody.Format.PlayerRight)
+                                 .remove(u',')
+                                 .remove(u"''"_s)
+                                 .remove(u'\u00B4');
+        // The cleaning would drop what is no text, so that "Bo\uFFFFx" met
+        // "Box".
+        if (const QString fault = NotTextFault(team); !fault.isEmpty())
+            return Failure{u"The team name %1."_s.arg(fault)};
+        side.Team = CleanedName(team);
         if (side.Team.isEmpty())
             continue;
         side.ShortName = SpeedRegShortName(side.Team);
         QString last;
         for (const TScoreXmlLeg& leg : ABody.Legs) {
-            const QString name = CleanedName((left ? leg.Left : leg.Right).Player);
+            const QString& given = (left ? leg.Left : leg.Right).Player;
+            if (const QString fault = NotTextFault(given); !fault.isEmpty())
+                return Failure{u"The name %1."_s.arg(fault)};
+            const QString name = CleanedName(given);
             if (name.isEmpty() || name == last)
                 continue;
             last = name;
-            const TPlayerName split = SplitPlayerName(name);
+            // A new player is stored as the file spells him, as every other
+            // source's players are.
+            const TPlayerName split = SplitPlayerName(KeptSpelling(given, name));
             Player player;
             player.Values.Playertype = playertype;
             player.Values.FirstName = split.FirstName;

@@ -66,9 +66,13 @@ struct TBdoXmlPlayers {
 // elements, team elements with Teamname, player elements with Firstname,
 // Lastname, iSex (the player type) and PlayerId. Only these four levels are
 // read: whatever lies below a player element is passed over. A player
-// without a name, or whose iSex is not a player type of singles, is left
-// out and counted (with its reason in Skipped). Zero bytes in the text are
-// left out (the file itself is not changed). Another root, or a text
+// without a name, whose name or team name is no text (a zero byte in a file
+// of 8-bit units, or what NotTextFault refuses), or whose iSex is not a
+// player type of singles, is left out and counted (with its reason in
+// Skipped). A file in 16-bit units is read as such (UTF-16 with its
+// byte-order mark, or little-endian without one); of one without a mark
+// whose first byte is zero the zero bytes are left out (the file itself is
+// not changed). Another root, or a text
 // without an element, is NotBdoXmlText; a file larger than
 // MaxRegisterFileBytes, one with a document type declaration or one that is
 // not well-formed is NotBdoXmlText followed by the reason.

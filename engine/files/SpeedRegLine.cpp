@@ -1,5 +1,6 @@
 #include "engine/files/SpeedRegLine.h"
 
+#include "domain/util/NameText.h"
 #include "domain/util/QovUtil.h"
 #include "storage/records/QovTeam.h"
 
@@ -62,7 +63,7 @@ QString SpeedRegShortName(const QString& ATeamName)
 {
     // The list is comma-separated; its empty first word removes the commas.
     static const QString kRemoved = QString::fromUtf16(u",*, vs , v ,-,&,+, ,/,\\,:,;,',\u00B4,(,),.,`");
-    return TQovUtil::RemoveFromText(ATeamName.toUpper(), kRemoved).left(3);
+    return CutAtCharacter(TQovUtil::RemoveFromText(CleanedName(ATeamName).toUpper(), kRemoved), 3);
 }
 
 }  // namespace qov

@@ -87,7 +87,7 @@ Result<TSpeedPlayer> PlanSpeedPlayer(TSpeedRegister& ARegister, const QString& A
         return Failure{name.error()};
     // The short name of a pair's or triple's entry: first letter, dot, last name.
     TSpeedPlayer player{0, name.value().FirstName, name.value().LastName,
-                        name.value().FirstName.left(1) + u'.' + name.value().LastName, std::nullopt};
+                        FirstCharacters(name.value().FirstName, 1) + u'.' + name.value().LastName, std::nullopt};
     const Result<std::optional<TSameName>> answer = ARegister.Players.SameNameAnswer(name.value().FullName(), AAnswers);
     if (!answer)
         return Failure{answer.error()};

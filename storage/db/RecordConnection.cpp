@@ -74,8 +74,9 @@ Result<QString> StoredRegisterText(const QString& AText, int ALimit, const QStri
         return Failure{QStringLiteral("The %1 %2.").arg(AWhat, fault)};
     const QString text = CleanedName(AText);
     if (ALimit > 0 && text.size() > ALimit)
-        return Failure{
-            QStringLiteral("The %1 \"%2...\" is longer than %3 characters.").arg(AWhat, text.left(ALimit)).arg(ALimit)};
+        return Failure{QStringLiteral("The %1 \"%2...\" is longer than %3 characters.")
+                           .arg(AWhat, CutAtCharacter(text, ALimit))
+                           .arg(ALimit)};
     return text;
 }
 

@@ -103,15 +103,20 @@ Result<TRegisterTextFaults> ReadRegisterTextFaults(DbConnection& AConnection, TR
             for (int column = 0; column < columns.size(); ++column) {
                 const DbRowStream::CellView cell = rows.View(column + 1);
                 const std::string_view text(cell.text.data(), std::size_t(cell.text.size()));
-                // Bytes would be read as another text, and a zero byte
-                // dropped, so that two names could become one.
+                // Bytes would be read as another text, and a zero byte, a
+                // control or a non-character dropped, so that two names
+                // could become one.
                 QString fault;
-                if (cell.kind == DbRowStream::CellView::Kind::Blob)
+                if (cell.kind == DbRowStream::CellView::Kind::Blob) {
                     fault = u"holds bytes, not a text"_s;
-                else if (cell.kind == DbRowStream::CellView::Kind::Text && !IsUtf8(text))
+                } else if (cell.kind == DbRowStream::CellView::Kind::Text && !IsUtf8(text)) {
                     fault = u"is not a text in UTF-8"_s;
-                else if (cell.kind == DbRowStream::CellView::Kind::Text && text.find('\0') != std::string_view::npos)
-                    fault = u"holds a zero character, which no name holds"_s;
+                } else if (cell.kind == DbRowStream::CellView::Kind::Text
+                           && std::any_of(text.begin(), text.end(),
+                                          [](char AByte) { return AByte == 0 || AByte & 0x80; })) {
+                    if (const QString notText = NotTextFault(QString::fromUtf8(cell.text)); !notText.isEmpty())
+                        fault = notText + u", which no name holds"_s;
+                }
                 if (fault.isEmpty())
                     continue;
                 const int id = rows.Value(0).toInt();

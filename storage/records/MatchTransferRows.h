@@ -26,10 +26,11 @@ class DbConnection;
 Result<QString> MissingMatchTable(DbConnection& AConnection);
 
 // The names the file of AConnection keeps of its players and teams (and
-// with All, of its entries) that are no text in UTF-8 without a zero
-// character (bytes, a text not in UTF-8, a zero character inside): a name
-// read with replacement characters, or without its zero character, would be
-// another name, and two such names would become one. Each fault names its
+// with All, of its entries) that are no text in UTF-8 a name may hold
+// (bytes, a text not in UTF-8, a zero character, a control character or a
+// non-character inside, NotTextFault): a name read with replacement
+// characters, or without such a character, would be another name, and two
+// such names would become one. Each fault names its
 // table, row (from 1, in the order of the ids) and column; it stops its row,
 // and a team's also the players and entries of that team, which an import
 // leaves out while it takes the rest of the file.

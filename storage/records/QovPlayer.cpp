@@ -24,6 +24,9 @@ namespace playersCol = columns::players;
 
 namespace {
 
+// The last name a split takes: at most 255 characters of the rest.
+constexpr qsizetype kLastNameRest = 255;
+
 const QString kSelectPlayerById = QStringLiteral("SELECT * FROM %1 WHERE %2=:Id").arg(tables::Players, playersCol::Id);
 
 // "F.Lastname": the initial of the first name, a point and the last name;
@@ -32,7 +35,7 @@ QString ShortFirstLast(const QString& AFirstName, const QString& ALastName)
 {
     if (AFirstName.isEmpty())
         return ALastName;
-    return AFirstName.left(1) + u'.' + ALastName;
+    return FirstCharacters(AFirstName, 1) + u'.' + ALastName;
 }
 
 }  // namespace
@@ -286,7 +289,7 @@ TPlayerName SplitPlayerName(const QString& AName)
         return {};
     const auto splitAt = [&](int ABlank, bool ATrim) {
         QString first = AName.left(ABlank);
-        QString last = AName.mid(ABlank + 1, 255);
+        QString last = CutName(AName.mid(ABlank + 1), kLastNameRest);
         return ATrim ? TPlayerName{first.trimmed(), last.trimmed()} : TPlayerName{first, last};
     };
     int prefix = AName.indexOf(QLatin1StringView(" Mac "));
@@ -336,12 +339,12 @@ Result<void> TQovPlayer::RenumberEntries(int APlayertype)
 
 QString TQovPlayer::GetPlayernameFormated(TPairformat AFormat) const
 {
-    const QString initial = FFirstName.left(1);
+    const QString initial = FirstCharacters(FFirstName, 1);
     switch (AFormat) {
     case TPairformat::pfFirstletterLastname:
         return initial + u'.' + FLastName;
     case TPairformat::pfFirstTwoLettersLastname:
-        return FFirstName.left(2) + u'.' + FLastName;
+        return FirstCharacters(FFirstName, 2) + u'.' + FLastName;
     case TPairformat::pfLastnames:
         return FLastName;
     case TPairformat::pfDisplay:

@@ -161,6 +161,9 @@ TEST(TextToDraw, RefusesMalformedFilesNamingTheLine)
         {with(6, u"Bo\u0000x Two v Eve Elm"_s), TTextImportKind::Draw, u"Line 6 holds a zero character."_s},
         {with(2, u"Bo"_s + QChar(0xDCFF) + u"x Two v Eve Elm"_s), TTextImportKind::Results,
          u"Line 2 holds bytes that are not text."_s},
+        {with(5, u"Bo\uFFFFx Two v Eve Elm"_s), TTextImportKind::Draw, u"Line 5 holds the non-character U+FFFF."_s},
+        {with(3, u"Bo\u0085x Two 3 v 1 Eve Elm"_s), TTextImportKind::Results,
+         u"Line 3 holds the control character U+0085."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Expected.toStdString());

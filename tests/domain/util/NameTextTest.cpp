@@ -100,7 +100,7 @@ TEST(NameText, DropsWhatShowsNothingAndJoinsNothing)
         EXPECT_EQ(CleanedName(c.Text), c.Expected) << c.Why;
 }
 
-TEST(NameText, ATextOfAZeroCharacterOrALoneSurrogateIsNoText)
+TEST(NameText, ATextOfAZeroCharacterAControlANonCharacterOrALoneSurrogateIsNoText)
 {
     const auto with = [](char16_t AUnit) { return QString(u"Bo"_s + QChar(AUnit) + u"x Two"_s); };
     const struct {
@@ -117,12 +117,32 @@ TEST(NameText, ATextOfAZeroCharacterOrALoneSurrogateIsNoText)
         {QString(QChar(0xDFAF)), u"holds bytes that are not text"_s},
         {QString(u"Bo"_s + QChar(0xD83C)), u"holds bytes that are not text"_s},
         {QString(with(0xDC80) + QChar(0)), u"holds a zero character"_s},
+        // What the cleaning would drop, so that "Bo\uFFFFx Two" met "Box Two".
+        {with(0x85), u"holds the control character U+0085"_s},
+        {with(0x80), u"holds the control character U+0080"_s},
+        {with(0x9F), u"holds the control character U+009F"_s},
+        {with(0xFFFF), u"holds the non-character U+FFFF"_s},
+        {with(0xFFFE), u"holds the non-character U+FFFE"_s},
+        {with(0xFDD0), u"holds the non-character U+FDD0"_s},
+        {with(0xFDEF), u"holds the non-character U+FDEF"_s},
+        {QString::fromUcs4(U"Bo\U0001FFFEx"), u"holds the non-character U+1FFFE"_s},
+        {QString::fromUcs4(U"Bo\U0010FFFFx"), u"holds the non-character U+10FFFF"_s},
+        {QString(with(0xDC80) + QChar(0x85)), u"holds the control character U+0085"_s},
+        {QString(with(0xFFFF) + QChar(0)), u"holds the non-character U+FFFF"_s},
+        // Their neighbours are letters.
+        {with(0x7E), QString()},
+        {with(0xA0), QString()},
+        {with(0xFDCF), QString()},
+        {with(0xFDF0), QString()},
+        {with(0xFFFD), QString()},
+        {QString::fromUcs4(U"Bo\U0001FFFDx"), QString()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NotTextFault(c.Text), c.Fault) << c.Text.toStdString();
 }
 
-// Where in a text a zero character, a lone surrogate or a pair of surrogates
+// Where in a text a zero character, a control character, a non-character,
+// a lone surrogate or a pair of surrogates
 // stands does not change what the text is: at its start, inside or across
 // a group of four units, or among its last ones.
 TEST(NameText, AFaultIsFoundWhereverItStands)
@@ -135,6 +155,9 @@ TEST(NameText, AFaultIsFoundWhereverItStands)
         {"a zero character", QString(QChar(0)), u"holds a zero character"_s},
         {"a lone high surrogate", QString(QChar(0xD83C)), u"holds bytes that are not text"_s},
         {"a lone low surrogate", QString(QChar(0xDC80)), u"holds bytes that are not text"_s},
+        {"a control character", QString(QChar(0x85)), u"holds the control character U+0085"_s},
+        {"a non-character", QString(QChar(0xFFFF)), u"holds the non-character U+FFFF"_s},
+        {"a letter beyond ASCII", QString(QChar(0xE9)), QString()},
         {"a pair of surrogates", QString::fromUcs4(U"\U0001F3AF"), QString()},
         {"the highest letter before the surrogates", QString(QChar(0xD7FF)), QString()},
         {"the first letter after them", QString(QChar(0xE000)), QString()},
@@ -169,4 +192,40 @@ TEST(NameText, KeepsASpellingOfAnotherCompositionOnly)
     };
     for (const Case& c : cases)
         EXPECT_EQ(SpelledName(c.Raw), c.Expected) << c.Raw.toStdString();
+}
+
+// A name or its quote is cut between two characters as they show: never in
+// half a pair of surrogates, never a letter without the marks on it.
+TEST(NameText, CutsAndInitialsTakeWholeCharacters)
+{
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469");
+    const struct {
+        QString Text;
+        qsizetype Units;
+        QString Cut;
+    } cuts[] = {
+        {u"Ann Lee"_s, 30, u"Ann Lee"_s}, {u"Ann Lee"_s, 3, u"Ann"_s},
+        {u"Ab"_s + smile, 3, u"Ab"_s},    {u"Ab"_s + smile, 4, u"Ab"_s + smile},
+        {u"Jose\u0301"_s, 4, u"Jos"_s},   {u"Jose\u0301"_s, 5, u"Jose\u0301"_s},
+        {u"Al "_s + family, 6, u"Al "_s}, {u"Al "_s + family, 8, u"Al "_s + family},
+        {u"Ann"_s, 0, QString()},         {QString(), 3, QString()},
+    };
+    for (const auto& c : cuts)
+        EXPECT_EQ(CutAtCharacter(c.Text, c.Units), c.Cut) << c.Text.toStdString() << " " << c.Units;
+    const struct {
+        QString Text;
+        qsizetype Count;
+        QString First;
+    } initials[] = {
+        {u"Ann"_s, 1, u"A"_s},
+        {u"Ann"_s, 2, u"An"_s},
+        {smile + u"x"_s, 1, smile},
+        {u"E\u0301mile"_s, 1, u"E\u0301"_s},
+        {u"E\u0301mile"_s, 2, u"E\u0301m"_s},
+        {u"A"_s, 2, u"A"_s},
+        {QString(), 1, QString()},
+    };
+    for (const auto& c : initials)
+        EXPECT_EQ(FirstCharacters(c.Text, c.Count), c.First) << c.Text.toStdString() << " " << c.Count;
 }

@@ -306,6 +306,12 @@ TEST(QovUtilTexts, SplitPairAndTriples)
     EXPECT_TRUE(a.isEmpty() && b.isEmpty());
     EXPECT_TRUE(TQovUtil::SplitPair(u"A/"_s + QString(300, u'b'), a, b));
     EXPECT_EQ(b.size(), 255);
+    // What shows nothing goes before the cut, which takes whole characters.
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    EXPECT_TRUE(TQovUtil::SplitPair(u"A/Bo "_s + smile + QString::fromUcs4(U"\U000E0061").repeated(300), a, b));
+    EXPECT_EQ(b, u"Bo "_s + smile);
+    EXPECT_TRUE(TQovUtil::SplitPair(u"A/"_s + smile.repeated(200), a, b));
+    EXPECT_EQ(b, smile.repeated(127));
 
     struct Case {
         QString text;

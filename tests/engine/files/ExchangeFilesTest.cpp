@@ -611,8 +611,9 @@ TEST_F(ExchangeFilesTest, ExportingPairsReportsWhatItCannotWriteWithoutAMessageB
     EXPECT_TRUE(Script().Shown().empty());
 }
 
-// A name, team name or line that holds a zero character, or bytes that are
-// not text in a file marked UTF-8 or UTF-16, is refused on every text path
+// A name, team name or line that holds a zero character, a control character
+// or a non-character, or bytes that are not text in a file marked UTF-8 or
+// UTF-16, is refused on every text path
 // with the line it stands in, and nothing of it is written: no player, team
 // or pair, not the cleaned name ("Bo\0x Two" would meet "Box Two") nor one
 // with replacement characters (which another file's other bytes would meet).
@@ -632,6 +633,9 @@ TEST_F(ExchangeFilesTest, ANameThatIsNoTextIsRefusedOnEveryTextPathAndNothingIsW
         {"a zero character in a file marked UTF-8", utf8Mark, zero, u"holds a zero character"_s},
         {"bytes that are not UTF-8 in a file marked UTF-8", utf8Mark, "Bo\xFF\xFE", u"holds bytes that are not text"_s},
         {"a sequence cut short in a file marked UTF-8", utf8Mark, "Bo\xE2\x82", u"holds bytes that are not text"_s},
+        {"a non-character", {}, "Bo\xEF\xBF\xBFx", u"holds the non-character U+FFFF"_s},
+        {"a control character", utf8Mark, "Bo\xC2\x85x", u"holds the control character U+0085"_s},
+        {"a byte the code page lacks", {}, "Bo\x81x \xE9", u"holds the control character U+0081"_s},
     };
     // Each source's lines, the bad text standing for "@" in a name or a team.
     const struct {
@@ -721,6 +725,9 @@ TEST_F(ExchangeFilesTest, SpeedRegistrationLinesFindOrAddTheirTeam)
     EXPECT_GT(line.Team().Id(), 0);
 
     EXPECT_EQ(SpeedRegShortName(QStringLiteral("a.b vs c,d")), QStringLiteral("ABC"));
+    // Cleaned before it is cut, and cut between two characters.
+    EXPECT_EQ(SpeedRegShortName(u"\u200Ba\u200Bbc"_s), u"ABC"_s);
+    EXPECT_EQ(SpeedRegShortName(u"ab"_s + QString::fromUcs4(U"\U0001F600")), u"AB"_s);
 }
 
 }  // namespace

@@ -807,6 +807,12 @@ TEST_F(MatchTransferTest, AMatchBeyondWhatAStoredMatchHoldsIsRefusedNamingTheRow
         {"a side's team with a zero character",
          u"UPDATE Savedlegs SET FCountry=CAST(X'426F0078' AS TEXT) WHERE FLegnum=2 AND FScoreside=1"_s,
          u"Table Savedlegs, row 4: FCountry holds a zero character."_s},
+        {"a side's name with a non-character",
+         u"UPDATE Savedlegs SET FPlayerName='Bo'||char(131070)||'x' WHERE FLegnum=2 AND FScoreside=1"_s,
+         u"Table Savedlegs, row 4: FPlayerName holds the non-character U+1FFFE."_s},
+        {"a side's team with a control character",
+         u"UPDATE Savedlegs SET FCountry='Bo'||char(133)||'x' WHERE FLegnum=2 AND FScoreside=1"_s,
+         u"Table Savedlegs, row 4: FCountry holds the control character U+0085."_s},
         {"200000 statistics rows",
          u"INSERT INTO SingleStats (MatchId,PlayerId,Points) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1"
          " FROM n WHERE i<200000) SELECT 1,1+i%2,i FROM n"_s,
@@ -941,17 +947,18 @@ TEST_F(MatchTransferTest, AMatchStoredWithoutADateIsDatedAndImports)
 
 // The match import cleans and bounds names as every other import does: the
 // title, the names on the legs, players and teams come in without direction
-// overrides and non-characters, and a team name beyond its column refuses
-// the match.
+// overrides, zero widths and the controls below U+0080 (a non-character or a
+// control of U+0080..U+009F refuses the match), and a team name beyond its
+// column refuses the match.
 TEST_F(MatchTransferTest, TheNamesOfAnImportedMatchAreCleanedAndBounded)
 {
     PlaySingles();
     const QString file = SpoiledCopy(
         ExportedMatch(), "names",
-        {u"UPDATE Matchlog SET Title='Al One'||char(8238)||' v Bo Two'||char(65534)"_s,
-         u"UPDATE Players SET Firstname='Al'||char(65534),Name='Al'||char(65534)||' One' WHERE Name='Al One'"_s,
+        {u"UPDATE Matchlog SET Title='Al One'||char(8238)||' v Bo Two'||char(8203)"_s,
+         u"UPDATE Players SET Firstname='Al'||char(8203),Name='Al'||char(8203)||' One' WHERE Name='Al One'"_s,
          u"UPDATE Teams SET Name='Ash'||char(8238)||'ford' WHERE Name='Ashford'"_s,
-         u"UPDATE Savedlegs SET FPlayerName=char(8238)||FPlayerName||char(7),FCountry='Ash'||char(65534)||'ford'"_s});
+         u"UPDATE Savedlegs SET FPlayerName=char(8238)||FPlayerName||char(7),FCountry='Ash'||char(8203)||'ford'"_s});
     auto target = NewFile(u"target.qov"_s);
     {
         auto source = OpenMatchSource(file, target->FileName());
@@ -1757,7 +1764,7 @@ TEST_F(MatchTransferTest, TwoSpellingsDifferingOnlyInCompositionStayTwoPlayers)
 }
 
 // A name of the source that is no text (bytes, a text that is not UTF-8, a
-// zero character inside) refuses only what it stops: its player, or its team
+// zero character, a control character or a non-character inside) refuses only what it stops: its player, or its team
 // with the team's players, and the matches they play in. The match import
 // takes the other matches and "Players of another database" lists the other
 // players, and both name the chosen file, the row and what it stops. Al One
@@ -1788,6 +1795,15 @@ TEST_F(MatchTransferTest, ANameThatIsNoTextRefusesOnlyWhatItStops)
         {"a zero character", u"UPDATE Players SET Firstname=CAST(X'426F0078' AS TEXT) WHERE Name='Al One'"_s,
          u"Table Players, row 1: Firstname holds a zero character, which no name holds."_s,
          u"The player of that row is left out."_s},
+        {"a non-character", u"UPDATE Players SET Firstname='Bo'||char(65535)||'x' WHERE Name='Al One'"_s,
+         u"Table Players, row 1: Firstname holds the non-character U+FFFF, which no name holds."_s,
+         u"The player of that row is left out."_s},
+        {"a control character", u"UPDATE Players SET Lastname='On'||char(133)||'e' WHERE Name='Al One'"_s,
+         u"Table Players, row 1: Lastname holds the control character U+0085, which no name holds."_s,
+         u"The player of that row is left out."_s},
+        {"a team name with a non-character", u"UPDATE Teams SET Name='Ash'||char(64976) WHERE Name='Ashford'"_s,
+         u"Table Teams, row %1: Name holds the non-character U+FDD0, which no name holds."_s.arg(ashford),
+         u"The team of that row is left out with its 1 players."_s},
         {"a team name that is not UTF-8", u"UPDATE Teams SET Name=CAST(X'C0AF' AS TEXT) WHERE Name='Ashford'"_s,
          u"Table Teams, row %1: Name is not a text in UTF-8."_s.arg(ashford),
          u"The team of that row is left out with its 1 players."_s},

@@ -1,9 +1,11 @@
 #include "domain/knockout/TextToDraw.h"
 #include "engine/files/PlayersFile.h"
+#include "engine/files/RegisterTransfer.h"
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/TextDrawImport.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "engine/players/RegisterSaving.h"
+#include "engine/publishing/ScoreXmlFile.h"
 #include "tests/engine/knockout/PlayedDrawFixture.h"
 
 #include <functional>
@@ -64,6 +66,42 @@ TEST_F(NameSpellingTest, APlayersFileLineKeepsTheSpellingOfTheRowItFinds)
         EXPECT_EQ(counts.value().Imported, 1);
         EXPECT_EQ(StoredNames(), before);
     }
+}
+
+// A Super League file stores a new player as it spells him, and a row of
+// the name in another composition that the operator lets it overwrite keeps
+// its text.
+TEST_F(NameSpellingTest, ASuperLeagueFileStoresANewPlayerAsSpelt)
+{
+    TScoreXmlBody body;
+    body.Format.PlayerLeft = u"Kent"_s;
+    body.Format.PlayerRight = u"Harbour"_s;
+    body.Format.GameType = u"SUPER LEAGUE"_s;
+    body.Format.BoSets = 1;
+    TScoreXmlLeg leg;
+    leg.Left.Player = u" "_s + kDecomposed + u" Ruiz\u200B"_s;
+    leg.Right.Player = u"Cy Fox"_s;
+    body.Legs.push_back(leg);
+    const Result<TScoreXmlTeamsImport> added = ImportScoreXmlTeams(body, {}, Db());
+    ASSERT_TRUE(added) << added.error().toStdString();
+    EXPECT_EQ(added.value().Saved, 2);
+    EXPECT_EQ(StoredNames(), (QStringList{kDecomposed + u" Ruiz|"_s + kDecomposed + u"|Ruiz"_s, u"Cy Fox|Cy|Fox"_s}));
+
+    Exec(u"DELETE FROM Players"_s);
+    AddPlayer(kComposed, u"Ruiz"_s, 0, Team, 1);
+    const QStringList before = StoredNames();
+    const Result<TScoreXmlTeamsImport> asked = ImportScoreXmlTeams(body, {}, Db());
+    ASSERT_TRUE(asked) << asked.error().toStdString();
+    EXPECT_EQ(asked.value().TakenName, kComposed + u" Ruiz"_s);
+    const Result<TScoreXmlTeamsImport> overwritten = ImportScoreXmlTeams(body, {TSameName::Overwrite}, Db());
+    ASSERT_TRUE(overwritten) << overwritten.error().toStdString();
+    EXPECT_EQ(StoredNames().mid(0, 1), before);
+    const Result<TScoreXmlTeamsImport> another =
+        ImportScoreXmlTeams(body, {TSameName::New, TSameName::Overwrite}, Db());
+    ASSERT_TRUE(another) << another.error().toStdString();
+    EXPECT_EQ(another.value().TakenName, QString());
+    EXPECT_EQ(StoredNames().mid(0, 1), before);
+    EXPECT_TRUE(StoredNames().contains(kDecomposed + u" Ruiz|"_s + kDecomposed + u"|Ruiz"_s));
 }
 
 TEST_F(NameSpellingTest, TheTextDrawAndItsResultsFindEachSpellingsOwnRow)

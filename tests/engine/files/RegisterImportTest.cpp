@@ -67,11 +67,13 @@ TEST_F(RegisterImportTest, ASuperLeagueFileWithANameBeyondItsColumnWritesNothing
 }
 
 // Names come in cleaned as every other import cleans them: direction
-// overrides, non-characters and control characters are left out.
+// overrides, zero widths and the controls below U+0080 are left out; a
+// non-character or a control of U+0080..U+009F, which the cleaning would
+// drop too, refuses the name.
 TEST_F(RegisterImportTest, ASuperLeagueFileAndARegisterImportCleanTheirNames)
 {
     const Result<TScoreXmlTeamsImport> imported =
-        ImportScoreXmlTeams(SuperLeague(u"Kent\u202E\uFFFE A"_s, u"Ann\uFFFE \u202ELee\u0007"_s), {}, Db());
+        ImportScoreXmlTeams(SuperLeague(u"Kent\u202E\u200B A"_s, u"Ann\u200B \u202ELee\u0007"_s), {}, Db());
     ASSERT_TRUE(imported) << imported.error().toStdString();
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name='Kent A'"_s), 1);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM CountyTeam WHERE DisplayName='Kent A' AND TeamName='Kent A'"_s), 1);
@@ -81,13 +83,32 @@ TEST_F(RegisterImportTest, ASuperLeagueFileAndARegisterImportCleanTheirNames)
     ASSERT_TRUE(store.Load());
     TRegisterPlayer player;
     player.FirstName = u"Bo\u2066"_s;
-    player.LastName = u"Hart\uFFFF"_s;
+    player.LastName = u"Hart\u0007"_s;
     player.TeamName = u"\u202EDover"_s;
     const Result<int> stored = store.StorePlayer(player);
     ASSERT_TRUE(stored) << stored.error().toStdString();
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players P JOIN Teams T ON T.Id=P.Team WHERE P.Name='Bo Hart'"
                      " AND T.Name='Dover' AND T.ShortName='DOV'"_s),
               1);
+
+    const QString before = Counts();
+    const struct {
+        QString Team;
+        QString Player;
+        QString Expected;
+    } refused[] = {
+        {u"Kent\uFFFE A"_s, u"Ann Lee"_s, u"The team name holds the non-character U+FFFE."_s},
+        {u"Kent A"_s, u"Ann\uFFFF Lee"_s, u"The name holds the non-character U+FFFF."_s},
+        {u"Kent A"_s, u"Ann \u0085Lee"_s, u"The name holds the control character U+0085."_s},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.Expected.toStdString());
+        EXPECT_EQ(ImportScoreXmlTeams(SuperLeague(c.Team, c.Player), {}, Db()).error(), c.Expected);
+        EXPECT_EQ(Counts(), before);
+    }
+    player.LastName = u"Hart\uFFFF"_s;
+    EXPECT_EQ(store.StorePlayer(player).error(), u"The last name holds the non-character U+FFFF."_s);
+    EXPECT_EQ(Counts(), before);
 }
 
 // A Super League file of no games is no team match: its entries would have

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLocale>
+#include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
 
@@ -305,6 +306,87 @@ TEST_F(RegisterTransferTest, BdoPlayersWithoutANameOrOfAnUnknownTypeAreLeftOutAn
     EXPECT_EQ(nameless.value().SkippedCount, MaxListedBdoSkips + 5);
     EXPECT_EQ(nameless.value().Skipped.size(), MaxListedBdoSkips);
     EXPECT_TRUE(BdoXmlImportReport({}, nameless.value()).endsWith(u"Player 20 of team \"T\" has no name.\r\n..."_s));
+}
+
+// In a file of 8-bit units a zero byte is a zero character, which the
+// cleaning would drop so that "Bo\0x Two" met "Box Two": a player whose name
+// or team name holds one, or a character that is no text, is left out alone
+// with his reason, and the others are read.
+TEST_F(RegisterTransferTest, APlayerOfABdoFileWhoseNameIsNoTextIsLeftOutAlone)
+{
+    AddPlayer(u"Box"_s, u"Two"_s);
+    QByteArray xml = "<Players><D><Team Teamname=\"Rockets\">"
+                     "<Player Firstname=\"Ann\" Lastname=\"Lee\" iSex=\"1\"/>"
+                     "<Player Firstname=\"Bo@x\" Lastname=\"Two\" iSex=\"0\"/>"
+                     "<Player Firstname=\"Cid\" Lastname=\"Roe@\" iSex=\"0\"/>"
+                     "<Player Firstname=\"Di\" Lastname=\"O\xC2\x85rr\" iSex=\"0\"/>"
+                     "<Player Firstname=\"Ed\" Lastname=\"Poe\xEF\xB7\x90\" iSex=\"0\"/>"
+                     "<Player Firstname=\"Fay\" Lastname=\"Gil\" iSex=\"0\"/>"
+                     "</Team><Team Teamname=\"Bo@x Town\">"
+                     "<Player Firstname=\"Guy\" Lastname=\"Yew\" iSex=\"0\"/></Team></D></Players>@";
+    xml.replace('@', QByteArrayView("\0", 1));
+    const QStringList skipped{
+        u"Player 2 of team \"Rockets\": the name holds a zero character."_s,
+        u"Player 3 of team \"Rockets\": the name holds a zero character."_s,
+        u"Player 4 of team \"Rockets\": the name holds the control character U+0085."_s,
+        u"Player 5 of team \"Rockets\": the name holds the non-character U+FDD0."_s,
+        u"Player 1 of team \"Bo x Town\": the team name holds a zero character."_s,
+    };
+    for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(mark.size());
+        const Result<TBdoXmlPlayers> read = ReadBdoXmlPlayers(mark + xml);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_EQ(Names(read.value().Players), (QStringList{u"Ann Lee/Rockets"_s, u"Fay Gil/Rockets"_s}));
+        EXPECT_EQ(read.value().Skipped, skipped);
+        EXPECT_EQ(read.value().SkippedCount, 5);
+        ASSERT_TRUE(ImportBdoXmlPlayers(read.value().Players, *FConnection));
+        EXPECT_EQ(Text(u"SELECT group_concat(Name,'|') FROM (SELECT Name FROM Players ORDER BY Name)"_s),
+                  u"Ann Lee|Box Two|Fay Gil"_s);
+    }
+
+    // A zero byte in the markup breaks the file, and it is refused where the
+    // byte stands.
+    QByteArray broken = "<Players><D><Team Teamname=\"R\"><Pla@yer Firstname=\"Ann\"/></Team></D></Players>";
+    broken.replace('@', QByteArrayView("\0", 1));
+    const Result<TBdoXmlPlayers> refused = ReadBdoXmlPlayers(broken);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().startsWith(QString::fromUtf16(NotBdoXmlText)
+                                           + u"\r\nIt is not well-formed XML (line 1, column"_s))
+        << refused.error().toStdString();
+}
+
+// A file in 16-bit units is read as its units say: with a byte-order mark
+// in either order, little-endian without one, and of one that starts with a
+// zero byte (big-endian without a mark) the zero bytes are left out.
+TEST_F(RegisterTransferTest, ABdoFileInSixteenBitUnitsIsReadAsSuch)
+{
+    const QString xml = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<Players><D><Team Teamname=\"K\u00F6ln\">"
+                        "<Player Firstname=\"Zo\u00EB\" Lastname=\"\u00DCnal\" iSex=\"1\"/>"
+                        "<Player Firstname=\"Ann\" Lastname=\"Lee\" iSex=\"0\"/></Team></D></Players>"_s;
+    const QByteArray little = QStringEncoder(QStringConverter::Utf16LE).encode(xml);
+    const QByteArray big = QStringEncoder(QStringConverter::Utf16BE).encode(xml);
+    const QStringList names{u"Zo\u00EB \u00DCnal/K\u00F6ln"_s, u"Ann Lee/K\u00F6ln"_s};
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } files[] = {
+        {"little-endian with its mark", "\xFF\xFE" + little},
+        {"big-endian with its mark", "\xFE\xFF" + big},
+        {"little-endian without a mark", little},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.Name);
+        const Result<TBdoXmlPlayers> read = ReadBdoXmlPlayers(file.Bytes);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_EQ(Names(read.value().Players), names);
+        EXPECT_EQ(read.value().SkippedCount, 0);
+    }
+    const QByteArray ascii = QStringEncoder(QStringConverter::Utf16BE)
+                                 .encode(u"<Players><D><Team Teamname=\"Kent\"><Player Firstname=\"Ann\" "
+                                         "Lastname=\"Lee\" iSex=\"0\"/></Team></D></Players>"_s);
+    const Result<TBdoXmlPlayers> stripped = ReadBdoXmlPlayers(ascii);
+    ASSERT_TRUE(stripped) << stripped.error().toStdString();
+    EXPECT_EQ(Names(stripped.value().Players), QStringList{u"Ann Lee/Kent"_s});
 }
 
 TEST_F(RegisterTransferTest, ABdoFileNestedDeepIsReadOnceAndItsPlayersComeThrough)

@@ -255,3 +255,129 @@ TEST_F(SourceClaimsTest, ABlankNameIsSkippedWithItsLineOrRow)
 }
 
 }  // namespace
+
+namespace {
+
+// What a source did with one name: stored it as a new row, took the stored
+// row of the register, or stored nothing of it (refused or left out, naming
+// its line or row).
+enum class Outcome { NewRow, StoredRow, NotStored };
+
+const char* OutcomeText(Outcome AOutcome)
+{
+    switch (AOutcome) {
+    case Outcome::NewRow:
+        return "a new row";
+    case Outcome::StoredRow:
+        return "the stored row";
+    case Outcome::NotStored:
+        return "nothing stored";
+    }
+    return "";
+}
+
+// One name through every source that brings many players, into an empty
+// register and into one holding a look-alike of the name.
+class EverySourceTest : public SourceClaimsTest {
+protected:
+    // Brings the player AFirst ALast of team "Kent" (county KEN) into the
+    // register through the source ASource; whether it failed as a whole.
+    bool Bring(const QString& ASource, const QString& AFirst, const QString& ALast)
+    {
+        const QString line = u"0;%1;%2;Kent;KEN;;;"_s.arg(AFirst, ALast);
+        if (ASource == u"players file")
+            return !ImportPlayers(Db(), WriteLines({line}, u"players.csv"_s)).ok();
+        if (ASource == u"pairs file")
+            return !ImportPairs(Db(),
+                                WriteLines({u"0;0;Kent;Kent A;KEN;"_s, u"1;0;%1;%2;Kent;KEN;"_s.arg(AFirst, ALast),
+                                            u"2;0;Cy;Fox;Kent;KEN;"_s},
+                                           u"pairs.csv"_s))
+                        .ok();
+        if (ASource == u"BDO file") {
+            const QString xml =
+                u"<Players><G><T Teamname=\"Kent\"><P Firstname=\"%1\" Lastname=\"%2\" iSex=\"0\" "
+                "PlayerId=\"7\"/></T></G></Players>"_s.arg(AFirst.toHtmlEscaped(), ALast.toHtmlEscaped());
+            const Result<TBdoXmlPlayers> read = ReadBdoXmlPlayers(xml.toUtf8());
+            return !read || !ImportBdoXmlPlayers(read.value().Players, Db());
+        }
+        if (ASource == u"another database") {
+            const QString file = TempPath(u"source%1.qov"_s.arg(++FSources));
+            {
+                const auto source = OpenNewDatabase(file);
+                EXPECT_TRUE(source->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES ('Kent','KEN')"_s));
+                EXPECT_TRUE(source->Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Team) VALUES (?,?,?,1)"_s,
+                                            {QString(AFirst + u' ' + ALast), AFirst, ALast}));
+            }
+            const Result<TSourcePlayers> read = ReadSourcePlayers(file, TQovSortOrder::soLastnameFirstname);
+            return !read || !ImportSourcePlayers(read.value().Players, Db());
+        }
+        if (ASource == u"league download") {
+            return !FillLeaguePlayers(Db(), {{u"KEN"_s, 0, AFirst, ALast, QString(AFirst + u' ' + ALast)}});
+        }
+        ADD_FAILURE() << "no source " << ASource.toStdString();
+        return true;
+    }
+
+    int FSources = 0;
+};
+
+TEST_F(EverySourceTest, EachNameHasTheSameOutcomeThroughEverySource)
+{
+    const QStringList sources{u"players file"_s, u"pairs file"_s, u"BDO file"_s, u"another database"_s,
+                              u"league download"_s};
+    const struct {
+        const char* What;
+        QString First;
+        QString Last;
+        // The look-alike the register holds in the second round.
+        QString StoredFirst;
+        QString StoredLast;
+        Outcome IntoEmpty;
+        Outcome BesideLookAlike;
+    } names[] = {
+        {"plain", u"Ann"_s, u"Smith"_s, u"ann"_s, u"smith"_s, Outcome::NewRow, Outcome::StoredRow},
+        {"case", u"ann"_s, u"smith"_s, u"Ann"_s, u"Smith"_s, Outcome::NewRow, Outcome::StoredRow},
+        {"composed", kComposedJose, u"Ruiz"_s, kDecomposedJose, u"Ruiz"_s, Outcome::NewRow, Outcome::StoredRow},
+        {"decomposed", kDecomposedJose, u"Ruiz"_s, kComposedJose, u"Ruiz"_s, Outcome::NewRow, Outcome::StoredRow},
+        {"emoji", u"Ann"_s, u"\U0001F600"_s, u"ANN"_s, u"\U0001F600"_s, Outcome::NewRow, Outcome::StoredRow},
+        {"zero-width space", u"Ann\u200B"_s, u"Smith"_s, u"ann"_s, u"smith"_s, Outcome::NewRow, Outcome::StoredRow},
+        {"zero character", u"Bo\u0000x"_s, u"Two"_s, u"Box"_s, u"Two"_s, Outcome::NotStored, Outcome::NotStored},
+        {"noncharacter", u"Bo\uFFFFx"_s, u"Two"_s, u"Box"_s, u"Two"_s, Outcome::NotStored, Outcome::NotStored},
+        {"C1 control", u"Bo\u0085x"_s, u"Two"_s, u"Box"_s, u"Two"_s, Outcome::NotStored, Outcome::NotStored},
+        {"empty", QString(), QString(), u"Cy"_s, u"Dee"_s, Outcome::NotStored, Outcome::NotStored},
+        {"blanks", u"  "_s, u"\u00A0"_s, u"Cy"_s, u"Dee"_s, Outcome::NotStored, Outcome::NotStored},
+    };
+    for (const auto& name : names) {
+        for (const QString& source : sources) {
+            for (const bool lookAlike : {false, true}) {
+                SCOPED_TRACE(std::string(name.What) + " through the " + source.toStdString()
+                             + (lookAlike ? " beside a look-alike" : " into an empty register"));
+                for (const char* table : {"Pairs", "Players", "Teams"})
+                    Exec(u"DELETE FROM %1"_s.arg(QLatin1StringView(table)));
+                const int kent = Insert(u"INSERT INTO Teams (Name,ShortName,County) VALUES ('Kent','KEN',1)"_s);
+                // Of the other player type, so that a source taking the row
+                // changes it.
+                const int stored = lookAlike ? AddPlayer(name.StoredFirst, name.StoredLast, 1, kent, 1) : 0;
+                const QStringList before = Rows();
+                const bool failed = Bring(source, name.First, name.Last);
+                const QString cleaned = u"%1 %2"_s.arg(name.First, name.Last).remove(u'\u200B');
+                const int row = Number(u"SELECT Id FROM Players WHERE NameLevel(Name,?)<3 AND Name<>'Cy Fox'"_s
+                                       u" ORDER BY NameLevel(Name,?),Id"_s,
+                                       {cleaned, cleaned});
+                const int players = Number(u"SELECT COUNT(*) FROM Players WHERE Name<>'Cy Fox'"_s);
+                Outcome outcome = Outcome::NotStored;
+                if (players > (lookAlike ? 1 : 0))
+                    outcome = Outcome::NewRow;
+                else if (lookAlike && row == stored && Rows() != before)
+                    outcome = Outcome::StoredRow;
+                // What is not stored makes no pair either.
+                EXPECT_TRUE(outcome != Outcome::NotStored || Number(u"SELECT COUNT(*) FROM Pairs"_s) == 0);
+                const Outcome expected = lookAlike ? name.BesideLookAlike : name.IntoEmpty;
+                EXPECT_STREQ(OutcomeText(outcome), OutcomeText(expected));
+                EXPECT_TRUE(!failed || outcome == Outcome::NotStored);
+            }
+        }
+    }
+}
+
+}  // namespace

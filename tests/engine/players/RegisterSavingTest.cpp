@@ -122,13 +122,20 @@ TEST_F(RegisterSavingTest, AnIncompletePlayerIsNotSaved)
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 0);
 }
 
-// A name that is no text (a zero character, which cleaning would drop so
-// that "Bo\0x" met "Box", or a lone surrogate, bytes that were no text) is
-// refused wherever it enters the register, and nothing is written.
+// A name that is no text (a zero character, a control character or a
+// non-character, which cleaning would drop so that "Bo\0x" met "Box", or a
+// lone surrogate, bytes that were no text) is refused wherever it enters the
+// register, and nothing is written.
 TEST_F(RegisterSavingTest, ANameThatIsNoTextIsRefusedWhereverItEntersTheRegister)
 {
-    const QString zero = u"Bo"_s + QChar(u'\0') + u"x"_s;
-    const QString lone = u"Bo"_s + QChar(0xDC80) + u"x"_s;
+    AddPlayer(u"Box"_s, u"Two"_s, 0, FKent);
+    const std::pair<QString, QString> names[] = {
+        {u"Bo"_s + QChar(u'\0') + u"x"_s, u"holds a zero character"_s},
+        {u"Bo"_s + QChar(0xDC80) + u"x"_s, u"holds bytes that are not text"_s},
+        {u"Bo\uFFFFx"_s, u"holds the non-character U+FFFF"_s},
+        {u"Bo\uFDD0x"_s, u"holds the non-character U+FDD0"_s},
+        {u"Bo\u0085x"_s, u"holds the control character U+0085"_s},
+    };
     const QString players = Text(u"SELECT group_concat(Name) FROM Players"_s);
     const QString teams = Text(u"SELECT group_concat(Name) FROM Teams"_s);
     const std::pair<const char*, std::function<Result<int>(const QString&)>> paths[] = {
@@ -152,16 +159,45 @@ TEST_F(RegisterSavingTest, ANameThatIsNoTextIsRefusedWhereverItEntersTheRegister
          }},
     };
     for (const auto& [path, save] : paths) {
-        for (const QString& name : {zero, lone}) {
+        for (const auto& [name, fault] : names) {
             SCOPED_TRACE(path);
             const Result<int> saved = save(name);
             ASSERT_FALSE(saved);
-            EXPECT_TRUE(
-                saved.error().contains(name == zero ? u"holds a zero character"_s : u"holds bytes that are not text"_s))
-                << saved.error().toStdString();
+            EXPECT_TRUE(saved.error().contains(fault)) << saved.error().toStdString();
             EXPECT_EQ(Text(u"SELECT group_concat(Name) FROM Players"_s), players);
             EXPECT_EQ(Text(u"SELECT group_concat(Name) FROM Teams"_s), teams);
         }
+    }
+}
+
+// A long name is cleaned before it is cut or measured: a name followed by
+// invisible tags is the name, and the quote of a name beyond its column
+// holds whole characters only.
+TEST_F(RegisterSavingTest, ALongNameIsCleanedBeforeItIsCutOrMeasured)
+{
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const QString tags = QString::fromUcs4(U"\U000E0061").repeated(300);
+    const Result<int> saved = SaveNamedPlayer(u"Ann "_s + smile + tags, 0, FKent, 0, TSameName::New, Db());
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_EQ(Text(u"SELECT Lastname FROM Players WHERE Id=?"_s, {saved.value()}), smile);
+
+    const QString letters(29, u'k');
+    const struct {
+        QString First;
+        QString Last;
+        QString Expected;
+    } cases[] = {
+        {u"Ann"_s, letters + smile, u"The last name \""_s + letters + u"...\" is longer than 30 characters."_s},
+        {QString(19, u'f') + u"q\u0301"_s, u"Lee"_s,
+         u"The first name \""_s + QString(19, u'f') + u"...\" is longer than 20 characters."_s},
+    };
+    for (const auto& c : cases) {
+        TSinglesEntry entry;
+        entry.TeamId = FKent;
+        entry.FirstName = c.First;
+        entry.LastName = c.Last;
+        EXPECT_EQ(SavePlayerEntry(entry, TSameName::New, Db()).error(), c.Expected);
+        EXPECT_EQ(StoredPlayerName(c.First, c.Last).error(), c.Expected);
     }
 }
 

@@ -149,8 +149,9 @@ TEST_F(SpeedRegistrationTest, MalformedLinesAreSkippedCountedAndReportedTheRestR
 }
 
 // Hostile lines of a file: what cannot be cleaned into a name the register
-// holds, and a line with a zero character (which would meet the name without
-// it), is skipped with its reason; the rest is stored clean.
+// holds, and a line with a zero character, a control character or a
+// non-character (which would meet the name without it), is skipped with its
+// reason; the rest is stored clean.
 TEST_F(SpeedRegistrationTest, NamesAreStoredCleanOrRefusedNamingTheLine)
 {
     const QStringList lines{u"\uFEFFAnn Lee"_s,
@@ -158,12 +159,14 @@ TEST_F(SpeedRegistrationTest, NamesAreStoredCleanOrRefusedNamingTheLine)
                             u"Cy\tFox"_s,
                             u"Dan "_s + QString(200, u'k'),
                             QString(25, u'f') + u" Elm"_s,
-                            u"\u0001\u0002 \u0003"_s};
+                            u"\u0001\u0002 \u0003"_s,
+                            u"Cy\uFFFF Fox"_s,
+                            u"Cy\u0085 Fox"_s};
     const Result<TSpeedImport> imported = ImportSpeedEntries(Db(), TSpeedKind::skPlayers, lines, sifPlain, 0, River);
     ASSERT_TRUE(imported) << imported.error().toStdString();
     EXPECT_EQ(Text(u"SELECT GROUP_CONCAT(Name,'|') FROM (SELECT Name FROM Players ORDER BY Id)"_s),
               u"Ann Lee|Cy Fox"_s);
-    ASSERT_EQ(imported.value().Skipped.size(), 4u);
+    ASSERT_EQ(imported.value().Skipped.size(), 6u);
     EXPECT_EQ(imported.value().Skipped[0].Line, 2);
     EXPECT_EQ(imported.value().Skipped[0].Reason, u"The line holds a zero character"_s);
     EXPECT_EQ(imported.value().Skipped[1].Line, 4);
@@ -173,6 +176,12 @@ TEST_F(SpeedRegistrationTest, NamesAreStoredCleanOrRefusedNamingTheLine)
     EXPECT_EQ(imported.value().Skipped[2].Line, 5);
     EXPECT_TRUE(imported.value().Skipped[2].Reason.contains(u"longer than 20 characters"_s));
     EXPECT_EQ(imported.value().Skipped[3].Line, 6);
+    EXPECT_EQ(imported.value().Skipped[4].Line, 7);
+    EXPECT_EQ(imported.value().Skipped[4].Reason, u"The line holds the non-character U+FFFF"_s);
+    EXPECT_EQ(imported.value().Skipped[5].Line, 8);
+    EXPECT_EQ(imported.value().Skipped[5].Reason, u"The line holds the control character U+0085"_s);
+    EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Cy\uFFFF Fox"_s, 0, River).error(),
+              u"The name holds the non-character U+FFFF."_s);
     EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Dan "_s + QString(200, u'k'), 0, River).error(),
               u"The last name \""_s + QString(30, u'k') + u"...\" is longer than 30 characters."_s);
 }

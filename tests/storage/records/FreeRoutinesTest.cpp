@@ -10,6 +10,7 @@
 #include <QFile>
 
 using namespace qov;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,6 +34,8 @@ TEST_F(FreeRoutinesTest, InitialDotNameTakesTheFirstCharacter)
     EXPECT_EQ(InitialDotName(QStringLiteral("John"), QStringLiteral("Smith")), QStringLiteral("J.Smith"));
     EXPECT_EQ(InitialDotName(QStringLiteral("Øystein"), QStringLiteral("Lie")), QStringLiteral("Ø.Lie"));
     EXPECT_EQ(InitialDotName(QString(), QStringLiteral("Lie")), QStringLiteral(".Lie"));
+    EXPECT_EQ(InitialDotName(QString::fromUcs4(U"\U0001F600x"), u"Lie"_s), QString::fromUcs4(U"\U0001F600.Lie"));
+    EXPECT_EQ(InitialDotName(u"E\u0301mile"_s, u"Lie"_s), u"E\u0301.Lie"_s);
 }
 
 TEST_F(FreeRoutinesTest, OnlyABareNameIsAPlainTableName)

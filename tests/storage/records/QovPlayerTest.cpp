@@ -5,6 +5,7 @@
 #include <map>
 
 using namespace qov;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -293,6 +294,12 @@ TEST_F(PlayerNames, SplitNameFollowsTheBlanks)
     TQovPlayer longName;
     longName.SplitName(QStringLiteral("Al ") + QString(300, u'x'));
     EXPECT_EQ(longName.LastName().size(), 255);
+    // The rest is cut as it shows, never in half a character: what shows
+    // nothing goes first.
+    const QString tagged = QString::fromUcs4(U"Ann \U0001F600") + QString::fromUcs4(U"\U000E0061").repeated(300);
+    EXPECT_EQ(SplitPlayerName(tagged).LastName, QString::fromUcs4(U"\U0001F600"));
+    const QString emojis = u"Al "_s + QString::fromUcs4(U"\U0001F600").repeated(200);
+    EXPECT_EQ(SplitPlayerName(emojis).LastName, QString::fromUcs4(U"\U0001F600").repeated(127));
 }
 
 TEST_F(PlayerNames, FormatsOfTheName)
