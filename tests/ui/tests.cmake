@@ -117,6 +117,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     stats/MatchLogPrintTest.cpp
     stats/MatchLogWindowTest.cpp
     widgets/ControlGroupsTest.cpp
+    widgets/NameBoxTest.cpp
     widgets/OwnerDrawListTest.cpp
     widgets/PickListControlsTest.cpp
     widgets/PlayerSortMenuTest.cpp

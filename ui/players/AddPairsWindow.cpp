@@ -9,6 +9,7 @@
 #include "storage/records/PlayerLists.h"
 #include "storage/records/QovTeam.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/NameBox.h"
 #include "ui/widgets/OwnerDrawList.h"
 #include "ui/widgets/PickListControls.h"
 #include "ui/widgets/PlayerSortMenu.h"
@@ -116,7 +117,7 @@ void TfrmAddpair::BuildWindow()
     fields->addRow(u"TEAM"_s, cmbTeams);
     txtDisplay = new QLineEdit(this);
     txtDisplay->setObjectName(u"txtDisplay"_s);
-    txtDisplay->setMaxLength(40);
+    LimitNameBox(*txtDisplay, 40);
     txtDisplay->setToolTip(u"Teams display name (Example: \"Devon Ladies A\")"_s);
     fields->addRow(u"Display"_s, txtDisplay);
     for (int place = 0; place < TPairBuilder::Places; ++place) {

@@ -10,6 +10,7 @@
 #include "storage/records/QovTeam.h"
 #include "ui/players/EntryListRoutines.h"
 #include "ui/widgets/KeysTypedAhead.h"
+#include "ui/widgets/NameBox.h"
 #include "ui/widgets/PickListControls.h"
 #include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/StatusBar.h"
@@ -38,7 +39,7 @@ TfrmAddpl::TfrmAddpl(QWidget* AOwner) : QWidget(AOwner, Qt::Tool | Qt::WindowSta
     cmbTeams->setObjectName(u"cmbTeams"_s);
     txtName = new QLineEdit(this);
     txtName->setObjectName(u"txtName"_s);
-    txtName->setMaxLength(50);
+    LimitNameBox(*txtName, 50);
     txtName->setToolTip(u"Enter players full name and then press ENTER to save"_s);
     form->addRow(u"Player type"_s, cmbPlayerType);
     form->addRow(u"TEAM"_s, cmbTeams);

@@ -3,6 +3,7 @@
 #include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/NameBox.h"
 #include "ui/widgets/OwnerDrawList.h"
 #include "ui/widgets/PickListControls.h"
 #include "ui/widgets/PlayerSortMenu.h"
@@ -316,9 +317,11 @@ QWidget* TfrmRegPl::CreateEntryPage()
     labDisplay = new QLabel(u"Display"_s, page);
     labDisplay->setObjectName(u"labDisplay"_s);
     txtDisplay = NewEdit(page, u"txtDisplay"_s, 40);
+    LimitNameBox(*txtDisplay, 40);
     cmbDisplay = new QComboBox(page);
     cmbDisplay->setObjectName(u"cmbDisplay"_s);
     txtSpeedReg = NewEdit(page, u"txtSpeedReg"_s, 50);
+    LimitNameBox(*txtSpeedReg, 50);
     txtSpeedReg->installEventFilter(this);
     addRow(labDisplay, {txtDisplay, cmbDisplay, txtSpeedReg});
 

@@ -13,6 +13,7 @@
 #include "ui/players/EntryListRoutines.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/KeysTypedAhead.h"
+#include "ui/widgets/NameBox.h"
 #include "ui/widgets/QovDialog.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/TeamDialog.h"
@@ -111,7 +112,7 @@ void TfrmSpeedreg::BuildWindow()
     fields->addRow(texts.TypeLabel, cmbPlayerType);
     txtName = new QLineEdit(this);
     txtName->setObjectName(u"txtName"_s);
-    txtName->setMaxLength(texts.InputLength);
+    LimitNameBox(*txtName, texts.InputLength);
     txtName->setToolTip(texts.InputHint);
     fields->addRow(texts.InputLabel, txtName);
     layout->addLayout(fields);

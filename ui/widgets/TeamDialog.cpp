@@ -11,6 +11,7 @@
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovTeam.h"
 #include "ui/widgets/FlagCommands.h"
+#include "ui/widgets/NameBox.h"
 
 #include <QAction>
 
@@ -72,7 +73,7 @@ TfrmNewTeam::TfrmNewTeam(QWidget* AParent)
 
     txtTeamName = new QLineEdit(this);
     txtTeamName->setObjectName(QStringLiteral("txtTeamName"));
-    txtTeamName->setMaxLength(40);
+    LimitNameBox(*txtTeamName, 40);
     txtTeamName->setToolTip(QStringLiteral("Name of team or country"));
     txtShortName = new QLineEdit(this);
     txtShortName->setObjectName(QStringLiteral("txtShortName"));

@@ -340,7 +340,8 @@ TEST_F(SpeedRegWindowTest, EachKindHasItsOwnWordsAndTypes)
         EXPECT_EQ(window.windowTitle(), QString::fromLatin1(c.Caption));
         EXPECT_EQ(window.width(), c.Width) << c.Caption;
         EXPECT_EQ(window.PlayerTypes()->count(), c.Types) << c.Caption;
-        EXPECT_EQ(window.NameBox()->maxLength(), c.Length) << c.Caption;
+        window.NameBox()->setText(QString(100, u'x'));
+        EXPECT_EQ(window.NameBox()->text().size(), c.Length) << c.Caption;
     }
     // Pairs and triples open on "NO TEAM" when there is one, else on no team.
     const TfrmSpeedreg pairs(Db(), TSpeedKind::skPairs, &Main);

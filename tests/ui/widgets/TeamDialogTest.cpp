@@ -60,7 +60,8 @@ TEST_F(TeamDialogTest, OkIsOfferedOnlyForANameAndAShortName)
     EXPECT_EQ(dialog.cmbType->count(), 3);
     EXPECT_EQ(dialog.cmbType->itemText(1), QStringLiteral("BICC County"));
     EXPECT_EQ(dialog.txtShortName->maxLength(), 3);
-    EXPECT_EQ(dialog.txtTeamName->maxLength(), 40);
+    dialog.txtTeamName->setText(QString(100, u'x'));
+    EXPECT_EQ(dialog.txtTeamName->text().size(), 40) << "the box holds a name to its column";
 }
 
 TEST_F(TeamDialogTest, EditingAStoredTeamRenamesItEverywhere)
