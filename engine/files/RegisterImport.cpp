@@ -37,12 +37,6 @@ bool Fits(const QString& AText, QLatin1StringView ATable, QLatin1StringView ACol
     return AText.size() <= RegisterTextLength(ATable, AColumn);
 }
 
-// The text of a date of birth as who a player is: empty for none.
-QString BirthText(const std::optional<QDate>& ADate)
-{
-    return ADate && ADate->isValid() ? ADate->toString(Qt::ISODate) : QString();
-}
-
 // A name as a source spells it, for telling its players apart: two
 // spellings are one player when they are one name (NameKey) and spelt alike
 // in letter case and composition, whatever shows nothing in them (joiners,
@@ -52,6 +46,7 @@ QString SpellingKey(const QString& AName)
     QString shown;
     shown.reserve(AName.size());
     bool blank = false;
+    bool ascii = true;
     for (Utf16Points points(AName); !points.AtEnd();) {
         const char32_t code = points.Next();
         if (IsInvisibleCharacter(code))
@@ -63,12 +58,13 @@ QString SpellingKey(const QString& AName)
         if (blank)
             shown += u' ';
         blank = false;
-        if (StandsForApostrophe(code))
-            shown += u'\'';
-        else
-            shown += QStringView(QChar::fromUcs4(code));
+        const char32_t kept = StandsForApostrophe(code) ? U'\'' : code;
+        ascii = ascii && kept < 0x80;
+        shown += QStringView(QChar::fromUcs4(kept));
     }
-    return NameKey(AName) + u'\x1f' + shown;
+    // The key of a name that shows nothing but ASCII is its shown text
+    // without case: the shown text tells it.
+    return ascii ? shown : NameKey(AName) + u'\x1f' + shown;
 }
 
 // A line of a source as it gives a player: his row there, else his name as
@@ -77,19 +73,33 @@ QString SpellingKey(const QString& AName)
 // player (RegisterImport::ClaimPlayers tells who).
 QString FieldsKey(const TRegisterPlayer& APlayer, std::optional<int> ATeam)
 {
-    const auto field = [](const std::optional<QString>& AField) { return AField ? u'+' + *AField : u"-"_s; };
-    QString key = u'\x1f' + field(APlayer.Suf) + u'\x1f' + field(APlayer.Player) + u'\x1f'
-                  + (APlayer.DateOfBirth ? u'+' + BirthText(APlayer.DateOfBirth) : u"-"_s);
+    QString key;
+    for (const std::optional<QString>& field : {APlayer.Suf, APlayer.Player}) {
+        key += u'\x1f';
+        if (field)
+            key += u'+' + *field;
+    }
+    key += u'\x1f';
+    if (APlayer.DateOfBirth)
+        key +=
+            u'+' + (APlayer.DateOfBirth->isValid() ? QString::number(APlayer.DateOfBirth->toJulianDay()) : QString());
     if (ATeam)
         key += u'\x1f' + QString::number(*ATeam);
     return key;
 }
 
-QString LineKey(const TRegisterPlayer& APlayer, std::optional<int> ATeam)
+// A line of a source as it gives a player (LineKey), its fields given
+// (FieldsKey).
+QString LineKey(const TRegisterPlayer& APlayer, const QString& AFields)
 {
     if (APlayer.SourceId > 0)
         return u'#' + QString::number(APlayer.SourceId);
-    return u'=' + APlayer.FirstName + u'\x1f' + APlayer.LastName + FieldsKey(APlayer, ATeam);
+    return u'=' + APlayer.FirstName + u'\x1f' + APlayer.LastName + AFields;
+}
+
+QString LineKey(const TRegisterPlayer& APlayer, std::optional<int> ATeam)
+{
+    return LineKey(APlayer, APlayer.SourceId > 0 ? QString() : FieldsKey(APlayer, ATeam));
 }
 
 // Reads the rows of ANames' table that ATexts find and AHeld does not hold
@@ -351,22 +361,54 @@ Result<int> RegisterImport::StoredTeamOf(const QString& AName)
 
 QString RegisterImport::TeamRefusal(QString ATeamName, QString ATeamShort)
 {
-    if (const Result<void> stored = StoredTeamTexts(ATeamName, ATeamShort); !stored)
-        return stored.error();
-    CompleteTeam(ATeamName, ATeamShort);
-    const Result<int> stored = StoredTeamOf(ATeamName);
-    return stored ? QString() : stored.error();
+    // A text that names a team alone, or no team, goes on doing so: the
+    // import adds a team only where a text finds none, and renames one only
+    // to a text that finds it alone.
+    const QString texts = ATeamName + u'\x1f' + ATeamShort;
+    if (const auto told = FTeamRefusals.find(texts); told != FTeamRefusals.end())
+        return told->second;
+    QString refusal;
+    if (const Result<void> stored = StoredTeamTexts(ATeamName, ATeamShort); !stored) {
+        refusal = stored.error();
+    } else {
+        CompleteTeam(ATeamName, ATeamShort);
+        if (const Result<int> found = StoredTeamOf(ATeamName); !found)
+            refusal = found.error();
+    }
+    // A failure to read is the engine's, and is asked again.
+    if (ReadFailure())
+        FTeamRefusals.emplace(texts, refusal);
+    return refusal;
+}
+
+Result<bool> RegisterImport::ShortNameHeld(const QString& AShortName, int AOtherThan)
+{
+    if (AShortName.isEmpty())
+        return false;
+    const QString key = NameKey(AShortName);
+    auto holders = FShortNameHolders.find(key);
+    if (holders == FShortNameHolders.end()) {
+        const Result<std::vector<int>> read = RegisterTeamsOfShortName(FConnection, AShortName);
+        if (!read)
+            return WriteFailed(read.error());
+        holders = FShortNameHolders.emplace(key, read.value()).first;
+    }
+    return std::ranges::any_of(holders->second, [AOtherThan](int AId) { return AId != AOtherThan; });
+}
+
+void RegisterImport::NoteShortName(int ATeamId, const QString& AShortName)
+{
+    for (auto& [key, holders] : FShortNameHolders)
+        std::erase(holders, ATeamId);
+    if (AShortName.isEmpty())
+        return;
+    if (const auto holders = FShortNameHolders.find(NameKey(AShortName)); holders != FShortNameHolders.end())
+        holders->second.insert(std::ranges::upper_bound(holders->second, ATeamId), ATeamId);
 }
 
 Result<std::optional<QString>> RegisterImport::FreeShortName(const QString& AShortName, int ATeamId)
 {
-    const auto held = [this, ATeamId](const QString& AShort) -> Result<bool> {
-        const Result<bool> read = RegisterTeamShortNameHeld(FConnection, AShort, ATeamId);
-        if (!read)
-            return WriteFailed(read.error());
-        return read.value();
-    };
-    const Result<bool> taken = held(AShortName);
+    const Result<bool> taken = ShortNameHeld(AShortName, ATeamId);
     if (!taken)
         return Failure{taken.error()};
     if (!taken.value())
@@ -376,7 +418,7 @@ Result<std::optional<QString>> RegisterImport::FreeShortName(const QString& ASho
     for (const auto& [kept, from, to] : {std::tuple{2, 2, 9}, std::tuple{1, 10, 99}}) {
         for (int number = from; number <= to; ++number) {
             const QString made = AShortName.left(kept) + QString::number(number);
-            const Result<bool> madeTaken = held(made);
+            const Result<bool> madeTaken = ShortNameHeld(made, ATeamId);
             if (!madeTaken)
                 return Failure{madeTaken.error()};
             if (!madeTaken.value())
@@ -408,6 +450,7 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
         FTeams.emplace(id, StoredTeam{id, ATeamName, shortName.value().value_or(QString())});
         FTeamNames.Add(ATeamName, id);
         FAddedTeams.insert(id);
+        NoteShortName(id, shortName.value().value_or(QString()));
         return id;
     }
     StoredTeam& team = found->second;
@@ -433,6 +476,8 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
         if (const Result<void> updated = UpdateRegisterTeam(FConnection, team.Id, ATeamName, ATeamShort); !updated)
             return WriteFailed(updated.error());
         FTeamNames.Rename(team.Name, ATeamName, team.Id);
+        if (team.ShortName != ATeamShort)
+            NoteShortName(team.Id, ATeamShort);
         team.Name = ATeamName;
         team.ShortName = ATeamShort;
     }
@@ -497,6 +542,7 @@ Result<int> RegisterImport::AddSourceTeam(const TTeam& ASource)
     FTeams.emplace(id, StoredTeam{id, name, free});
     FTeamNames.Add(name, id);
     FAddedTeams.insert(id);
+    NoteShortName(id, free);
     TakeTeam(id, ASource.Id());
     return id;
 }
@@ -646,7 +692,8 @@ bool RegisterImport::SameFields(const StoredPlayer& AStored, const TRegisterPlay
 {
     return (!APlayer.Suf || CleanedName(*APlayer.Suf) == CleanedName(AStored.Suf))
            && (!APlayer.Player || CleanedName(*APlayer.Player) == CleanedName(AStored.Player))
-           && (!APlayer.DateOfBirth || BirthText(APlayer.DateOfBirth) == BirthText(AStored.BirthDate));
+           && (!APlayer.DateOfBirth
+               || (APlayer.DateOfBirth->isValid() ? AStored.BirthDate == APlayer.DateOfBirth : !AStored.BirthDate));
 }
 
 std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPlayer>& APlayers,
@@ -664,20 +711,28 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     keys.reserve(APlayers.size());
     for (std::size_t index = 0; index < APlayers.size(); ++index) {
         const TRegisterPlayer& player = APlayers[index];
-        const QString line = LineKey(player, teamOf(index));
-        const auto told = FPlayerOfLine.find(line);
-        if (told != FPlayerOfLine.end()) {
-            keys.push_back(told->second);
+        const std::optional<int> team = teamOf(index);
+        if (player.SourceId > 0) {
+            keys.push_back(LineKey(player, team));
             continue;
         }
-        QString key = line;
-        if (player.SourceId <= 0) {
-            const NameTexts& texts = lineTexts[index];
-            key = u'=' + SpellingKey(texts.Spelled.isEmpty() ? texts.Texts.front() : texts.Spelled) + u'\x1e'
-                  + QString::number(StoredRowOf(texts)) + FieldsKey(player, teamOf(index));
+        const QString fields = FieldsKey(player, team);
+        // A source that gives no teams asks later who a line's player is
+        // (SourcePlayerKey): he is told once.
+        QString line;
+        if (!team) {
+            line = LineKey(player, fields);
+            if (const auto told = FPlayerOfLine.find(line); told != FPlayerOfLine.end()) {
+                keys.push_back(told->second);
+                continue;
+            }
         }
-        FPlayerOfLine.emplace(line, key);
-        keys.push_back(key);
+        const NameTexts& texts = lineTexts[index];
+        QString key = u'=' + SpellingKey(texts.Spelled.isEmpty() ? texts.Texts.front() : texts.Spelled) + u'\x1e'
+                      + QString::number(StoredRowOf(texts)) + fields;
+        if (!team)
+            FPlayerOfLine.emplace(line, key);
+        keys.push_back(std::move(key));
     }
 
     // Each player once, by the first of his lines; the order of the claims
@@ -685,7 +740,7 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     std::vector<std::size_t> claimants;
     std::unordered_set<QString> seen;
     for (std::size_t index = 0; index < APlayers.size(); ++index)
-        if (!FClaimed.contains(keys[index]) && seen.insert(keys[index]).second)
+        if ((FClaimed.empty() || !FClaimed.contains(keys[index])) && seen.insert(keys[index]).second)
             claimants.push_back(index);
     std::ranges::sort(claimants, [&](std::size_t ALeft, std::size_t ARight) {
         const int left = APlayers[ALeft].SourceId;
@@ -721,32 +776,44 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
         }
         return false;
     };
+    // The stored rows of each claimant's exact spellings, looked up once.
+    std::vector<std::array<const std::vector<int>*, 2>> exactRows(claimants.size());
+    for (std::size_t at = 0; at < claimants.size(); ++at) {
+        std::size_t held = 0;
+        for (const QString& text : texts[at].Exact)
+            if (const auto found = FExactNames.find(text); found != FExactNames.end() && held < 2)
+                exactRows[at][held++] = &found->second;
+    }
+    std::vector<bool> claimed(claimants.size(), false);
+    for (std::size_t at = 0; at < claimants.size(); ++at)
+        claimed[at] = !FRowOf.empty() && FRowOf.contains(keys[claimants[at]]);
     for (const Pass pass : {Pass::SameFields, Pass::SameTeam, Pass::Spelling, Pass::LookAlikeInTeam, Pass::LookAlike}) {
+        const bool lookAlike = pass == Pass::LookAlikeInTeam || pass == Pass::LookAlike;
         for (std::size_t at = 0; at < claimants.size(); ++at) {
-            const std::size_t index = claimants[at];
-            const QString& key = keys[index];
-            if (FRowOf.contains(key))
+            if (claimed[at] || (!lookAlike && !exactRows[at][0]))
                 continue;
+            const std::size_t index = claimants[at];
             const TRegisterPlayer& player = APlayers[index];
             const std::optional<int> team = teamOf(index);
             if ((pass == Pass::SameTeam || pass == Pass::LookAlikeInTeam) && !team)
                 continue;
             const auto free = [&](int ARow) { return accepts(pass, player, team, ARow); };
             int row = 0;
-            if (pass == Pass::LookAlikeInTeam || pass == Pass::LookAlike) {
+            if (lookAlike) {
                 if (!texts[at].Spelled.isEmpty())
                     row = FPlayerNames.FindFree(texts[at].Spelled, free);
             } else {
-                for (const QString& text : texts[at].Exact) {
-                    if (const auto found = FExactNames.find(text); found != FExactNames.end())
-                        if (const auto first = std::ranges::find_if(found->second, free); first != found->second.end())
-                            row = *first;
-                    if (row != 0)
+                for (const std::vector<int>* rows : exactRows[at]) {
+                    if (!rows || row != 0)
                         break;
+                    if (const auto first = std::ranges::find_if(*rows, free); first != rows->end())
+                        row = *first;
                 }
             }
-            if (row != 0)
-                Take(row, key);
+            if (row != 0) {
+                Take(row, keys[index]);
+                claimed[at] = true;
+            }
         }
     }
     for (const std::size_t index : claimants)

@@ -101,7 +101,7 @@ public:
     // stored team spelt so, else the one stored team alike (NameIndex). A
     // team found in another spelling takes the name, and so do its entries
     // and saved legs, by its id (TTeam::UpdateTeam). A team takes the short
-    // name only where no other team holds it (RegisterTeamShortNameHeld): a
+    // name only where no other team holds it (ShortNameHeld): a
     // stored team keeps its own, a new one gets a free one (FreeShortName).
     // A name spelt as no stored team that is like two or more is refused
     // (TeamRefusal), and nothing is written.
@@ -241,6 +241,11 @@ private:
     // from 2, then its first character and a number from 10 (empty when
     // every one is held); nothing for a stored team, which keeps its own.
     Result<std::optional<QString>> FreeShortName(const QString& AShortName, int ATeamId);
+    // Whether a team other than AOtherThan holds the short name (by its key),
+    // read once a key for the import (RegisterTeamsOfShortName) and kept as
+    // the import writes short names (NoteShortName).
+    Result<bool> ShortNameHeld(const QString& AShortName, int AOtherThan);
+    void NoteShortName(int ATeamId, const QString& AShortName);
     // The stored team that AText finds that no team of the source has taken:
     // one that holds AText exactly, or with AAlike one alike (NameIndex); 0
     // none.
@@ -316,6 +321,10 @@ private:
     std::unordered_map<int, QString> FTakenBy;
     std::unordered_map<QString, int> FRowOf;
     std::unordered_set<QString> FClaimed;
+    // The refusal (TeamRefusal) of each team text and short name asked.
+    std::unordered_map<QString, QString> FTeamRefusals;
+    // The teams holding each short name by its key, as far as read.
+    std::unordered_map<QString, std::vector<int>> FShortNameHolders;
     // Who the player of each line is, as ClaimPlayers told it first.
     std::unordered_map<QString, QString> FPlayerOfLine;
 };

@@ -117,17 +117,15 @@ Result<int> InsertRegisterTeam(DbConnection& AConnection, const QString& AName, 
     return static_cast<int>(AConnection.LastInsertId());
 }
 
-Result<bool> RegisterTeamShortNameHeld(DbConnection& AConnection, const QString& AShortName, int AOtherThan)
+Result<std::vector<int>> RegisterTeamsOfShortName(DbConnection& AConnection, const QString& AShortName)
 {
     if (AShortName.isEmpty())
-        return false;
-    const Result<QVariant> held = ReadScalar(
+        return std::vector<int>();
+    return StreamRowsOf<int>(
         AConnection,
-        QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Id<>:Id AND %1").arg(NameIs(u"ShortName", u"ShortName")),
-        DbParams().bind(QStringLiteral("Id"), AOtherThan).bind(QStringLiteral("ShortName"), AShortName));
-    if (!held)
-        return Failure{held.error()};
-    return held.value().toInt() > 0;
+        QStringLiteral("SELECT Id FROM Teams WHERE %1 ORDER BY Id").arg(NameIs(u"ShortName", u"ShortName")),
+        DbParams().bind(QStringLiteral("ShortName"), AShortName),
+        [](const DbRowStream& ARow) { return ARow.AsInteger(0); });
 }
 
 Result<void> UpdateRegisterTeam(DbConnection& AConnection, int AId, const QString& AName, const QString& AShortName)

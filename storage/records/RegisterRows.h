@@ -59,9 +59,9 @@ Result<QString> ReadPlayerName(DbConnection& AConnection, int APlayerId);
 // Appends a team of the kind ACounty, division and flag given; its id.
 Result<int> InsertRegisterTeam(DbConnection& AConnection, const QString& AName, const QString& AShortName,
                                int ACounty = 0, int ADivision = 0, int AFlagId = 0);
-// Whether a team other than AOtherThan holds the short name (the same by its
-// key, NameKey); an empty short name is held by none.
-Result<bool> RegisterTeamShortNameHeld(DbConnection& AConnection, const QString& AShortName, int AOtherThan);
+// The teams that hold the short name (the same by its key, NameKey), in the
+// order of their ids; an empty short name is held by none.
+Result<std::vector<int>> RegisterTeamsOfShortName(DbConnection& AConnection, const QString& AShortName);
 // The names of a team.
 Result<void> UpdateRegisterTeam(DbConnection& AConnection, int AId, const QString& AName, const QString& AShortName);
 

@@ -182,6 +182,7 @@ TEST_F(SameNameTest, APlayersFileOfLookAlikeNamesStoresEachNameOnce)
         {u"Ann"_s, u"Ann\u17B4"_s},
         {u"Ann"_s, u"Ann\u180B"_s},
         {u"Ann Marie"_s, u"Ann\u00A0Marie"_s},
+        {u"Ann'e"_s, u"Ann\u2019e"_s},
     };
     for (const auto& [first, lookAlike] : names) {
         SCOPED_TRACE(lookAlike.toStdString());
