@@ -836,6 +836,7 @@ TfrmRegPl* OpenPlayerRegister(QMdiArea* AArea, QObject* AHandle, int APlayertype
         FitToScreen(*window);
         window->show();
     }
+    GiveFirstBoxTheKeyboard(*window);
     return window;
 }
 
