@@ -33,13 +33,16 @@ pointer does:
     team-refused    the speed register's "+" clicked and, at once, a short
                     name and a team name of one letter typed into the team
                     dialog it asks for; "Save" clicked, which refuses the
-                    name, and at once the letter taken away and a team name
+                    name, and at once the letter taken away and a first name
                     with a letter typed with a dead key typed on, at 3, 12
                     and 40 ms a key, ten runs each; the refusal answered
-                    after a pause to read it and "Save" clicked again: the
-                    keys typed on come back to the dialog's name box, every
-                    name is stored as typed with its short name, and the
-                    speed register's box behind the dialog is unchanged.
+                    after a pause to read it, the rest of the name (a blank
+                    and a word) typed on at once and "Save" clicked again:
+                    the keys typed on come back to the dialog's name box,
+                    which has the keyboard (the blank presses no "Save"),
+                    every name is stored as typed with its short name, and
+                    the speed register's box behind the dialog is
+                    unchanged.
     new-tournament  the tournaments' "New" clicked and, at once, "Autumn Cup"
                     and Enter at 20, 30 and 40 ms a key, twice each; the
                     question "Create a new tournament ?" answered with Space
@@ -51,9 +54,16 @@ pointer does:
                     the speed register showed, held down 0.8, 1.5 and 3 s
                     with the X server's auto-repeat on (a repeat after 660 ms,
                     then 25 a second): the question stays open, and the
-                    stored row is as it was once it is cancelled.
+                    stored row is as it was once it is cancelled; then a
+                    stored name and its Enter held 1.2 s: the question opens
+                    once, and once it is cancelled the next line is stored
+                    with no second window (the repeats go nowhere).
+    window-keys     Ctrl+P and each speed register's key, and at once a line
+                    and Enter, at 3, 12 and 40 ms a key: the window's first
+                    box takes the line, which is stored, or refused where the
+                    new database has no team for it.
 
-    keys_around_questions.py <tolvane program> quick-add|file-name|team|team-refused|new-tournament|held-key
+    keys_around_questions.py <tolvane program> quick-add|file-name|team|team-refused|new-tournament|held-key|window-keys
 
 Exits 77 (skipped) where Xvfb, openbox or xdotool is not installed, or
 setxkbmap for quick-add, file-name, team and team-refused, xset for held-key.
@@ -81,6 +91,7 @@ SPEED_REGISTER_NEW_TEAM = (260, 123)
 SPEED_REGISTER_NAME_BOX = (86, 171, 272, 188)
 TEAM_SAVE = (136, 135)  # in the team dialog
 TEAM_NAME_BOX = (86, 10, 258, 27)  # in the team dialog
+TEAM_NAME_BOX_REST = (130, 10, 258, 27)  # where the name box shows what follows "Zoë "
 TOOLBAR_ROW = (10, 48, 800, 68)
 STATUS_BAR_HEIGHT = 24
 # The windows that the tests open, which are no questions.
@@ -292,7 +303,8 @@ def team_refused(program):
         expected = set()
         for delay, letter in zip(SPEEDS, "ABC"):
             for run in range(RUNS):
-                name, short = f"Zoë Q{delay}r{run}", f"{letter}{run}"
+                first, last = "Zoë", f"Q{delay}r{run}"
+                name, short = f"{first} {last}", f"{letter}{run}"
                 expected.add((name, short))
                 # The short name, then a team name of one letter, typed at
                 # once after "+": the name box has the keyboard last.
@@ -302,10 +314,21 @@ def team_refused(program):
                 dialog = desktop.window_named("Teams")[0]
                 wait_for("the letter in the name box", lambda: desktop.shows_text(dialog, TEAM_NAME_BOX))
                 # "Save" refuses the name of one letter; the letter is taken
-                # away and the whole name typed on at once.
+                # away and the first name typed on at once; once the refusal
+                # is answered, the rest of the name with its blank: the keys
+                # given back and those typed on go to the name box, and the
+                # blank presses no button.
                 session.xdotool("mousemove", "--window", dialog, *map(str, TEAM_SAVE), "click", "1")
-                session.xdotool("key", "--delay", str(delay), "BackSpace", *keys_of(name))
+                session.xdotool("key", "--delay", str(delay), "BackSpace", *keys_of(first))
                 desktop.answer(f"the refusal of run {run} at {delay} ms", set(), "Return", name="Error")
+                session.xdotool("key", "--delay", str(delay), *keys_of(" " + last))
+                wait_for(f"the rest of the name of run {run} at {delay} ms, or a team stored too soon",
+                         lambda: desktop.shows_text(dialog, TEAM_NAME_BOX_REST)
+                         or session.rows("SELECT Name FROM Teams WHERE Name LIKE 'Zo%'"))
+                premature = session.rows(f"SELECT Name FROM Teams WHERE Name = '{first}'")
+                if premature:
+                    sys.exit(f"the blank typed on at {delay} ms in run {run} pressed \"Save\": a team "
+                             f"\"{first}\" was stored")
                 session.xdotool("mousemove", "--window", dialog, *map(str, TEAM_SAVE), "click", "1")
                 wait_for(f"the team {name} or a second refusal", lambda: (name, short) in session.rows(
                     "SELECT Name, Shortname FROM Teams") or desktop.window_named("Error"))
@@ -390,7 +413,60 @@ def held_key(program):
             if session.rows(f"SELECT * FROM Players WHERE Firstname || ' ' || Lastname = '{stored}'") != row \
                     or len(session.players()) != 2:
                 sys.exit(f"a Space held {held} s changed the stored row")
-        print("a Space held 0.8, 1.5 and 3 s across the same-name question left it open and the row as it was")
+        # An Enter held 1.2 s after a stored name: the same-name question
+        # opens, and the repeats of the Enter that opened it go nowhere.
+        session.xdotool("key", "--delay", "12", *keys_of(stored))
+        session.xdotool("keydown", "Return", "sleep", "1.2", "keyup", "Return")
+        question = desktop.answer("the same-name question of the Enter held", set(), "Escape")
+        # The cancelled line comes back to the box: it is taken away.
+        session.xdotool("key", "End", "shift+Home", "BackSpace")
+        # The next line is stored once every key before it is taken: a
+        # refusal raised by a repeat given back would hold it.
+        session.xdotool("key", "--delay", "60", *keys_of("Ivy Lund\n"))
+        wait_for("the line after the Enter held, or a second window",
+                 lambda: "Ivy Lund" in session.players() or desktop.questions() - {question})
+        if desktop.questions() - {question}:
+            sys.exit("the repeats of an Enter held 1.2 s after a stored name raised a second window")
+        if session.rows(f"SELECT * FROM Players WHERE Firstname || ' ' || Lastname = '{stored}'") != row \
+                or len(session.players()) != 3:
+            sys.exit(f"an Enter held 1.2 s changed the rows: {session.players()}")
+        print("a Space held 0.8, 1.5 and 3 s across the same-name question left it open and the row as it was; an "
+              "Enter held 1.2 s after a stored name raised the question once")
+        return 0
+
+
+def window_keys(program):
+    # Each key, the line typed at once after it, and the rows its Enter
+    # stores; None where the window has no team for it in a new database
+    # ("No team selected!"): the refusal shows that its box took the line.
+    cases = [("ctrl+p", "Carl Cole", None),
+             ("ctrl+alt+n", "Ivy Q{}", "SELECT Id FROM Players"),
+             ("ctrl+alt+p", "Ann Q{}/Bob Q{}", None),
+             ("ctrl+alt+t", "Cy Q{}/Di Q{}/Ed Q{}", None)]
+    with Session(program) as session:
+        desktop = Desktop(session)
+        seen = set()
+        for delay in SPEEDS:
+            for key, line, rows in cases:
+                typed = line.format(*[delay] * line.count("{}"))
+                what = f"the line typed at once after {key} at {delay} ms"
+                if rows is None:
+                    session.xdotool("key", "--delay", str(delay), key, *keys_of(typed + "\n"))
+                    seen.add(desktop.answer(f"the refusal of {what}", seen, "Return"))
+                    continue
+                before = len(session.rows(rows))
+                session.xdotool("key", "--delay", str(delay), key, *keys_of(typed + "\n"))
+                wait_for(f"{what}, or a question",
+                         lambda: len(session.rows(rows)) > before or desktop.questions() - seen)
+                if desktop.questions() - seen:
+                    sys.exit(f"{what} raised a question")
+        players = sorted(session.players())
+        expected = sorted(f"Ivy Q{delay}" for delay in SPEEDS)
+        if players != expected:
+            sys.exit(f"names lost or changed: {sorted(set(expected) - set(players))}; "
+                     f"rows that no line asked for: {sorted(set(players) - set(expected))}")
+        print(f"the lines typed at once after the keys of the register and the speed registers at {SPEEDS} ms a key "
+              "reached the first boxes of their windows")
         return 0
 
 
@@ -400,7 +476,7 @@ def main():
                   "file-name": (file_name, ["setxkbmap"]),
                   "team": (team, ["setxkbmap"]), "team-refused": (team_refused, ["setxkbmap"]),
                   "new-tournament": (new_tournament, []),
-                  "held-key": (held_key, ["xset"])}[scenario]
+                  "held-key": (held_key, ["xset"]), "window-keys": (window_keys, [])}[scenario]
     tool = missing_tool(*tools)
     if tool:
         print(f"{tool} is not installed: skipped")

@@ -839,6 +839,7 @@ TfrmRegPl* OpenPlayerRegister(QMdiArea* AArea, QObject* AHandle, int APlayertype
         FitToScreen(*window);
         window->show();
     }
+    GiveFirstBoxTheKeyboard(*window);
     return window;
 }
 

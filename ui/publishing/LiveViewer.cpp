@@ -417,6 +417,7 @@ TfrmLiveViewer* ShowLiveViewer(QMdiArea& AArea)
     QMdiSubWindow* child = AArea.addSubWindow(viewer);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->show();
+    GiveFirstBoxTheKeyboard(*viewer);
     return viewer;
 }
 

@@ -878,6 +878,7 @@ TfrmConfigMatch* ShowMatchSetup(DbConnection& AConnection, QMdiArea* AArea)
         FitToScreen(*wizard);
         wizard->show();
     }
+    GiveFirstBoxTheKeyboard(*wizard);
     return wizard;
 }
 

@@ -1,7 +1,13 @@
 #include "ui/widgets/ChildFrame.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -34,12 +40,49 @@ QRect FittedInArea(QMdiSubWindow& AChild, const QMdiArea& AArea, QRect AFrame)
     return AFrame;
 }
 
+// Whether AWidget is a box that takes a typed text: an edit that is not
+// read-only or a combo box that can be typed into.
+bool TakesText(const QWidget& AWidget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&AWidget))
+        return !edit->isReadOnly() && !qobject_cast<const QComboBox*>(edit->parentWidget())
+               && !qobject_cast<const QAbstractSpinBox*>(edit->parentWidget());
+    if (const auto* combo = qobject_cast<const QComboBox*>(&AWidget))
+        return combo->isEditable();
+    if (const auto* text = qobject_cast<const QTextEdit*>(&AWidget))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(&AWidget))
+        return !text->isReadOnly();
+    return false;
+}
+
+bool OnToolBar(const QWidget& AWidget, const QWidget& AWindow)
+{
+    for (const QWidget* around = AWidget.parentWidget(); around && around != &AWindow; around = around->parentWidget())
+        if (qobject_cast<const QToolBar*>(around))
+            return true;
+    return false;
+}
+
 bool Fits(const QMdiSubWindow& AChild, const QMdiArea& AArea)
 {
     return !AChild.isMaximized() && !AChild.isMinimized() && AArea.isVisible();
 }
 
 }  // namespace
+
+void GiveFirstBoxTheKeyboard(QWidget& AWindow)
+{
+    if (const QWidget* focus = AWindow.focusWidget(); focus && TakesText(*focus))
+        return;
+    for (QWidget* next = AWindow.nextInFocusChain(); next && next != &AWindow; next = next->nextInFocusChain()) {
+        if (!AWindow.isAncestorOf(next) || !next->isVisibleTo(&AWindow) || !next->isEnabled()
+            || !(next->focusPolicy() & Qt::TabFocus) || !TakesText(*next) || OnToolBar(*next, AWindow))
+            continue;
+        next->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
 
 QSize RoomInArea(const QMdiArea& AArea)
 {
@@ -86,6 +129,7 @@ QWidget& ShowCentredChild(QWidget& AWindow, QMdiArea* AArea)
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             AWindow.move(centred(AWindow.frameGeometry().size(), screen->availableGeometry()));
         AWindow.show();
+        GiveFirstBoxTheKeyboard(AWindow);
         return AWindow;
     }
     QMdiSubWindow* child = AArea->addSubWindow(
@@ -96,6 +140,7 @@ QWidget& ShowCentredChild(QWidget& AWindow, QMdiArea* AArea)
     // A child that was moved keeps its place when shown.
     child->move(centred(child->size(), AArea->viewport()->rect()));
     child->show();
+    GiveFirstBoxTheKeyboard(AWindow);
     return *child;
 }
 

@@ -16,16 +16,25 @@ inline QWidget& ChildFrame(QWidget& AWindow)
     return frame ? static_cast<QWidget&>(*frame) : AWindow;
 }
 
+// Gives the keyboard to the first box of a window just shown that takes a
+// typed text (in the order of its focus chain, the boxes of its tool bars
+// left out), unless the window gave it to such a box itself: the keys typed
+// at once after the command that opened it reach that box, not a button or
+// list that the keyboard would otherwise fall on. A window without such a
+// box keeps the keyboard where it is.
+void GiveFirstBoxTheKeyboard(QWidget& AWindow);
+
 // Shows a window as a child of the main window's area (on its own without
 // one, fitted to its screen); it is deleted when closed. Gives its frame. A
 // window that was given a size opens at that size, not at the smallest its
-// layout allows.
+// layout allows. Its first box has the keyboard.
 inline QWidget& ShowAsChild(QWidget& AWindow, QMdiArea* AArea)
 {
     if (!AArea) {
         AWindow.setAttribute(Qt::WA_DeleteOnClose);
         FitToScreen(AWindow);
         AWindow.show();
+        GiveFirstBoxTheKeyboard(AWindow);
         return AWindow;
     }
     const bool sized = AWindow.testAttribute(Qt::WA_Resized);
@@ -35,6 +44,7 @@ inline QWidget& ShowAsChild(QWidget& AWindow, QMdiArea* AArea)
     if (sized)
         child->resize(size);
     child->show();
+    GiveFirstBoxTheKeyboard(AWindow);
     return *child;
 }
 

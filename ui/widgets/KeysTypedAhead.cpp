@@ -156,6 +156,9 @@ void KeysTypedAhead::Opening(QDialog& ADialog, TQuestionKind AKind)
         typist = below ? below->focusWidget() : QApplication::focusWidget();
     FQuestions.push_back({&ADialog, AKind, typist, FLastKey, true, Now(), FSeen});
     ++FOpened;
+    // The press being handled opened the question.
+    if (FSeen.Type == QEvent::KeyPress && FSeen.Key == FPressed.Key && FSeen.Stamp == FPressed.At && !FPressed.Held)
+        FPressed.Asked = true;
 }
 
 void KeysTypedAhead::Closed()
@@ -164,6 +167,10 @@ void KeysTypedAhead::Closed()
         return;
     const Question question = FQuestions.back();
     FQuestions.pop_back();
+    // The last press went to the question and no other question opened
+    // since: it answered the question.
+    if (!FPressed.Held && FPressed.Opened == FOpened && FPressed.At != 0)
+        FPressed.Asked = true;
     // The key that asked the question goes on to the widgets around the one
     // it was typed in.
     FSeen = question.Opener;
@@ -291,18 +298,26 @@ bool KeysTypedAhead::eventFilter(QObject* AWatched, QEvent* AEvent)
     // A key held down repeats for the press that began it, each repeat a
     // release and a press at the same time, marked as a repeat or not: its
     // repeats and its release are held with a press held, and never answer a
-    // question that opened after the press.
+    // question that opened after the press. The repeats of a press that
+    // opened or answered a question go nowhere: given back, each would act
+    // on the box again (an Enter on the emptied box raising a refusal).
     if (key->key() == FPressed.Key && type != QEvent::KeyRelease
         && (key->isAutoRepeat() || stamp == FPressed.ReleasedAt)) {
         FPressed.Repeated = true;
+        if (FPressed.Asked) {
+            key->accept();
+            return true;
+        }
         if (!target && !FQuestions.empty() && (FPressed.Held || FPressed.Opened < FOpened))
             target = RepeatTarget(AWatched, depth);
     } else if (key->key() == FPressed.Key && type == QEvent::KeyRelease) {
         FPressed.ReleasedAt = stamp;
+        if (FPressed.Asked && (FPressed.Repeated || key->isAutoRepeat()))
+            return true;
         if (!target && !FQuestions.empty() && (FPressed.Held || (FPressed.Repeated && FPressed.Opened < FOpened)))
             target = RepeatTarget(AWatched, depth);
     } else if (type == QEvent::KeyPress) {
-        FPressed = {key->key(), target != nullptr, FOpened, false, 0};
+        FPressed = {key->key(), stamp, target != nullptr, FOpened, false, 0, false};
     }
     if (type != QEvent::ShortcutOverride)
         FLastKey = stamp;
@@ -608,6 +623,11 @@ void KeysTypedAhead::GiveBack()
             }
             continue;
         }
+        // The box given the keys has the keyboard, as the typist sees it:
+        // the keys typed on after these go there too, not to the button
+        // clicked meanwhile.
+        if (const QWidget* focus = to->window()->focusWidget(); to != focus && (!focus || focus == key.Focus))
+            to->setFocus(Qt::OtherFocusReason);
         const QEvent* before = FGivenBack;
         FGivenBack = key.Event.get();
         FLastReceiver = to;

@@ -173,15 +173,18 @@ private:
     std::deque<NativePress> FPastInputMethod;
     QObject FNoInputMethod;
     bool FInputMethodOff = false;
-    // The last key pressed, whose repeats belong to it: whether it was held,
-    // how many questions had opened before it, whether it repeated and when
-    // it was last let go.
+    // The last key pressed, whose repeats belong to it: when it was pressed,
+    // whether it was held, how many questions had opened before it, whether
+    // it repeated, when it was last let go, and whether it opened or
+    // answered a question, whose repeats go nowhere.
     struct Pressed {
         int Key = 0;
+        ulong At = 0;
         bool Held = false;
         std::size_t Opened = 0;
         bool Repeated = false;
         ulong ReleasedAt = 0;
+        bool Asked = false;
     };
     Pressed FPressed;
     std::size_t FOpened = 0;

@@ -65,6 +65,16 @@ struct Visit {
 };
 const Visit kLeg2[] = {{"100", 0}, {"60", 0}, {"140", 0}, {"45", 0}, {"180", 0}, {"100", 0}, {"L0", 2}};
 
+// Records the base names of the sounds played.
+class RecordingPlayer final : public TSoundPlayer {
+public:
+    explicit RecordingPlayer(QStringList& APlayed) : FPlayed(APlayed) {}
+    void Play(const QString& AFile, bool) override { FPlayed << QFileInfo(AFile).completeBaseName(); }
+
+private:
+    QStringList& FPlayed;
+};
+
 }  // namespace
 
 TEST_F(SimpleWindowTest, OpensWithTheBigLabelsAndHiddenSheets)
@@ -257,15 +267,6 @@ TEST_F(SimpleWindowTest, ResumesAnInterruptedMatchByItsMessage)
 
 TEST_F(SimpleWindowTest, TheCallerFollowsThePreferencesMessage)
 {
-    // Records the base names of the sounds played.
-    class RecordingPlayer final : public TSoundPlayer {
-    public:
-        explicit RecordingPlayer(QStringList& APlayed) : FPlayed(APlayed) {}
-        void Play(const QString& AFile, bool) override { FPlayed << QFileInfo(AFile).completeBaseName(); }
-
-    private:
-        QStringList& FPlayed;
-    };
     const QString program = TempPath(u"program"_s) + u'/';
     QDir().mkpath(program + u"qovsound"_s);
     SetProgramFolder(program);
@@ -293,6 +294,33 @@ TEST_F(SimpleWindowTest, TheCallerFollowsThePreferencesMessage)
     EXPECT_FALSE(Frm->Caller().bYouRequire);
     Type(Frm->txtInput, u"100"_s);
     EXPECT_EQ(played, QStringList{u"an_60"_s});
+    SetProgramFolder(QString());
+}
+
+// The simple window's caller names a player on a finish by his name as the
+// window shows it: the file of that name in the sound folder, never the
+// classic window's "Player1" and "Player2".
+TEST_F(SimpleWindowTest, TheCallerSaysTheNamesTheWindowShows)
+{
+    const QString program = TempPath(u"program"_s) + u'/';
+    QDir().mkpath(program + u"qovsound"_s);
+    SetProgramFolder(program);
+    for (const QString& name :
+         {u"an_100"_s, u"an_0"_s, u"180"_s, u"yr_141"_s, u"Player1"_s, u"Player2"_s, u"Ann Lee"_s, u"Bob Hart"_s}) {
+        QFile file(SoundFile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Open(3);
+    QStringList played;
+    Frm->Caller().SetSoundPlayer(std::make_unique<RecordingPlayer>(played));
+    SendMessage(Frm, msg::scorewindow::SoundOn, 0, 1);
+    ASSERT_EQ(Left().PlayerName(), u"Ann Lee"_s);
+    // Ann on the left 180, 180; Bob's visit then leaves her on 141.
+    for (const QString& visit : {u"180"_s, u"0"_s, u"180"_s})
+        Type(Frm->txtInput, visit);
+    played.clear();
+    Type(Frm->txtInput, u"100"_s);
+    EXPECT_EQ(played, (QStringList{u"an_100"_s, u"Ann Lee"_s, u"yr_141"_s}));
     SetProgramFolder(QString());
 }
 

@@ -1021,6 +1021,66 @@ TEST_F(MainCommandsTest, SixNationsStatsOpenOnlyWithASixNationsMatchInTheLog)
     EXPECT_NE(qobject_cast<TfrmSixnations*>(window.MdiArea()->subWindowList().front()->widget()), nullptr);
 }
 
+// Types AText into the window, as the keyboard does: to where it has the
+// keyboard.
+void TypeInto(QWindow& AWindow, const QString& AText)
+{
+    for (const QChar c : AText)
+        QTest::keyClick(&AWindow, c.toLatin1());
+}
+
+// A window that a key of the menu opens has its first box ready for the
+// keys typed at once after the key: they reach that box (the register's
+// "Full name"), not a button of its tool bar.
+TEST_F(MainCommandsTest, AWindowAKeyOpensTakesTheKeysTypedAtOnceInItsFirstBox)
+{
+    TfrmMDImain& window = Started();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto closeChildren = [&window] {
+        for (QMdiSubWindow* child : window.MdiArea()->subWindowList())
+            delete child;
+    };
+    struct Case {
+        const char* Name;
+        QKeyCombination Key;
+        const char* Box;  // the object name of the box, where it has one
+    };
+    const Case cases[] = {
+        {"Add players and teams", Qt::ControlModifier | Qt::Key_P, "txtSpeedReg"},
+        {"the register a new match opens first", Qt::ControlModifier | Qt::Key_N, "txtSpeedReg"},
+        {"speed register of singles", Qt::ControlModifier | Qt::AltModifier | Qt::Key_N, "txtName"},
+        {"speed register of pairs", Qt::ControlModifier | Qt::AltModifier | Qt::Key_P, "txtName"},
+        {"speed register of triples", Qt::ControlModifier | Qt::AltModifier | Qt::Key_T, "txtName"},
+        {"legs", Qt::ControlModifier | Qt::Key_L, ""},
+        {"averages by match", Qt::ControlModifier | Qt::Key_E, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        closeChildren();
+        QTest::keyClick(window.windowHandle(), c.Key.key(), c.Key.keyboardModifiers());
+        TypeInto(*window.windowHandle(), QStringLiteral("Zoe Q"));
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(window.MdiArea()->activeSubWindow(), nullptr);
+        EXPECT_TRUE(window.MdiArea()->activeSubWindow()->isAncestorOf(box));
+        EXPECT_EQ(box->objectName(), QLatin1StringView(c.Box));
+        // A box that shows a text of its own (a title) takes the keys after it.
+        EXPECT_TRUE(box->text().endsWith(QStringLiteral("Zoe Q"))) << box->text().toStdString();
+    }
+    // In the register the line typed at once is taken by its Enter: without
+    // a team it is refused, and comes back to the box.
+    closeChildren();
+    Script().ClearShown();
+    QTest::keyClick(window.windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    TypeInto(*window.windowHandle(), QStringLiteral("Carl Cole"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("No team selected!")});
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Carl Cole"));
+}
+
 TEST_F(MainCommandsTest, AddPlayersOpensTheRegisterOrAsksTheOpenWizard)
 {
     TfrmMDImain& window = Started();
