@@ -123,7 +123,8 @@ Result<TTextDraw> ParseDrawText(const QString& AText, TTextImportKind AKind)
         const std::optional<TRawSides> sides = SplitLine(line);
         if (!sides)
             return Failure{u"Line %1 (\"%2\") cannot be split into two names: write them as \"Smith v Jones\", "
-                           "\"Smith 3-2 Jones\" or \"Smith bye\"."_s.arg(number).arg(line.left(60))};
+                           "\"Smith 3-2 Jones\" or \"Smith bye\"."_s.arg(number)
+                               .arg(CutAtCharacter(line, 60))};
         TTextDrawLine parsed;
         parsed.Line = number;
         if (sides->ByeLine) {
@@ -135,7 +136,7 @@ Result<TTextDraw> ParseDrawText(const QString& AText, TTextImportKind AKind)
             if (!first || !second)
                 return Failure{
                     u"Line %1 (\"%2\") holds legs that are not a whole number of at most %3 digits."_s.arg(number)
-                        .arg(line.left(60))
+                        .arg(CutAtCharacter(line, 60))
                         .arg(kMaxLegDigits)};
             parsed.First = *first;
             parsed.Second = *second;
@@ -143,7 +144,7 @@ Result<TTextDraw> ParseDrawText(const QString& AText, TTextImportKind AKind)
                  {std::pair{&parsed.First, &sides->First}, std::pair{&parsed.Second, &sides->Second}})
                 if (side->LegsFromName)
                     draw.Notes << u"Line %1: \"%2\" is read as \"%3\" with %4 %5."_s.arg(number)
-                                      .arg(raw->trimmed().left(60), side->Name.left(60))
+                                      .arg(CutAtCharacter(raw->trimmed(), 60), CutAtCharacter(side->Name, 60))
                                       .arg(side->Legs)
                                       .arg(side->Legs == 1 ? u"leg"_s : u"legs"_s);
             if (!bestOfFound) {
@@ -152,9 +153,9 @@ Result<TTextDraw> ParseDrawText(const QString& AText, TTextImportKind AKind)
             }
         }
         if (parsed.First.Name.isEmpty() || parsed.Second.Name.isEmpty())
-            return Failure{u"Line %1 (\"%2\") lacks a name on one side."_s.arg(number).arg(line.left(60))};
+            return Failure{u"Line %1 (\"%2\") lacks a name on one side."_s.arg(number).arg(CutAtCharacter(line, 60))};
         if (parsed.First.Bye && parsed.Second.Bye)
-            return Failure{u"Line %1 (\"%2\") pairs two byes."_s.arg(number).arg(line.left(60))};
+            return Failure{u"Line %1 (\"%2\") pairs two byes."_s.arg(number).arg(CutAtCharacter(line, 60))};
         draw.Lines.push_back(std::move(parsed));
     }
     return draw;

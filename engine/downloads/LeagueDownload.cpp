@@ -75,7 +75,18 @@ Result<TLeaguePlayersSaved> FillLeaguePlayers(DbConnection& AConnection, const s
     for (const TLeaguePlayer& entry : APlayers) {
         const int place = ++places[entry.County];
         if (CleanedName(entry.Firstname).isEmpty() && CleanedName(entry.Lastname).isEmpty()) {
-            saved.Skipped << QStringLiteral("Player %1 of %2 has no name.").arg(place).arg(entry.County.left(40));
+            saved.Skipped
+                << QStringLiteral("Player %1 of %2 has no name.").arg(place).arg(CutAtCharacter(entry.County, 40));
+            continue;
+        }
+        TRegisterPlayer player;
+        player.Playertype = entry.Sex;
+        player.FirstName = entry.Firstname;
+        player.LastName = entry.Lastname;
+        player.Player = entry.Display;
+        if (const QString refusal = RegisterImport::PlayerRefusal(player); !refusal.isEmpty()) {
+            saved.Skipped
+                << QStringLiteral("Player %1 of %2: %3").arg(place).arg(CutAtCharacter(entry.County, 40), refusal);
             continue;
         }
         auto county = countyTeams.find(entry.County);
@@ -87,11 +98,6 @@ Result<TLeaguePlayersSaved> FillLeaguePlayers(DbConnection& AConnection, const s
                 return Failure{found.error()};
             county = countyTeams.emplace(entry.County, found.value() ? team.Id() : 0).first;
         }
-        TRegisterPlayer player;
-        player.Playertype = entry.Sex;
-        player.FirstName = entry.Firstname;
-        player.LastName = entry.Lastname;
-        player.Player = entry.Display;
         players.push_back(std::move(player));
         teams.emplace_back(county->second);
     }
@@ -99,7 +105,7 @@ Result<TLeaguePlayersSaved> FillLeaguePlayers(DbConnection& AConnection, const s
     for (std::size_t index = 0; index < players.size(); ++index) {
         const TRegisterPlayer& player = players[index];
         if (const Result<int> id = store.StoreClaimedPlayer(player, teams[index], keys[index]); !id)
-            return Failure{QStringLiteral("%1 %2: %3").arg(player.FirstName, player.LastName, id.error())};
+            return Failure{QStringLiteral("%1: %2").arg(RegisterImport::FullName(player), id.error())};
         ++saved.Saved;
     }
     if (!transaction.Commit())

@@ -35,7 +35,9 @@ struct TLeaguePlayersSaved {
 // county). The players claim the stored rows over the whole list before any
 // is written (RegisterImport::ClaimPlayers): players of one name in two
 // counties, or of look-alike names, are rows of their own. A player without
-// a name is left out. One transaction.
+// a name, or with a text the register cannot hold
+// (RegisterImport::PlayerRefusal), is left out, Skipped naming him by his
+// place in his county and why. One transaction.
 Result<TLeaguePlayersSaved> FillLeaguePlayers(DbConnection& AConnection, const std::vector<TLeaguePlayer>& APlayers);
 // The same into the database file AFile, opened for this and closed again.
 Result<TLeaguePlayersSaved> FillLeagueDatabase(const QString& AFile, const std::vector<TLeaguePlayer>& APlayers);

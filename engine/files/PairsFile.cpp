@@ -8,7 +8,6 @@
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
-#include "storage/db/TableSchema.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
@@ -175,16 +174,20 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
             field = ExchangeFieldFromText(field);
         line.Kind = text.isEmpty() || !text.at(0).isDigit() ? 0 : text.at(0).digitValue();
         if (line.Kind == 0) {
-            // A team line without its short name, or with a text too long,
+            // A team line without its short name, or refused for a text,
             // names no team: the players that follow form no pair with the
             // team before it.
             QString teamName = fields.value(2);
             QString teamShort = fields.value(4);
             RegisterImport::CompleteTeam(teamName, teamShort);
-            if (fields.size() < 5 || !RegisterImport::TeamFits(teamName, teamShort)
-                || fields.at(3).size() > RegisterTextLength(tables::Pairs, entriesCol::DisplayName))
+            if (fields.size() < 5)
                 continue;
             line.Refusal = store.TeamRefusal(teamName, teamShort);
+            if (line.Refusal.isEmpty())
+                if (const Result<QString> display = StoredRegisterText(
+                        fields.at(3), tables::Pairs, entriesCol::DisplayName, QStringLiteral("display name"));
+                    !display)
+                    line.Refusal = display.error();
             if (!line.Refusal.isEmpty())
                 continue;
             const Result<int> teamId = store.StoreTeam(teamName, teamShort);
@@ -201,9 +204,9 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
             // A line without a name names no player.
             if (CleanedName(player.FirstName).isEmpty() && CleanedName(player.LastName).isEmpty())
                 continue;
-            if (!RegisterImport::PlayerFits(player))
-                continue;
-            line.Refusal = store.TeamRefusal(player.TeamName, player.TeamShort);
+            line.Refusal = RegisterImport::PlayerRefusal(player);
+            if (line.Refusal.isEmpty())
+                line.Refusal = store.TeamRefusal(player.TeamName, player.TeamShort);
             if (!line.Refusal.isEmpty())
                 continue;
             const Result<int> teamId = store.StoreTeam(player.TeamName, player.TeamShort);

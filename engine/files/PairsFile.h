@@ -33,14 +33,15 @@ Result<TPairsExport> ExportPairsToFile(DbConnection& AConnection, const QString&
 
 // What a pairs import did: the lines of the file, the pairs added and the
 // lines skipped as malformed (a team line of fewer than five fields, a
-// player line of other than six, a text too long for its column, a second
-// player who is the first) or for a team that is refused.
+// player line of other than six, a second player who is the first) or
+// refused for a text the register cannot hold or for a team.
 struct TPairsImportCounts {
     int Lines = 0;
     int Added = 0;
     int Skipped = 0;
-    // The lines skipped for their team (RegisterImport::TeamRefusal), each
-    // with why; and the stored teams renamed to the file's spelling.
+    // The lines refused (RegisterImport::PlayerRefusal, TeamRefusal, a
+    // display name too long), each with why; and the stored teams renamed
+    // to the file's spelling.
     QStringList Refused;
     int RenamedTeams = 0;
 };

@@ -46,8 +46,6 @@ std::optional<TRegisterPlayer> ReadPlayerLine(const QString& ALine)
     }
     if (CleanedName(player.FirstName).isEmpty() && CleanedName(player.LastName).isEmpty())
         return std::nullopt;
-    if (!RegisterImport::PlayerFits(player))
-        return std::nullopt;
     return player;
 }
 
@@ -115,7 +113,10 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
         read.push_back(player.has_value());
         if (!player)
             continue;
-        if (const QString refusal = store.TeamRefusal(player->TeamName, player->TeamShort); !refusal.isEmpty()) {
+        QString refusal = RegisterImport::PlayerRefusal(*player);
+        if (refusal.isEmpty())
+            refusal = store.TeamRefusal(player->TeamName, player->TeamShort);
+        if (!refusal.isEmpty()) {
             read.back() = false;
             counts.Refused << RefusedLineText(index + 1, refusal);
             continue;

@@ -14,10 +14,10 @@ class DbConnection;
 // name;team;team short name;suffix;league player id;date of birth".
 
 // What an import did: lines stored, and lines skipped as malformed (a wrong
-// number of fields, a date that is no date, a text too long for its column,
-// no name) or refused for their team (RegisterImport::TeamRefusal), each of
-// these with its line and why in Refused; and the stored teams renamed to
-// the file's spelling.
+// number of fields, a date that is no date, no name) or refused for a text
+// the register cannot hold (RegisterImport::PlayerRefusal) or for their team
+// (RegisterImport::TeamRefusal), each refused line with its number and why
+// in Refused; and the stored teams renamed to the file's spelling.
 struct TImportCounts {
     int Imported = 0;
     int Failed = 0;
@@ -34,8 +34,8 @@ Result<int> ExportPlayers(DbConnection& AConnection, const QString& AFilename, i
 
 // Reads a players file (a line without ";" separated by ","): each line's
 // team is found or added (RegisterImport::StoreTeam), its player found by
-// name and updated or added. A malformed line, or one whose team is refused
-// (RegisterImport::TeamRefusal), is skipped and counted; the rest is stored, all lines in
+// name and updated or added. A malformed line, or one refused for its texts
+// or its team, is skipped and counted; the rest is stored, all lines in
 // one transaction. A file without lines gives no counts; a file that cannot
 // be read or is too large (ReadRegisterFile), a file whose first line is
 // not a players line, a file with a line that is no text

@@ -32,11 +32,6 @@ namespace {
 
 const QString kNoTeam = QStringLiteral("NO TEAM");
 
-bool Fits(const QString& AText, QLatin1StringView ATable, QLatin1StringView AColumn)
-{
-    return AText.size() <= RegisterTextLength(ATable, AColumn);
-}
-
 // A name as a source spells it, for telling its players apart: two
 // spellings are one player when they are one name (NameKey) and spelt alike
 // in letter case and composition, whatever shows nothing in them (joiners,
@@ -298,19 +293,23 @@ void RegisterImport::CompleteTeam(QString& ATeamName, QString& ATeamShort)
         ATeamShort = ShortNameFromTeamName(ATeamName);
 }
 
-bool RegisterImport::TeamFits(const QString& ATeamName, const QString& ATeamShort)
+QString RegisterImport::PlayerRefusal(const TRegisterPlayer& APlayer)
 {
-    return Fits(ATeamName, tables::Teams, tcol::Name) && Fits(ATeamShort, tables::Teams, tcol::ShortName);
-}
-
-bool RegisterImport::PlayerFits(const TRegisterPlayer& APlayer)
-{
+    if (const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName); !name)
+        return name.error();
     QString team = APlayer.TeamName;
     QString shortName = APlayer.TeamShort;
-    CompleteTeam(team, shortName);
-    return StoredPlayerName(APlayer.FirstName, APlayer.LastName).ok() && TeamFits(team, shortName)
-           && Fits(APlayer.Suf.value_or(QString()), tables::Players, pcol::Suf)
-           && Fits(APlayer.Player.value_or(QString()), tables::Players, pcol::Player);
+    if (const Result<void> stored = StoredTeamTexts(team, shortName); !stored)
+        return stored.error();
+    // The suffix and league player id are stored as the source gives them.
+    for (const auto& [field, column, what] : {std::tuple{&APlayer.Suf, pcol::Suf, u"suffix"_s},
+                                              std::tuple{&APlayer.Player, pcol::Player, u"league player id"_s}}) {
+        const int limit = RegisterTextLength(tables::Players, column);
+        if (*field && (*field)->size() > limit)
+            return u"The %1 \"%2...\" is longer than %3 characters."_s.arg(what, CutAtCharacter(**field, limit))
+                .arg(limit);
+    }
+    return {};
 }
 
 Result<int> RegisterImport::NextEntry(int APlayertype)

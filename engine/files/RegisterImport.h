@@ -93,9 +93,12 @@ public:
     // name (except for "NO TEAM" in any letter case, as a new file holds it:
     // "No Team").
     static void CompleteTeam(QString& ATeamName, QString& ATeamShort);
-    // Whether the texts fit their columns (after CompleteTeam).
-    static bool TeamFits(const QString& ATeamName, const QString& ATeamShort);
-    static bool PlayerFits(const TRegisterPlayer& APlayer);
+    // Why the player cannot enter the register as the source gives him: a
+    // name StoredPlayerName refuses, a team name or short name
+    // StoredRegisterText refuses, or a suffix or league player id longer than
+    // its column, each quoted by its start ("The first name \"...\" is longer
+    // than 20 characters."). Empty where he can.
+    static QString PlayerRefusal(const TRegisterPlayer& APlayer);
 
     // The id of the team, found or added (CompleteTeam is applied): the
     // stored team spelt so, else the one stored team alike (NameIndex). A

@@ -45,6 +45,8 @@ Result<TSourcePlayers> ReadPlayers(const QString& AFilename, TQovSortOrder AOrde
     TSourcePlayers read;
     // The players each fault leaves out of the list.
     std::map<const TRegisterTextFault*, int> leftOut;
+    // The players left out for a text the register cannot hold.
+    QStringList refused;
     read.Players.reserve(std::size_t(query.RecordCount()));
     for (query.First(); !query.Eof(); query.Next()) {
         TRegisterPlayer player;
@@ -61,6 +63,12 @@ Result<TSourcePlayers> ReadPlayers(const QString& AFilename, TQovSortOrder AOrde
         player.Player = query.AsString(u"Player"_s);
         const QDate birth = query.AsDateTime(u"Birthdate"_s).date();
         player.DateOfBirth = birth;
+        if (const QString refusal = RegisterImport::PlayerRefusal(player); !refusal.isEmpty()) {
+            refused << u"In the file %1, the player with the id %2: %3 The player is left out."_s.arg(AFilename)
+                           .arg(player.SourceId)
+                           .arg(refusal);
+            continue;
+        }
         read.Players.push_back(std::move(player));
     }
     for (const TRegisterTextFault& fault : faults.value().Faults) {
@@ -72,6 +80,7 @@ Result<TSourcePlayers> ReadPlayers(const QString& AFilename, TQovSortOrder AOrde
                                   : u"The team of that row is left out with its %1 players."_s.arg(left->second);
         read.LeftOut << u"In the file %1, %2 %3"_s.arg(AFilename, fault.Text(), stops);
     }
+    read.LeftOut << refused;
     return read;
 }
 
@@ -93,8 +102,8 @@ Result<TStoredPlayers> StorePlayers(const std::vector<TRegisterPlayer>& APlayers
     std::vector<std::optional<int>> teams;
     teams.reserve(APlayers.size());
     for (const TRegisterPlayer& player : APlayers) {
-        if (!RegisterImport::PlayerFits(player))
-            return Failure{u"The player %1 %2 does not fit the register."_s.arg(player.FirstName, player.LastName)};
+        if (const QString refusal = RegisterImport::PlayerRefusal(player); !refusal.isEmpty())
+            return Failure{refusal};
         const Result<int> team = store.StoreTeam(player.TeamName, player.TeamShort);
         if (!team)
             return Failure{team.error()};
@@ -269,6 +278,10 @@ Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes)
         player.Player = element.PlayerId;
         player.TeamName = element.TeamName;
         player.TeamShort = SpeedRegShortName(element.TeamName);
+        if (const QString refusal = RegisterImport::PlayerRefusal(player); !refusal.isEmpty()) {
+            skip(u"Player %1 of %2: %3"_s.arg(element.Number).arg(team, refusal));
+            continue;
+        }
         read.Players.push_back(std::move(player));
     }
     return read;

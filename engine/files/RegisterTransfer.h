@@ -29,10 +29,12 @@ bool IsSameDatabaseFile(const QString& AFilename, const QString& AOpenFilename);
 // (ReadOnlyDatabase: a file closed by the program, or one the engine would
 // write beside, is read through a private copy). A file whose name does not end in
 // ".qov" (any case) gives no players; one that cannot be read, a failure. A
-// name of a player or team that is no text (ReadRegisterTextFaults) leaves
-// out the player of its row, or the players of its team, and LeftOut says
-// so, naming the file, the row and what it stops; the others are read. Each
-// player carries his id in the file (SourceId).
+// name of a player or team that is no text or too long for the register
+// (ReadRegisterTextFaults) leaves out the player of its row, or the players
+// of its team, and LeftOut says so, naming the file, the row and what it
+// stops; a player with another text the register cannot hold
+// (RegisterImport::PlayerRefusal) is left out naming his id; the others are
+// read. Each player carries his id in the file (SourceId).
 struct TSourcePlayers {
     std::vector<TRegisterPlayer> Players;
     QStringList LeftOut;
@@ -67,9 +69,10 @@ struct TBdoXmlPlayers {
 // Lastname, iSex (the player type) and PlayerId. Only these four levels are
 // read: whatever lies below a player element is passed over. A player
 // without a name, whose name or team name is no text (a zero byte in a file
-// of 8-bit units, or what NotTextFault refuses), or whose iSex is not a
-// player type of singles, is left out and counted (with its reason in
-// Skipped). A file in 16-bit units is read as such (UTF-16 with its
+// of 8-bit units, or what NotTextFault refuses), whose iSex is not a
+// player type of singles, or with a text the register cannot hold
+// (RegisterImport::PlayerRefusal), is left out and counted (with its reason
+// in Skipped). A file in 16-bit units is read as such (UTF-16 with its
 // byte-order mark, or little-endian without one); of one without a mark
 // whose first byte is zero the zero bytes are left out (the file itself is
 // not changed). Another root, or a text

@@ -36,7 +36,7 @@ Result<int> NoTeamId(DbConnection& AConnection)
     return team.Id();
 }
 
-// The player a side of a line names, of the team ATeam.
+// The player a side of a line names.
 TRegisterPlayer LinePlayer(const TTextDrawSide& ASide, int APlayertype)
 {
     const TPlayerName split = SplitPlayerName(ASide.Name);
@@ -45,6 +45,12 @@ TRegisterPlayer LinePlayer(const TTextDrawSide& ASide, int APlayertype)
     player.FirstName = split.FirstName;
     player.LastName = split.LastName;
     return player;
+}
+
+// A name of the text as a message shows it: its start where it is long.
+QString ShownName(const QString& AName)
+{
+    return CutName(AName, 60);
 }
 
 }  // namespace
@@ -67,6 +73,40 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
     const Result<int> team = NoTeamId(AConnection);
     if (!team)
         return Failure{team.error()};
+    // Only the rows the draw's names find are read. Every name is checked
+    // and every player told (RegisterImport::ClaimPlayers: each spelling is a
+    // name of its own) before anything of the draw is written.
+    RegisterImport players(AConnection);
+    players.LoadByName();
+    std::vector<TRegisterPlayer> named;
+    std::vector<std::pair<const TTextDrawLine*, const TTextDrawSide*>> places;
+    for (const TTextDrawLine& line : ADraw.Lines) {
+        for (const TTextDrawSide* side : {&line.First, &line.Second}) {
+            if (side->Bye)
+                continue;
+            const TRegisterPlayer player = LinePlayer(*side, ASettings.Playertype);
+            if (const Result<TPlayerName> name = StoredPlayerName(player.FirstName, player.LastName); !name)
+                return fail(u"Line %1: %2"_s.arg(line.Line).arg(name.error()));
+            named.push_back(player);
+            places.emplace_back(&line, side);
+        }
+    }
+    const std::vector<QString> keys = players.ClaimPlayers(named);
+    if (const Result<void> read = players.ReadFailure(); !read)
+        return fail(read.error());
+    // A draw holds each player once.
+    std::unordered_map<QString, int> lineOf;
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        const auto& [line, side] = places[index];
+        const auto [at, added] = lineOf.try_emplace(keys[index], line->Line);
+        if (added)
+            continue;
+        if (at->second == line->Line)
+            return fail(u"Line %1 pairs %2 with himself."_s.arg(line->Line).arg(ShownName(side->Name)));
+        return fail(u"Lines %1 and %2 both name %3: a draw holds each player once."_s.arg(at->second)
+                        .arg(line->Line)
+                        .arg(ShownName(side->Name)));
+    }
     // The lines name players: a singles draw, whose places the lines fill.
     TNewTournament settings = ASettings;
     settings.Matchtype = tmSingles;
@@ -75,41 +115,17 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
     if (!created)
         return fail(created.error());
     const int tournament = created.value();
-    // Only the rows the draw's names find are read; each name of the draw
-    // takes its own row.
-    RegisterImport players(AConnection);
-    players.LoadByName();
-    // Two spellings of one name are one player, unless the register holds
-    // them apart: a draw holds each player once.
-    std::unordered_map<QString, std::vector<std::pair<int, QString>>> named;
-    std::vector<TRegisterPlayer> claimed;
-    for (const TTextDrawLine& line : ADraw.Lines) {
-        for (const TTextDrawSide* side : {&line.First, &line.Second}) {
-            if (side->Bye)
-                continue;
-            const TRegisterPlayer player = LinePlayer(*side, ASettings.Playertype);
-            // Each spelling finds its own row: "José" composed and with its
-            // accent as a mark of its own are two players where both are
-            // stored.
-            const QString fullName = RegisterImport::SpelledFullName(player);
-            std::vector<std::pair<int, QString>>& sameKey = named[NameKey(fullName)];
-            for (const auto& [earlier, earlierName] : sameKey)
-                if (earlier != line.Line && players.SameStoredPlayer(earlierName, fullName))
-                    return fail(u"Lines %1 and %2 both name %3: a draw holds each player once."_s.arg(earlier)
-                                    .arg(line.Line)
-                                    .arg(side->Name));
-            sameKey.emplace_back(line.Line, fullName);
-            claimed.push_back(player);
-        }
-    }
-    players.ClaimOwnRows(claimed);
+    // A draw text names a player and nothing more: a stored player it finds
+    // is placed as he is stored (his team, player type and entry number), and
+    // only a new one is added to "NO TEAM" with the draw's player type.
     const auto store = [&](const TTextDrawSide& ASide) -> Result<int> {
         if (ASide.Bye)
             return ByeId;
-        return players.StoreSourcePlayer(LinePlayer(ASide, ASettings.Playertype), team.value());
+        const TRegisterPlayer player = LinePlayer(ASide, ASettings.Playertype);
+        if (const int stored = players.TakeSourcePlayer(player); stored > 0)
+            return stored;
+        return players.StoreSourcePlayer(player, team.value());
     };
-    // The line that placed each entry: a draw holds an entry once.
-    std::unordered_map<int, int> placedOn;
     for (std::size_t i = 0; i < ADraw.Lines.size(); ++i) {
         const TTextDrawLine& line = ADraw.Lines[i];
         const int box = static_cast<int>(i);
@@ -117,17 +133,6 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
         const Result<int> second = store(line.Second);
         if (!first || !second)
             return fail(u"Line %1: %2"_s.arg(line.Line).arg(!first ? first.error() : second.error()));
-        if (first.value() == second.value())
-            return fail(u"Line %1 pairs %2 with himself."_s.arg(line.Line).arg(line.First.Name));
-        for (const auto& [id, side] :
-             {std::pair{first.value(), &line.First}, std::pair{second.value(), &line.Second}}) {
-            if (id == ByeId)
-                continue;
-            if (const auto [at, added] = placedOn.try_emplace(id, line.Line); !added)
-                return fail(u"Lines %1 and %2 both name %3: a draw holds each player once."_s.arg(at->second)
-                                .arg(line.Line)
-                                .arg(side->Name));
-        }
         for (const auto& [id, second] : {std::pair{first.value(), false}, std::pair{second.value(), true}}) {
             if (const Result<void> saved = SaveDrawRow(AConnection, tournament, id, box, 0, second); !saved)
                 return fail(saved.error());
@@ -176,20 +181,20 @@ Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const T
         if (const Result<void> read = players.ReadFailure(); !read)
             return Failure{read.error()};
         if (!missing.isEmpty()) {
-            outcome.Skipped << u"Line %1: no player is named \"%2\"."_s.arg(line.Line).arg(missing);
+            outcome.Skipped << u"Line %1: no player is named \"%2\"."_s.arg(line.Line).arg(ShownName(missing));
             continue;
         }
         // Two players of one name find one row: which side is which cannot
         // be told.
         if (ids[0] == ids[1] && ids[0] > 0) {
             outcome.Skipped << u"Line %1: both players are named %2; the two cannot be told apart."_s.arg(line.Line)
-                                   .arg(line.First.Name);
+                                   .arg(ShownName(line.First.Name));
             continue;
         }
         const TDrawLabel* box = AMain.FindMatch(ids[0], ids[1]);
         if (!box) {
-            outcome.Skipped << u"Line %1: no box of the draw holds %2 and %3."_s.arg(line.Line)
-                                   .arg(line.First.Name, line.Second.Name);
+            outcome.Skipped << u"Line %1: no box of the draw holds %2 and %3."_s.arg(line.Line).arg(
+                ShownName(line.First.Name), ShownName(line.Second.Name));
             continue;
         }
         const bool sameOrder = box->PlayerId1() == ids[0];

@@ -18,13 +18,15 @@ int TextDrawPlaces(const TTextDraw& ADraw);
 
 // "Import draw from textfile": creates the tournament of ASettings on the
 // main sheet as a singles draw without byes, whatever match type and byes
-// ASettings name; saves each named entry as a player of the team "NO TEAM" (a
-// stored player that the name finds is taken, unless another name of the
-// draw in another spelling has taken him: RegisterImport::StoreSourcePlayer),
-// places every pairing in its
-// first-round box with its result and carries the winners on. One
-// transaction: on any failure nothing is written and the sheet holds no
-// tournament. Gives the new tournament's id.
+// ASettings name. Every name is checked first and the players told apart as
+// every import of many players tells them (RegisterImport::ClaimPlayers:
+// each spelling a name of its own); a name the register cannot hold, or a
+// player named twice, refuses the draw naming the lines. A stored player a
+// name finds is placed as he is stored, his team, player type and entry
+// number kept; a new one is added to the team "NO TEAM" with the draw's
+// player type. Places every pairing in its first-round box with its result
+// and carries the winners on. One transaction: on any failure nothing is
+// written and the sheet holds no tournament. Gives the new tournament's id.
 Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, const TNewTournament& ASettings,
                            DrawSheet& AMain);
 

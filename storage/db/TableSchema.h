@@ -71,5 +71,7 @@ int DeclaredTextLength(std::initializer_list<const TableDecl*> ATables, QLatin1S
 int RegisterTextLength(QLatin1StringView ATable, QLatin1StringView AColumn);
 // The same of the tables of a stored match (Matchlog, Savedlegs).
 int MatchTextLength(QLatin1StringView ATable, QLatin1StringView AColumn);
+// The same of a knockout tournament's row (Tournament).
+int TournamentTextLength(QLatin1StringView ATable, QLatin1StringView AColumn);
 
 }  // namespace qov

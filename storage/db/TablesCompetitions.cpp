@@ -122,6 +122,11 @@ constexpr TableDecl kAttendance{tables::Attendance, TableMode::CreateOnly, kAtte
 
 }  // namespace
 
+int TournamentTextLength(QLatin1StringView ATable, QLatin1StringView AColumn)
+{
+    return DeclaredTextLength({&kTournament}, ATable, AColumn);
+}
+
 Result<void> TQovDatabase::CreateTableTournament(bool AAutoincId)
 {
     return declareTable(kTournament, AAutoincId);

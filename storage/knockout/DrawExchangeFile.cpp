@@ -395,7 +395,9 @@ int ExchangeTextLimit(const QString& ATable, const QString& AColumn)
 {
     const QByteArray table = ATable.toLatin1();
     const QByteArray column = AColumn.toLatin1();
-    return RegisterTextLength(QLatin1StringView(table), QLatin1StringView(column));
+    if (const int limit = RegisterTextLength(QLatin1StringView(table), QLatin1StringView(column)); limit > 0)
+        return limit;
+    return TournamentTextLength(QLatin1StringView(table), QLatin1StringView(column));
 }
 
 Result<void> AppendExchangeDrawRows(DbConnection& AConnection, int ATournamentId,

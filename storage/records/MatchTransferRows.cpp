@@ -10,6 +10,7 @@
 #include "storage/db/RecordConnection.h"
 #include "storage/db/RowReads.h"
 #include "storage/db/TableNames.h"
+#include "storage/db/TableSchema.h"
 
 #include <algorithm>
 #include <array>
@@ -74,27 +75,43 @@ Result<TRegisterTextFaults> ReadRegisterTextFaults(DbConnection& AConnection, TR
     const std::optional<QStringList> present = AConnection.TableNames();
     if (!present)
         return Failure{AConnection.LastError()};
+    // Of each table the columns read, and of those the names that every
+    // import takes in, measured against their columns.
     const struct {
         QLatin1StringView Table;
         std::initializer_list<const char*> Columns;
+        std::initializer_list<const char*> Measured;
     } registers[] = {
-        {tables::Players, {"Name", "Firstname", "Lastname"}}, {tables::Teams, {"Name", "ShortName"}},
-        {tables::Pairs, {"TeamName", "DisplayName"}},         {tables::Triples, {"TeamName", "DisplayName"}},
-        {tables::FourPersTeam, {"TeamName", "Display"}},      {tables::CountyTeam, {"TeamName", "DisplayName"}},
+        {tables::Players, {"Name", "Firstname", "Lastname"}, {"Firstname", "Lastname"}},
+        {tables::Teams, {"Name", "ShortName"}, {"Name"}},
+        {tables::Pairs, {"TeamName", "DisplayName"}, {}},
+        {tables::Triples, {"TeamName", "DisplayName"}, {}},
+        {tables::FourPersTeam, {"TeamName", "Display"}, {}},
+        {tables::CountyTeam, {"TeamName", "DisplayName"}, {}},
     };
+    static const int nameLength = RegisterTextLength(tables::Players, QLatin1StringView("Name"));
     const std::size_t checked = AWhich == TRegisterTexts::PlayersAndTeams ? 2 : std::size(registers);
     TRegisterTextFaults found;
     for (std::size_t index = 0; index < checked; ++index) {
-        const auto& [table, names] = registers[index];
+        const auto& [table, names, measured] = registers[index];
         if (!present->contains(table, Qt::CaseInsensitive))
             continue;
         const std::optional<QStringList> held = AConnection.ColumnNames(table);
         if (!held)
             return Failure{AConnection.LastError()};
         QStringList columns;
-        for (const char* name : names)
-            if (held->contains(QLatin1StringView(name), Qt::CaseInsensitive))
-                columns << QLatin1StringView(name);
+        std::vector<int> limits;
+        for (const char* name : names) {
+            if (!held->contains(QLatin1StringView(name), Qt::CaseInsensitive))
+                continue;
+            columns << QLatin1StringView(name);
+            limits.push_back(
+                std::ranges::find_if(measured,
+                                     [name](const char* AMeasured) { return std::string_view(AMeasured) == name; })
+                        != measured.end()
+                    ? RegisterTextLength(table, QLatin1StringView(name))
+                    : 0);
+        }
         if (columns.isEmpty())
             continue;
         DbRowStream rows(AConnection, u"SELECT rowid,%1 FROM %2 ORDER BY rowid"_s.arg(columns.join(u','), table));
@@ -117,6 +134,12 @@ Result<TRegisterTextFaults> ReadRegisterTextFaults(DbConnection& AConnection, TR
                     if (const QString notText = NotTextFault(QString::fromUtf8(cell.text)); !notText.isEmpty())
                         fault = notText + u", which no name holds"_s;
                 }
+                // A name is measured as the register keeps it; a text of
+                // no more bytes than the column's characters fits.
+                const int limit = limits[std::size_t(column)];
+                if (fault.isEmpty() && limit > 0 && cell.kind == DbRowStream::CellView::Kind::Text
+                    && cell.text.size() > limit && CleanedName(QString::fromUtf8(cell.text)).size() > limit)
+                    fault = u"is longer than %1 characters"_s.arg(limit);
                 if (fault.isEmpty())
                     continue;
                 const int id = rows.Value(0).toInt();
@@ -125,17 +148,28 @@ Result<TRegisterTextFaults> ReadRegisterTextFaults(DbConnection& AConnection, TR
                 faulted = true;
                 break;
             }
-            // A player whose every name is blank is no player.
+            // A player whose every name is blank is no player, and one whose
+            // first and last name are each short enough may still make a
+            // full name too long.
             if (!faulted && table == tables::Players) {
+                const auto stop = [&](const QString& AColumn, const QString& AFault) {
+                    const int id = rows.Value(0).toInt();
+                    found.Stops.try_emplace({QString(table), id}, found.Faults.size());
+                    found.Faults.push_back({QString(table), row, id, AColumn, AFault});
+                };
                 bool blank = true;
                 for (int column = 0; blank && column < columns.size(); ++column)
                     blank = CleanedName(rows.AsString(column + 1)).isEmpty();
-                if (blank) {
-                    const int id = rows.Value(0).toInt();
-                    found.Stops.try_emplace({QString(table), id}, found.Faults.size());
-                    found.Faults.push_back(
-                        {QString(table), row, id, columns.constFirst(), u"is blank: the player has no name"_s});
-                }
+                const qsizetype first = columns.indexOf(u"Firstname"_s) + 1;
+                const qsizetype last = columns.indexOf(u"Lastname"_s) + 1;
+                if (blank)
+                    stop(columns.constFirst(), u"is blank: the player has no name"_s);
+                else if (first > 0 && last > 0
+                         && rows.View(int(first)).text.size() + rows.View(int(last)).text.size() >= nameLength
+                         && CleanedName(rows.AsString(int(first))).size() + 1
+                                    + CleanedName(rows.AsString(int(last))).size()
+                                > nameLength)
+                    stop(u"Firstname and Lastname"_s, u"are longer than %1 characters together"_s.arg(nameLength));
             }
         }
         if (!rows.Error().isEmpty())

@@ -30,7 +30,9 @@ Result<QString> MissingMatchTable(DbConnection& AConnection);
 // (bytes, a text not in UTF-8, a zero character, a control character or a
 // non-character inside, NotTextFault): a name read with replacement
 // characters, or without such a character, would be another name, and two
-// such names would become one. Each fault names its
+// such names would become one; and the names every import takes in (a
+// player's first and last name, alone and together, a team's name) that are
+// longer than their columns once cleaned. Each fault names its
 // table, row (from 1, in the order of the ids) and column; it stops its row,
 // and a team's also the players and entries of that team, which an import
 // leaves out while it takes the rest of the file.

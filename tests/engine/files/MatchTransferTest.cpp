@@ -980,7 +980,7 @@ TEST_F(MatchTransferTest, TheNamesOfAnImportedMatchAreCleanedAndBounded)
     }
     Spoil(file, {u"UPDATE Teams SET Name=replace(hex(zeroblob(50000)),'0','t')"_s,
                  u"UPDATE Players SET Name='Al Other',Lastname='Other' WHERE Firstname<>'Bo'"_s});
-    ExpectRefused(file, *target, u"The team name \"ttt"_s);
+    ExpectRefused(file, *target, u"Name is longer than 40 characters. It stops the team of that row"_s);
 }
 
 // A file written by an earlier build may hold a name with its accent typed

@@ -22,7 +22,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class DrawFilesTest : public PlayedDrawTest {};
+class DrawFilesTest : public PlayedDrawTest {
+protected:
+    // The draw text read and imported onto ASheet as a new tournament of
+    // ASettings; its id.
+    Result<int> ImportText(const QString& AText, DrawSheet& ASheet,
+                           const TNewTournament& ASettings = PlayedDrawSettings(0))
+    {
+        const Result<TTextDraw> parsed = ParseDrawText(AText, TTextImportKind::Draw);
+        if (!parsed)
+            return Failure{parsed.error()};
+        ASheet.SetAdoConnection(*FConnection);
+        StoreSheetPlacements(ASheet, Db());
+        return ImportTextDraw(Db(), parsed.value(), ASettings, ASheet);
+    }
+};
 
 // Draws of every size with results, seeds, boards and times: the XML file
 // read back holds every box as the sheet shows it.
@@ -188,8 +202,6 @@ TEST_F(DrawFilesTest, ATextDrawThatBreaksADrawRuleIsRefusedNamingTheLines)
     const std::vector<Case> cases{
         {u"Ann Lee 2-1 Fay Ash\nCid Fox v bye\nAnn Lee 2-1 Guy Yew\n"_s + filler.section(u'\n', 0, 0) + u'\n',
          u"Lines 1 and 3 both name Ann Lee"_s},
-        {u"Bob Ray v Cid Fox\nann lee v Dan Oak\nEve Elm v ANN LEE\nFay Ash v Guy Yew\n"_s,
-         u"Lines 2 and 3 both name ANN LEE"_s},
         {u"Tie Man 99-99 Dan Oak\n"_s + filler, u"Line 1: This match is played best of 3."_s},
         {u"Bob Ray v Cid Fox\nWin Man 3-1 Dan Oak\n"_s + filler.section(u'\n', 0, 1) + u'\n',
          u"Line 2: Illegal result"_s},
@@ -214,6 +226,71 @@ TEST_F(DrawFilesTest, ATextDrawThatBreaksADrawRuleIsRefusedNamingTheLines)
         for (const char* table : {"Tournament", "Draw", "Players"})
             EXPECT_EQ(Number(u"SELECT COUNT(*) FROM "_s + QLatin1StringView(table)), 0) << table;
     }
+}
+
+// A draw text names players and nothing more: the stored players it finds
+// (by their own spelling, or one alike) are placed as they are stored, of
+// their teams and player types with their entry numbers, and only the new
+// ones are added to "NO TEAM" with the draw's player type and the next
+// entry numbers of that type.
+TEST_F(DrawFilesTest, ATextDrawPlacesTheStoredPlayersAsTheyAreStored)
+{
+    const int harbour = AddTeam(u"Harbour DC"_s, u"HDC"_s);
+    const int dockside = AddTeam(u"Dockside"_s, u"DOC"_s);
+    const std::vector<int> stored{
+        AddPlayer(u"Ann"_s, u"Smith"_s, 1, harbour, 1), AddPlayer(u"Bea"_s, u"Cole"_s, 1, dockside, 2),
+        AddPlayer(u"Sam"_s, u"Lee"_s, 0, harbour, 1),   AddPlayer(u"Tom"_s, u"Ray"_s, 0, dockside, 2),
+        AddPlayer(u"Cy"_s, u"Fox"_s, 0, harbour, 3),
+    };
+    const QString rows = u"SELECT P.Name||'|'||P.Firstname||'|'||P.Lastname||'|'||P.Playertype||'|'||P.Entry||'|'"
+                         "||T.Name FROM Players P JOIN Teams T ON T.Id=P.Team WHERE P.Id=?"_s;
+    QStringList before;
+    for (const int id : stored)
+        before << Text(rows, {id});
+    DrawSheet sheet;
+    const Result<int> id =
+        ImportText(u"Ann Smith v Sam Lee\nbea cole v Tom Ray\nCy Fox 2-0 Ed New\nFlo New v Gus New\n"_s, sheet);
+    ASSERT_TRUE(id) << id.error().toStdString();
+
+    QStringList after;
+    for (const int player : stored)
+        after << Text(rows, {player});
+    EXPECT_EQ(after, before);
+    const std::vector<int> placed{sheet.GetDrawlabel(0)->PlayerId1(), sheet.GetDrawlabel(1)->PlayerId1(),
+                                  sheet.GetDrawlabel(0)->PlayerId2(), sheet.GetDrawlabel(1)->PlayerId2(),
+                                  sheet.GetDrawlabel(2)->PlayerId1()};
+    EXPECT_EQ(placed, stored);
+    EXPECT_EQ(QueryRows(Db(), u"SELECT P.Name,P.Playertype,P.Entry,T.Name FROM Players P JOIN Teams T ON T.Id=P.Team"
+                              " WHERE P.Id>%1 ORDER BY P.Id"_s.arg(stored.back())),
+              (QStringList{u"Ed New|0|4|No Team"_s, u"Flo New|0|5|No Team"_s, u"Gus New|0|6|No Team"_s}));
+    // No two players of a type hold one entry number.
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM (SELECT 1 FROM Players GROUP BY Playertype,Entry HAVING COUNT(*)>1)"_s), 0);
+}
+
+// Two spellings of a new name (a composed and a decomposed "José", another
+// letter case) are two players of the draw, each added as spelt, as every
+// import of many players keeps them; the results find each by its spelling.
+TEST_F(DrawFilesTest, TwoSpellingsOfANewNameAreTwoPlayersOfATextDraw)
+{
+    DrawSheet sheet;
+    const Result<int> id = ImportText(
+        u"Jos\u00E9 Ruiz v Cid Fox\nJose\u0301 Ruiz v Dan Oak\nAnn Lee v Eve Elm\nann lee v Fay Ash\n"_s, sheet);
+    ASSERT_TRUE(id) << id.error().toStdString();
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 8);
+    const QStringList spellings{u"Jos\u00E9 Ruiz"_s, u"Jose\u0301 Ruiz"_s, u"Ann Lee"_s, u"ann lee"_s};
+    for (int box = 0; box < 4; ++box)
+        EXPECT_EQ(Text(u"SELECT Name FROM Players WHERE Id=?"_s, {sheet.GetDrawlabel(box)->PlayerId1()}),
+                  spellings[box]);
+
+    const Result<TTextDraw> results =
+        ParseDrawText(u"Jose\u0301 Ruiz 2-0 Dan Oak\nann lee 2-1 Fay Ash\n"_s, TTextImportKind::Results);
+    ASSERT_TRUE(results);
+    const Result<TTextResultsOutcome> outcome = ImportTextResults(Db(), results.value(), sheet);
+    ASSERT_TRUE(outcome) << outcome.error().toStdString();
+    EXPECT_EQ(outcome.value().Applied, 2) << outcome.value().Skipped.join(u' ').toStdString();
+    EXPECT_EQ(sheet.GetDrawlabel(1)->Legs1(), 2);
+    EXPECT_EQ(sheet.GetDrawlabel(3)->Legs1(), 2);
+    EXPECT_EQ(sheet.GetDrawlabel(0)->Legs1() + sheet.GetDrawlabel(2)->Legs1(), 0);
 }
 
 // The lines name players: the draw is singles without byes whatever match
@@ -253,12 +330,8 @@ TEST_F(DrawFilesTest, DigitsInsideNamesMakeDifferentPlayers)
     QString text;
     for (int i = 0; i < 8; ++i)
         text += u"Ann%1 Lee v Bob%1 Ray\n"_s.arg(i);
-    const Result<TTextDraw> parsed = ParseDrawText(text, TTextImportKind::Draw);
-    ASSERT_TRUE(parsed) << parsed.error().toStdString();
     DrawSheet sheet;
-    sheet.SetAdoConnection(*FConnection);
-    StoreSheetPlacements(sheet, Db());
-    const Result<int> id = ImportTextDraw(Db(), parsed.value(), PlayedDrawSettings(1), sheet);
+    const Result<int> id = ImportText(text, sheet, PlayedDrawSettings(1));
     ASSERT_TRUE(id) << id.error().toStdString();
     EXPECT_EQ(Number(u"SELECT COUNT(DISTINCT Name) FROM Players"_s), 16);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name='Bob7 Ray'"_s), 1);
@@ -333,9 +406,12 @@ TEST_F(DrawFilesTest, PlayersOfLikeNamesKeepTheirOwnRowsInATextDraw)
             TNewTournament settings = PlayedDrawSettings(0);
             settings.Rounds[0] = {5, 0};
             const Result<int> id = ImportTextDraw(Db(), parsed.value(), settings, sheet);
-            if (stored == 0 && NameKey(like.FullName(0)) == NameKey(like.FullName(1))) {
-                // Two spellings of one name that no two rows hold apart are
-                // one player, named twice.
+            if (stored == 0 && NameKey(like.FullName(0)) == NameKey(like.FullName(1))
+                && like.FullName(0).toCaseFolded() != like.FullName(1).toCaseFolded()) {
+                // Two spellings of one name that differ only in what shows
+                // nothing (a no-break space, joiners) and that no two rows
+                // hold apart are one player, named twice; two in another
+                // letter case are two players, as in every import.
                 ASSERT_FALSE(id);
                 EXPECT_TRUE(id.error().startsWith(u"Lines 1 and 2 both name"_s)) << id.error().toStdString();
                 continue;
