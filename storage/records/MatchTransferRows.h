@@ -31,17 +31,16 @@ Result<QString> MissingMatchTable(DbConnection& AConnection);
 // non-character inside, NotTextFault): a name read with replacement
 // characters, or without such a character, would be another name, and two
 // such names would become one. Each fault names its
-// table, row (from 1, in the order of the ids) and column; it stops its row,
-// and a team's also the players and entries of that team, which an import
-// leaves out while it takes the rest of the file.
+// table, row (by its id) and column; it stops its row, and a team's also the
+// players and entries of that team, which an import leaves out while it
+// takes the rest of the file.
 enum class TRegisterTexts { All, PlayersAndTeams };
 struct TRegisterTextFault {
     QString Table;
-    int Row = 0;
     int Id = 0;
     QString Column;
     QString Fault;
-    // "Table Players, row 4: Name is not a text in UTF-8."
+    // "Table Players, the row of Id 6: Name is not a text in UTF-8."
     QString Text() const;
 };
 struct TRegisterTextFaults {
