@@ -287,11 +287,11 @@ void DrawExchangeCheck::ReadDraw(ExchangeTableRows& ARows, const std::function<v
     FDrawName = ARows.Name();
     ExchangeFault& fault = FDrawBeforeEntries ? FDrawFault : FFault;
     const int places = PlacesOfSize(FTournament.Drawtype);
-    // The row (from 1, 0 for none yet) of each place by its box and side,
-    // and of each entry in each round: a draw has one row a place and holds
-    // an entry once a round.
-    std::vector<std::size_t> rowOfPlace(std::size_t(2 * (places - 1)), 0);
-    QHash<qint64, std::size_t> rowOfEntry;
+    // The row of each place by its box and side (place 0 for none yet), and
+    // of each entry in each round: a draw has one row a place and holds an
+    // entry once a round.
+    std::vector<TExchangeRowName> rowOfPlace(std::size_t(2 * (places - 1)));
+    QHash<qint64, TExchangeRowName> rowOfEntry;
     rowOfEntry.reserve(2 * places);
     std::size_t number = 0;
     Rows(ARows, {u"TournamentId"_s, u"Matchnum"_s, u"Playerpos"_s, u"PlayerId"_s}, fault, [&](const ExchangeRow& ARow) {
@@ -301,30 +301,31 @@ void DrawExchangeCheck::ReadDraw(ExchangeTableRows& ARows, const std::function<v
         row.Matchnum = ARow.Int(u"Matchnum"_s, 0, places - 2, std::nullopt);
         row.Upper = ARow.Int(u"Playerpos"_s, -1, 1, std::nullopt) != 0;
         row.PlayerId = ARow.Int(u"PlayerId"_s, 0, ByeId, std::nullopt);
+        row.Row = ARow.Name();
         if (IsRealEntry(row.PlayerId)) {
             if (FDrawBeforeEntries) {
-                FDrawEntries.emplace_back(number, row.PlayerId);
+                FDrawEntries.emplace_back(row.Row, row.PlayerId);
                 FDrawFaultBeforeEntry = fault.Found();
             } else if (!EntriesOfKind().Ids.contains(row.PlayerId)) {
                 ARow.Refuse(u"PlayerId is %1, an entry the file does not hold."_s.arg(row.PlayerId));
             }
         }
-        if (std::size_t& at = rowOfPlace[std::size_t(2 * row.Matchnum + (row.Upper ? 1 : 0))]; at != 0)
-            ARow.Refuse(u"Matchnum %1 and Playerpos %2 name the place of row %3 again."_s.arg(row.Matchnum)
+        if (TExchangeRowName& at = rowOfPlace[std::size_t(2 * row.Matchnum + (row.Upper ? 1 : 0))]; at.Place != 0)
+            ARow.Refuse(u"Matchnum %1 and Playerpos %2 name the place of %3 again."_s.arg(row.Matchnum)
                             .arg(row.Upper ? -1 : 0)
-                            .arg(at));
+                            .arg(at.Text()));
         else
-            at = number;
+            at = row.Row;
         const int round = RoundOfBox(places, row.Matchnum);
         if (IsRealEntry(row.PlayerId)) {
             const qint64 key = (qint64(round) << 32) | row.PlayerId;
             if (const auto at = rowOfEntry.constFind(key); at != rowOfEntry.cend())
-                ARow.Refuse(u"PlayerId %1 stands in round %2 already (row %3): a draw holds an entry once a round."_s
+                ARow.Refuse(u"PlayerId %1 stands in round %2 already (%3): a draw holds an entry once a round."_s
                                 .arg(row.PlayerId)
                                 .arg(round)
-                                .arg(*at));
+                                .arg(at->Text()));
             else
-                rowOfEntry.insert(key, number);
+                rowOfEntry.insert(key, row.Row);
         }
         row.Legswon = ARow.Int(u"Legswon"_s, 0, kMaxNumber);
         row.BTime = ARow.Text(u"BTime"_s);
@@ -344,15 +345,14 @@ const ExchangeFault& DrawExchangeCheck::Finish()
 {
     if (!FFault.Found() && FDrawBeforeEntries) {
         const QSet<int>& entries = EntriesOfKind().Ids;
-        for (const auto& [number, id] : FDrawEntries) {
+        for (const auto& [row, id] : FDrawEntries) {
             if (entries.contains(id))
                 continue;
             // The draw's own fault of that row came first.
-            if (FDrawFault.Found() && number == FDrawFaultRow && FDrawFaultBeforeEntry)
+            if (FDrawFault.Found() && row.Place == FDrawFaultRow && FDrawFaultBeforeEntry)
                 break;
             FFault.Set(
-                u"Table %1, row %2: PlayerId is %3, an entry the file does not hold."_s.arg(FDrawName).arg(number).arg(
-                    id));
+                u"Table %1, %2: PlayerId is %3, an entry the file does not hold."_s.arg(FDrawName, row.Text()).arg(id));
             break;
         }
         if (FDrawFault.Found())

@@ -69,6 +69,8 @@ struct TExchangeDrawRow {
     int Start = 0;
     QString Marker;
     int Seed = 0;
+    // How a message names the row in its file.
+    TExchangeRowName Row;
 };
 
 struct TExchangeTeam {
@@ -132,8 +134,8 @@ int RequiredMembersOf(TDrawEntryKind AKind);
 // team they refer to; every value a whole number where one is stored, and no
 // text longer than its column. The tables are read one after another, each
 // row checked as it comes (also against the tables read before) and handed
-// on as the file keeps it; the first fault is kept as "Table <name>, row
-// <n>: <what>" (rows counted from 1), and nothing is read after it. The
+// on as the file keeps it; the first fault is kept as "Table <name>, the row
+// of Id <id>: <what>" (TExchangeRowName), and nothing is read after it. The
 // tournament comes first and the draw's teams, players and entries in that
 // order; draw rows read before the table of their entries have their entries
 // checked by Finish, which names the fault a reading in the order
@@ -189,7 +191,7 @@ private:
     ExchangeFault FDrawFault;
     std::size_t FDrawFaultRow = 0;
     bool FDrawFaultBeforeEntry = false;
-    std::vector<std::pair<std::size_t, int>> FDrawEntries;
+    std::vector<std::pair<TExchangeRowName, int>> FDrawEntries;
 };
 
 // Checks every row of a file's tables and gives its draw, or refuses the file

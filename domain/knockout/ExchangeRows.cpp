@@ -83,20 +83,56 @@ TExchangeCell ExchangeTableReader::Cell(qsizetype AIndex) const
     return AIndex >= 0 && AIndex < values.size() ? CellOf(values[AIndex]) : TExchangeCell();
 }
 
+QString TExchangeRowName::Text() const
+{
+    return Id ? u"the row of Id %1"_s.arg(*Id) : u"row %1 (no Id)"_s.arg(Place);
+}
+
 void ExchangeRow::Refuse(const QString& AWhat) const
 {
-    FFault.Set(u"Table %1, row %2: %3"_s.arg(FTableName).arg(FRow + 1).arg(AWhat));
+    if (!FFault.Found())
+        FFault.Set(u"Table %1, %2: %3"_s.arg(FTableName, Name().Text(), AWhat));
+}
+
+TExchangeRowName ExchangeRow::Name() const
+{
+    TExchangeRowName name{std::nullopt, FRow + 1};
+    const TExchangeCell id = CellAt(FColumns.IdIndex());
+    if (id.Type == TExchangeCell::Kind::Whole) {
+        name.Id = id.Whole;
+    } else if (id.Type == TExchangeCell::Kind::Other) {
+        switch (id.Value->typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong: {
+            bool whole = false;
+            const qint64 value = id.Value->toLongLong(&whole);
+            if (whole)
+                name.Id = value;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return name;
 }
 
 TExchangeCell ExchangeRow::Cell(const QString& AColumn, ExchangeColumns::Column& AFound) const
 {
     AFound = FColumns.Find(AColumn, FAsked++);
-    if (AFound.Index < 0)
+    return CellAt(AFound.Index);
+}
+
+TExchangeCell ExchangeRow::CellAt(qsizetype AIndex) const
+{
+    if (AIndex < 0)
         return {};
     if (FStore) {
-        if (AFound.Index >= FStore->Width())
+        if (AIndex >= FStore->Width())
             return {};
-        const DbCell& stored = FCells[AFound.Index];
+        const DbCell& stored = FCells[AIndex];
         TExchangeCell cell;
         switch (stored.kind) {
         case DbCell::Kind::Null:
@@ -116,8 +152,8 @@ TExchangeCell ExchangeRow::Cell(const QString& AColumn, ExchangeColumns::Column&
         return cell;
     }
     if (!FValues)
-        return FRows->Cell(AFound.Index);
-    return AFound.Index < FValues->size() ? CellOf((*FValues)[AFound.Index]) : TExchangeCell();
+        return FRows->Cell(AIndex);
+    return AIndex < FValues->size() ? CellOf((*FValues)[AIndex]) : TExchangeCell();
 }
 
 QVariant ExchangeRow::Value(const QString& AColumn) const

@@ -19,7 +19,7 @@ namespace qov {
 // Rows of database tables read as plain data and checked value by value: a
 // reader walks a table's rows, asks each for its values by column name with
 // their bounds, and stops at the first value out of bounds, which names the
-// table, the row and the column.
+// table, the row (by its Id) and the column.
 
 // The rows of one table: its column names and each row's values in that
 // order.
@@ -44,6 +44,16 @@ using TExchangeTables = std::vector<TExchangeTable>;
 // The declared length of a text column (0: no limit), so that the reader
 // refuses a text that the database would not hold.
 using TExchangeTextLimit = std::function<int(const QString& ATable, const QString& AColumn)>;
+
+// How a message names a row of a table: by its Id where the row holds one as
+// a whole number ("the row of Id 6"), else by its place in the table, from 1
+// ("row 4 (no Id)"), so that a row is named as the file keeps it whatever
+// rows were deleted before it.
+struct TExchangeRowName {
+    std::optional<qint64> Id;
+    std::size_t Place = 0;
+    QString Text() const;
+};
 
 // The first fault found in a file; later ones are not recorded.
 class ExchangeFault {
@@ -128,12 +138,16 @@ public:
             FIndex.insert(key, i);
             FLimit.insert(key, ALimit ? ALimit(ATable, AColumns[i]) : 0);
         }
+        FIdIndex = FIndex.value(QStringLiteral("id"), -1);
     }
 
     struct Column {
         qsizetype Index = -1;
         int Limit = 0;
     };
+
+    // The place of the column Id in any letter case; -1 for none.
+    qsizetype IdIndex() const { return FIdIndex; }
 
     // The column of a name as the reader spells it, the AAsked-th name a row
     // asks for. A reader asks for the same names in the same order on every
@@ -162,13 +176,14 @@ public:
 private:
     QHash<QString, qsizetype> FIndex;
     QHash<QString, int> FLimit;
+    qsizetype FIdIndex = -1;
     mutable QHash<QString, Column> FAsked;
     mutable std::vector<std::pair<QString, Column>> FInOrder;
 };
 
 // The values of one row of a table, read by column name and checked: a
-// fault names the table, the row (from 1) and the column, and the value read
-// is then the default.
+// fault names the table, the row (TExchangeRowName) and the column, and the
+// value read is then the default.
 class ExchangeRow {
 public:
     ExchangeRow(const TExchangeTable& ATable, std::size_t ARow, const ExchangeColumns& AColumns, ExchangeFault& AFault)
@@ -188,7 +203,10 @@ public:
     {
     }
 
+    // Records the fault AWhat of this row: "Table Draw, the row of Id 6: AWhat".
     void Refuse(const QString& AWhat) const;
+    // How a message names this row.
+    TExchangeRowName Name() const;
 
     // The value of a column; null when the table has no such column.
     QVariant Value(const QString& AColumn) const;
@@ -212,6 +230,8 @@ private:
     // The value of a column (a null one when the table lacks it) and the
     // column it was found in.
     TExchangeCell Cell(const QString& AColumn, ExchangeColumns::Column& AFound) const;
+    // The value of the column at AIndex (-1: none).
+    TExchangeCell CellAt(qsizetype AIndex) const;
 
     const QString& FTableName;
     // The row's values when they are held as a list or in a store, else

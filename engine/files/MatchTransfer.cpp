@@ -25,6 +25,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
@@ -405,8 +406,11 @@ public:
     // one leg row a side and visits in every leg, and one statistics row a
     // player; and rows that agree with each other as play writes them (see
     // CheckLegs and ResultFitsLegs), checkouts of its legs only. The
-    // failure names the table, the row (from 1, in leg order) and the value.
-    Result<void> Check(const TMatchTransferRows& ARows, int AMatchId);
+    // failure names the table, the row (by its Id) and the value.
+    Result<void> Check(const TMatchTransferRows& ARows);
+    // The title of the match row AMatchlog holds, whatever its other values;
+    // empty when it has none or its title is at fault.
+    QString Title(const TExchangeStore& AMatchlog);
 
 private:
     const ExchangeColumns& Columns(const TExchangeStore& ATable);
@@ -528,7 +532,7 @@ bool ResultFitsLegs(int ALeft, int ARight, const TLegCount& ACount, bool AWithOt
     return fits(ACount.Legs) || (setsHold && fits(ACount.Sets));
 }
 
-Result<void> MatchRowCheck::Check(const TMatchTransferRows& ARows, int AMatchId)
+Result<void> MatchRowCheck::Check(const TMatchTransferRows& ARows)
 {
     ExchangeFault fault;
     // A finished leg is one row a side, its points left and darts given;
@@ -628,8 +632,17 @@ Result<void> MatchRowCheck::Check(const TMatchTransferRows& ARows, int AMatchId)
             ARow.Refuse(u"the player %1 has a second statistics row."_s.arg(player));
     });
     if (fault.Found())
-        return Failure{u"The match %1 was not imported: %2"_s.arg(AMatchId).arg(fault.Text())};
+        return Failure{fault.Text()};
     return {};
+}
+
+QString MatchRowCheck::Title(const TExchangeStore& AMatchlog)
+{
+    if (AMatchlog.Rows.Count() == 0)
+        return {};
+    ExchangeFault fault;
+    const QString title = ExchangeRow(AMatchlog, 0, Columns(AMatchlog), fault).Text(u"Title"_s);
+    return fault.Found() ? QString() : title;
 }
 
 // The ids of the left and right sides that the legs ASides tell of a match
@@ -708,13 +721,24 @@ public:
     // copies. The claims end at a match that cannot be read, which its copy
     // refuses.
     void Claim(std::span<const int> AMatchIds);
-    // Copies the match AMatchId; its new id.
+    // Copies the match AMatchId; its new id. A row of the match at fault
+    // refuses it before anything of it is written, and leaves the fault in
+    // RowFault.
     Result<int> Copy(int AMatchId, bool AUpdateDraw);
-    // The title of the match last copied (as far as it was read), else its
-    // id.
+    // Reads and checks the rows of the match AMatchId as Copy does, and
+    // writes nothing.
+    Result<void> CheckRows(int AMatchId);
+    // The title of the match last copied or checked (as far as it was read
+    // and is a text), else its id.
     const QString& Title() const { return FTitle; }
+    // The fault of the row that refused the match last copied or checked
+    // (MatchRowCheck: the table, the row's id and the value); empty when
+    // none did.
+    const QString& RowFault() const { return FRowFault; }
 
 private:
+    // The rows of the match AMatchId, read and checked.
+    Result<TMatchTransferRows> ReadChecked(int AMatchId);
     // The claim of one match, whose sides its legs tell in ALegs; the teams
     // its sides name are added to ATeams, to be claimed with those of the
     // other matches.
@@ -735,6 +759,7 @@ private:
     // The sides each match's claim loaded, by the match's id.
     std::map<int, TLoadedSides> FLoadedSides;
     QString FTitle;
+    QString FRowFault;
 };
 
 Result<void> MatchCopier::CheckSource()
@@ -877,17 +902,36 @@ Result<TParticipants> MatchCopier::Participants(const TQovImpmatchData& AKind, c
     return sides;
 }
 
-Result<int> MatchCopier::Copy(int AMatchId, bool AUpdateDraw)
+Result<TMatchTransferRows> MatchCopier::ReadChecked(int AMatchId)
 {
     FTitle = QString::number(AMatchId);
+    FRowFault.clear();
     Result<TMatchTransferRows> read = ReadMatchTransferRows(FSource, AMatchId, kMaxMatchRows);
+    if (!read)
+        return read;
+    if (const QString title = FCheck.Title(read.value().Matchlog); !title.isEmpty())
+        FTitle = title;
+    if (const Result<void> checked = FCheck.Check(read.value()); !checked) {
+        FRowFault = checked.error();
+        return Failure{checked.error()};
+    }
+    return read;
+}
+
+Result<void> MatchCopier::CheckRows(int AMatchId)
+{
+    const Result<TMatchTransferRows> read = ReadChecked(AMatchId);
+    if (!read)
+        return Failure{read.error()};
+    return {};
+}
+
+Result<int> MatchCopier::Copy(int AMatchId, bool AUpdateDraw)
+{
+    Result<TMatchTransferRows> read = ReadChecked(AMatchId);
     if (!read)
         return Failure{read.error()};
     TMatchTransferRows rows = read.take();
-    if (rows.Matchlog.Rows.Count() > 0)
-        FTitle = RowColumns(rows.Matchlog).Value(0, u"Title"_s).toString();
-    if (const Result<void> checked = FCheck.Check(rows, AMatchId); !checked)
-        return Failure{checked.error()};
     if (rows.Matchlog.Rows.Count() == 0)
         return Failure{u"The match %1 is not stored in its database file."_s.arg(AMatchId)};
     TQovMatchlog matchlog = MatchlogOfRow(rows.Matchlog);
@@ -952,21 +996,42 @@ Result<int> MatchCopier::Copy(int AMatchId, bool AUpdateDraw)
     return newMatch;
 }
 
+// Puts the matches refused in AImported in the order of AMatchIds, each with
+// why.
+void RefusalsInOrderAsked(TImportedMatches& AImported, const std::vector<int>& AMatchIds)
+{
+    std::vector<std::pair<std::size_t, QString>> refused;
+    for (std::size_t index = 0; index < AImported.RefusedMatches.size(); ++index)
+        refused.emplace_back(
+            std::size_t(std::ranges::find(AMatchIds, AImported.RefusedMatches[index]) - AMatchIds.begin()),
+            AImported.Refused[qsizetype(index)]);
+    std::ranges::stable_sort(refused, {}, &std::pair<std::size_t, QString>::first);
+    AImported.Refused.clear();
+    for (std::size_t index = 0; index < refused.size(); ++index) {
+        AImported.RefusedMatches[index] = AMatchIds[refused[index].first];
+        AImported.Refused << refused[index].second;
+    }
+}
+
 // Copies the matches AMatchIds of ASource in their order in one transaction
 // of ATarget: on any failure nothing is written. With ANameFailedMatch the
 // failure of a match names it by its title; a match refused for a name that
-// is no text names the file ASourceName. The new ids in the same order.
+// is no text or a row at fault names the file ASourceName. The new ids in
+// the same order.
 //
 // The matches go in without a savepoint each, which would copy every page a
-// match changes once more: a match that is refused rolls the whole import
-// back, and the matches before it are copied again, alone, so that they land
-// and it leaves nothing behind.
+// match changes once more: a match that fails rolls the whole import back,
+// and the matches before it are copied again, alone, so that they land and
+// it leaves nothing behind. A match with a row at fault is refused alone:
+// the matches after it are only checked, and the import runs again without
+// the matches refused, so that they claim no row of the receiving file.
 Result<TImportedMatches> CopyMatches(DbConnection& ASource, DbConnection& ATarget, const std::vector<int>& AMatchIds,
                                      bool AUpdateDraw, bool ANameFailedMatch, const QString& ASourceName)
 {
     if (const Result<void> ready = CheckConnection(&ATarget); !ready)
         return Failure{ready.error()};
     TImportedMatches imported;
+    imported.Asked = AMatchIds.size();
     if (AMatchIds.empty())
         return imported;
     if (const Result<void> tables = MatchCopier(ASource, ATarget).CheckSource(); !tables)
@@ -992,9 +1057,7 @@ Result<TImportedMatches> CopyMatches(DbConnection& ASource, DbConnection& ATarge
         }
     }
     std::size_t count = matches.size();
-    if (count == 0)
-        return imported;
-    while (true) {
+    while (count > 0) {
         MatchCopier copier(ASource, ATarget);
         DbTransaction transaction(ATarget);
         if (!transaction.Active())
@@ -1005,22 +1068,36 @@ Result<TImportedMatches> CopyMatches(DbConnection& ASource, DbConnection& ATarge
             return Failure{loaded.error()};
         // A match that cannot be read is refused by its copy, below.
         copier.Claim(std::span(matches).first(count));
+        std::set<int> rowRefused;
         for (std::size_t match = 0; match < count; ++match) {
-            const Result<int> copy = copier.Copy(matches[match], AUpdateDraw);
-            if (!copy) {
+            const int id = matches[match];
+            if (!rowRefused.empty()) {
+                // Once a match is refused the others are only checked; what
+                // else fails is met by their copy.
+                if (const Result<void> checked = copier.CheckRows(id); checked || copier.RowFault().isEmpty())
+                    continue;
+            } else if (const Result<int> copy = copier.Copy(id, AUpdateDraw); copy) {
+                imported.Ids.push_back(copy.value());
+                continue;
+            } else if (copier.RowFault().isEmpty()) {
                 imported.Failure = ANameFailedMatch && !copy.error().isEmpty()
                                        ? u"The match \"%1\" was not imported:\r\n%2"_s.arg(copier.Title(), copy.error())
                                        : copy.error();
                 break;
             }
-            imported.Ids.push_back(copy.value());
+            imported.Refused << u"The match \"%1\" was not imported: in the file %2, %3"_s.arg(
+                copier.Title(), ASourceName, copier.RowFault());
+            imported.RefusedMatches.push_back(id);
+            rowRefused.insert(id);
         }
-        if (imported.Ids.size() < count) {
+        if (!rowRefused.empty() || imported.Ids.size() < count) {
             transaction.Rollback();
-            count = imported.Ids.size();
+            const auto end = std::remove_if(matches.begin(), matches.begin() + std::ptrdiff_t(count),
+                                            [&rowRefused](int AMatch) { return rowRefused.contains(AMatch); });
+            // A run that refused matches copies all the others again; one
+            // that failed at a match copies the matches before it.
+            count = !rowRefused.empty() ? std::size_t(end - matches.begin()) : imported.Ids.size();
             imported.Ids.clear();
-            if (count == 0)
-                return imported;
             continue;
         }
         // A refusal the database made itself (a full disk) may have ended
@@ -1030,11 +1107,24 @@ Result<TImportedMatches> CopyMatches(DbConnection& ASource, DbConnection& ATarge
                 return Failure{imported.Failure};
             return WriteFailed(ATarget.LastError());
         }
-        return imported;
+        break;
     }
+    RefusalsInOrderAsked(imported, AMatchIds);
+    return imported;
 }
 
 }  // namespace
+
+QString TImportedMatches::NotImportedText() const
+{
+    if (Refused.isEmpty() && Failure.isEmpty())
+        return {};
+    QStringList lines = Refused;
+    if (!Failure.isEmpty())
+        lines << Failure;
+    lines << u"Matches imported: %1 of %2; not imported: %3."_s.arg(Ids.size()).arg(Asked).arg(Asked - Ids.size());
+    return lines.join(u"\r\n"_s);
+}
 
 void TQovImpmatchData::FillData(int AMatchType, int AGametype)
 {

@@ -66,28 +66,35 @@ QString ExportMatchFileName(const QString& ATitle, const QDate& ADate);
 // is its log or journal).
 Result<std::unique_ptr<ReadOnlyDatabase>> OpenMatchSource(const QString& AFilename, const QString& AOpenFilename);
 
-// What an import of several matches did: the new ids of the matches that
-// landed, in the order asked, and, when one could not be imported, why (it
-// names the match by its title in the source). The matches before it stay
-// imported; those after it are not tried. A match that plays a name of the
-// giving file that is no text is refused alone before any is copied
-// (RefusedMatches, their ids in the giving file, and Refused, why: the
-// file, the row and what it stops), and the others are tried.
+// What an import of several matches did: how many were asked, the new ids
+// of the matches that landed, in the order asked, and, when one could not be
+// imported, why (it names the match by its title in the source). The matches
+// before it stay imported; those after it are not tried. A match that plays
+// a name of the giving file that is no text, or that holds a row at fault,
+// is refused alone (RefusedMatches, their ids in the giving file in the order
+// asked, and Refused, why: the file, the row by its id and what it stops),
+// and the others are copied.
 struct TImportedMatches {
+    std::size_t Asked = 0;
     std::vector<int> Ids;
     QString Failure;
     std::vector<int> RefusedMatches;
     QStringList Refused;
+    // For the operator, when a match was not imported: why each was not,
+    // then how many of those asked were imported and how many not. Empty when
+    // every match asked was imported.
+    QString NotImportedText() const;
 };
 
 // Copies the matches AMatchIds of ASource into AConnection, in that order,
 // in one transaction with each match landing whole or not at all. Every row
 // of a match is checked before it is written: a leg number, visit count, row
 // count, date, number or text beyond what a stored match holds refuses the
-// match, naming the table and the row. A name of the register of ASource
-// that is no text (ReadRegisterTextFaults) refuses the matches that play it,
-// naming the file ASourceName (ASource's file when empty), the row and what
-// it stops, and the other matches are copied. A match whose legs name a
+// match alone, naming the file ASourceName (ASource's file when empty), the
+// table and the row's id, and the other matches are copied. A name of the
+// register of ASource that is no text (ReadRegisterTextFaults) refuses the
+// matches that play it, naming the file, the row and what it stops, and the
+// other matches are copied. A match whose legs name a
 // participant that ASource does not hold, or a kind of match that cannot be
 // carried, is refused saying why. A participant named by several of the
 // matches is found or added once. Titles and names are cleaned as every

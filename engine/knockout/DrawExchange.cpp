@@ -145,13 +145,13 @@ public:
     Result<void> CheckEachOnceARound() const
     {
         const int places = PlacesOfSize(FDraw.Tournament.Drawtype);
-        // The row (from 1) of each entry and each player in each round.
-        std::map<std::tuple<int, bool, int>, std::size_t> rowOf;
-        for (std::size_t index = 0; index < FDraw.Draw.size(); ++index) {
-            const int fileId = FDraw.Draw[index].PlayerId;
+        // The row of each entry and each player in each round.
+        std::map<std::tuple<int, bool, int>, const TExchangeRowName*> rowOf;
+        for (const TExchangeDrawRow& row : FDraw.Draw) {
+            const int fileId = row.PlayerId;
             if (fileId == 0 || fileId == ByeId)
                 continue;
-            const int round = RoundOfBox(places, FDraw.Draw[index].Matchnum);
+            const int round = RoundOfBox(places, row.Matchnum);
             // What stands in the place: the entry, and the players of a pair,
             // triple or team of four, each with its id in the file (named
             // only in the failure).
@@ -163,13 +163,12 @@ public:
                 }
             }
             for (const auto& [player, id, inFile] : standing) {
-                const auto [at, added] = rowOf.try_emplace({round, player, id}, index + 1);
+                const auto [at, added] = rowOf.try_emplace({round, player, id}, &row.Row);
                 if (!added)
-                    return Failure{
-                        u"Table Draw, row %1: %2 stands in round %3 already (row %4) once the names "
-                        "are matched to the open database: a draw holds an entry or a player once a round."_s.arg(
-                            QString::number(index + 1), player ? PlayerName(inFile) : EntryName(inFile),
-                            QString::number(round), QString::number(at->second))};
+                    return Failure{u"Table Draw, %1: %2 stands in round %3 already (%4) once the names are matched"
+                                   " to the open database: a draw holds an entry or a player once a round."_s.arg(
+                                       row.Row.Text(), player ? PlayerName(inFile) : EntryName(inFile),
+                                       QString::number(round), at->second->Text())};
             }
         }
         return {};

@@ -61,7 +61,7 @@ Result<QString> MissingMatchTable(DbConnection& AConnection)
 
 QString TRegisterTextFault::Text() const
 {
-    return u"Table %1, row %2: %3 %4."_s.arg(Table).arg(Row).arg(Column, Fault);
+    return u"Table %1, %2: %3 %4."_s.arg(Table, TExchangeRowName{Id, 0}.Text(), Column, Fault);
 }
 
 const TRegisterTextFault* TRegisterTextFaults::Stopping(const QString& ATable, int AId) const
@@ -115,7 +115,7 @@ Result<TRegisterTextFaults> ReadRegisterTextFaults(DbConnection& AConnection, TR
         if (columns.isEmpty())
             continue;
         DbRowStream rows(AConnection, u"SELECT rowid,%1 FROM %2 ORDER BY rowid"_s.arg(columns.join(u','), table));
-        for (int row = 1; rows.Next(); ++row) {
+        while (rows.Next()) {
             bool faulted = false;
             for (int column = 0; column < columns.size(); ++column) {
                 const DbRowStream::CellView cell = rows.View(column + 1);
@@ -144,7 +144,7 @@ Result<TRegisterTextFaults> ReadRegisterTextFaults(DbConnection& AConnection, TR
                     continue;
                 const int id = rows.Value(0).toInt();
                 found.Stops.try_emplace({QString(table), id}, found.Faults.size());
-                found.Faults.push_back({QString(table), row, id, columns.at(column), fault});
+                found.Faults.push_back({QString(table), id, columns.at(column), fault});
                 faulted = true;
                 break;
             }
@@ -155,7 +155,7 @@ Result<TRegisterTextFaults> ReadRegisterTextFaults(DbConnection& AConnection, TR
                 const auto stop = [&](const QString& AColumn, const QString& AFault) {
                     const int id = rows.Value(0).toInt();
                     found.Stops.try_emplace({QString(table), id}, found.Faults.size());
-                    found.Faults.push_back({QString(table), row, id, AColumn, AFault});
+                    found.Faults.push_back({QString(table), id, AColumn, AFault});
                 };
                 bool blank = true;
                 for (int column = 0; blank && column < columns.size(); ++column)

@@ -32,18 +32,17 @@ Result<QString> MissingMatchTable(DbConnection& AConnection);
 // characters, or without such a character, would be another name, and two
 // such names would become one; and the names every import takes in (a
 // player's first and last name, alone and together, a team's name) that are
-// longer than their columns once cleaned. Each fault names its
-// table, row (from 1, in the order of the ids) and column; it stops its row,
-// and a team's also the players and entries of that team, which an import
-// leaves out while it takes the rest of the file.
+// longer than their columns once cleaned. Each fault names its table, row
+// (by its id) and column; it stops its row, and a team's also the players
+// and entries of that team, which an import leaves out while it takes the
+// rest of the file.
 enum class TRegisterTexts { All, PlayersAndTeams };
 struct TRegisterTextFault {
     QString Table;
-    int Row = 0;
     int Id = 0;
     QString Column;
     QString Fault;
-    // "Table Players, row 4: Name is not a text in UTF-8."
+    // "Table Players, the row of Id 6: Name is not a text in UTF-8."
     QString Text() const;
 };
 struct TRegisterTextFaults {

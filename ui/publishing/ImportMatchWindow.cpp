@@ -279,7 +279,7 @@ int TfrmImpMatch::ImportCheckedMatches()
     progress->setValue(progress->maximum());
     const int count = copied ? int(copied.value().Ids.size()) : 0;
     // The matches landed in the order asked, passing over those refused for
-    // a name of the file, whose rows stay checked.
+    // a name or a row of the file, whose rows stay checked.
     int landed = 0;
     for (std::size_t index = 0; copied && index < rows.size() && landed < count; ++index) {
         if (std::ranges::find(copied.value().RefusedMatches, matches[index]) != copied.value().RefusedMatches.end())
@@ -289,9 +289,7 @@ int TfrmImpMatch::ImportCheckedMatches()
     }
     if (count > 0)
         ShowInfo(u"%1 %2 successfylly imported"_s.arg(count).arg(count == 1 ? u"match"_s : u"matches"_s));
-    if (copied && !copied.value().Refused.isEmpty())
-        ShowError(copied.value().Refused.join(u"\r\n"_s));
-    if (const QString failure = copied ? copied.value().Failure : copied.error(); !failure.isEmpty())
+    if (const QString failure = copied ? copied.value().NotImportedText() : copied.error(); !failure.isEmpty())
         ShowError(failure);
     progress->setValue(0);
     progress->hide();

@@ -26,10 +26,10 @@ TDrawExchange PairsDraw()
     draw.Entries = {{21, {11, 12}, 1, u"Kent"_s, u"Smith/Jones"_s, 3, true},
                     {22, {13, 14}, 1, u"Essex"_s, u"Brown/White"_s, 9, false}};
     const QString played = u"2026-05-02 19:30:00"_s;
-    draw.Draw = {{0, true, 21, 3, u"19:30"_s, u"4"_s, played, true, 1, u"*"_s, 1},
-                 {0, false, 22, 1, u"19:30"_s, u"4"_s, played, false, 0, {}, 0},
-                 {1, true, ByeId, 0, {}, {}, played, false, 0, {}, 0},
-                 {4, true, 21, 0, {}, {}, played, false, 0, {}, 1}};
+    draw.Draw = {{0, true, 21, 3, u"19:30"_s, u"4"_s, played, true, 1, u"*"_s, 1, {}},
+                 {0, false, 22, 1, u"19:30"_s, u"4"_s, played, false, 0, {}, 0, {}},
+                 {1, true, ByeId, 0, {}, {}, played, false, 0, {}, 0, {}},
+                 {4, true, 21, 0, {}, {}, played, false, 0, {}, 1, {}}};
     return draw;
 }
 
@@ -199,7 +199,7 @@ TEST(DrawExchangeTest, ATeamDrawCarriesTeamsOnly)
     draw.Tournament.MatchType = 6;
     draw.Players.clear();
     draw.Entries.clear();
-    draw.Draw = {{0, true, 3, 2, {}, {}, {}, false, 0, {}, 0}, {0, false, 9, 0, {}, {}, {}, false, 0, {}, 0}};
+    draw.Draw = {{0, true, 3, 2, {}, {}, {}, false, 0, {}, 0, {}}, {0, false, 9, 0, {}, {}, {}, false, 0, {}, 0, {}}};
     const TExchangeTables tables = ExchangeTablesOf(draw);
     EXPECT_EQ(tables.size(), 4U);
     const Result<TDrawExchange> read = ReadDrawExchange(tables, {});
@@ -222,74 +222,80 @@ TEST(DrawExchangeTest, ABadFileIsRefusedNamingTheTableAndRow)
          [](TExchangeTables& T) { TableOf(T, u"Tournament"_s).Rows.push_back(TableOf(T, u"Tournament"_s).Rows[0]); },
          u"Table Tournament holds 2 rows, not one tournament."_s},
         {"unknown match type", [](TExchangeTables& T) { Set(T, u"Tournament"_s, 0, u"MatchType"_s, 7); },
-         u"Table Tournament, row 1: MatchType is 7, not a number from 0 to 6."_s},
+         u"Table Tournament, the row of Id 7: MatchType is 7, not a number from 0 to 6."_s},
         {"draw of 4096 places", [](TExchangeTables& T) { Set(T, u"Tournament"_s, 0, u"Drawtype"_s, 9); },
-         u"Table Tournament, row 1: Drawtype is 9, not a number from 0 to 8."_s},
+         u"Table Tournament, the row of Id 7: Drawtype is 9, not a number from 0 to 8."_s},
         {"text for a number", [](TExchangeTables& T) { Set(T, u"Draw"_s, 1, u"Legswon"_s, u"three"_s); },
-         u"Table Draw, row 2: Legswon is \"three\", not a whole number."_s},
+         u"Table Draw, the row of Id 2: Legswon is \"three\", not a whole number."_s},
         {"fraction", [](TExchangeTables& T) { Set(T, u"Draw"_s, 0, u"Legswon"_s, 2.5); },
-         u"Table Draw, row 1: Legswon is \"2.5\", not a whole number."_s},
+         u"Table Draw, the row of Id 1: Legswon is \"2.5\", not a whole number."_s},
         {"box beyond the draw", [](TExchangeTables& T) { Set(T, u"Draw"_s, 3, u"Matchnum"_s, 7); },
-         u"Table Draw, row 4: Matchnum is 7, not a number from 0 to 6."_s},
+         u"Table Draw, the row of Id 4: Matchnum is 7, not a number from 0 to 6."_s},
         {"entry not in the file", [](TExchangeTables& T) { Set(T, u"Draw"_s, 1, u"PlayerId"_s, 23); },
-         u"Table Draw, row 2: PlayerId is 23, an entry the file does not hold."_s},
+         u"Table Draw, the row of Id 2: PlayerId is 23, an entry the file does not hold."_s},
         {"no box number", [](TExchangeTables& T) { Set(T, u"Draw"_s, 2, u"Matchnum"_s, QVariant()); },
-         u"Table Draw, row 3: Matchnum is missing."_s},
+         u"Table Draw, the row of Id 3: Matchnum is missing."_s},
         {"draw row of another tournament", [](TExchangeTables& T) { Set(T, u"Draw"_s, 0, u"TournamentId"_s, 8); },
-         u"Table Draw, row 1: TournamentId is 8, not the tournament 7 of the file."_s},
+         u"Table Draw, the row of Id 1: TournamentId is 8, not the tournament 7 of the file."_s},
         {"bad date", [](TExchangeTables& T) { Set(T, u"Draw"_s, 0, u"TheDate"_s, u"yesterday"_s); },
-         u"Table Draw, row 1: TheDate is \"yesterday\", not a date."_s},
+         u"Table Draw, the row of Id 1: TheDate is \"yesterday\", not a date."_s},
         {"twelve format ranges",
          [](TExchangeTables& T) {
              auto& rows = TableOf(T, u"Tourformat"_s).Rows;
-             while (rows.size() < 12)
+             while (rows.size() < 12) {
                  rows.push_back(rows[0]);
+                 rows.back()[0] = int(rows.size());
+             }
          },
-         u"Table Tourformat, row 12: a tournament has at most 11 ranges of formats."_s},
+         u"Table Tourformat, the row of Id 12: a tournament has at most 11 ranges of formats."_s},
         {"format range upside down", [](TExchangeTables& T) { Set(T, u"Tourformat"_s, 1, u"FormatTo"_s, 2); },
-         u"Table Tourformat, row 2: FormatTo is 2, not a number from 5 to 8."_s},
+         u"Table Tourformat, the row of Id 2: FormatTo is 2, not a number from 5 to 8."_s},
         {"a round of best of 0 legs", [](TExchangeTables& T) { Set(T, u"Tourformat"_s, 0, u"BestOfLegs"_s, 0); },
-         u"Table Tourformat, row 1: BestOfLegs is 0, not a number from 1 to 99."_s},
+         u"Table Tourformat, the row of Id 1: BestOfLegs is 0, not a number from 1 to 99."_s},
         {"a round of best of 101 legs", [](TExchangeTables& T) { Set(T, u"Tourformat"_s, 1, u"BestOfLegs"_s, 101); },
-         u"Table Tourformat, row 2: BestOfLegs is 101, not a number from 1 to 99."_s},
+         u"Table Tourformat, the row of Id 2: BestOfLegs is 101, not a number from 1 to 99."_s},
         {"a round without its legs",
          [](TExchangeTables& T) { Set(T, u"Tourformat"_s, 1, u"BestOfLegs"_s, QVariant()); },
-         u"Table Tourformat, row 2: BestOfLegs is missing."_s},
+         u"Table Tourformat, the row of Id 2: BestOfLegs is missing."_s},
         {"a round of best of 100 sets", [](TExchangeTables& T) { Set(T, u"Tourformat"_s, 1, u"BestOfSets"_s, 100); },
-         u"Table Tourformat, row 2: BestOfSets is 100, not a number from 0 to 99."_s},
+         u"Table Tourformat, the row of Id 2: BestOfSets is 100, not a number from 0 to 99."_s},
         {"a round of best of -1 sets", [](TExchangeTables& T) { Set(T, u"Tourformat"_s, 0, u"BestOfSets"_s, -1); },
-         u"Table Tourformat, row 1: BestOfSets is -1, not a number from 0 to 99."_s},
+         u"Table Tourformat, the row of Id 1: BestOfSets is -1, not a number from 0 to 99."_s},
         {"pair member not in the file", [](TExchangeTables& T) { Set(T, u"Pairs"_s, 1, u"Player2"_s, 99); },
-         u"Table Pairs, row 2: Player2 is 99, a player the file does not hold."_s},
+         u"Table Pairs, the row of Id 22: Player2 is 99, a player the file does not hold."_s},
         {"pair of one player", [](TExchangeTables& T) { Set(T, u"Pairs"_s, 0, u"Player2"_s, 0); },
-         u"Table Pairs, row 1: Player2 is 0, a player the file does not hold."_s},
+         u"Table Pairs, the row of Id 21: Player2 is 0, a player the file does not hold."_s},
         {"player twice", [](TExchangeTables& T) { Set(T, u"Players"_s, 3, u"Id"_s, 11); },
-         u"Table Players, row 4: the id 11 is given twice."_s},
+         u"Table Players, the row of Id 11: the id 11 is given twice."_s},
         {"player without a name",
          [](TExchangeTables& T) {
              Set(T, u"Players"_s, 2, u"Firstname"_s, u" "_s);
              Set(T, u"Players"_s, 2, u"Lastname"_s, QVariant());
          },
-         u"Table Players, row 3: the player has neither a first nor a last name."_s},
+         u"Table Players, the row of Id 13: the player has neither a first nor a last name."_s},
         {"team not in the file", [](TExchangeTables& T) { Set(T, u"Players"_s, 0, u"Team"_s, 4); },
-         u"Table Players, row 1: Team is 4, a team the file does not hold."_s},
+         u"Table Players, the row of Id 11: Team is 4, a team the file does not hold."_s},
         {"text too long", [](TExchangeTables& T) { Set(T, u"Players"_s, 1, u"Suf"_s, u"junior"_s); },
-         u"Table Players, row 2: Suf is longer than 4 characters."_s},
+         u"Table Players, the row of Id 12: Suf is longer than 4 characters."_s},
         {"bytes for a text", [](TExchangeTables& T) { Set(T, u"Players"_s, 1, u"Player"_s, QByteArray("\x01\x02")); },
-         u"Table Players, row 2: Player holds bytes, not a text."_s},
+         u"Table Players, the row of Id 12: Player holds bytes, not a text."_s},
         {"team without a name", [](TExchangeTables& T) { Set(T, u"Teams"_s, 1, u"Name"_s, u""_s); },
-         u"Table Teams, row 2: the team has no name."_s},
+         u"Table Teams, the row of Id 9: the team has no name."_s},
         {"bye id as a team", [](TExchangeTables& T) { Set(T, u"Teams"_s, 0, u"Id"_s, ByeId); },
-         u"Table Teams, row 1: Id is 999999, not a number from 1 to 999998."_s},
+         u"Table Teams, the row of Id 999999: Id is 999999, not a number from 1 to 999998."_s},
         {"a place given twice",
-         [](TExchangeTables& T) { TableOf(T, u"Draw"_s).Rows.push_back(TableOf(T, u"Draw"_s).Rows[0]); },
-         u"Table Draw, row 5: Matchnum 0 and Playerpos -1 name the place of row 1 again."_s},
+         [](TExchangeTables& T) {
+             auto& rows = TableOf(T, u"Draw"_s).Rows;
+             rows.push_back(rows[0]);
+             rows.back()[0] = int(rows.size());
+         },
+         u"Table Draw, the row of Id 5: Matchnum 0 and Playerpos -1 name the place of the row of Id 1 again."_s},
         {"one entry in both places of a box", [](TExchangeTables& T) { Set(T, u"Draw"_s, 1, u"PlayerId"_s, 21); },
-         u"Table Draw, row 2: PlayerId 21 stands in round 1 already (row 1): a draw holds an entry once a round."_s},
+         u"Table Draw, the row of Id 2: PlayerId 21 stands in round 1 already (the row of Id 1): a draw holds an entry once a round."_s},
         {"one entry in two boxes of a round", [](TExchangeTables& T) { Set(T, u"Draw"_s, 2, u"PlayerId"_s, 22); },
-         u"Table Draw, row 3: PlayerId 22 stands in round 1 already (row 2): a draw holds an entry once a round."_s},
+         u"Table Draw, the row of Id 3: PlayerId 22 stands in round 1 already (the row of Id 2): a draw holds an entry once a round."_s},
         {"no side of the place", [](TExchangeTables& T) { Set(T, u"Draw"_s, 2, u"Playerpos"_s, QVariant()); },
-         u"Table Draw, row 3: Playerpos is missing."_s},
+         u"Table Draw, the row of Id 3: Playerpos is missing."_s},
         {"a draw table without its columns",
          [](TExchangeTables& T) {
              TableOf(T, u"Draw"_s).Columns = {u"Id"_s};
@@ -427,7 +433,7 @@ TEST(DrawExchangeTest, ReadingTheDrawBeforeItsEntriesNamesTheFaultTheReaderMeets
     TableOf(tables, u"Draw"_s).Columns = {u"Id"_s};
     TableOf(tables, u"Draw"_s).Rows.clear();
     Set(tables, u"Teams"_s, 1, u"Name"_s, u""_s);
-    EXPECT_EQ(ReadInExportOrder(tables).Fault, u"Table Teams, row 2: the team has no name."_s);
+    EXPECT_EQ(ReadInExportOrder(tables).Fault, u"Table Teams, the row of Id 9: the team has no name."_s);
 
     TExchangeTables sound = ExchangeTablesOf(PairsDraw());
     const TExportOrderRead exported = ReadInExportOrder(sound);

@@ -49,7 +49,7 @@ TEST(ExchangeRows, RowsAskingInChangingOrdersReadTheirOwnColumns)
         ARow.Int(u"Id"_s, 1, 9);
         ARow.Text(u"Name"_s);
     });
-    EXPECT_EQ(tooLong.Text(), u"Table Pairs, row 5: Name is longer than 3 characters."_s);
+    EXPECT_EQ(tooLong.Text(), u"Table Pairs, the row of Id 5: Name is longer than 3 characters."_s);
 }
 
 // The checks read a store's typed cells as they read the same values in a
@@ -91,14 +91,46 @@ TEST(ExchangeRows, AStoreOfTypedCellsReadsAsATableOfVariants)
     EXPECT_EQ(fromStore, reads(table, std::size(values)));
     ASSERT_EQ(fromStore.size(), std::size(values));
     EXPECT_EQ(fromStore[0].mid(0, 2), (QStringList{u"5"_s, QString()}));
-    EXPECT_EQ(fromStore[1][1], u"Table Legs, row 2: V is 11, not a number from 0 to 10."_s);
-    EXPECT_EQ(fromStore[2][1], u"Table Legs, row 3: V is 1099511627776, not a number from 0 to 10."_s);
-    EXPECT_EQ(fromStore[3].mid(0, 4), (QStringList{u"0"_s, u"Table Legs, row 4: V is missing."_s, u"0"_s, QString()}));
+    EXPECT_EQ(fromStore[1][1], u"Table Legs, row 2 (no Id): V is 11, not a number from 0 to 10."_s);
+    EXPECT_EQ(fromStore[2][1], u"Table Legs, row 3 (no Id): V is 1099511627776, not a number from 0 to 10."_s);
+    EXPECT_EQ(fromStore[3].mid(0, 4),
+              (QStringList{u"0"_s, u"Table Legs, row 4 (no Id): V is missing."_s, u"0"_s, QString()}));
     EXPECT_EQ(fromStore[4].mid(0, 2), (QStringList{u"4"_s, QString()}));
-    EXPECT_EQ(fromStore[5][1], u"Table Legs, row 6: V is \"4.5\", not a whole number."_s);
-    EXPECT_EQ(fromStore[7][5], u"Table Legs, row 8: V holds bytes, not a text."_s);
-    EXPECT_EQ(fromStore[8][5], u"Table Legs, row 9: V is longer than 3 characters."_s);
+    EXPECT_EQ(fromStore[5][1], u"Table Legs, row 6 (no Id): V is \"4.5\", not a whole number."_s);
+    EXPECT_EQ(fromStore[7][5], u"Table Legs, row 8 (no Id): V holds bytes, not a text."_s);
+    EXPECT_EQ(fromStore[8][5], u"Table Legs, row 9 (no Id): V is longer than 3 characters."_s);
     EXPECT_EQ(fromStore[10][6], u"2024-01-02 00:00:00"_s);
+}
+
+// A fault names its row by the Id the row holds, whatever rows the table
+// lacks before it, in a store and in a table of variants alike; a row
+// without a whole number as its Id by its place.
+TEST(ExchangeRows, AFaultNamesTheRowByItsId)
+{
+    const QVariant ids[] = {qlonglong(1), qlonglong(6), int(9), QVariant(), u"x"_s, 2.5};
+    TExchangeTable table{u"Players"_s, {u"ID"_s, u"V"_s}, {}};
+    TExchangeStore store{u"Players"_s, {u"ID"_s, u"V"_s}, {}};
+    store.Rows.Clear(2);
+    for (const QVariant& id : ids) {
+        table.Rows.push_back({id, 11});
+        store.Rows.AppendRow(QVector<QVariant>{id, 11});
+    }
+    const auto faults = [&ids](const auto& ATable) {
+        const ExchangeColumns columns(ATable.Name, ATable.Columns, {});
+        QStringList texts;
+        for (std::size_t index = 0; index < std::size(ids); ++index) {
+            ExchangeFault fault;
+            ExchangeRow(ATable, index, columns, fault).Int(u"V"_s, 0, 10);
+            texts << fault.Text();
+        }
+        return texts;
+    };
+    QStringList expected;
+    for (const QString& row : {u"the row of Id 1"_s, u"the row of Id 6"_s, u"the row of Id 9"_s, u"row 4 (no Id)"_s,
+                               u"row 5 (no Id)"_s, u"row 6 (no Id)"_s})
+        expected << u"Table Players, %1: V is 11, not a number from 0 to 10."_s.arg(row);
+    EXPECT_EQ(faults(table), expected);
+    EXPECT_EQ(faults(store), expected);
 }
 
 }  // namespace

@@ -772,79 +772,79 @@ TEST_F(MatchTransferTest, AMatchBeyondWhatAStoredMatchHoldsIsRefusedNamingTheRow
     } spoiled[] = {
         {"a million visits",
          u"UPDATE Savedlegs SET Gridtext=replace(hex(zeroblob(1000000)),'0','1;') WHERE FLegnum=2"_s,
-         u"Table Savedlegs, row 3: Gridtext is longer than"_s},
+         u"Table Savedlegs, the row of Id 3: Gridtext is longer than"_s},
         {"601 visits", u"UPDATE Savedlegs SET Gridtext=replace(hex(zeroblob(601)),'00','1;1;') WHERE FLegnum=3"_s,
-         u"Table Savedlegs, row 5: Gridtext holds 601 visits; a leg has at most 500."_s},
+         u"Table Savedlegs, the row of Id 5: Gridtext holds 601 visits; a leg has at most 500."_s},
         {"a visit of a word", u"UPDATE Savedlegs SET Gridtext='60;441;lots;' WHERE FLegnum=1"_s,
-         u"Table Savedlegs, row 1: Gridtext: Entry 3"_s},
+         u"Table Savedlegs, the row of Id 1: Gridtext: Entry 3"_s},
         {"leg 2^40", u"UPDATE Savedlegs SET FLegnum=1099511627776 WHERE FLegnum=3"_s,
-         u"Table Savedlegs, row 5: FLegnum is 1099511627776, not a number from 1 to 999."_s},
+         u"Table Savedlegs, the row of Id 5: FLegnum is 1099511627776, not a number from 1 to 999."_s},
         {"leg -3", u"UPDATE Savedlegs SET FLegnum=-3 WHERE FLegnum=3"_s,
-         u"Table Savedlegs, row 1: FLegnum is -3, not a number from 1 to 999."_s},
+         u"Table Savedlegs, the row of Id 5: FLegnum is -3, not a number from 1 to 999."_s},
         {"checkout of leg 2^40", u"UPDATE DartsOut SET Legnum=1099511627776"_s,
-         u"Table DartsOut, row 1: Legnum is 1099511627776"_s},
+         u"Table DartsOut, the row of Id 1: Legnum is 1099511627776"_s},
         {"a date of yesterday", u"UPDATE Matchlog SET TheDate='yesterday'"_s,
-         u"Table Matchlog, row 1: TheDate is \"yesterday\", not a date."_s},
+         u"Table Matchlog, the row of Id 1: TheDate is \"yesterday\", not a date."_s},
         {"a blob as the legs' text", u"UPDATE Savedlegs SET Gridtext=zeroblob(64) WHERE FLegnum=2 AND FScoreside=1"_s,
-         u"Table Savedlegs, row 4: Gridtext holds bytes, not a text."_s},
+         u"Table Savedlegs, the row of Id 4: Gridtext holds bytes, not a text."_s},
         {"a player's name that is not UTF-8",
          u"UPDATE Players SET Lastname=CAST(X'426FFE' AS TEXT) WHERE Id=(SELECT MAX(Id) FROM Players)"_s,
-         u"Table Players, row 2: Lastname is not a text in UTF-8."_s},
+         u"Table Players, the row of Id 2: Lastname is not a text in UTF-8."_s},
         {"a player of blank names",
          u"UPDATE Players SET Name=' ',Firstname='\u200B',Lastname='' WHERE Id=(SELECT MAX(Id) FROM Players)"_s,
-         u"Table Players, row 2: Name is blank: the player has no name."_s},
+         u"Table Players, the row of Id 2: Name is blank: the player has no name."_s},
         {"a team's name that is not UTF-8", u"UPDATE Teams SET Name=CAST(X'C0AF' AS TEXT)"_s,
          u": Name is not a text in UTF-8. It stops the team of that row"_s},
         {"a side's name that is not UTF-8",
          u"UPDATE Savedlegs SET FPlayerName=CAST(X'426FFF' AS TEXT) WHERE FLegnum=2 AND FScoreside=1"_s,
-         u"Table Savedlegs, row 4: FPlayerName is not a text in UTF-8."_s},
+         u"Table Savedlegs, the row of Id 4: FPlayerName is not a text in UTF-8."_s},
         {"a side's team that is not UTF-8",
          u"UPDATE Savedlegs SET FCountry=CAST(X'C0AF' AS TEXT) WHERE FLegnum=2 AND FScoreside=1"_s,
-         u"Table Savedlegs, row 4: FCountry is not a text in UTF-8."_s},
+         u"Table Savedlegs, the row of Id 4: FCountry is not a text in UTF-8."_s},
         {"a side's name with a zero character",
          u"UPDATE Savedlegs SET FPlayerName=CAST(X'426F0078' AS TEXT) WHERE FLegnum=2 AND FScoreside=1"_s,
-         u"Table Savedlegs, row 4: FPlayerName holds a zero character."_s},
+         u"Table Savedlegs, the row of Id 4: FPlayerName holds a zero character."_s},
         {"a side's team with a zero character",
          u"UPDATE Savedlegs SET FCountry=CAST(X'426F0078' AS TEXT) WHERE FLegnum=2 AND FScoreside=1"_s,
-         u"Table Savedlegs, row 4: FCountry holds a zero character."_s},
+         u"Table Savedlegs, the row of Id 4: FCountry holds a zero character."_s},
         {"a side's name with a non-character",
          u"UPDATE Savedlegs SET FPlayerName='Bo'||char(131070)||'x' WHERE FLegnum=2 AND FScoreside=1"_s,
-         u"Table Savedlegs, row 4: FPlayerName holds the non-character U+1FFFE."_s},
+         u"Table Savedlegs, the row of Id 4: FPlayerName holds the non-character U+1FFFE."_s},
         {"a side's team with a control character",
          u"UPDATE Savedlegs SET FCountry='Bo'||char(133)||'x' WHERE FLegnum=2 AND FScoreside=1"_s,
-         u"Table Savedlegs, row 4: FCountry holds the control character U+0085."_s},
+         u"Table Savedlegs, the row of Id 4: FCountry holds the control character U+0085."_s},
         {"200000 statistics rows",
          u"INSERT INTO SingleStats (MatchId,PlayerId,Points) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1"
          " FROM n WHERE i<200000) SELECT 1,1+i%2,i FROM n"_s,
          u"The match 1 has more than 1998 rows in the table SingleStats"_s},
         {"two statistics rows of a player",
          u"INSERT INTO SingleStats (MatchId,PlayerId,Points) SELECT MatchId,PlayerId,1 FROM SingleStats LIMIT 1"_s,
-         u"Table SingleStats, row 3: the player"_s},
+         u"Table SingleStats, the row of Id 3: the player"_s},
         {"a title of 100000 characters", u"UPDATE Matchlog SET Title=replace(hex(zeroblob(50000)),'0','x')"_s,
-         u"Table Matchlog, row 1: Title is longer than 120 characters."_s},
+         u"Table Matchlog, the row of Id 1: Title is longer than 120 characters."_s},
         {"a player name of 51 characters",
          u"UPDATE Savedlegs SET FPlayerName=replace(hex(zeroblob(51)),'00','y') WHERE FLegnum=1"_s,
-         u"Table Savedlegs, row 1: FPlayerName is longer than 50 characters."_s},
+         u"Table Savedlegs, the row of Id 1: FPlayerName is longer than 50 characters."_s},
         {"a second row of a side",
          u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FPointsleft,FLegStartPoints,FDartsUsed,"
          "Gridtext) SELECT FMatchId,FLegnum,FScoreside,FPlayerId,FPointsleft,FLegStartPoints,FDartsUsed,Gridtext"
          " FROM Savedlegs WHERE FLegnum=2 AND FScoreside=1"_s,
-         u"Table Savedlegs, row 5: a second row of leg 2 for side 1."_s},
+         u"Table Savedlegs, the row of Id 7: a second row of leg 2 for side 1."_s},
         {"legs without visits, points or darts",
          u"UPDATE Savedlegs SET Gridtext=NULL,FPointsleft=NULL,FTotalPoints=NULL,FDartsUsed=NULL,FTotalDarts=NULL"_s,
-         u"Table Savedlegs, row 1: FPointsleft is missing."_s},
+         u"Table Savedlegs, the row of Id 1: FPointsleft is missing."_s},
         {"legs without visits", u"UPDATE Savedlegs SET Gridtext=NULL"_s,
-         u"Table Savedlegs, row 1: leg 1 holds no visits."_s},
+         u"Table Savedlegs, the row of Id 1: leg 1 holds no visits."_s},
         {"a leg without visits", u"UPDATE Savedlegs SET Gridtext='' WHERE FLegnum=3"_s,
-         u"Table Savedlegs, row 5: leg 3 holds no visits."_s},
+         u"Table Savedlegs, the row of Id 5: leg 3 holds no visits."_s},
         {"a leg without darts", u"UPDATE Savedlegs SET FDartsUsed=NULL WHERE FLegnum=2 AND FScoreside=0"_s,
-         u"Table Savedlegs, row 3: FDartsUsed is missing."_s},
+         u"Table Savedlegs, the row of Id 3: FDartsUsed is missing."_s},
         {"a match row of NULLs",
          u"UPDATE Matchlog SET Title=NULL,TheDate=NULL,MatchType=NULL,Gametype=NULL,Playertype=NULL,LegFormat=NULL,"
          "LegSetL=NULL,LegSetR=NULL,Version=NULL,Pentpoints=NULL,PlayAllLegs=NULL,Totallegs=NULL,CueId=NULL"_s,
-         u"Table Matchlog, row 1: TheDate is missing."_s},
+         u"Table Matchlog, the row of Id 1: TheDate is missing."_s},
         {"a match row without its result", u"UPDATE Matchlog SET LegSetR=NULL"_s,
-         u"Table Matchlog, row 1: LegSetR is missing."_s},
+         u"Table Matchlog, the row of Id 1: LegSetR is missing."_s},
     };
     for (const auto& c : spoiled) {
         SCOPED_TRACE(c.Name);
@@ -869,52 +869,52 @@ TEST_F(MatchTransferTest, AMatchWhoseRowsContradictEachOtherIsRefusedNamingTheRo
     } spoiled[] = {
         {"the same player on both sides",
          {u"UPDATE Savedlegs SET FPlayerId=1"_s},
-         u"Table Savedlegs, row 2: the player 1 plays on both sides of the match."_s},
+         u"Table Savedlegs, the row of Id 2: the player 1 plays on both sides of the match."_s},
         {"the players change sides",
          {u"UPDATE Savedlegs SET FPlayerId=3-FPlayerId WHERE FLegnum=2"_s},
-         u"Table Savedlegs, row 3: the player 2 plays on both sides of the match."_s},
+         u"Table Savedlegs, the row of Id 3: the player 2 plays on both sides of the match."_s},
         {"a leg won by both sides",
          {u"UPDATE Savedlegs SET %1 WHERE FLegnum=1"_s.arg(won)},
-         u"Table Savedlegs, row 2: leg 1 is won by both sides."_s},
+         u"Table Savedlegs, the row of Id 2: leg 1 is won by both sides."_s},
         {"a leg won by neither side",
          {u"UPDATE Savedlegs SET Gridtext='180;321;180;141;',FPointsleft=141 WHERE FLegnum=1 AND FScoreside=0"_s},
-         u"Table Savedlegs, row 2: leg 1 is won by neither side."_s},
+         u"Table Savedlegs, the row of Id 2: leg 1 is won by neither side."_s},
         {"a leg with one side's row",
          {u"DELETE FROM Savedlegs WHERE FLegnum=3 AND FScoreside=1"_s},
-         u"Table Savedlegs, row 5: leg 3 has no row of side 1."_s},
+         u"Table Savedlegs, the row of Id 5: leg 3 has no row of side 1."_s},
         {"a leg won in no darts",
          {u"UPDATE Savedlegs SET FDartsUsed=0 WHERE FLegnum=2 AND FScoreside=1"_s},
-         u"Table Savedlegs, row 4: FDartsUsed is 0 in the row that wins leg 2."_s},
+         u"Table Savedlegs, the row of Id 4: FDartsUsed is 0 in the row that wins leg 2."_s},
         {"a leg from 0 points",
          {u"UPDATE Savedlegs SET FLegStartPoints=0 WHERE FLegnum=3 AND FScoreside=0"_s},
-         u"Table Savedlegs, row 5: FLegStartPoints is 0, not a number from 1 to 1000000."_s},
+         u"Table Savedlegs, the row of Id 5: FLegStartPoints is 0, not a number from 1 to 1000000."_s},
         {"a match from 0 points",
          {u"UPDATE Matchlog SET LegFormat=0"_s},
-         u"Table Matchlog, row 1: LegFormat is 0, not a number from 1 to 1000000."_s},
+         u"Table Matchlog, the row of Id 1: LegFormat is 0, not a number from 1 to 1000000."_s},
         {"points left the visits do not leave",
          {u"UPDATE Savedlegs SET FPointsleft=100 WHERE FLegnum=1 AND FScoreside=0"_s},
-         u"Table Savedlegs, row 1: FPointsleft is 100, but leg 1 starts from 501 and its visits score 501."_s},
+         u"Table Savedlegs, the row of Id 1: FPointsleft is 100, but leg 1 starts from 501 and its visits score 501."_s},
         {"a result the legs do not give",
          {u"UPDATE Matchlog SET LegSetL=3,LegSetR=0"_s},
-         u"Table Matchlog, row 1: LegSetL and LegSetR give 3-0, but the legs give 2-1 in legs and 0-0 in sets."_s},
+         u"Table Matchlog, the row of Id 1: LegSetL and LegSetR give 3-0, but the legs give 2-1 in legs and 0-0 in sets."_s},
         {"sets the legs do not give",
          {u"UPDATE Matchlog SET LegSetL=3,LegSetR=0"_s, u"UPDATE Savedlegs SET FSetsWon=3-3*FScoreside"_s},
-         u"Table Matchlog, row 1: LegSetL and LegSetR give 3-0, but the legs give 2-1 in legs and 3-0 in sets."_s},
+         u"Table Matchlog, the row of Id 1: LegSetL and LegSetR give 3-0, but the legs give 2-1 in legs and 3-0 in sets."_s},
         {"a gap in the legs",
          {u"UPDATE Savedlegs SET FLegnum=7 WHERE FLegnum=3"_s},
-         u"Table Savedlegs, row 5: leg 7 follows leg 2; the legs of a match are numbered from 1 without a gap."_s},
+         u"Table Savedlegs, the row of Id 5: leg 7 follows leg 2; the legs of a match are numbered from 1 without a gap."_s},
         {"no leg 1",
          {u"UPDATE Savedlegs SET FLegnum=FLegnum+1"_s, u"UPDATE DartsOut SET Legnum=Legnum+1"_s},
-         u"Table Savedlegs, row 1: leg 2 follows leg 0;"_s},
+         u"Table Savedlegs, the row of Id 1: leg 2 follows leg 0;"_s},
         {"a checkout of a leg beyond the match",
          {u"UPDATE DartsOut SET Legnum=4 WHERE Legnum=3"_s},
-         u"Table DartsOut, row 3: Legnum is 4: a checkout of a leg the match does not hold."_s},
+         u"Table DartsOut, the row of Id 3: Legnum is 4: a checkout of a leg the match does not hold."_s},
         {"a checkout of leg 0",
          {u"UPDATE DartsOut SET Legnum=0 WHERE Legnum=2"_s},
-         u"Table DartsOut, row 2: Legnum is 0: a checkout of a leg the match does not hold."_s},
+         u"Table DartsOut, the row of Id 2: Legnum is 0: a checkout of a leg the match does not hold."_s},
         {"throws at doubles of a leg beyond the match",
          {u"UPDATE Hits SET Legnum=7 WHERE PlayerId=2"_s},
-         u"Table Hits, row 2: Legnum is 7: throws at doubles in a leg the match does not hold."_s},
+         u"Table Hits, the row of Id 2: Legnum is 7: throws at doubles in a leg the match does not hold."_s},
     };
     for (const auto& c : spoiled) {
         SCOPED_TRACE(c.Name);
@@ -929,7 +929,7 @@ TEST_F(MatchTransferTest, AMatchWithAnEntryOnBothSidesIsRefused)
     auto target = NewFile(u"target.qov"_s);
     const QString good = ExportedMatch();
     ExpectRefused(SpoiledCopy(good, "one entry", {u"UPDATE Savedlegs SET FTeamId=4 WHERE FLegnum=5"_s}), *target,
-                  u"Table Savedlegs, row 10: the entry 4 plays on both sides of the match."_s);
+                  u"Table Savedlegs, the row of Id 10: the entry 4 plays on both sides of the match."_s);
 }
 
 // A match stored without a date of its own is dated when it is stored, and
@@ -1780,8 +1780,7 @@ TEST_F(MatchTransferTest, ANameThatIsNoTextRefusesOnlyWhatItStops)
     ASSERT_TRUE(Db().BackupTo(good));
     const Result<TSourcePlayers> all = ReadSourcePlayers(good, TQovSortOrder::soLastnameFirstname);
     ASSERT_TRUE(all) << all.error().toStdString();
-    const QString ashford =
-        QString::number(Number(u"SELECT COUNT(*) FROM Teams WHERE Id<=(SELECT Id FROM Teams WHERE Name='Ashford')"_s));
+    const QString ashford = QString::number(Number(u"SELECT Id FROM Teams WHERE Name='Ashford'"_s));
     const struct {
         const char* Name;
         QString Spoil;
@@ -1789,23 +1788,25 @@ TEST_F(MatchTransferTest, ANameThatIsNoTextRefusesOnlyWhatItStops)
         QString LeftOut;
     } spoiled[] = {
         {"bytes as a first name", u"UPDATE Players SET Firstname=X'426FFF' WHERE Name='Al One'"_s,
-         u"Table Players, row 1: Firstname holds bytes, not a text."_s, u"The player of that row is left out."_s},
+         u"Table Players, the row of Id 1: Firstname holds bytes, not a text."_s,
+         u"The player of that row is left out."_s},
         {"bytes that are UTF-8", u"UPDATE Players SET Lastname=CAST('Two' AS BLOB) WHERE Name='Al One'"_s,
-         u"Table Players, row 1: Lastname holds bytes, not a text."_s, u"The player of that row is left out."_s},
+         u"Table Players, the row of Id 1: Lastname holds bytes, not a text."_s,
+         u"The player of that row is left out."_s},
         {"a zero character", u"UPDATE Players SET Firstname=CAST(X'426F0078' AS TEXT) WHERE Name='Al One'"_s,
-         u"Table Players, row 1: Firstname holds a zero character, which no name holds."_s,
+         u"Table Players, the row of Id 1: Firstname holds a zero character, which no name holds."_s,
          u"The player of that row is left out."_s},
         {"a non-character", u"UPDATE Players SET Firstname='Bo'||char(65535)||'x' WHERE Name='Al One'"_s,
-         u"Table Players, row 1: Firstname holds the non-character U+FFFF, which no name holds."_s,
+         u"Table Players, the row of Id 1: Firstname holds the non-character U+FFFF, which no name holds."_s,
          u"The player of that row is left out."_s},
         {"a control character", u"UPDATE Players SET Lastname='On'||char(133)||'e' WHERE Name='Al One'"_s,
-         u"Table Players, row 1: Lastname holds the control character U+0085, which no name holds."_s,
+         u"Table Players, the row of Id 1: Lastname holds the control character U+0085, which no name holds."_s,
          u"The player of that row is left out."_s},
         {"a team name with a non-character", u"UPDATE Teams SET Name='Ash'||char(64976) WHERE Name='Ashford'"_s,
-         u"Table Teams, row %1: Name holds the non-character U+FDD0, which no name holds."_s.arg(ashford),
+         u"Table Teams, the row of Id %1: Name holds the non-character U+FDD0, which no name holds."_s.arg(ashford),
          u"The team of that row is left out with its 1 players."_s},
         {"a team name that is not UTF-8", u"UPDATE Teams SET Name=CAST(X'C0AF' AS TEXT) WHERE Name='Ashford'"_s,
-         u"Table Teams, row %1: Name is not a text in UTF-8."_s.arg(ashford),
+         u"Table Teams, the row of Id %1: Name is not a text in UTF-8."_s.arg(ashford),
          u"The team of that row is left out with its 1 players."_s},
     };
     for (const auto& c : spoiled) {
@@ -1835,3 +1836,114 @@ TEST_F(MatchTransferTest, ANameThatIsNoTextRefusesOnlyWhatItStops)
         EXPECT_EQ(read.value().LeftOut, QStringList{u"In the file %1, %2 %3"_s.arg(file, c.Expected, c.LeftOut)});
     }
 }
+
+namespace {
+
+// Ten matches of Al and Bo in one file, one or two of them with a leg whose
+// name or team holds a zero character: each such match alone is refused,
+// naming the file and the leg by its id, whatever its place among the other
+// matches; the other matches land whole, and the message says how many.
+TEST_F(MatchTransferTest, AMatchWithALegAtFaultIsRefusedAloneAndTheOthersLand)
+{
+    PlaySingles();
+    std::vector<int> matches{Match};
+    while (matches.size() < 10)
+        matches.push_back(CopyOfTheMatch(Db(), Match, 1));
+    for (std::size_t index = 0; index < matches.size(); ++index)
+        Exec(u"UPDATE Matchlog SET Title=? WHERE Id=?"_s, {u"Match %1"_s.arg(index + 1), matches[index]});
+    const QString good = TempPath(u"ten.qov"_s);
+    ASSERT_TRUE(Db().BackupTo(good));
+    // The third leg row of a match: its id is not its place in the match.
+    const auto legOf = [this](int AMatch) {
+        return int(Number(u"SELECT Id FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside LIMIT 1 OFFSET 2"_s,
+                          {AMatch}));
+    };
+    const struct {
+        const char* Name;
+        std::vector<std::size_t> Bad;
+        QString Column;
+    } cases[] = {
+        {"a name of match 1", {0}, u"FPlayerName"_s},
+        {"a team of match 3", {2}, u"FCountry"_s},
+        {"names of matches 1 and 3", {0, 2}, u"FPlayerName"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QStringList spoil;
+        QStringList expected;
+        std::vector<int> refused;
+        for (const std::size_t bad : c.Bad) {
+            const int leg = legOf(matches[bad]);
+            spoil << u"UPDATE Savedlegs SET %1=CAST(X'426F0078' AS TEXT) WHERE Id=%2"_s.arg(c.Column).arg(leg);
+            expected << u"The match \"Match %1\" was not imported: in the file %2, Table Savedlegs, the row of Id %3:"
+                        " %4 holds a zero character."_s.arg(bad + 1)
+                            .arg(TempPath(QString::fromLatin1(c.Name).replace(u' ', u'_') + u".qov"_s))
+                            .arg(leg)
+                            .arg(c.Column);
+            refused.push_back(matches[bad]);
+        }
+        const QString file = SpoiledCopy(good, c.Name, spoil);
+        auto target = NewFile(QString::fromLatin1(c.Name).replace(u' ', u'_') + u"_target.qov"_s);
+        auto source = OpenMatchSource(file, target->FileName());
+        ASSERT_TRUE(source) << source.error().toStdString();
+        DbConnection& from = source.value()->Connection();
+        const Result<TImportedMatches> imported = ImportMatchesFromDatabase(matches, false, from, *target, file);
+        ASSERT_TRUE(imported) << imported.error().toStdString();
+        EXPECT_TRUE(imported.value().Failure.isEmpty()) << imported.value().Failure.toStdString();
+        EXPECT_EQ(imported.value().RefusedMatches, refused);
+        EXPECT_EQ(imported.value().Refused, expected);
+        const std::size_t landed = matches.size() - refused.size();
+        EXPECT_EQ(
+            imported.value().NotImportedText(),
+            (expected + QStringList{u"Matches imported: %1 of 10; not imported: %2."_s.arg(landed).arg(refused.size())})
+                .join(u"\r\n"_s));
+        ASSERT_EQ(imported.value().Ids.size(), landed);
+        std::size_t copy = 0;
+        for (const int match : matches) {
+            if (std::ranges::find(refused, match) == refused.end()) {
+                EXPECT_EQ(MatchDump(*target, imported.value().Ids[copy++]), MatchDump(from, match)) << match;
+            }
+        }
+        EXPECT_EQ(TableCount(*target, u"Matchlog"_s), qint64(landed));
+        EXPECT_EQ(TableCount(*target, u"Savedlegs"_s), qint64(6 * landed));
+        EXPECT_EQ(TableCount(*target, u"Players"_s), 2);
+    }
+}
+
+// A row of the register at fault is named by its id, whatever rows were
+// deleted before it: Bo Two (of Ashford, so that the register lists him) as
+// player 6 of a file whose players 2 and 3 were deleted, its fourth row of
+// players.
+TEST_F(MatchTransferTest, ARowAtFaultIsNamedByItsIdAfterDeletedRows)
+{
+    PlaySingles();
+    const QString good = TempPath(u"good.qov"_s);
+    ASSERT_TRUE(Db().BackupTo(good));
+    const QString file = SpoiledCopy(
+        good, "deleted rows",
+        {u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (3,'Cy Three','Cy','Three'),"
+         "(4,'Di Four','Di','Four'),(5,'Ed Five','Ed','Five')"_s,
+         u"UPDATE Players SET Id=6,Lastname=CAST(X'54770078' AS TEXT),Team=(SELECT Team FROM Players WHERE Id=1)"
+         " WHERE Id=2"_s,
+         u"DELETE FROM Players WHERE Id=3"_s, u"UPDATE Savedlegs SET FPlayerId=6 WHERE FPlayerId=2"_s,
+         u"UPDATE SingleStats SET PlayerId=6 WHERE PlayerId=2"_s, u"UPDATE Hits SET PlayerId=6 WHERE PlayerId=2"_s,
+         u"UPDATE DartsOut SET PlayerId=6 WHERE PlayerId=2"_s});
+    const QString fault = u"Table Players, the row of Id 6: Lastname holds a zero character, which no name holds."_s;
+    auto target = NewFile(u"target.qov"_s);
+    auto source = OpenMatchSource(file, target->FileName());
+    ASSERT_TRUE(source) << source.error().toStdString();
+    const Result<TImportedMatches> imported =
+        ImportMatchesFromDatabase({Match}, false, source.value()->Connection(), *target, file);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_TRUE(imported.value().Ids.empty());
+    EXPECT_EQ(imported.value().Refused,
+              QStringList{u"The match \"Left v Right\" was not imported: in the file %1, %2 It stops the player of that"
+                          " row and the matches played by it."_s.arg(file, fault)});
+
+    const Result<TSourcePlayers> read = ReadSourcePlayers(file, TQovSortOrder::soLastnameFirstname);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    EXPECT_EQ(read.value().LeftOut,
+              QStringList{u"In the file %1, %2 The player of that row is left out."_s.arg(file, fault)});
+}
+
+}  // namespace

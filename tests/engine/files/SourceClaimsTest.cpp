@@ -250,7 +250,8 @@ TEST_F(SourceClaimsTest, ABlankNameIsSkippedWithItsLineOrRow)
     ASSERT_TRUE(read) << read.error().toStdString();
     ASSERT_EQ(read.value().Players.size(), 2u);
     ASSERT_EQ(read.value().LeftOut.size(), 1);
-    EXPECT_TRUE(read.value().LeftOut.first().contains(u"row 2"_s)) << read.value().LeftOut.first().toStdString();
+    EXPECT_TRUE(read.value().LeftOut.first().contains(u"the row of Id 2:"_s))
+        << read.value().LeftOut.first().toStdString();
     EXPECT_TRUE(read.value().LeftOut.first().contains(u"no name"_s)) << read.value().LeftOut.first().toStdString();
 }
 

@@ -159,7 +159,7 @@ TEST_F(DrawExchangeWindowTest, ABadFileIsRefusedWithItsFaultNamed)
     EXPECT_EQ(Tournaments(), 1);
     const QStringList messages = Script().MessageTexts();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(u"Table Draw, row 2: Matchnum is 99, not a number from 0 to 6."_s))
+    EXPECT_TRUE(messages[0].contains(u"Table Draw, the row of Id 2: Matchnum is 99, not a number from 0 to 6."_s))
         << messages[0].toStdString();
 }
 

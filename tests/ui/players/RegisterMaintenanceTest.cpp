@@ -431,9 +431,10 @@ TEST_F(RegisterCommandsTest, APlayerOfAnotherDatabaseWhoseNameIsNoTextIsLeftOut)
     TfrmRegPl& window = Open(0);
     Script().Files({sourceFile});
     window.mnuImpQov1Click(1);
-    EXPECT_EQ(Script().MessageTexts().last(),
-              u"In the file %1, Table Players, row 2: Firstname is not a text in UTF-8. The player of that row is left"
-              " out."_s.arg(sourceFile));
+    EXPECT_EQ(
+        Script().MessageTexts().last(),
+        u"In the file %1, Table Players, the row of Id 2: Firstname is not a text in UTF-8. The player of that row is left"
+        " out."_s.arg(sourceFile));
     ASSERT_EQ(window.strImp->rowCount(), 2);
     EXPECT_EQ(window.strImp->Cells(2, 1), u"Ann Lee"_s);
     EXPECT_EQ(window.strImp->Cells(2, 2), u"Cid Roe"_s);

@@ -66,6 +66,20 @@ protected:
         return titles;
     }
     void Check(int ARow) { Window->strGrid->item(ARow - 1, 1)->setCheckState(Qt::Checked); }
+    // Imports the checked matches, answering "Save", of which one lands and
+    // one or more do not: the message after the count of those that landed.
+    QString ImportOneOfSeveral()
+    {
+        Script().Choose(0);
+        EXPECT_EQ(Window->cmdSaveAsClick(), 1);
+        const auto shown = Script().Shown();
+        if (shown.size() < 3) {
+            ADD_FAILURE() << "too few messages";
+            return {};
+        }
+        EXPECT_EQ(shown[shown.size() - 2].text, u"1 match successfylly imported"_s);
+        return shown.back().text;
+    }
     bool Checked(int ARow) const { return Window->strGrid->item(ARow - 1, 1)->checkState() == Qt::Checked; }
 
     QString FSource;
@@ -117,13 +131,9 @@ TEST_F(ImportMatchWindowTest, TheCheckedMatchesAreImportedFromTheBottomUp)
     Check(1);
     Check(2);
     Check(3);
-    Script().Choose(0);
-    EXPECT_EQ(Window->cmdSaveAsClick(), 1);
-    const auto shown = Script().Shown();
-    ASSERT_GE(shown.size(), 3u);
-    EXPECT_EQ(shown[shown.size() - 2].text, u"1 match successfylly imported"_s);
-    EXPECT_TRUE(shown.back().text.contains(u"\"Second\" was not imported"_s)) << shown.back().text.toStdString();
-    EXPECT_TRUE(shown.back().text.contains(u"player 9"_s)) << shown.back().text.toStdString();
+    const QString message = ImportOneOfSeveral();
+    EXPECT_TRUE(message.contains(u"\"Second\" was not imported"_s)) << message.toStdString();
+    EXPECT_TRUE(message.contains(u"player 9"_s)) << message.toStdString();
     EXPECT_FALSE(Checked(3));
     EXPECT_TRUE(Checked(2));
     EXPECT_TRUE(Checked(1));
@@ -146,36 +156,49 @@ TEST_F(ImportMatchWindowTest, TheCheckedMatchesAreImportedFromTheBottomUp)
     EXPECT_EQ(test::FileBytes(FSource), before);
 }
 
-// A player of the source whose name is no text refuses only the matches he
-// plays: they stay checked and the message names the file and his row; the
-// other matches land.
-TEST_F(ImportMatchWindowTest, AMatchOfANameThatIsNoTextStaysCheckedAndTheOthersLand)
+// A fault of the source refuses only the matches it touches (a player whose
+// name is no text the matches he plays, a leg whose name holds a zero
+// character its match): they stay checked and the message names the file,
+// the row by its id and how many matches landed; the other matches land.
+TEST_F(ImportMatchWindowTest, AMatchOfAFaultOfTheSourceStaysCheckedAndTheOthersLand)
 {
-    {
-        DbConnection source;
-        source.SetConnectionString(u"Data Source="_s + FSource + u';');
-        ASSERT_TRUE(source.Open());
-        for (
-            const QString& sql :
-            {u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (3,CAST(X'4379FF20466F78' AS TEXT),'Cy','Fox')"_s,
-             u"UPDATE Savedlegs SET FPlayerId=3 WHERE FMatchId=3 AND FScoreside=1"_s})
-            ASSERT_TRUE(source.Execute(sql)) << source.LastError().toStdString();
+    const struct {
+        const char* Name;
+        QStringList Spoil;
+        QString Fault;
+    } cases[] = {
+        {"a player's name that is no text",
+         {u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (3,CAST(X'4379FF20466F78' AS TEXT),'Cy','Fox')"_s,
+          u"UPDATE Savedlegs SET FPlayerId=3 WHERE FMatchId=3 AND FScoreside=1"_s},
+         u"Table Players, the row of Id 3: Name is not a text in UTF-8. It stops the player of that row and the"
+         " matches played by it."_s},
+        {"a leg's name with a zero character",
+         {u"UPDATE Savedlegs SET FPlayerName=CAST(X'416E6E00' AS TEXT) WHERE FMatchId=3 AND FScoreside=1"_s},
+         u"Table Savedlegs, the row of Id 6: FPlayerName holds a zero character."_s},
+    };
+    qint64 matches = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = TempPath(QString::fromLatin1(c.Name).replace(u' ', u'_') + u".qov"_s);
+        ASSERT_TRUE(QFile::copy(FSource, file));
+        {
+            DbConnection source;
+            source.SetConnectionString(u"Data Source="_s + file + u';');
+            ASSERT_TRUE(source.Open());
+            for (const QString& sql : c.Spoil)
+                ASSERT_TRUE(source.Execute(sql)) << source.LastError().toStdString();
+        }
+        ASSERT_TRUE(Window->OpenDatabase(file));
+        ASSERT_EQ(Titles(), (QStringList{u"Third"_s, u"Second"_s, u"First"_s}));
+        Check(1);
+        Check(3);
+        EXPECT_EQ(ImportOneOfSeveral(), u"The match \"Third\" was not imported: in the file %1, %2\r\n"
+                                        "Matches imported: 1 of 2; not imported: 1."_s.arg(file, c.Fault));
+        EXPECT_TRUE(Checked(1));
+        EXPECT_FALSE(Checked(3));
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog WHERE Title='First'"_s), ++matches);
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), matches);
     }
-    ASSERT_TRUE(Window->OpenDatabase(FSource));
-    ASSERT_EQ(Titles(), (QStringList{u"Third"_s, u"Second"_s, u"First"_s}));
-    Check(1);
-    Check(3);
-    Script().Choose(0);
-    EXPECT_EQ(Window->cmdSaveAsClick(), 1);
-    const auto shown = Script().Shown();
-    ASSERT_GE(shown.size(), 3u);
-    EXPECT_EQ(shown[shown.size() - 2].text, u"1 match successfylly imported"_s);
-    EXPECT_EQ(shown.back().text,
-              u"The match \"Third\" was not imported: in the file %1, Table Players, row 3: Name is not"
-              " a text in UTF-8. It stops the player of that row and the matches played by it."_s.arg(FSource));
-    EXPECT_TRUE(Checked(1));
-    EXPECT_FALSE(Checked(3));
-    EXPECT_EQ(Db().ScalarValue(u"SELECT Title FROM Matchlog"_s).toString(), u"First"_s);
 }
 
 TEST_F(ImportMatchWindowTest, TheOpenDatabaseAndAFileWithoutMatchLogAreRefused)
