@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
@@ -57,6 +58,7 @@ constexpr char kStoreStateSql[] =
     "INSERT OR REPLACE INTO temp.NameKeysState"
     " (TableName,Generation,DataVersion,SchemaVersion,FillFrom,AddedTakenIn) VALUES (?1,?2,?3,?4,?5,?6)";
 constexpr char kFilledSql[] = "UPDATE temp.NameKeysState SET FillFrom=?2 WHERE TableName=?1";
+constexpr char kCaughtUpSql[] = "UPDATE temp.NameKeysState SET DataVersion=?2 WHERE TableName=?1";
 constexpr char kAddedTakenInSql[] = "SELECT AddedTakenIn FROM temp.NameKeysState WHERE TableName=?1";
 constexpr char kTakeInAddedSql[] = "UPDATE temp.NameKeysState SET AddedTakenIn=?2 WHERE TableName=?1";
 // The rowid that a row added without one of its own shows to a trigger
@@ -152,10 +154,28 @@ public:
     void NoteAdded(qint64 ARow);
 
 private:
-    // Makes the index current: checks its state against the file, and
-    // begins it anew when another connection wrote, the schema changed or a
-    // rollback took it; with AWhole, keys the rows still to be keyed.
+    // Makes the index current: checks its state against the file, takes in
+    // what other connections wrote since it last looked (CatchUp), and
+    // begins it anew when the schema changed or a rollback took it; with
+    // AWhole, keys the rows still to be keyed.
     bool MakeCurrent(bool AWhole, QString& AError);
+    // Takes in the writes that other connections committed since the index
+    // last looked, as the connection's own are taken in, and notes the
+    // file's data version they bring it to, all in a savepoint; ACaught is
+    // false where the schema is no longer ASchema, which the index was
+    // begun at. While rows are still to be keyed, the highest values become
+    // unknown: those rows are not compared, and values of them may be held.
+    bool CatchUp(qint64 ASchema, bool& ACaught, QString& AError);
+    // Notes each keyed row that the table no longer holds as the index
+    // holds it (another connection's write): a row changed or gone with the
+    // values the index holds of it, a row the index lacks as added. The rows
+    // of the table and those the index holds are read side by side in the
+    // order of their rowids. ANoted counts the notes.
+    bool NoteOthersWrites(int& ANoted, QString& AError);
+    // Whether the rows up to ARow are keyed (every row of the table is once
+    // the filling is done): only they are keyed and held by a take-in, the
+    // rest is keyed by the filling as they are when it reaches them.
+    bool Keyed(qint64 ARow) const;
     // Begins the index: its tables and triggers, no row keyed yet, the
     // highest values all unknown.
     bool Begin(QString& AError);
@@ -175,10 +195,22 @@ private:
     // next lookup; a part of the changes leaves the index keyed by the names
     // the rows hold now, and the rest for the next.
     bool ApplyChanges(QString& AError, int ANotes = -1);
+    // What a take-in of changes reached: whether it took in any row, the
+    // added rows it took in up to, whether it took in any of them, and
+    // whether changes or added rows are left.
+    struct TakenIn {
+        bool Any = false;
+        qint64 AddedTo = 0;
+        bool AnyAdded = false;
+        bool Partly = false;
+    };
+    // ApplyChanges inside a transaction: reads the changes noted and the
+    // rows as they are now, and takes them in (TakeInChanges).
+    bool TakeInNoted(int ANotes, TakenIn& ATaken, QString& AError);
     // Removes and adds the keys of ARows (the changes noted of each row and
-    // the rows added, AAdded as a list of rowids), brings the highest values
-    // up to them, clears the changes noted up to ALastNote and notes the
-    // added rows taken in up to AAddedTo.
+    // the rows added, AAdded as a list of rowids), holds the keyed ones as
+    // they are now, brings the highest values up to them, clears the changes
+    // noted up to ALastNote and notes the added rows taken in up to AAddedTo.
     template <typename Rows>
     bool TakeInChanges(const Rows& ARows, const QByteArray& AAdded, qint64 AAddedTo, sqlite3_stmt* ARemove,
                        qint64 ALastNote, QString& AError);
@@ -195,6 +227,9 @@ private:
     // The file's data version (PRAGMA data_version) and schema version.
     bool ReadVersions(qint64& AData, qint64& ASchema, QString& AError);
     bool Exec(const QByteArray& ASql, QString& AError);
+    // Ends the savepoint NameKeys: released where ADone, else rolled back
+    // (false).
+    bool EndSavepoint(bool ADone, QString& AError);
     // Steps a statement that returns no rows, and resets it.
     bool Run(sqlite3_stmt* AStatement, QString& AError);
     // The statement, prepared once; null on an error.
@@ -227,6 +262,12 @@ private:
     QByteArray FRaiseAddedSql;
     QByteArray FRemoveRowKeysSql;
     QByteArray FForgetAllHighestSql;
+    QByteArray FHoldRangeSql;
+    QByteArray FKeyedRowsSql;
+    QByteArray FHeldRowsSql;
+    QByteArray FNoteChangeSql;
+    QByteArray FForgetHeldSql;
+    QByteArray FHoldListedSql;
     // Whether the index keeps the highest value of a column by group.
     bool FRanked = false;
     sqlite3_stmt* FProbe = nullptr;
@@ -248,6 +289,13 @@ private:
     sqlite3_stmt* FRaiseAdded = nullptr;
     sqlite3_stmt* FRemoveRowKeys = nullptr;
     sqlite3_stmt* FForgetAllHighest = nullptr;
+    sqlite3_stmt* FHoldRange = nullptr;
+    sqlite3_stmt* FKeyedRows = nullptr;
+    sqlite3_stmt* FHeldRows = nullptr;
+    sqlite3_stmt* FNoteChange = nullptr;
+    sqlite3_stmt* FForgetHeld = nullptr;
+    sqlite3_stmt* FHoldListed = nullptr;
+    sqlite3_stmt* FCaughtUp = nullptr;
     sqlite3_stmt* FAddedTakenInState = nullptr;
     sqlite3_stmt* FTakeInAdded = nullptr;
     sqlite3_stmt* FState = nullptr;
@@ -308,6 +356,7 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
     const QByteArray ranked(ATable.ranked.data(), ATable.ranked.size());
     const QByteArray changes = keys + "Changes";
     const QByteArray highest = keys + "Highest";
+    const QByteArray keptRows = keys + "Rows";
     FRanked = !ranked.isEmpty();
     // The triggers only note which rows changed: the row and what it held
     // before; the next lookup takes the changes in (ApplyChanges), with the
@@ -351,7 +400,18 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
                 + table + " WHEN " + differs + " BEGIN " + gone + "INSERT INTO " + changes
                 + " (Row,Added) SELECT new.rowid,1 WHERE old.rowid<>new.rowid;"
                 + " END;CREATE TEMP TRIGGER IF NOT EXISTS " + keys + "Delete AFTER DELETE ON " + table + " BEGIN "
-                + gone + " END;DELETE FROM temp." + changes + ";DELETE FROM temp." + keys + ";";
+                + gone + " END;CREATE TEMP TABLE IF NOT EXISTS " + keptRows
+                + " (Row INTEGER PRIMARY KEY, Name, Grp, Ranked);DELETE FROM temp." + changes + ";DELETE FROM temp."
+                + keys + ";DELETE FROM temp." + keptRows + ";";
+    // The index holds each keyed row as it keyed it: its name, group and
+    // ranked value, which the table's rows are compared with where another
+    // connection wrote (NoteOthersWrites).
+    const QByteArray values = column + "," + (FRanked ? group + "," + ranked : QByteArray("NULL,NULL"));
+    FHoldRangeSql = "INSERT OR REPLACE INTO temp." + keptRows + " (Row,Name,Grp,Ranked) SELECT rowid," + values
+                    + " FROM " + table + " WHERE rowid>=?1 AND rowid<=?2";
+    FKeyedRowsSql = "SELECT rowid," + values + " FROM " + table + " WHERE rowid<=?1 ORDER BY rowid";
+    FHeldRowsSql = "SELECT Row,Name,Grp,Ranked FROM temp." + keptRows + " ORDER BY Row";
+    FNoteChangeSql = "INSERT INTO temp." + changes + " (Row,Name,Grp,Ranked,Added) VALUES (?1,?2,?3,?4,?5)";
     // The rows are keyed in the order of their rowids, a part at a time.
     FFillRowsSql = "SELECT rowid," + column + " FROM " + table + " WHERE rowid>=?1 AND " + column
                    + " IS NOT NULL ORDER BY rowid LIMIT ?2";
@@ -365,6 +425,9 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
         return " WHERE r.rowid IN (SELECT value FROM json_each(" + AList + "))";
     };
     FAddedRowsSql = "SELECT r.rowid,r." + column + " FROM " + table + " r" + addedRows("?1");
+    FForgetHeldSql = "DELETE FROM temp." + keptRows + " WHERE Row IN (SELECT value FROM json_each(?1))";
+    FHoldListedSql = "INSERT INTO temp." + keptRows + " (Row,Name,Grp,Ranked) SELECT r.rowid," + values + " FROM "
+                     + table + " r" + addedRows("?1");
     FAddKeySql = "INSERT OR REPLACE INTO temp." + keys + " (Key,Row,Kind) VALUES (?1,?2,?3)";
     FAddKeysSql = "INSERT OR REPLACE INTO temp." + keys + " (Key,Row,Kind) VALUES ";
     for (int key = 0; key < kKeysAStatement; ++key)
@@ -424,7 +487,8 @@ NameKeyIndex::~NameKeyIndex()
           FHighest,       FReadHighest,  FKeepHighest,   FGatherHighest,    FKnowGathered,
           FAddedRows,     FRaiseAdded,   FRemoveRowKeys, FForgetAllHighest, FAddedTakenInState,
           FTakeInAdded,   FState,        FStoreState,    FFilled,           FDataVersion,
-          FSchemaVersion, FBegin,        FCommit})
+          FSchemaVersion, FBegin,        FCommit,        FHoldRange,        FKeyedRows,
+          FHeldRows,      FNoteChange,   FForgetHeld,    FHoldListed,       FCaughtUp})
         sqlite3_finalize(statement);
 }
 
@@ -440,6 +504,14 @@ bool NameKeyIndex::Exec(const QByteArray& ASql, QString& AError)
     if (sqlite3_exec(FDb, ASql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
     AError = EngineError(FDb);
+    return false;
+}
+
+bool NameKeyIndex::EndSavepoint(bool ADone, QString& AError)
+{
+    if (ADone)
+        return Exec("RELEASE NameKeys", AError);
+    sqlite3_exec(FDb, "ROLLBACK TO NameKeys; RELEASE NameKeys", nullptr, nullptr, nullptr);
     return false;
 }
 
@@ -489,16 +561,19 @@ bool NameKeyIndex::MakeCurrent(bool AWhole, QString& AError)
     // The state table is missing until the connection's first filling, and
     // again when a rollback took it: then the index is begun.
     bool current = false;
+    // Another connection wrote since the index last looked.
+    bool behind = false;
+    qint64 schema = 0;
     if (FGeneration != 0) {
         qint64 data = 0;
-        qint64 schema = 0;
         if (!ReadVersions(data, schema, AError))
             return false;
         QString missing;
         if (sqlite3_stmt* state = Statement(FState, kStateSql, missing)) {
             sqlite3_bind_text(state, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
             current = sqlite3_step(state) == SQLITE_ROW && sqlite3_column_int64(state, 0) == FGeneration
-                      && sqlite3_column_int64(state, 1) == data && sqlite3_column_int64(state, 2) == schema;
+                      && sqlite3_column_int64(state, 2) == schema;
+            behind = current && sqlite3_column_int64(state, 1) != data;
             // A rollback may have taken keyed rows with the state.
             if (current)
                 FFillFrom = sqlite3_column_type(state, 3) == SQLITE_NULL
@@ -507,6 +582,8 @@ bool NameKeyIndex::MakeCurrent(bool AWhole, QString& AError)
             sqlite3_reset(state);
         }
     }
+    if (behind && !CatchUp(schema, current, AError))
+        return false;
     if (!current && !Begin(AError))
         return false;
     if (current && sqlite3_get_autocommit(FDb))
@@ -515,6 +592,130 @@ bool NameKeyIndex::MakeCurrent(bool AWhole, QString& AError)
         return false;
     FSeenVersion = FileVersion();
     return true;
+}
+
+bool NameKeyIndex::CatchUp(qint64 ASchema, bool& ACaught, QString& AError)
+{
+    ACaught = false;
+    // The versions are read inside the savepoint, so that they are those of
+    // the rows compared.
+    if (!Exec("SAVEPOINT NameKeys", AError))
+        return false;
+    qint64 data = 0;
+    qint64 schema = 0;
+    bool done = ReadVersions(data, schema, AError);
+    if (done && schema != ASchema)
+        return Exec("RELEASE NameKeys", AError);
+    const sqlite3_int64 changes = sqlite3_total_changes64(FDb);
+    int noted = 0;
+    sqlite3_stmt* caught = nullptr;
+    sqlite3_stmt* forget =
+        FRanked && FFillFrom ? Statement(FForgetAllHighest, FForgetAllHighestSql.constData(), AError) : nullptr;
+    done = done && NoteOthersWrites(noted, AError) && (noted == 0 || ApplyChanges(AError))
+           && (!FRanked || !FFillFrom || (forget && Run(forget, AError)))
+           && (caught = Statement(FCaughtUp, kCaughtUpSql, AError));
+    if (done) {
+        sqlite3_bind_text(caught, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(caught, 2, data);
+        done = Run(caught, AError);
+    }
+    if (!EndSavepoint(done, AError))
+        return false;
+    ACaught = true;
+    FUncommitted = FUncommitted || !sqlite3_get_autocommit(FDb);
+    // Where nothing was noted, the state's own writes are no change of the
+    // connection's.
+    if (noted == 0 && FSeenChanges == changes)
+        FSeenChanges = sqlite3_total_changes64(FDb);
+    return true;
+}
+
+namespace {
+
+// Whether a column holds the same value in two statements' rows: the same
+// type and the same bytes.
+bool SameValue(sqlite3_stmt* AOne, sqlite3_stmt* AOther, int AColumn)
+{
+    const int type = sqlite3_column_type(AOne, AColumn);
+    if (type != sqlite3_column_type(AOther, AColumn))
+        return false;
+    switch (type) {
+    case SQLITE_NULL:
+        return true;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(AOne, AColumn) == sqlite3_column_int64(AOther, AColumn);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(AOne, AColumn) == sqlite3_column_double(AOther, AColumn);
+    default: {
+        const void* one = sqlite3_column_blob(AOne, AColumn);
+        const int size = sqlite3_column_bytes(AOne, AColumn);
+        const void* other = sqlite3_column_blob(AOther, AColumn);
+        return size == sqlite3_column_bytes(AOther, AColumn) && (size == 0 || std::memcmp(one, other, size) == 0);
+    }
+    }
+}
+
+}  // namespace
+
+bool NameKeyIndex::NoteOthersWrites(int& ANoted, QString& AError)
+{
+    ANoted = 0;
+    if (FFillFrom && *FFillFrom == std::numeric_limits<qint64>::min())
+        return true;
+    sqlite3_stmt* table = Statement(FKeyedRows, FKeyedRowsSql.constData(), AError);
+    sqlite3_stmt* held = table ? Statement(FHeldRows, FHeldRowsSql.constData(), AError) : nullptr;
+    sqlite3_stmt* note = held ? Statement(FNoteChange, FNoteChangeSql.constData(), AError) : nullptr;
+    if (!note)
+        return false;
+    sqlite3_bind_int64(table, 1, FFillFrom ? *FFillFrom - 1 : std::numeric_limits<qint64>::max());
+    // A row changed or gone is noted with the values held, as the triggers
+    // note a row of the connection's; a row added is noted as added.
+    const auto noteHeld = [&] {
+        for (int column = 0; column < 4; ++column)
+            sqlite3_bind_value(note, column + 1, sqlite3_column_value(held, column));
+        sqlite3_bind_int(note, 5, 0);
+        ++ANoted;
+        return Run(note, AError);
+    };
+    const auto noteAdded = [&] {
+        sqlite3_bind_int64(note, 1, sqlite3_column_int64(table, 0));
+        for (int column = 2; column <= 4; ++column)
+            sqlite3_bind_null(note, column);
+        sqlite3_bind_int(note, 5, 1);
+        ++ANoted;
+        return Run(note, AError);
+    };
+    int onTable = sqlite3_step(table);
+    int onHeld = sqlite3_step(held);
+    bool noted = true;
+    while (noted && (onTable == SQLITE_ROW || onHeld == SQLITE_ROW)) {
+        const qint64 tableRow = onTable == SQLITE_ROW ? sqlite3_column_int64(table, 0) : 0;
+        const qint64 heldRow = onHeld == SQLITE_ROW ? sqlite3_column_int64(held, 0) : 0;
+        if (onHeld == SQLITE_ROW && (onTable != SQLITE_ROW || heldRow < tableRow)) {
+            noted = noteHeld();
+            onHeld = sqlite3_step(held);
+        } else if (onHeld != SQLITE_ROW || tableRow < heldRow) {
+            noted = noteAdded();
+            onTable = sqlite3_step(table);
+        } else {
+            if (!SameValue(table, held, 1) || !SameValue(table, held, 2) || !SameValue(table, held, 3))
+                noted = noteHeld();
+            onTable = sqlite3_step(table);
+            onHeld = sqlite3_step(held);
+        }
+    }
+    if (noted && (onTable != SQLITE_DONE || onHeld != SQLITE_DONE)) {
+        AError = EngineError(FDb);
+        noted = false;
+    }
+    sqlite3_reset(table);
+    sqlite3_reset(held);
+    return noted;
+}
+
+bool NameKeyIndex::Keyed(qint64 ARow) const
+{
+    return !FFillFrom || ARow < *FFillFrom;
 }
 
 bool NameKeyIndex::Begin(QString& AError)
@@ -546,11 +747,7 @@ bool NameKeyIndex::Begin(QString& AError)
         sqlite3_bind_int64(store, 6, added);
         begun = Run(store, AError);
     }
-    if (!begun) {
-        sqlite3_exec(FDb, "ROLLBACK TO NameKeys; RELEASE NameKeys", nullptr, nullptr, nullptr);
-        return false;
-    }
-    if (!Exec("RELEASE NameKeys", AError))
+    if (!EndSavepoint(begun, AError))
         return false;
     FGeneration = generation;
     FFillFrom = firstRow;
@@ -639,6 +836,14 @@ bool NameKeyIndex::Fill(int ARows, QString& AError)
     std::optional<qint64> from;
     if (read == ARows && last < std::numeric_limits<qint64>::max())
         from = last + 1;
+    sqlite3_stmt* hold = done ? Statement(FHoldRange, FHoldRangeSql.constData(), AError) : nullptr;
+    if (hold) {
+        sqlite3_bind_int64(hold, 1, *FFillFrom);
+        sqlite3_bind_int64(hold, 2, from ? last : std::numeric_limits<qint64>::max());
+        done = Run(hold, AError);
+    } else {
+        done = false;
+    }
     if (done) {
         sqlite3_bind_text(filled, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
         if (from)
@@ -648,11 +853,7 @@ bool NameKeyIndex::Fill(int ARows, QString& AError)
         done = Run(filled, AError)
                && (!FRanked || GatherHighest(ARows > 0, from ? last : std::optional<qint64>(), AError));
     }
-    if (!done) {
-        sqlite3_exec(FDb, "ROLLBACK TO NameKeys; RELEASE NameKeys", nullptr, nullptr, nullptr);
-        return false;
-    }
-    if (!Exec("RELEASE NameKeys", AError))
+    if (!EndSavepoint(done, AError))
         return false;
     FFillFrom = from;
     FUncommitted = FUncommitted || !sqlite3_get_autocommit(FDb);
@@ -774,6 +975,39 @@ bool NameKeyIndex::ApplyChanges(QString& AError, int ANotes)
 {
     if (!SettleAdded(AError))
         return false;
+    // Outside a transaction the changes are read and taken in inside one of
+    // their own: the rows are held as they were read, and the keys are not
+    // committed one at a time.
+    const bool own = sqlite3_get_autocommit(FDb) != 0;
+    sqlite3_stmt* begin = own ? Statement(FBegin, "BEGIN", AError) : nullptr;
+    sqlite3_stmt* commit = begin ? Statement(FCommit, "COMMIT", AError) : nullptr;
+    if (own && (!commit || !Run(begin, AError)))
+        return false;
+    TakenIn taken;
+    if (!TakeInNoted(ANotes, taken, AError) || (own && !Run(commit, AError))) {
+        if (own)
+            sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (taken.Any) {
+        FAddedTakenIn = taken.AddedTo;
+        if (own) {
+            HoldAddedFor(taken.AddedTo);
+        } else if (taken.AnyAdded) {
+            FAddedUncommitted = true;
+        }
+    }
+    // Changes or added rows left to take in keep the count the index last
+    // saw.
+    if (taken.Partly)
+        return true;
+    FSeenChanges = sqlite3_total_changes64(FDb);
+    FChangesUncommitted = !sqlite3_get_autocommit(FDb);
+    return true;
+}
+
+bool NameKeyIndex::TakeInNoted(int ANotes, TakenIn& ATaken, QString& AError)
+{
     sqlite3_stmt* changes = Statement(FChanges, FChangesSql.constData(), AError);
     if (!changes)
         return false;
@@ -843,39 +1077,15 @@ bool NameKeyIndex::ApplyChanges(QString& AError, int ANotes)
             return false;
         }
     }
-    // Changes or added rows left to take in keep the count the index last
-    // saw.
-    const bool partly = notes == ANotes || addedTo < addedEnd;
-    if (rows.empty()) {
-        FSeenChanges = sqlite3_total_changes64(FDb);
-        FChangesUncommitted = !sqlite3_get_autocommit(FDb);
+    ATaken.Partly = notes == ANotes || addedTo < addedEnd;
+    if (rows.empty())
         return true;
-    }
     sqlite3_stmt* remove = Statement(FRemoveKey, FRemoveKeySql.constData(), AError);
-    if (!remove)
+    if (!remove || !TakeInChanges(rows, added, addedTo, remove, lastNote, AError))
         return false;
-    // Outside a transaction the keys land in one of their own, not in a
-    // commit of the TEMP database a key.
-    const bool own = sqlite3_get_autocommit(FDb) != 0;
-    sqlite3_stmt* begin = own ? Statement(FBegin, "BEGIN", AError) : nullptr;
-    sqlite3_stmt* commit = begin ? Statement(FCommit, "COMMIT", AError) : nullptr;
-    if (own && (!commit || !Run(begin, AError)))
-        return false;
-    if (!TakeInChanges(rows, added, addedTo, remove, lastNote, AError) || (own && !Run(commit, AError))) {
-        if (own)
-            sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
-    }
-    FAddedTakenIn = addedTo;
-    if (own) {
-        HoldAddedFor(addedTo);
-    } else if (!added.isEmpty()) {
-        FAddedUncommitted = true;
-    }
-    if (partly)
-        return true;
-    FSeenChanges = sqlite3_total_changes64(FDb);
-    FChangesUncommitted = !sqlite3_get_autocommit(FDb);
+    ATaken.Any = true;
+    ATaken.AddedTo = addedTo;
+    ATaken.AnyAdded = !added.isEmpty();
     return true;
 }
 
@@ -919,7 +1129,13 @@ bool NameKeyIndex::TakeInChanges(const Rows& ARows, const QByteArray& AAdded, qi
             }
         }
     }
+    // Only the rows keyed already are keyed and held: the filling keys the
+    // others as they are when it reaches them.
+    QByteArray keyed;
     for (const auto& [row, noted] : ARows) {
+        if (!Keyed(row))
+            continue;
+        keyed += (keyed.isEmpty() ? '[' : ',') + QByteArray::number(row);
         if ((noted.NameKept && !noted.Added) || !noted.NowThere || !noted.Now)
             continue;
         if (!AddKeys(std::string_view(noted.Now->constData(), std::size_t(noted.Now->size())), row, AError))
@@ -927,6 +1143,17 @@ bool NameKeyIndex::TakeInChanges(const Rows& ARows, const QByteArray& AAdded, qi
     }
     if (!WriteKeys(AError))
         return false;
+    if (!keyed.isEmpty()) {
+        keyed += ']';
+        sqlite3_stmt* forgetHeld = Statement(FForgetHeld, FForgetHeldSql.constData(), AError);
+        sqlite3_stmt* hold = forgetHeld ? Statement(FHoldListed, FHoldListedSql.constData(), AError) : nullptr;
+        if (!hold)
+            return false;
+        sqlite3_bind_text(forgetHeld, 1, keyed.constData(), int(keyed.size()), SQLITE_STATIC);
+        sqlite3_bind_text(hold, 1, keyed.constData(), int(keyed.size()), SQLITE_STATIC);
+        if (!Run(forgetHeld, AError) || !Run(hold, AError))
+            return false;
+    }
     if (FRanked) {
         sqlite3_stmt* forget = Statement(FForgetHighest, FForgetHighestSql.constData(), AError);
         sqlite3_stmt* raise = forget ? Statement(FRaiseHighest, FRaiseHighestSql.constData(), AError) : nullptr;

@@ -25,8 +25,11 @@ class DbConnection;
 // the filling's start, which the next lookup takes in, are noted by TEMP
 // triggers on the table where a row changes or goes, and as the engine tells
 // of each row it adds (its update hook, which the index takes for the
-// connection). It is begun anew when another connection wrote to the file
-// (PRAGMA data_version) or the file's schema changed. Its state (the file's
+// connection). Where another connection wrote to the file (PRAGMA
+// data_version), the rows keyed are compared with the rows the index holds
+// of them, each as it keyed it, and those that differ are taken in as the
+// connection's own writes are; it is begun anew where the file's schema
+// changed. Its state (the file's
 // versions it was begun at and how far it is filled) is kept in the TEMP
 // database too, so that a transaction that rolls back a part of the filling
 // takes the state with it: a filling that is not known to be committed is

@@ -253,7 +253,8 @@ private:
                               const std::function<Result<void>()>& ARows = {});
     // Runs the upgrade steps from AFromVersion up to SchemaVersion.
     Result<void> upgradeSchema(int AFromVersion);
-    // Creates each index of AIndexes that the file lacks.
+    // Creates each index of AIndexes that the file lacks, under a name that
+    // no table or view of the file holds.
     Result<void> createIndexes(std::span<const IndexDecl> AIndexes);
     Result<void> declareEveryTable();
     // Runs one statement with its values; the engine's text on an error.

@@ -45,7 +45,7 @@ struct TableDecl {
 // An index that the lookups of a table need beyond the indexes it is made
 // with. Upgrade steps create these with "IF NOT EXISTS", so new and existing
 // files get them alike; the name is "idx", the table, the columns and the
-// suffix. With a collation its columns are ordered by it, not by their own
+// suffix, followed by a number where a table or view of the file holds it. With a collation its columns are ordered by it, not by their own
 // (a text column's NOCASE, which the connection registers); with a condition
 // (where "%1" stands for the first column) it holds only the rows that meet
 // it.

@@ -289,6 +289,19 @@ Result<void> TQovDatabase::createIndexes(std::span<const IndexDecl> AIndexes)
                            + (index.collation.isEmpty() ? QString() : QStringLiteral(" COLLATE ") + index.collation);
         }
         name += index.suffix;
+        // A table or view of the file (one a user made) keeps its name: the
+        // index takes the name followed by the first number that none holds,
+        // which it finds again at a later upgrade. Nothing names the index.
+        const QString wanted = name;
+        for (int number = 2;; ++number) {
+            const QVariant held = FConnection->ScalarValue(
+                QStringLiteral("SELECT COUNT(*) FROM pragma_table_list(?) WHERE schema='main'"), {name});
+            if (!held.isValid())
+                return Failure{FConnection->LastError()};
+            if (held.toInt() == 0)
+                break;
+            name = wanted + QString::number(number);
+        }
         const QString where =
             index.where.isEmpty()
                 ? QString()

@@ -381,7 +381,7 @@ TEST_F(NameKeysTest, AnIndexFilledInPartsFindsWhatTheWholeTableWould)
     ASSERT_EQ(part(4), NameKeysFill::Partly);
     Exec(QStringLiteral("UPDATE Players SET Name='Ann Smith 1' WHERE Id=?"), {ids[7]});
     ASSERT_EQ(part(4), NameKeysFill::Partly);
-    // Another connection's write begins the filling anew.
+    // Another connection's write, taken in between the parts.
     const std::unique_ptr<DbConnection> other = Other();
     ASSERT_TRUE(other->Execute(QStringLiteral("UPDATE Players SET Name='Dee Ray' WHERE Id=?"), {ids[4]}));
     ASSERT_EQ(part(4), NameKeysFill::Partly);
@@ -390,8 +390,10 @@ TEST_F(NameKeysTest, AnIndexFilledInPartsFindsWhatTheWholeTableWould)
         ;
     expectTheWholeTable("every part filled");
 
-    // A lookup in the middle of a filling keys the rest.
+    // A lookup in the middle of a filling keys the rest: a change of the
+    // file's schema begins the filling anew.
     ASSERT_TRUE(other->Execute(QStringLiteral("UPDATE Players SET Name='Bo Lind' WHERE Id=?"), {ids[12]}));
+    ASSERT_TRUE(other->Execute(QStringLiteral("CREATE TABLE Scratch (X)")));
     ASSERT_EQ(part(3), NameKeysFill::Partly);
     expectTheWholeTable("a lookup before the last part");
     EXPECT_EQ(part(3), NameKeysFill::Whole);
@@ -585,11 +587,14 @@ TEST_F(NameKeysTest, TheHighestEntryOfATypeReadByTheFillingsPartsIsTheFilesHighe
     enum class Between { Nothing, Asked, LookedUp };
     for (const Between between : {Between::Nothing, Between::Asked, Between::LookedUp})
         for (const char* write : writes) {
-            // Another connection's writes begin the filling anew.
+            // Another connection's writes, and a change of the file's schema
+            // that begins the filling anew.
             ASSERT_TRUE(other->Execute(QStringLiteral("DELETE FROM Players")));
             ASSERT_TRUE(other->Execute(
                 QStringLiteral("INSERT INTO Players (Id,Name,Playertype,Entry) VALUES (-1,'M',1,80),(1,'A',1,50),"
                                "(2,'B',1,40),(3,'C',2,30),(4,'D',NULL,20),(5,'E',2,10),(6,'F',0,5),(7,'G',1,85)")));
+            ASSERT_TRUE(other->Execute(QStringLiteral("CREATE TABLE Scratch (X)")));
+            ASSERT_TRUE(other->Execute(QStringLiteral("DROP TABLE Scratch")));
             ASSERT_EQ(FillNameKeys(Db(), PlayerNames, 3), NameKeysFill::Partly);
             Exec(QString::fromLatin1(write));
             if (between == Between::Asked) {
@@ -667,6 +672,12 @@ TEST_F(NameKeysTest, WritesAtRandomFindWhatTheWholeTableWould)
         if (what < 10) {
             ASSERT_TRUE(write(Db())) << Db().LastError().toStdString();
         } else if (what == 10 && open.empty()) {
+            // Now and then a change of the file's schema, which begins the
+            // filling anew.
+            if (pick(0, 5) == 0) {
+                ASSERT_TRUE(other->Execute(QStringLiteral("CREATE TABLE Scratch (X)")));
+                ASSERT_TRUE(other->Execute(QStringLiteral("DROP TABLE Scratch")));
+            }
             ASSERT_TRUE(write(*other)) << other->LastError().toStdString();
         } else if (what == 11 && open.size() < 3) {
             open.push_back(std::make_unique<DbTransaction>(Db()));
@@ -739,6 +750,57 @@ TEST_F(NameKeysTest, TheFillerFillsBothIndexesOnTheEventLoop)
     Db().Close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(filler.Filling());
+}
+
+// The filler beside another program that commits between every round of the
+// event loop, mostly to another table and now and then to the players: a
+// row the filling keyed already or not yet renamed, deleted, added or given
+// another entry. The filling ends within a few rounds more than its parts,
+// and every lookup finds the row of the whole table, every type its highest
+// entry.
+TEST_F(NameKeysTest, TheFillerBesideAnotherConnectionThatKeepsCommittingEnds)
+{
+    constexpr int kPlayers = 4000;
+    {
+        DbTransaction transaction(Db());
+        for (int i = 0; i < kPlayers; ++i)
+            Exec(QStringLiteral("INSERT INTO Players (Name,Playertype,Entry) VALUES (?,?,?)"),
+                 {QStringLiteral("Player %1").arg(i), i % 3, i});
+        ASSERT_TRUE(transaction.Commit());
+    }
+    const std::unique_ptr<DbConnection> other = Other();
+    const char* players[] = {
+        "UPDATE Players SET Name='Ann Smith' WHERE Id=5",
+        "UPDATE Players SET Name='ann smith' WHERE Id=1990",
+        "DELETE FROM Players WHERE Id=7",
+        "INSERT INTO Players (Name,Playertype,Entry) VALUES ('Bo Lind',1,5000)",
+        "UPDATE Players SET Entry=4000 WHERE Id=3",
+        "UPDATE Players SET Entry=1 WHERE Name='Bo Lind'",
+        "UPDATE Players SET Name='Player 5' WHERE Id=1500",
+        "UPDATE Players SET Id=9000 WHERE Id=9",
+    };
+    NameKeysFiller filler(Db());
+    filler.Start();
+    int rounds = 0;
+    for (; rounds < 100 && filler.Filling(); ++rounds) {
+        const QString write = rounds % 2 == 1 && rounds / 2 < int(std::size(players))
+                                  ? QString::fromLatin1(players[rounds / 2])
+                                  : QStringLiteral("INSERT INTO Scores (MatchId,Legnum) VALUES (1,%1)").arg(rounds);
+        ASSERT_TRUE(other->Execute(write)) << write.toStdString() << ": " << other->LastError().toStdString();
+        QCoreApplication::processEvents();
+    }
+    // A part of 200 rows a round, and the rounds that take the writes in.
+    EXPECT_FALSE(filler.Filling());
+    EXPECT_LE(rounds, kPlayers / 200 + 10);
+    for (const QString& asked :
+         {QStringLiteral("Ann Smith"), QStringLiteral("ANN SMITH"), QStringLiteral("Player 5"),
+          QStringLiteral("Player 7"), QStringLiteral("Player 9"), QStringLiteral("Player 1990"),
+          QStringLiteral("bo lind"), QStringLiteral("Player 1500"), QStringLiteral("Player 1999")})
+        EXPECT_EQ(Found(Db(), asked), Scanned(Db(), asked)) << asked.toStdString();
+    for (const int type : {0, 1, 2})
+        EXPECT_EQ(HighestPlayerEntry(Db(), type).valueOr(-1),
+                  Number(QStringLiteral("SELECT MAX(Entry) FROM Players WHERE Playertype=?"), {type}))
+            << type;
 }
 
 }  // namespace

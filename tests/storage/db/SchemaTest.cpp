@@ -558,6 +558,65 @@ TEST_F(SchemaTest, FileOfAnEarlierVersionGetsTheLegNameIndexesAndKeepsItsRows)
     }
 }
 
+// A file of version 1 that holds a table, a view or a trigger a user made
+// under the name of an index the upgrade makes (in any case of its letters).
+// The upgrade keeps the user's object as it was and makes the index, under
+// the name followed by a number where a table or view holds the name (a
+// trigger's name is no index's), with every other index of a new file; an
+// upgrade run again finds it and makes no other.
+TEST_F(SchemaTest, AnUpgradeKeepsAUsersObjectOfItsIndexsName)
+{
+    const QString kDefinitions = QStringLiteral("SELECT substr(sql,instr(sql,' ON ')) FROM sqlite_master"
+                                                " WHERE type='index' AND sql IS NOT NULL ORDER BY 1");
+    const QString kObject = QStringLiteral("SELECT type||'|'||name||'|'||sql FROM sqlite_master WHERE type<>'index'"
+                                           " AND lower(name)='idxsavedlegsfcountrytext'");
+    QStringList definitions;
+    {
+        const QString file = NewDatabase(QStringLiteral("plain.qov"));
+        definitions = Column(*Connect(file), kDefinitions);
+    }
+    QStringList renamed = kIndexes;
+    renamed.replace(renamed.indexOf(QStringLiteral("idxSavedlegsFCountryText")),
+                    QStringLiteral("idxSavedlegsFCountryText2"));
+    renamed.sort();
+    const struct {
+        QString Object;
+        QStringList Indexes;
+    } cases[] = {
+        {QStringLiteral("CREATE TABLE idxSavedlegsFCountryText (X TEXT)"), renamed},
+        {QStringLiteral("CREATE VIEW IDXSAVEDLEGSFCOUNTRYTEXT AS SELECT FCountry FROM Savedlegs"), renamed},
+        {QStringLiteral("CREATE TRIGGER idxSavedlegsFCountryText AFTER DELETE ON Savedlegs BEGIN SELECT 1; END"),
+         kIndexes},
+    };
+    int made = 0;
+    for (const auto& user : cases) {
+        SCOPED_TRACE(user.Object.toStdString());
+        const QString file = NewDatabase(QStringLiteral("user%1.qov").arg(++made));
+        QStringList object;
+        {
+            auto connection = Connect(file);
+            Exec(*connection, QStringLiteral("DROP INDEX idxSavedlegsFCountryText"));
+            Exec(*connection, QStringLiteral("DROP INDEX idxSavedlegsFPlayerNameText"));
+            Exec(*connection, user.Object);
+            ASSERT_TRUE(connection->SetSchemaVersion(1));
+            object = Column(*connection, kObject);
+            ASSERT_EQ(object.size(), 1);
+        }
+        for (int upgrade = 0; upgrade < 2; ++upgrade) {
+            QString error;
+            ASSERT_TRUE(Upgrade(file, &error)) << error.toStdString();
+            auto connection = Connect(file);
+            EXPECT_EQ(Column(*connection, kObject), object);
+            EXPECT_EQ(Indexes(*connection), user.Indexes);
+            EXPECT_EQ(Column(*connection, kDefinitions), definitions);
+            EXPECT_EQ(connection->SchemaVersion(), TQovDatabase::SchemaVersion);
+            EXPECT_EQ(connection->ScalarValue(QStringLiteral("PRAGMA integrity_check")).toString(),
+                      QStringLiteral("ok"));
+            ASSERT_TRUE(connection->SetSchemaVersion(1));
+        }
+    }
+}
+
 TEST_F(SchemaTest, OlderTeamsTableIsRepaired)
 {
     const QString file = BareFile(QStringLiteral("teams.qov"));
