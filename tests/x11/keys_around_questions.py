@@ -75,7 +75,7 @@ import sys
 import time
 
 from x11_session import (ACCENTED_FIRST_NAMES, INTERNATIONAL, READING_PAUSE, RUNS, SKIPPED, SPEEDS, Pixels, Session,
-                         keys_of, missing_tool, wait_for)
+                         keys_of, missing_tool, wait_for, wait_until)
 
 # Where the main window (1280 wide on the test's screen) shows what the
 # tests click and look at, in its own coordinates: the windows inside it open
@@ -282,7 +282,9 @@ def team(program):
                 # The reader closes the dialog.
                 session.xdotool("key", "Escape")
                 wait_for("the dialog to go", lambda: not desktop.window_named("Teams"))
-                if desktop.area(SPEED_REGISTER_NAME_BOX) != behind:
+                # The box is drawn again once the dialog has gone: keys that
+                # reached it would show for good.
+                if not wait_until(lambda: desktop.area(SPEED_REGISTER_NAME_BOX) == behind):
                     sys.exit(f"keys of run {run} at {delay} ms reached the speed register's box behind the dialog")
         teams = set(name for (name,) in session.rows("SELECT Name FROM Teams")) - before
         if teams != set(expected):
@@ -339,7 +341,9 @@ def team_refused(program):
                 # The reader closes the dialog.
                 session.xdotool("key", "Escape")
                 wait_for("the dialog to go", lambda: not desktop.window_named("Teams"))
-                if desktop.area(SPEED_REGISTER_NAME_BOX) != behind:
+                # The box is drawn again once the dialog has gone: keys that
+                # reached it would show for good.
+                if not wait_until(lambda: desktop.area(SPEED_REGISTER_NAME_BOX) == behind):
                     sys.exit(f"keys of run {run} at {delay} ms reached the speed register's box behind the dialog")
         teams = set(session.rows("SELECT Name, Shortname FROM Teams")) - before
         if teams != expected:

@@ -57,6 +57,12 @@ def type_lines(program, accents, first_names):
         session.xdotool("key", "--delay", "60", *keys_of("".join(name + "\n" for name in STORED)))
         wait_for("the stored names", lambda: len(session.players()) == len(STORED))
 
+        main_window = session.xdotool("search", "--onlyvisible", "--name", "^Tolvane ").stdout.split()[0]
+
+        def questions():
+            shown = session.xdotool("search", "--onlyvisible", "--name", ".", check=False).stdout.split()
+            return {window for window in shown if window != main_window}
+
         expected = list(STORED)
         for delay in SPEEDS:
             for run in range(RUNS):
@@ -65,8 +71,14 @@ def type_lines(program, accents, first_names):
                     new = f"{first} Q{delay}r{run}l{line}"
                     expected.append(new)
                     session.xdotool("key", "--delay", str(delay), *keys_of(f"{stored}\n{new}\n"))
+                    # The reader answers the question once it shows and has
+                    # been read.
+                    what = f"the same-name question of line {line} of run {run} at {delay} ms"
+                    wait_for(what, questions)
+                    question = questions().pop()
                     time.sleep(READING_PAUSE)
                     session.xdotool("key", "space")
+                    wait_for(f"{what} to go", lambda: question not in questions())
                 wait_for(f"the lines of run {run} at {delay} ms", lambda: len(session.players()) >= len(expected))
         time.sleep(1)
         stored = sorted(session.players())

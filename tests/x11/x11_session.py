@@ -103,13 +103,20 @@ def missing_tool(*extra):
     return None
 
 
-def wait_for(what, condition, seconds=20):
+def wait_until(condition, seconds=20):
+    """Whether condition holds within seconds: long enough for a machine
+    whose every core is busy."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         if condition():
-            return
+            return True
         time.sleep(0.05)
-    sys.exit(f"gave up waiting for {what}")
+    return False
+
+
+def wait_for(what, condition, seconds=20):
+    if not wait_until(condition, seconds):
+        sys.exit(f"gave up waiting for {what}")
 
 
 def start_desktop(env, processes):
