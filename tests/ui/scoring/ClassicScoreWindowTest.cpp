@@ -865,16 +865,17 @@ TEST_F(ClassicWindowTest, TheCallerOnASoundDeviceThatDoesNotWorkHoldsNoKey)
         QTRY_VERIFY_WITH_TIMEOUT(!queue.Busy(), 30000);
         // Every sound that was started was stopped, in the order of the
         // calls, none on the window's thread.
-        ASSERT_FALSE(log.Calls.isEmpty());
+        const QStringList calls = log.Calls();
+        ASSERT_FALSE(calls.isEmpty());
         qsizetype next = 0;
-        for (qsizetype i = 0; i < log.Calls.size(); i += 2) {
-            ASSERT_TRUE(log.Calls.at(i).startsWith(u"start "_s)) << log.Calls.join(u',').toStdString();
-            ASSERT_EQ(log.Calls.value(i + 1), u"stop"_s) << log.Calls.join(u',').toStdString();
-            const qsizetype at = sounds.indexOf(log.Calls.at(i).mid(6).chopped(4), next);
-            ASSERT_GE(at, next) << log.Calls.join(u',').toStdString();
+        for (qsizetype i = 0; i < calls.size(); i += 2) {
+            ASSERT_TRUE(calls.at(i).startsWith(u"start "_s)) << calls.join(u',').toStdString();
+            ASSERT_EQ(calls.value(i + 1), u"stop"_s) << calls.join(u',').toStdString();
+            const qsizetype at = sounds.indexOf(calls.at(i).mid(6).chopped(4), next);
+            ASSERT_GE(at, next) << calls.join(u',').toStdString();
             next = at;
         }
-        for (QThread* thread : log.Threads)
+        for (QThread* thread : log.Threads())
             EXPECT_NE(thread, QThread::currentThread());
     }
     SetProgramFolder(QString());

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 // A sound device for the tests: it says a sound has started or ended as its
 // behaviour says, from the event loop of the thread that plays (or at once),
@@ -20,11 +21,39 @@ class FakeSoundOutput final : public qov::TSoundOutput {
 public:
     enum class TBehaviour { NeverStarts, NeverStops, PlaysThrough, EndsAtOnce, FailsToLoad };
 
-    struct TLog {
+    // Written on the thread that plays, read on the test's: each side
+    // holds the lock.
+    class TLog {
+    public:
         // "start <file name>" and "stop", in order.
-        QStringList Calls;
+        QStringList Calls() const
+        {
+            const std::lock_guard lock(FLock);
+            return FCalls;
+        }
         // The thread of each call.
-        QList<QThread*> Threads;
+        QList<QThread*> Threads() const
+        {
+            const std::lock_guard lock(FLock);
+            return FThreads;
+        }
+        void Add(const QString& ACall)
+        {
+            const std::lock_guard lock(FLock);
+            FCalls << ACall;
+            FThreads << QThread::currentThread();
+        }
+        void Clear()
+        {
+            const std::lock_guard lock(FLock);
+            FCalls.clear();
+            FThreads.clear();
+        }
+
+    private:
+        mutable std::mutex FLock;
+        QStringList FCalls;
+        QList<QThread*> FThreads;
     };
 
     FakeSoundOutput(TBehaviour ABehaviour, TLog& ALog) : FBehaviour(ABehaviour), FLog(ALog) {}
@@ -40,8 +69,7 @@ public:
     void Start(const qov::TWaveSamples& ASamples, std::function<void()> AStarted,
                std::function<void()> AEnded) override
     {
-        FLog.Calls << QStringLiteral("start ") + ASamples.File.section(u'/', -1);
-        FLog.Threads << QThread::currentThread();
+        FLog.Add(QStringLiteral("start ") + ASamples.File.section(u'/', -1));
         FContext = std::make_unique<QObject>();
         FStarted = std::move(AStarted);
         FEnded = std::move(AEnded);
@@ -69,8 +97,7 @@ public:
 
     void Stop() override
     {
-        FLog.Calls << QStringLiteral("stop");
-        FLog.Threads << QThread::currentThread();
+        FLog.Add(QStringLiteral("stop"));
         FStarted = nullptr;
         FEnded = nullptr;
         FContext.reset();

@@ -141,7 +141,7 @@ TEST(SoundWait, EverySoundComesToAnEndAndIsStopped)
                 play.Interrupt();
             QTRY_VERIFY_WITH_TIMEOUT(play.End().has_value(), 30000);
             EXPECT_EQ(*play.End(), c.end) << int(c.behaviour);
-            EXPECT_EQ(log.Calls, QStringList{u"start an_60.wav"_s}) << "stopped only when finished";
+            EXPECT_EQ(log.Calls(), QStringList{u"start an_60.wav"_s}) << "stopped only when finished";
             play.Finish();
             // Interrupting an ended sound changes nothing.
             play.Interrupt();
@@ -149,7 +149,7 @@ TEST(SoundWait, EverySoundComesToAnEndAndIsStopped)
         }
         EXPECT_EQ(over, 1) << int(c.behaviour);
         EXPECT_LT(clock.elapsed(), 30000) << int(c.behaviour);
-        EXPECT_EQ(log.Calls, (QStringList{u"start an_60.wav"_s, u"stop"_s})) << int(c.behaviour);
+        EXPECT_EQ(log.Calls(), (QStringList{u"start an_60.wav"_s, u"stop"_s})) << int(c.behaviour);
     }
 }
 
@@ -321,13 +321,13 @@ TEST_F(SoundFileTest, ThePlayerQueuesAndTheWorkerPlaysEverySoundInOrderWithinIts
         player.Play(last, false);
         QTRY_VERIFY_WITH_TIMEOUT(!player.Busy(), 30000);
     }
-    EXPECT_EQ(log.Calls, startsAndStops({u"an_100.wav"_s, u"Player1.wav"_s, u"yr_40.wav"_s}));
-    for (QThread* thread : log.Threads)
+    EXPECT_EQ(log.Calls(), startsAndStops({u"an_100.wav"_s, u"Player1.wav"_s, u"yr_40.wav"_s}));
+    for (QThread* thread : log.Threads())
         EXPECT_NE(thread, QThread::currentThread()) << "the device is used on the worker's thread only";
 
     // A sound that never stops is cut after its length (from its header)
     // and the margin.
-    log = {};
+    log.Clear();
     {
         TQtSoundPlayer endless(std::make_unique<FakeSoundOutput>(TBehaviour::NeverStops, log),
                                TSoundWaitLimits{60s, 20ms});
@@ -337,22 +337,22 @@ TEST_F(SoundFileTest, ThePlayerQueuesAndTheWorkerPlaysEverySoundInOrderWithinIts
         QTRY_VERIFY_WITH_TIMEOUT(!endless.Busy(), 30000);
         EXPECT_GE(clock.elapsed(), 70) << "the sound's 50 ms and the margin";
     }
-    EXPECT_EQ(log.Calls, startsAndStops({u"an_100.wav"_s}));
+    EXPECT_EQ(log.Calls(), startsAndStops({u"an_100.wav"_s}));
 
     // A sound not waited for plays on until the next one comes, which takes
     // its place at once.
-    log = {};
+    log.Clear();
     {
         TQtSoundPlayer player(std::make_unique<FakeSoundOutput>(TBehaviour::NeverStops, log),
                               TSoundWaitLimits{60s, 60s});
         player.Play(last, false);
-        QTRY_COMPARE_WITH_TIMEOUT(log.Calls.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.Calls().size(), 1, 30000);
         player.Play(first, false);
-        QTRY_COMPARE_WITH_TIMEOUT(log.Calls.size(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.Calls().size(), 3, 30000);
         player.Silence();
         QTRY_VERIFY_WITH_TIMEOUT(!player.Busy(), 30000);
     }
-    EXPECT_EQ(log.Calls, startsAndStops({u"yr_40.wav"_s, u"an_100.wav"_s}));
+    EXPECT_EQ(log.Calls(), startsAndStops({u"yr_40.wav"_s, u"an_100.wav"_s}));
 }
 
 // Announcements typed faster than the caller speaks: every sound of each
@@ -372,7 +372,7 @@ TEST_F(SoundFileTest, ABurstOfAnnouncementsKeepsEverySoundButTheLastOfEachWhole)
         TQtSoundPlayer holder(std::make_unique<FakeSoundOutput>(TBehaviour::NeverStops, holding),
                               TSoundWaitLimits{60s, 60s});
         holder.Play(TempPath(u"an_100.wav"_s), true);
-        QTRY_COMPARE_WITH_TIMEOUT(holding.Calls.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(holding.Calls().size(), 1, 30000);
         TQtSoundPlayer player(std::make_unique<FakeSoundOutput>(TBehaviour::PlaysThrough, log),
                               TSoundWaitLimits{60s, 60s});
         for (const QStringList& announcement :
@@ -384,7 +384,7 @@ TEST_F(SoundFileTest, ABurstOfAnnouncementsKeepsEverySoundButTheLastOfEachWhole)
         QTRY_VERIFY_WITH_TIMEOUT(!player.Busy(), 30000);
     }
     QStringList played;
-    for (const QString& call : log.Calls)
+    for (const QString& call : log.Calls())
         if (call.startsWith(u"start "_s))
             played << call.mid(6).chopped(4);
     EXPECT_EQ(played, (QStringList{u"an_60"_s, u"Player2"_s, u"an_45"_s, u"Player1"_s, u"an_100"_s}));
@@ -405,13 +405,13 @@ TEST_F(SoundFileTest, APlayerThatGoesLetsItsDeviceGoOnTheWorkersThread)
         auto player = std::make_unique<TQtSoundPlayer>(std::move(output), TSoundWaitLimits{60s, 60s});
         player->Play(first, true);
         player->Play(first, true);
-        QTRY_VERIFY_WITH_TIMEOUT(!log.Calls.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!log.Calls().isEmpty(), 30000);
         if (behaviour == TBehaviour::PlaysThrough)
             QTRY_VERIFY_WITH_TIMEOUT(!player->Busy(), 30000);
         player.reset();
         QTRY_VERIFY_WITH_TIMEOUT(goneOn.load() != nullptr, 30000);
         EXPECT_NE(goneOn.load(), QThread::currentThread()) << int(behaviour);
-        EXPECT_EQ(log.Calls.last(), u"stop"_s) << int(behaviour);
+        EXPECT_EQ(log.Calls().last(), u"stop"_s) << int(behaviour);
     }
 }
 
@@ -430,11 +430,11 @@ TEST_F(SoundFileTest, ASoundThatDoesNotStartTakesTheSoundsQueuedBehindItAlong)
     deaf.Play(first, true);
     deaf.Play(last, false);
     QTRY_VERIFY_WITH_TIMEOUT(!deaf.Busy(), 30000);
-    EXPECT_EQ(log.Calls, (QStringList{u"start an_100.wav"_s, u"stop"_s}));
+    EXPECT_EQ(log.Calls(), (QStringList{u"start an_100.wav"_s, u"stop"_s}));
 
     deaf.Play(last, false);
     QTRY_VERIFY_WITH_TIMEOUT(!deaf.Busy(), 30000);
-    EXPECT_EQ(log.Calls.mid(2), (QStringList{u"start yr_40.wav"_s, u"stop"_s}));
+    EXPECT_EQ(log.Calls().mid(2), (QStringList{u"start yr_40.wav"_s, u"stop"_s}));
 }
 
 // Silence drops what is queued and stops the sound that plays at once, long
@@ -450,13 +450,13 @@ TEST_F(SoundFileTest, SilenceStopsThePlayingSoundAndDropsTheQueuedOnes)
         const TQtSoundPlayer* observed = player.get();
         for (int i = 0; i < 3; ++i)
             player->Play(first, true);
-        QTRY_COMPARE_WITH_TIMEOUT(log.Calls.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.Calls().size(), 1, 30000);
         if (destroyed)
             player.reset();
         else
             player->Silence();
         QTRY_VERIFY_WITH_TIMEOUT(!TSoundWorker::Instance().Busy(observed), 30000);
-        EXPECT_EQ(log.Calls, (QStringList{u"start an_100.wav"_s, u"stop"_s})) << destroyed;
+        EXPECT_EQ(log.Calls(), (QStringList{u"start an_100.wav"_s, u"stop"_s})) << destroyed;
     }
 }
 
