@@ -101,6 +101,7 @@ public:
                 // The sink could not be opened, or the service went away.
                 End();
             } else if (AState == QAudio::IdleState) {
+                FRanDry = true;
                 Feed();
             }
         });
@@ -116,13 +117,14 @@ public:
         // The device begins to play once its buffer holds a certain part of
         // what it takes: a shorter sound is made that long with silence.
         FSamples = ASamples.Data;
-        const qsizetype least = sink->bufferSize() + format.bytesPerFrame() - 1;
-        if (FSamples.size() < least) {
-            const char silence = ASamples.Format == TWaveSamples::TFormat::UInt8 ? char(0x80) : '\0';
-            FSamples.append(QByteArray(least - FSamples.size(), silence));
-        }
-        FSamples.chop(FSamples.size() % format.bytesPerFrame());
+        FSilence = ASamples.Format == TWaveSamples::TFormat::UInt8 ? char(0x80) : '\0';
+        FFrame = format.bytesPerFrame();
+        const qsizetype least = sink->bufferSize() + FFrame - 1;
+        if (FSamples.size() < least)
+            FSamples.append(QByteArray(least - FSamples.size(), FSilence));
+        FSamples.chop(FSamples.size() % FFrame);
         FWritten = 0;
+        FRanDry = false;
         FFeed = std::make_unique<QTimer>();
         FFeed->setTimerType(Qt::PreciseTimer);
         QObject::connect(FFeed.get(), &QTimer::timeout, FFeed.get(), [this] { Feed(); });
@@ -158,10 +160,35 @@ private:
     // drain asked for when the stream ran dry before the last samples were
     // written may come after them, so the stream must also have taken its
     // whole buffer back: the samples written have been played.
+    //
+    // A stream that ran dry waits, as at its start, until its buffer holds a
+    // certain part of what it takes before it plays on: the last samples of
+    // a sound written after it ran dry would wait there unheard, and be cut
+    // at the end of the wait. They are followed by silence that fills the
+    // buffer.
     void Feed()
     {
         if (!FSink || !FDevice)
             return;
+        Write();
+        if (FWritten < FSamples.size())
+            return;
+        if (FSink->state() == QAudio::IdleState && FSink->bytesFree() >= FSink->bufferSize()) {
+            End();
+            return;
+        }
+        if (std::exchange(FRanDry, false)) {
+            const qsizetype room = FSink->bytesFree() - FSink->bytesFree() % FFrame;
+            if (room > 0) {
+                FSamples.append(QByteArray(room, FSilence));
+                Write();
+            }
+        }
+    }
+
+    // Hands the device what its buffer takes; a buffer filled plays.
+    void Write()
+    {
         while (FWritten < FSamples.size()) {
             const qsizetype room = std::min<qsizetype>(FSink->bytesFree(), FSamples.size() - FWritten);
             if (room <= 0)
@@ -171,9 +198,8 @@ private:
                 break;
             FWritten += written;
         }
-        if (FWritten == FSamples.size() && FSink->state() == QAudio::IdleState
-            && FSink->bytesFree() >= FSink->bufferSize())
-            End();
+        if (FSink->bytesFree() == 0)
+            FRanDry = false;
     }
 
     // May run inside the feed timer's call, so the timer only stops here;
@@ -195,6 +221,10 @@ private:
     QIODevice* FDevice = nullptr;
     QByteArray FSamples;
     qsizetype FWritten = 0;
+    char FSilence = '\0';
+    qsizetype FFrame = 1;
+    // The stream ran dry since its buffer was last full.
+    bool FRanDry = false;
     std::unique_ptr<QTimer> FFeed;
 };
 
