@@ -294,7 +294,7 @@ Result<void> MapSides(TQovImportPlayers& AMatch, TSide& ALeft, TSide& ARight, Db
     DbTransaction transaction(ATarget);
     if (!transaction.Active())
         return TransactionNotBegun(ATarget);
-    APlayers.ClaimOwnRows(AMatch.SourcePlayers());
+    APlayers.ClaimPlayers(AMatch.SourcePlayers());
     APlayers.ClaimSourceTeams(AMatch.SourceTeams());
     for (TSide* side : {&ALeft, &ARight})
         if (const Result<void> mapped = AMap(*side); !mapped)

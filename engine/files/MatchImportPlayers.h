@@ -83,7 +83,7 @@ public:
 
     // Every player the sides name, as the source spells him and with his id
     // there, left side first: those of the singles, pairs and entries filled
-    // (RegisterImport::ClaimOwnRows).
+    // (RegisterImport::ClaimPlayers).
     std::vector<TRegisterPlayer> SourcePlayers() const;
     // Every team the sides name, as the source spells it and with its id
     // there: the teams of the sides and of their players (of a pairs entry

@@ -712,7 +712,7 @@ public:
         return {};
     }
     // Lets the players of the matches AMatchIds claim their stored rows
-    // (RegisterImport::ClaimOwnRows) all together, and then the teams of
+    // (RegisterImport::ClaimPlayers) all together, and then the teams of
     // all of them their stored teams (RegisterImport::ClaimSourceTeams):
     // every match asked is claimed before the first is copied, so that no
     // match takes a row that a player of another one holds exactly, in any
@@ -835,7 +835,7 @@ void MatchCopier::Claim(std::span<const int> AMatchIds)
         std::vector<TRegisterPlayer> sides = loaded.Sides->SourcePlayers();
         players.insert(players.end(), std::make_move_iterator(sides.begin()), std::make_move_iterator(sides.end()));
     }
-    FPlayers.ClaimOwnRows(players);
+    FPlayers.ClaimPlayers(players);
     FPlayers.ClaimSourceTeams(teams);
 }
 

@@ -835,11 +835,6 @@ int RegisterImport::ClaimedRow(const QString& APlayerKey) const
     return own == FRowOf.end() ? 0 : own->second;
 }
 
-void RegisterImport::ClaimOwnRows(const std::vector<TRegisterPlayer>& APlayers)
-{
-    ClaimPlayers(APlayers);
-}
-
 QString RegisterImport::SourcePlayerKey(const TRegisterPlayer& APlayer)
 {
     const auto told = FPlayerOfLine.find(LineKey(APlayer, std::nullopt));

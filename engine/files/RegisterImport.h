@@ -196,14 +196,12 @@ public:
     // The stored row the player APlayerKey has claimed or was stored in; 0
     // none.
     int ClaimedRow(const QString& APlayerKey) const;
-    // The claims of a source that gives no teams (ClaimPlayers).
-    void ClaimOwnRows(const std::vector<TRegisterPlayer>& APlayers);
     // The stored row that a player of the source takes, without a write: the
     // row he claimed, claiming it now when he was not among the claims; 0
     // when none is: he is to be added (StoreSourcePlayer).
     int TakeSourcePlayer(const TRegisterPlayer& APlayer);
-    // StoreClaimedPlayer for a player of a source that gives no teams to
-    // the claims.
+    // StoreClaimedPlayer for a player of a source that gave no teams to
+    // ClaimPlayers.
     Result<int> StoreSourcePlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId);
 
 private:

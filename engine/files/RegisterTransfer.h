@@ -52,7 +52,7 @@ struct TStoredPlayers {
 // team it refuses refuses the import), a player by full name
 // updated or added, all in one transaction (a failure stores nothing). Two
 // players of the source stay two players, whatever their names
-// (RegisterImport::ClaimOwnRows). Counts the players added.
+// (RegisterImport::ClaimPlayers). Counts the players added.
 Result<TStoredPlayers> ImportSourcePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection);
 
 // What a BDO Super League player file gives: its players, the number of

@@ -83,7 +83,7 @@ public:
         for (const TExchangePlayer& player : FDraw.Players)
             players.push_back(SourcePlayer(player));
         std::ranges::stable_sort(players, {}, &TRegisterPlayer::SourceId);
-        FRegister.ClaimOwnRows(players);
+        FRegister.ClaimPlayers(players);
         return FRegister.ReadFailure();
     }
 
