@@ -7,7 +7,7 @@ pointer does:
                     of one word (refused), a stored name (the same-name
                     question) and a new name with letters typed with a dead
                     key or AltGr (US international layout), at 3, 12 and 40
-                    ms a key, ten runs each; each question is answered after
+                    ms a key, three runs each; each question is answered after
                     a pause to read it. Every new name is stored as typed, the
                     stored one is not doubled, nothing is stored of the
                     refused one, and the register's box behind the window is
@@ -15,19 +15,19 @@ pointer does:
     accents         the register's "Add players" clicked and, each time in a
                     typing of its own, a new name whose letters typed with a
                     dead key follow a capital at once (its Shift and the dead
-                    key's pressed together), at 3, 12 and 40 ms a key, ten
-                    runs each: every name is stored as typed.
+                    key's pressed together), at 3, 12 and 40 ms a key,
+                    three runs each: every name is stored as typed.
     file-name       the register's Options > "Export players to CSV file"
                     clicked and, at once, a file name with letters typed with
                     a dead key or AltGr typed into the file dialog it asks
                     for, whose box offers the names of the files written
-                    before, at 3, 12 and 40 ms a key, ten runs each: every
+                    before, at 3, 12 and 40 ms a key, three runs each: every
                     file is written under the name typed, and the register's
                     box behind the dialog is unchanged.
     team            the speed register's "+" clicked and, at once, a team name
                     with letters typed with a dead key or AltGr and its short
                     name typed into the team dialog it asks for, then "Save"
-                    clicked, at 3, 12 and 40 ms a key, ten runs each: every
+                    clicked, at 3, 12 and 40 ms a key, three runs each: every
                     name is stored as typed, and the speed register's box
                     behind the dialog is unchanged.
     team-refused    the speed register's "+" clicked and, at once, a short
@@ -35,7 +35,7 @@ pointer does:
                     dialog it asks for; "Save" clicked, which refuses the
                     name, and at once the letter taken away and a first name
                     with a letter typed with a dead key typed on, at 3, 12
-                    and 40 ms a key, ten runs each; the refusal answered
+                    and 40 ms a key, three runs each; the refusal answered
                     after a pause to read it, the rest of the name (a blank
                     and a word) typed on at once and "Save" clicked again:
                     the keys typed on come back to the dialog's name box,
@@ -74,7 +74,7 @@ import subprocess
 import sys
 import time
 
-from x11_session import (ACCENTED_FIRST_NAMES, INTERNATIONAL, READING_PAUSE, RUNS, SKIPPED, SPEEDS, Pixels, Session,
+from x11_session import (INTERNATIONAL, READING_PAUSE, RUNS, SKIPPED, SPEEDS, Pixels, Session, accented_first_name,
                          keys_of, missing_tool, wait_for, wait_until)
 
 # Where the main window (1280 wide on the test's screen) shows what the
@@ -185,7 +185,7 @@ def quick_add(program):
         seen = set()
         for delay in SPEEDS:
             for run in range(RUNS):
-                new = f"{ACCENTED_FIRST_NAMES[run % len(ACCENTED_FIRST_NAMES)]} Q{delay}r{run}"
+                new = f"{accented_first_name(delay, run)} Q{delay}r{run}"
                 expected.append(new)
                 # The refused name of the run before is in the box: it is
                 # taken away with the rest of the line.
@@ -215,7 +215,7 @@ def accents(program):
         expected = ["Carl Cole"]
         for delay in SPEEDS:
             for run in range(RUNS):
-                new = f"{ACCENTED_FIRST_NAMES[run % len(ACCENTED_FIRST_NAMES)]} Q{delay}r{run}"
+                new = f"{accented_first_name(delay, run)} Q{delay}r{run}"
                 expected.append(new)
                 session.xdotool("key", "--delay", str(delay), *keys_of(new + "\n"))
                 wait_for(f"{new} or another name", lambda: len(session.players()) == len(expected))
@@ -238,7 +238,7 @@ def file_name(program):
         expected = []
         for delay in SPEEDS:
             for run in range(RUNS):
-                name = f"{ACCENTED_FIRST_NAMES[run % len(ACCENTED_FIRST_NAMES)]} Q{delay}r{run}"
+                name = f"{accented_first_name(delay, run)} Q{delay}r{run}"
                 expected.append(name + ".csv")
                 desktop.click(REGISTER_OPTIONS)
                 wait_for("the menu of Options", lambda: desktop.area(REGISTER_EXPORT_CSV_ROW) != menu_closed)
@@ -269,7 +269,7 @@ def team(program):
         expected = []
         for delay, letter in zip(SPEEDS, "ABC"):
             for run in range(RUNS):
-                name = f"{ACCENTED_FIRST_NAMES[run % len(ACCENTED_FIRST_NAMES)]} Q{delay}r{run}"
+                name = f"{accented_first_name(delay, run)} Q{delay}r{run}"
                 expected.append(name)
                 # The name and its short name typed at once after "+", then
                 # "Save" clicked.

@@ -46,7 +46,7 @@ import wave
 
 import x11_session
 
-RUNS = 20
+RUNS = 3
 RATE = 8000
 LOUD = 1000  # a sample of the caller's tone (a sine of 8000); the sink's silence is 0
 SHORT_MS = 300

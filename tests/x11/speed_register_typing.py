@@ -3,7 +3,7 @@
 a window manager, as a keyboard does (XTest through xdotool): each line of a
 stored name, which raises the same-name question, is followed at once by a
 new line; each question is answered with Space (Overwrite) after a pause to
-read it. At 3, 12 and 40 ms a key, ten runs each, every letter of every new
+read it. At 3, 12 and 40 ms a key, three runs each, every letter of every new
 line must arrive and no question may be answered by a key typed ahead (an
 answer would make a second row of a stored name or register a line cut
 short).
@@ -80,14 +80,19 @@ def type_lines(program, accents, first_names):
                     session.xdotool("key", "space")
                     wait_for(f"{what} to go", lambda: question not in questions())
                 wait_for(f"the lines of run {run} at {delay} ms", lambda: len(session.players()) >= len(expected))
-        time.sleep(1)
+        # A last line at a reader's pace: once it is stored, every key typed
+        # before it has been taken.
+        last = "Ivy Last"
+        expected.append(last)
+        session.xdotool("key", "--delay", "60", *keys_of(last + "\n"))
+        wait_for("the last line", lambda: last in session.players())
         stored = sorted(session.players())
         if stored != sorted(expected):
             missing = sorted(set(expected) - set(stored))
             extra = sorted(set(stored) - set(expected))
             sys.exit(f"lines lost or cut: {missing}; rows that no line asked for: {extra}; "
                      f"{len(stored)} rows for {len(expected)} lines")
-        print(f"{len(expected) - len(STORED)} lines typed at {SPEEDS} ms a key arrived whole")
+        print(f"{len(expected) - len(STORED) - 1} lines typed at {SPEEDS} ms a key arrived whole")
         return 0
 
 

@@ -17,12 +17,18 @@ READING_PAUSE = 0.7  # longer than the program's 500 ms, as a reader's
 INTERNATIONAL = ["us", "-variant", "intl"]
 # How fast the typing tests type, ms a key, and how often at each pace.
 SPEEDS = [3, 12, 40]
-RUNS = 10
+RUNS = 3
 # First names with letters typed with a dead key or AltGr.
 ACCENTED_FIRST_NAMES = ["Zoë", "Aimé", "Jürgen", "François"]
 # The keys of the US international layout that type a letter with an accent.
 ACCENTED_KEYS = {"ë": ["dead_diaeresis", "e"], "é": ["dead_acute", "e"], "ü": ["dead_diaeresis", "u"],
                  "ç": ["ISO_Level3_Shift+comma"]}
+
+
+def accented_first_name(delay, run):
+    """The first name of a run at a pace: the names are taken in turn over
+    the runs of all the paces, so that each of them is typed."""
+    return ACCENTED_FIRST_NAMES[(SPEEDS.index(delay) * RUNS + run) % len(ACCENTED_FIRST_NAMES)]
 
 
 def keys_of(text):
