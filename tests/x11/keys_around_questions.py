@@ -43,9 +43,11 @@ pointer does:
                     every name is stored as typed with its short name, and
                     the speed register's box behind the dialog is
                     unchanged.
-    new-tournament  the tournaments' "New" clicked and, at once, "Autumn Cup"
-                    and Enter at 20, 30 and 40 ms a key, twice each; the
-                    question "Create a new tournament ?" answered with Space
+    new-tournament  the tournaments' "New" clicked and, at once, a title
+                    ("Autumn Cup 20a") and Enter at 20, 30 and 40 ms a key,
+                    twice each in one program, wherever the keyboard was
+                    left; the question "Create a new tournament ?" answered
+                    with Space
                     after a pause to read it. The keys typed at once answer
                     nothing and press no button of the new-tournament window
                     that opens: no tournament is stored, and the status bar
@@ -355,14 +357,17 @@ def team_refused(program):
 
 
 def new_tournament(program):
-    title = "Autumn Cup"
     runs = 0
-    for delay in [20, 30, 40]:
-        for _ in range(2):
-            with Session(program) as session:
-                desktop = Desktop(session)
-                session.xdotool("key", "ctrl+t")
-                wait_for("the tournaments", desktop.shows_window_inside)
+    with Session(program) as session:
+        desktop = Desktop(session)
+        session.xdotool("key", "ctrl+t")
+        wait_for("the tournaments", desktop.shows_window_inside)
+        blank = desktop.status_bar()
+        for delay in [20, 30, 40]:
+            for run in range(2):
+                # A title of each run's own, for the status bar to name it
+                # while the one before is still named.
+                title = f"Autumn Cup {delay}{'ab'[run]}"
                 plain = desktop.status_bar()
                 desktop.click(TOURNAMENTS_NEW)
                 session.xdotool("type", "--delay", str(delay), title)
@@ -375,11 +380,12 @@ def new_tournament(program):
                 # until then, are named in the status bar.
                 session.xdotool("key", "Escape")
                 wait_for("the new-tournament window to go", lambda: not desktop.window_named("Create a new tournament"))
-                wait_for("the keys named in the status bar", lambda: desktop.status_bar() not in (plain, None))
+                wait_for(f"the keys of {title} named in the status bar",
+                         lambda: desktop.status_bar() not in (plain, blank, None))
                 if session.rows("SELECT COUNT(*) FROM Tournament") != [(0,)]:
                     sys.exit(f"at {delay} ms a key a tournament was stored")
                 runs += 1
-    print(f"{runs} runs of \"{title}\" Enter typed at once after New: no tournament stored, the keys named")
+    print(f"{runs} runs of a title and Enter typed at once after New: no tournament stored, the keys named")
     return 0
 
 

@@ -567,6 +567,13 @@ bool TakesNoCharacters(const QWidget& AWidget)
     return combo && !combo->isEditable();
 }
 
+// Whether AKey types a character (no Enter, Tab or control key).
+bool PrintableText(const QKeyEvent& AKey)
+{
+    const QString text = AKey.text();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar AChar) { return AChar.isPrint(); });
+}
+
 }  // namespace
 
 // Where a key held for ATarget goes: where the window typed in has the
@@ -611,16 +618,19 @@ void KeysTypedAhead::GiveBack()
         // given back, it would cancel or close what the typist returns to.
         if (key.Event->key() == Qt::Key_Escape)
             continue;
+        const auto lose = [&] {
+            if (key.Event->type() != QEvent::KeyPress)
+                return;
+            const bool enter = key.Event->key() == Qt::Key_Return || key.Event->key() == Qt::Key_Enter;
+            lost += enter ? QStringLiteral(" \u23CE ") : key.Event->text();
+            lostBar = key.Bar;
+            if (lostText.isEmpty())
+                lostText = key.Target ? QStringLiteral("Keys typed ahead of a question were not taken: %1")
+                                      : QStringLiteral("Keys typed into a box that was closed: %1");
+        };
         QWidget* to = key.Target ? GivenTo(*key.Target, key.Focus) : nullptr;
         if (!to) {
-            if (key.Event->type() == QEvent::KeyPress) {
-                const bool enter = key.Event->key() == Qt::Key_Return || key.Event->key() == Qt::Key_Enter;
-                lost += enter ? QStringLiteral(" \u23CE ") : key.Event->text();
-                lostBar = key.Bar;
-                if (lostText.isEmpty())
-                    lostText = key.Target ? QStringLiteral("Keys typed ahead of a question were not taken: %1")
-                                          : QStringLiteral("Keys typed into a box that was closed: %1");
-            }
+            lose();
             continue;
         }
         // The box given the keys has the keyboard, as the typist sees it:
@@ -631,8 +641,13 @@ void KeysTypedAhead::GiveBack()
         const QEvent* before = FGivenBack;
         FGivenBack = key.Event.get();
         FLastReceiver = to;
-        if (!Composed(*to, *key.Event))
+        // A character that neither the widget nor those around it took (a
+        // pane that has the keyboard but takes no text) was not typed.
+        if (!Composed(*to, *key.Event)) {
             QCoreApplication::sendEvent(to, key.Event.get());
+            if (!key.Event->isAccepted() && PrintableText(*key.Event))
+                lose();
+        }
         FGivenBack = before;
     }
     FGivingBack = false;

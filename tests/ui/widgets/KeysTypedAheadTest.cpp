@@ -373,8 +373,9 @@ TEST_F(TypedAheadTest, KeysHeldForAWidgetThatTakesNoCharactersAreNamedInTheStatu
 {
     // A click raises a question while the keyboard is on a widget that takes
     // no characters: the keys typed at once after the click are held, and
-    // given back they would press the widget or pick an item in it. They
-    // are named in the status bar instead, and the widget is as it was.
+    // given back they would press the widget, pick an item in it or go
+    // nowhere. They are named in the status bar instead, and the widget is
+    // as it was.
     struct Case {
         const char* Name;
         std::function<QWidget*()> Make;
@@ -405,6 +406,15 @@ TEST_F(TypedAheadTest, KeysHeldForAWidgetThatTakesNoCharactersAreNamedInTheStatu
              return combo;
          },
          [](const QWidget& AWidget) { return static_cast<const QComboBox&>(AWidget).currentText(); }},
+        // A pane that has the keyboard but takes no key: given back, the
+        // keys would go nowhere, unnamed.
+        {"pane",
+         [] {
+             auto* pane = new QWidget;
+             pane->setFocusPolicy(Qt::StrongFocus);
+             return pane;
+         },
+         [](const QWidget&) { return QString(); }},
     };
     auto* create = new QPushButton(u"New"_s);
     create->setFocusPolicy(Qt::NoFocus);
