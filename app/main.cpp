@@ -6,11 +6,7 @@
 
 int main(int argc, char** argv)
 {
-    int exitCode = 0;
-    {
-        QApplication application(argc, argv);
-        qov::SetDialogLayer(std::make_unique<qov::QtDialogs>());
-        exitCode = qov::RunTolvane(application);
-    }
-    return qov::EndProcess(exitCode);
+    QApplication application(argc, argv);
+    qov::SetDialogLayer(std::make_unique<qov::QtDialogs>());
+    return qov::RunTolvane(application);
 }

@@ -18,7 +18,51 @@
 namespace qov {
 namespace {
 
-class ExitTest : public test::TestEnvironment {};
+// A loaded machine keeps this; the sound library's time-out is far beyond.
+constexpr qint64 kBound = 5000;
+
+// Starts tolvane_sound_exit_driver on the files of the test, with a runtime
+// folder of the test's own (which holds the single-instance lock).
+class ExitTest : public test::TestEnvironment {
+protected:
+    // The driver's environment: the test's as it is now (with the sound
+    // service the test set up) and the runtime folder.
+    bool PrepareRuntime()
+    {
+        const QString runtime = TempPath(QStringLiteral("runtime"));
+        FEnvironment = QProcessEnvironment::systemEnvironment();
+        FEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        FEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return QDir().mkpath(runtime)
+               && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString DatabaseFile() { return TempPath(QStringLiteral("club.qov")); }
+    QString SettingsFile() { return TempPath(QStringLiteral("settings.ini")); }
+
+    bool StartDriver(QProcess& AProcess, const QStringList& AMore)
+    {
+        AProcess.setProcessEnvironment(FEnvironment);
+        AProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        AProcess.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tolvane_sound_exit_driver"),
+                       QStringList{DatabaseFile(), TempPath(QStringLiteral("program")), SettingsFile()} + AMore);
+        return AProcess.waitForStarted(30000);
+    }
+
+    static bool WaitForLine(QProcess& AProcess, const QByteArray& ALine)
+    {
+        while (AProcess.state() == QProcess::Running || AProcess.canReadLine()) {
+            while (AProcess.canReadLine())
+                if (AProcess.readLine().trimmed() == ALine)
+                    return true;
+            if (!AProcess.waitForReadyRead(30000))
+                break;
+        }
+        return false;
+    }
+
+    QProcessEnvironment FEnvironment;
+};
 
 // During an upload to a server that took the file and then stalls: the
 // process ends at once, not at the exchange's deadline of 15 minutes, and the
@@ -67,40 +111,13 @@ TEST_F(ExitTest, ClosedWhileTheSoundServiceHoldsTheCallerTheProgramEndsAtOnce)
 {
     bench::SilentSoundService service(TempPath(QStringLiteral("pulse-native")).toLocal8Bit());
     ASSERT_TRUE(service.Listening());
-    const QString runtime = TempPath(QStringLiteral("runtime"));
-    ASSERT_TRUE(QDir().mkpath(runtime));
-    ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const QString driverProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/tolvane_sound_exit_driver");
-    const QStringList arguments{TempPath(QStringLiteral("club.qov")), TempPath(QStringLiteral("program")),
-                                TempPath(QStringLiteral("settings.ini"))};
-    const auto start = [&](QProcess& AProcess, const QStringList& AMore) {
-        AProcess.setProcessEnvironment(environment);
-        AProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        AProcess.start(driverProgram, arguments + AMore);
-        return AProcess.waitForStarted(30000);
-    };
-    const auto waitForLine = [](QProcess& AProcess, const QByteArray& ALine) {
-        while (AProcess.state() == QProcess::Running || AProcess.canReadLine()) {
-            while (AProcess.canReadLine())
-                if (AProcess.readLine().trimmed() == ALine)
-                    return true;
-            if (!AProcess.waitForReadyRead(30000))
-                break;
-        }
-        return false;
-    };
-
-    // A loaded machine keeps this; the sound library's time-out is far beyond.
-    constexpr qint64 kBound = 5000;
+    ASSERT_TRUE(PrepareRuntime());
     for (int run = 1; run <= 20; ++run) {
         SCOPED_TRACE(run);
         const int connections = service.Connections();
         QProcess first;
-        ASSERT_TRUE(start(first, {}));
-        ASSERT_TRUE(waitForLine(first, "announced"));
+        ASSERT_TRUE(StartDriver(first, {}));
+        ASSERT_TRUE(WaitForLine(first, "announced"));
         // The caller's sound is inside the service.
         ASSERT_TRUE(QTest::qWaitFor([&] { return service.Connections() > connections; }, 30000));
         QElapsedTimer clock;
@@ -113,7 +130,7 @@ TEST_F(ExitTest, ClosedWhileTheSoundServiceHoldsTheCallerTheProgramEndsAtOnce)
         QStringList seconds;
         while (!first.waitForFinished(0) && clock.elapsed() < kBound) {
             QProcess copy;
-            ASSERT_TRUE(start(copy, {QStringLiteral("--second"), QString::number(first.processId())}));
+            ASSERT_TRUE(StartDriver(copy, {QStringLiteral("--second"), QString::number(first.processId())}));
             ASSERT_TRUE(copy.waitForFinished(30000));
             const QByteArray said = copy.readAllStandardOutput();
             EXPECT_TRUE(said == "refused\n" || said == "opened\nfirst gone\n") << said.constData();
@@ -131,6 +148,41 @@ TEST_F(ExitTest, ClosedWhileTheSoundServiceHoldsTheCallerTheProgramEndsAtOnce)
         EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(first.exitCode(), 0);
         EXPECT_FALSE(seconds.isEmpty()) << "no second copy was started while the first ended";
+    }
+}
+
+// Held after the sound worker has stopped, by what a sound library leaves
+// to the end of the thread it played on or to the application object's end
+// (handlers that wait for a sound service that does not answer): the
+// process ends at once all the same, with status 0, the window's size
+// written to the settings and the database closed, with no -wal or -shm
+// file beside it.
+TEST_F(ExitTest, HeldAfterTheSoundWorkerStoppedTheProgramEndsAtOnce)
+{
+    ASSERT_TRUE(PrepareRuntime());
+    for (const char* where : {"thread-end", "application-end"}) {
+        SCOPED_TRACE(where);
+        QFile::remove(SettingsFile());
+        QProcess driver;
+        ASSERT_TRUE(StartDriver(driver, {QStringLiteral("--held"), QString::fromLatin1(where)}));
+        ASSERT_TRUE(WaitForLine(driver, "announced"));
+        QElapsedTimer clock;
+        clock.start();
+        driver.write("close\n");
+        driver.closeWriteChannel();
+        const bool ended = driver.waitForFinished(int(kBound));
+        const qint64 took = clock.elapsed();
+        if (!ended)
+            driver.kill();
+        driver.waitForFinished(30000);
+        ASSERT_TRUE(ended) << "still running after " << took << " ms";
+        EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(driver.exitCode(), 0);
+        QFile settings(SettingsFile());
+        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(settings.readAll().contains("SCwidth=")) << "the window's size was not written";
+        EXPECT_FALSE(QFile::exists(DatabaseFile() + QStringLiteral("-wal")));
+        EXPECT_FALSE(QFile::exists(DatabaseFile() + QStringLiteral("-shm")));
     }
 }
 

@@ -6,6 +6,13 @@
 // program ends (EndProgram). A copy that finds the lock held prints
 // "refused" and ends.
 //   tolvane_sound_exit_driver <file> <program folder> <settings file>
+// With --held <where> after the arguments the caller speaks through a device
+// of the driver's own that says each sound ended at once, and something
+// holds the process's end after the sound worker has stopped, as a sound
+// library may: "thread-end", a handler of the end of the worker's thread
+// that never returns; "application-end", a routine of the application
+// object's end that never returns. It prints "announced" once the worker
+// has played the visit's sound.
 // With --second <pid> after the arguments it is a second copy started while
 // the first (process <pid>) ends: once it holds the lock it opens the file,
 // prints "opened" and whether that process still runs ("first runs" or
@@ -26,6 +33,7 @@
 #include "tests/ui/scoring/FakeSoundOutput.h"
 #include "ui/scoring/ClassicScoreStart.h"
 #include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/QtSoundPlayer.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/shell/ProgramStart.h"
 
@@ -37,6 +45,7 @@
 #include <QSocketNotifier>
 #include <QTest>
 
+#include <atomic>
 #include <cstdio>
 
 #include <unistd.h>
@@ -65,14 +74,54 @@ bool ProcessRuns(const QByteArray& APid)
     return end >= 0 && end + 2 < line.size() && line.at(end + 2) != 'Z' && line.at(end + 2) != 'X';
 }
 
+// Never returns.
+[[noreturn]] void HoldForever()
+{
+    for (;;)
+        ::pause();
+}
+
+// Holds the end of the thread it was made on.
+struct TThreadEndHold {
+    ~TThreadEndHold() { HoldForever(); }
+};
+
+// A device that says each sound ended at once; with AHoldThreadEnd, the end
+// of the thread that played it is held.
+class TEndingOutput final : public TSoundOutput {
+public:
+    TEndingOutput(std::atomic<bool>& APlayed, bool AHoldThreadEnd) : FPlayed(APlayed), FHoldThreadEnd(AHoldThreadEnd)
+    {
+    }
+
+    void Start(const TWaveSamples&, std::function<void()> AStarted, std::function<void()> AEnded) override
+    {
+        if (FHoldThreadEnd) {
+            thread_local TThreadEndHold hold;
+        }
+        if (AStarted)
+            AStarted();
+        if (AEnded)
+            AEnded();
+        FPlayed = true;
+    }
+    void Stop() override {}
+
+private:
+    std::atomic<bool>& FPlayed;
+    const bool FHoldThreadEnd;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const bool second = argc == 6 && QByteArray(argv[4]) == "--second";
-    if (argc != 4 && !second)
-        Die("usage: tolvane_sound_exit_driver <file> <program folder> <settings file> [--second <pid>]");
+    const QByteArray held = argc == 6 && QByteArray(argv[4]) == "--held" ? QByteArray(argv[5]) : QByteArray();
+    if ((argc != 4 && !second && held.isEmpty()) || (!held.isEmpty() && held != "thread-end" && held != "application-end"))
+        Die("usage: tolvane_sound_exit_driver <file> <program folder> <settings file> "
+            "[--second <pid> | --held thread-end|application-end]");
     const QString file = QString::fromLocal8Bit(argv[1]);
     SetProgramFolder(QString::fromLocal8Bit(argv[2]));
     UseSettingsFile(QString::fromLocal8Bit(argv[3]));
@@ -90,6 +139,8 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // Outlives the device, which the worker frees after the window.
+    std::atomic<bool> played = false;
     Setting::ShowStats.Write(false);
     SetSoundOn(true);
     QDir().mkpath(SoundFolder());
@@ -104,12 +155,20 @@ int main(int argc, char** argv)
         QPointer<TfrmMain> window = OpenClassicScoreWindow(setup, nullptr, *connection);
         if (!window)
             Die("cannot start a match", connection->LastError());
+        if (!held.isEmpty()) {
+            window->SetSoundPlayer(
+                std::make_unique<TQtSoundPlayer>(std::make_unique<TEndingOutput>(played, held == "thread-end")));
+            if (held == "application-end")
+                qAddPostRoutine(HoldForever);
+        }
         window->show();
         const ScoreSheet& left = window->strScore1->Sheet();
         QTest::keyClicks(window->txtInput, QStringLiteral("100"));
         QTest::keyClick(window->txtInput, Qt::Key_Return);
         if (left.TotalPoints() != 100)
             Die("visit not taken");
+        if (!held.isEmpty() && !QTest::qWaitFor([&played] { return played.load(); }, 30000))
+            Die("the visit's sound was not played");
         Say("announced");
 
         QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

@@ -15,6 +15,15 @@ monitor hears; then, RUNS times each:
                    window manager closes the main window);
     exit           File > Exit with the window open.
 
+and, SILENT_RUNS times each, with a sound server that takes connections and
+no longer answers (stopped with SIGSTOP), the window closed and File > Exit:
+
+    silent-visit   stopped before the visit, so that its announcement waits
+                   on the server;
+    silent-quit    stopped once the announcement was said.
+
+Those must end within QUIT_BOUND seconds of the File > Exit.
+
 The simple score window (the same match resumed in it) and round the board
 on doubles (Practice; one visit of hits) are closed once each after their
 announcement, and cricket (from the match set-up; it has no caller) after a
@@ -47,6 +56,10 @@ import wave
 import x11_session
 
 RUNS = 3
+SILENT_RUNS = 2
+# The program ends within a second of its last window whatever the sound
+# server does; this leaves room for a busy machine.
+QUIT_BOUND = 3.0
 RATE = 8000
 LOUD = 1000  # a sample of the caller's tone (a sine of 8000); the sink's silence is 0
 SHORT_MS = 300
@@ -231,11 +244,12 @@ class Desktop:
         x11_session.start_desktop(self.env, self.processes)
         pulse_env = dict(self.env, HOME=os.path.join(pulse, "home"), XDG_RUNTIME_DIR=os.path.join(pulse, "run"))
         del pulse_env["PULSE_SERVER"]
-        self.processes.append(subprocess.Popen(
+        self.sound_server = subprocess.Popen(
             ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--log-target=stderr",
              "--log-level=error", "-L", f"module-null-sink sink_name=tolvane format=s16le rate={RATE} channels=1",
              "-L", f"module-native-protocol-unix auth-anonymous=1 socket={socket}"],
-            env=pulse_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            env=pulse_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(self.sound_server)
         wait_for("the sound server", lambda: os.path.exists(socket), 30)
         self.recorder = Recorder(socket, pulse_env)
         wait_for("the window manager", lambda: x11_session.window_manager_ready(self.env))
@@ -579,12 +593,14 @@ class Suite:
 
     def close_and_exit(self, program, close, window):
         """Closes the score window with its close button and, once it has
-        closed (it wrote its size to the settings), File > Exit."""
+        closed (it wrote its size to the settings), File > Exit; gives the
+        moment of the File > Exit."""
         self.desktop.click(program.main, *close)
         wait_for("the score window to close",
                  lambda: program.ended() or self.desktop.settings.read(CLOSED_KEYS[window]) is not None, 10)
         if not program.ended():
             program.exit()
+        return time.monotonic()
 
     def run(self, scenario, run, play):
         desktop = self.desktop
@@ -593,9 +609,11 @@ class Suite:
         program = self.start()
         try:
             self.wait_for_start(program)
-            play(program)
+            quit_at = play(program)
             if program.wait_for_end() != 0:
                 result.problems.append("the program did not end with exit status 0")
+            if quit_at and time.monotonic() - quit_at > QUIT_BOUND:
+                result.problems.append(f"it ended {time.monotonic() - quit_at:.1f} s after File > Exit")
             if desktop.settings.read("Recover\\Recovery") not in (None, "0", "false"):
                 result.problems.append("the settings keep Recover\\Recovery=1")
             if desktop.side_files():
@@ -606,6 +624,7 @@ class Suite:
         finally:
             result.status = program.status() if program.ended() else "none: it was still running"
             program.kill()
+            desktop.sound_server.send_signal(signal.SIGCONT)
             result.stderr = program.stderr_tail()
         self.last_ended = result
         if result.problems:
@@ -616,6 +635,13 @@ class Suite:
     def classic(self, ending):
         def play(program):
             close = self.resume(program)
+            if ending == "silent-visit":
+                # Keys and the click come to the window in order: the visit
+                # is taken before the window closes.
+                self.desktop.sound_server.send_signal(signal.SIGSTOP)
+                self.desktop.type("60")
+                self.desktop.keys("Return")
+                return self.close_and_exit(program, close, "classic")
             heard = self.announce(program, "60")
             if ending == "during":
                 if len(self.desktop.recorder) - heard[0] > RATE * (LONG_MS - 500) // 1000:
@@ -623,6 +649,9 @@ class Suite:
                 self.close_and_exit(program, close, "classic")
                 return
             self.wait_until_said(program, heard)
+            if ending == "silent-quit":
+                self.desktop.sound_server.send_signal(signal.SIGSTOP)
+                return self.close_and_exit(program, close, "classic")
             if ending == "heard":
                 self.close_and_exit(program, close, "classic")
             elif ending == "sound-off":
@@ -668,6 +697,9 @@ class Suite:
             for run in range(1, self.runs + 1):
                 self.run(f"classic score window, {ending}", f"{run} of {self.runs}", self.classic(ending))
         write_wave(sixty, SHORT_MS)
+        for ending in ("silent-visit", "silent-quit"):
+            for run in range(1, SILENT_RUNS + 1):
+                self.run(f"classic score window, {ending}", f"{run} of {SILENT_RUNS}", self.classic(ending))
         self.run("simple score window, heard", None, self.simple)
         self.run("round the board, heard", None, self.round_the_board)
         self.run("cricket, closed", None, self.cricket)

@@ -192,9 +192,14 @@ TSoundWorker& TSoundWorker::Instance()
     return worker;
 }
 
-bool TSoundWorker::StopAtExit()
+void TSoundWorker::StopAtExit()
 {
-    return !WorkerStarted || Instance().Stop();
+    if (!WorkerStarted)
+        return;
+    TSoundWorker& worker = Instance();
+    worker.AskToStop();
+    if (worker.FThread.joinable())
+        worker.FThread.detach();
 }
 
 bool TSoundWorker::WasStarted()
@@ -252,7 +257,7 @@ bool TSoundWorker::Busy(const void* AOwner) const
                           [AOwner](const TSound& ASound) { return ASound.Owner == AOwner; });
 }
 
-bool TSoundWorker::Stop()
+bool TSoundWorker::AskToStop()
 {
     std::unique_lock lock(FState->Mutex);
     if (!FState->Stopping) {
@@ -260,10 +265,14 @@ bool TSoundWorker::Stop()
         FState->Queue.clear();
         FState->Wake();
     }
+    return FState->Stopped.wait_for(lock, StopLimit, [this] { return FState->Finished; });
+}
+
+bool TSoundWorker::Stop()
+{
+    const bool finished = AskToStop();
     // A worker still held by the sound service after the limit is left to
     // end with the process.
-    const bool finished = FState->Stopped.wait_for(lock, StopLimit, [this] { return FState->Finished; });
-    lock.unlock();
     if (FThread.joinable()) {
         if (finished)
             FThread.join();

@@ -26,7 +26,7 @@ namespace qov {
 // latest at its length and the margin). A sound that did not start in time
 // takes the sounds queued behind it along: the service did not play them
 // either. At the application's end the worker is told to stop and given a
-// short time; a worker held by the sound service is left behind
+// short time, and its thread is left to the process, which ends at once
 // (StopAtExit).
 class TSoundWorker {
 public:
@@ -61,11 +61,13 @@ public:
 
     // How long the application's end waits for the worker to stop.
     static constexpr std::chrono::milliseconds StopLimit{500};
-    // Stops the worker, when it was ever started, within StopLimit. False
-    // when the sound service still holds it: it is left behind, inside a
-    // call into the service that may hold Qt Multimedia's global state, so
-    // the process must end without tearing that state down.
-    static bool StopAtExit();
+    // Stops the worker, when it was ever started, within StopLimit, and
+    // leaves its thread to the process: the process must end right after
+    // without tearing Qt Multimedia's global state down. A worker that the
+    // sound service still holds is inside a call that may hold that state,
+    // and even a worker that has stopped may still be held in the end of
+    // its thread, where the sound library may wait for the service.
+    static void StopAtExit();
     // Whether the worker was ever started, without starting it.
     static bool WasStarted();
 
@@ -75,12 +77,16 @@ public:
 
 private:
     TSoundWorker();
-    // Stops the worker within StopLimit; idempotent. Whether it has ended.
+    // Tells the worker to stop and waits for that within StopLimit;
+    // idempotent. Whether it has stopped.
+    bool AskToStop();
+    // As AskToStop, and joins the thread of a worker that has stopped.
     bool Stop();
 
     struct TState;
     std::shared_ptr<TState> FState;
-    // Joined once it has ended, left to the process when it is held.
+    // Joined once it has ended, left to the process when it is held or the
+    // process ends.
     std::thread FThread;
 };
 

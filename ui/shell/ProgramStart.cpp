@@ -71,19 +71,15 @@ int RunTolvane(QApplication& AApplication)
 void EndProgram(int AExitCode)
 {
     SettingsStore().sync();
-    if (TSoundWorker::StopAtExit())
-        return;
-    // The sound worker is left inside the sound service: neither the static
-    // destructors nor Qt's own end may run, and what the program wrote to
-    // its output goes out first.
-    std::fflush(nullptr);
-    ::_exit(AExitCode);
-}
-
-int EndProcess(int AExitCode)
-{
     if (!TSoundWorker::WasStarted())
-        return AExitCode;
+        return;
+    // Once a sound was played, nothing of the sound library may go at the
+    // process's end: the end of the sound worker's thread, the application
+    // object's and the libraries' own ends may each wait for a sound service
+    // that does not answer, and Qt Multimedia's end leaves the thread of its
+    // service without that thread's lock, which now and then aborts the
+    // process. What the program wrote to its output goes out first.
+    TSoundWorker::StopAtExit();
     std::fflush(nullptr);
     ::_exit(AExitCode);
 }

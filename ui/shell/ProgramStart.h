@@ -23,18 +23,12 @@ int RunTolvane(QApplication& AApplication);
 
 // The program's end once its windows have gone and its files are closed,
 // while it still holds the single-instance lock: the settings are written
-// out and the sound worker is stopped. When the sound service holds that
-// worker, the process ends here at once with AExitCode: the teardown of
-// Qt Multimedia would wait on the service, and the lock goes only with the
-// process. Otherwise it returns, and the caller lets the lock go.
+// out. Once a sound was played, the sound worker is given a short time to
+// stop and the process ends here at once with AExitCode, without the
+// application object's end and the static destructors: the teardown of
+// Qt Multimedia and of the sound worker's thread may wait on the sound
+// service, and the lock goes only with the process. Otherwise it returns,
+// and the caller lets the lock go.
 void EndProgram(int AExitCode);
-
-// The end of the process once the application object has gone, with
-// AExitCode. Once a sound was played, the sound library's own end would
-// race the thread of its sound service (it leaves the service without that
-// thread's lock, which now and then aborts the process after all its work is
-// done): the process then ends here, without the libraries' static
-// destructors. Otherwise it returns AExitCode for main to return.
-int EndProcess(int AExitCode);
 
 }  // namespace qov
