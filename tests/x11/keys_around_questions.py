@@ -414,9 +414,7 @@ def held_key(program):
             session.xdotool("sleep", "0.05", "keydown", "space", "sleep", str(held), "keyup", "space")
             # The reader reads the question and cancels it.
             time.sleep(READING_PAUSE)
-            # A search of the windows that a window going meanwhile spoilt
-            # finds none: the question is open if any search finds it.
-            if not wait_until(lambda: question in desktop.questions(), 5):
+            if question not in desktop.questions():
                 sys.exit(f"a Space held {held} s answered the same-name question")
             session.xdotool("key", "Escape")
             wait_for("the question to go", lambda: question not in desktop.questions())

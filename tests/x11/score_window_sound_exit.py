@@ -268,7 +268,7 @@ class Desktop:
         shutil.rmtree(self.home, ignore_errors=True)
 
     def xdotool(self, *arguments, check=True):
-        return subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True, text=True, check=check)
+        return x11_session.xdotool(self.env, *arguments, check=check)
 
     def keys(self, *keys):
         self.xdotool("key", "--delay", "40", *keys)

@@ -109,6 +109,19 @@ def missing_tool(*extra):
     return None
 
 
+def xdotool(env, *arguments, check=True):
+    """Runs xdotool on the display of env. A search of the windows stops at
+    an X error when one of the windows goes while it is read, finding none:
+    such a search runs again."""
+    while True:
+        result = subprocess.run(["xdotool", *arguments], env=env, capture_output=True, text=True)
+        if arguments[:1] != ("search",) or "BadWindow" not in result.stderr:
+            break
+    if check:
+        result.check_returncode()
+    return result
+
+
 def wait_until(condition, seconds=20):
     """Whether condition holds within seconds: long enough for a machine
     whose every core is busy."""
@@ -195,7 +208,7 @@ class Session:
         return False
 
     def xdotool(self, *arguments, check=True):
-        return subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True, text=True, check=check)
+        return xdotool(self.env, *arguments, check=check)
 
     def active_window_name(self):
         return self.xdotool("getactivewindow", "getwindowname", check=False).stdout
