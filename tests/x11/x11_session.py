@@ -18,6 +18,8 @@ INTERNATIONAL = ["us", "-variant", "intl"]
 # How fast the typing tests type, ms a key, and how often at each pace.
 SPEEDS = [3, 12, 40]
 RUNS = 3
+# How long a search of the windows that windows going spoil runs again.
+SEARCH_SECONDS = 5
 # First names with letters typed with a dead key or AltGr.
 ACCENTED_FIRST_NAMES = ["Zoë", "Aimé", "Jürgen", "François"]
 # The keys of the US international layout that type a letter with an accent.
@@ -112,10 +114,11 @@ def missing_tool(*extra):
 def xdotool(env, *arguments, check=True):
     """Runs xdotool on the display of env. A search of the windows stops at
     an X error when one of the windows goes while it is read, finding none:
-    such a search runs again."""
+    such a search runs again, for SEARCH_SECONDS at most."""
+    deadline = time.monotonic() + SEARCH_SECONDS
     while True:
         result = subprocess.run(["xdotool", *arguments], env=env, capture_output=True, text=True)
-        if arguments[:1] != ("search",) or "BadWindow" not in result.stderr:
+        if arguments[:1] != ("search",) or "BadWindow" not in result.stderr or time.monotonic() > deadline:
             break
     if check:
         result.check_returncode()
