@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,31 +22,71 @@ namespace {
 // A loaded machine keeps this; the sound library's time-out is far beyond.
 constexpr qint64 kBound = 5000;
 
+// The arguments of unshare that start a program as the first process of a
+// process-id namespace of its own, with that namespace's process list, as
+// sandboxed desktop packages start programs (a user namespace too where only
+// that lets one be made); empty where the system allows none.
+QStringList NamespaceArguments()
+{
+    static const QStringList arguments = [] {
+        const QStringList pid{QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--mount-proc"),
+                              QStringLiteral("--kill-child")};
+        for (const QStringList& user :
+             {QStringList(), QStringList{QStringLiteral("--user"), QStringLiteral("--map-root-user")}}) {
+            QProcess probe;
+            probe.start(QStringLiteral("unshare"), user + pid + QStringList{QStringLiteral("true")});
+            if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+                return user + pid;
+        }
+        return QStringList();
+    }();
+    return arguments;
+}
+
 // Starts tolvane_sound_exit_driver on the files of the test, with a runtime
-// folder of the test's own (which holds the single-instance lock).
+// folder of the test's own (which holds the single-instance lock), or on
+// those of another user profile of the test's.
 class ExitTest : public test::TestEnvironment {
 protected:
     // The driver's environment: the test's as it is now (with the sound
     // service the test set up) and the runtime folder.
     bool PrepareRuntime()
     {
-        const QString runtime = TempPath(QStringLiteral("runtime"));
         FEnvironment = QProcessEnvironment::systemEnvironment();
-        FEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         FEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        return QDir().mkpath(runtime)
-               && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return MakeRuntime(QString()) && MakeRuntime(kOtherProfile);
     }
 
+    // A file of the profile AProfile: the test's own when empty.
+    QString ProfilePath(const QString& AProfile, const QString& AName)
+    {
+        return TempPath(AProfile.isEmpty() ? AName : AProfile + u'/' + AName);
+    }
+    QString Runtime(const QString& AProfile = QString()) { return ProfilePath(AProfile, QStringLiteral("runtime")); }
     QString DatabaseFile() { return TempPath(QStringLiteral("club.qov")); }
     QString SettingsFile() { return TempPath(QStringLiteral("settings.ini")); }
 
-    bool StartDriver(QProcess& AProcess, const QStringList& AMore)
+    bool StartDriver(QProcess& AProcess, const QStringList& AMore) { return StartCopy(AProcess, AMore, false); }
+
+    // Starts the driver as StartDriver does, on the files of the profile
+    // AProfile; with AInNamespace as the first process of a process-id
+    // namespace of its own, where its id is 1.
+    bool StartCopy(QProcess& AProcess, const QStringList& AMore, bool AInNamespace, const QString& AProfile = QString())
     {
-        AProcess.setProcessEnvironment(FEnvironment);
+        QProcessEnvironment environment = FEnvironment;
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime(AProfile));
+        AProcess.setProcessEnvironment(environment);
         AProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        AProcess.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tolvane_sound_exit_driver"),
-                       QStringList{DatabaseFile(), TempPath(QStringLiteral("program")), SettingsFile()} + AMore);
+        const QString driver = QCoreApplication::applicationDirPath() + QStringLiteral("/tolvane_sound_exit_driver");
+        const QStringList arguments =
+            QStringList{AProfile.isEmpty() ? DatabaseFile() : ProfilePath(AProfile, QStringLiteral("club.qov")),
+                        ProfilePath(AProfile, QStringLiteral("program")),
+                        AProfile.isEmpty() ? SettingsFile() : ProfilePath(AProfile, QStringLiteral("settings.ini"))}
+            + AMore;
+        if (AInNamespace)
+            AProcess.start(QStringLiteral("unshare"), NamespaceArguments() + QStringList{driver} + arguments);
+        else
+            AProcess.start(driver, arguments);
         return AProcess.waitForStarted(30000);
     }
 
@@ -61,7 +102,38 @@ protected:
         return false;
     }
 
+    // Closes the window of a copy that announced its visit and waits for
+    // its end: at once, with status 0.
+    static void CloseAndEnd(QProcess& AProcess)
+    {
+        AProcess.write("close\n");
+        AProcess.closeWriteChannel();
+        const bool ended = AProcess.waitForFinished(int(kBound));
+        if (!ended)
+            AProcess.kill();
+        AProcess.waitForFinished(30000);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(AProcess.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(AProcess.exitCode(), 0);
+    }
+
+    static QByteArray FirstLine(const QString& AFile)
+    {
+        QFile file(AFile);
+        return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
+    }
+
+    static inline const QString kOtherProfile = QStringLiteral("other");
+
     QProcessEnvironment FEnvironment;
+
+private:
+    bool MakeRuntime(const QString& AProfile)
+    {
+        const QString runtime = Runtime(AProfile);
+        return QDir().mkpath(runtime)
+               && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 };
 
 // During an upload to a server that took the file and then stalls: the
@@ -104,9 +176,9 @@ TEST_F(ExitTest, EndingTheProgramDuringAStalledUploadEndsItAtOnce)
 // Closed while the caller's sound waits on a sound service that never
 // answers (the sound library's own time-out is 30 s): 20 times out of 20 the
 // process ends within a few seconds of its window's closing, with status 0.
-// The program's single-instance lock goes only with the process: a second
-// copy started while the first ends is refused, or opens the database once
-// the first has gone.
+// The program lets its single-instance lock go only once its files are
+// closed: a second copy started while the first ends is refused, or opens the
+// database when the first no longer holds it.
 TEST_F(ExitTest, ClosedWhileTheSoundServiceHoldsTheCallerTheProgramEndsAtOnce)
 {
     bench::SilentSoundService service(TempPath(QStringLiteral("pulse-native")).toLocal8Bit());
@@ -130,10 +202,10 @@ TEST_F(ExitTest, ClosedWhileTheSoundServiceHoldsTheCallerTheProgramEndsAtOnce)
         QStringList seconds;
         while (!first.waitForFinished(0) && clock.elapsed() < kBound) {
             QProcess copy;
-            ASSERT_TRUE(StartDriver(copy, {QStringLiteral("--second"), QString::number(first.processId())}));
+            ASSERT_TRUE(StartDriver(copy, {QStringLiteral("--second")}));
             ASSERT_TRUE(copy.waitForFinished(30000));
             const QByteArray said = copy.readAllStandardOutput();
-            EXPECT_TRUE(said == "refused\n" || said == "opened\nfirst gone\n") << said.constData();
+            EXPECT_TRUE(said == "refused\n" || said == "opened\nfile free\n") << said.constData();
             seconds << QString::fromLatin1(said).trimmed().replace(u'\n', u' ');
         }
         const bool ended = first.state() == QProcess::NotRunning
@@ -184,6 +256,71 @@ TEST_F(ExitTest, HeldAfterTheSoundWorkerStoppedTheProgramEndsAtOnce)
         EXPECT_FALSE(QFile::exists(DatabaseFile() + QStringLiteral("-wal")));
         EXPECT_FALSE(QFile::exists(DatabaseFile() + QStringLiteral("-shm")));
     }
+}
+
+// Started each in a process-id namespace of its own, as a sandboxed desktop
+// package starts programs, every copy has the id of the one before (1). A
+// copy that starts while another runs is refused; one that starts after a
+// copy that ended at once after a sound, or after one that was killed and
+// left its lock file naming that id, runs.
+TEST_F(ExitTest, StartsInNamespacesOfTheirOwnAreRefusedOnlyWhileACopyRuns)
+{
+    if (NamespaceArguments().isEmpty())
+        GTEST_SKIP() << "this system makes no process-id namespace for a test";
+    ASSERT_TRUE(PrepareRuntime());
+    const QString lock = Runtime() + QStringLiteral("/Tolvane.lock");
+    const QStringList announcing{QStringLiteral("--held"), QStringLiteral("application-end")};
+
+    QProcess first;
+    ASSERT_TRUE(StartCopy(first, announcing, true));
+    ASSERT_TRUE(WaitForLine(first, "announced"));
+    ASSERT_EQ(FirstLine(lock), "1") << "the copy runs as the first process of its namespace";
+    QProcess beside;
+    ASSERT_TRUE(StartCopy(beside, {QStringLiteral("--second")}, true));
+    ASSERT_TRUE(beside.waitForFinished(30000));
+    EXPECT_EQ(beside.readAllStandardOutput(), "refused\n");
+    CloseAndEnd(first);
+
+    QProcess afterTheSound;
+    ASSERT_TRUE(StartCopy(afterTheSound, announcing, true));
+    ASSERT_TRUE(WaitForLine(afterTheSound, "announced")) << "the start after a sound was refused";
+    afterTheSound.kill();
+    ASSERT_TRUE(afterTheSound.waitForFinished(30000));
+    ASSERT_EQ(FirstLine(lock), "1") << "the killed copy left its lock file";
+
+    QProcess afterTheKill;
+    ASSERT_TRUE(StartCopy(afterTheKill, announcing, true));
+    ASSERT_TRUE(WaitForLine(afterTheKill, "announced")) << "the start after a killed copy was refused";
+    CloseAndEnd(afterTheKill);
+}
+
+// A lock file left by a copy that died, naming the id that a copy under
+// another user profile (with a runtime folder of its own) runs with now,
+// does not refuse a start; the other profile's copy keeps its own lock.
+TEST_F(ExitTest, ALockFileNamingAnotherProfilesRunningCopyDoesNotRefuseAStart)
+{
+    ASSERT_TRUE(PrepareRuntime());
+    const QStringList announcing{QStringLiteral("--held"), QStringLiteral("application-end")};
+    QProcess other;
+    ASSERT_TRUE(StartCopy(other, announcing, false, kOtherProfile));
+    ASSERT_TRUE(WaitForLine(other, "announced"));
+    ASSERT_TRUE(QFile::exists(Runtime(kOtherProfile) + QStringLiteral("/Tolvane.lock")));
+    // What the copy that died wrote: its id, its program, the host, the
+    // machine and the boot.
+    TempFile(QStringLiteral("runtime/Tolvane.lock"),
+             QByteArray::number(other.processId()) + "\ntolvane_sound_exit_driver\n"
+                 + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+                 + QSysInfo::bootUniqueId() + '\n');
+
+    QProcess copy;
+    ASSERT_TRUE(StartCopy(copy, announcing, false));
+    ASSERT_TRUE(WaitForLine(copy, "announced")) << "the start was refused";
+    QProcess otherSecond;
+    ASSERT_TRUE(StartCopy(otherSecond, {QStringLiteral("--second")}, false, kOtherProfile));
+    ASSERT_TRUE(otherSecond.waitForFinished(30000));
+    EXPECT_EQ(otherSecond.readAllStandardOutput(), "refused\n");
+    CloseAndEnd(copy);
+    CloseAndEnd(other);
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 // that never returns; "application-end", a routine of the application
 // object's end that never returns. It prints "announced" once the worker
 // has played the visit's sound.
-// With --second <pid> after the arguments it is a second copy started while
-// the first (process <pid>) ends: once it holds the lock it opens the file,
-// prints "opened" and whether that process still runs ("first runs" or
-// "first gone"), and ends.
+// With --second after the arguments it is a second copy started while the
+// first ends: once it holds the lock it opens the file, prints "opened" and
+// whether another process held the file when the lock was taken ("file held"
+// or "file free"), and ends.
 // The file is made with every table and two players when it does not exist,
 // the caller's sound in the program folder.
 
@@ -39,7 +39,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -59,19 +58,6 @@ void Say(const char* ALine)
 {
     std::printf("%s\n", ALine);
     std::fflush(stdout);
-}
-
-// Whether process APid runs: it is there and has not ended (a process that
-// ended stays a zombie until its parent has seen it).
-bool ProcessRuns(const QByteArray& APid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(APid)));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    // The state follows the name, which is in parentheses.
-    const qsizetype end = line.lastIndexOf(')');
-    return end >= 0 && end + 2 < line.size() && line.at(end + 2) != 'Z' && line.at(end + 2) != 'X';
 }
 
 // Never returns.
@@ -117,11 +103,11 @@ private:
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    const bool second = argc == 6 && QByteArray(argv[4]) == "--second";
+    const bool second = argc == 5 && QByteArray(argv[4]) == "--second";
     const QByteArray held = argc == 6 && QByteArray(argv[4]) == "--held" ? QByteArray(argv[5]) : QByteArray();
     if ((argc != 4 && !second && held.isEmpty()) || (!held.isEmpty() && held != "thread-end" && held != "application-end"))
         Die("usage: tolvane_sound_exit_driver <file> <program folder> <settings file> "
-            "[--second <pid> | --held thread-end|application-end]");
+            "[--second | --held thread-end|application-end]");
     const QString file = QString::fromLocal8Bit(argv[1]);
     SetProgramFolder(QString::fromLocal8Bit(argv[2]));
     UseSettingsFile(QString::fromLocal8Bit(argv[3]));
@@ -133,9 +119,10 @@ int main(int argc, char** argv)
         return 0;
     }
     if (second) {
+        const bool held = IsDatabaseFileHeld(file);
         const auto opened = kill::OpenDriverDatabase(file);
         Say("opened");
-        Say(ProcessRuns(argv[5]) ? "first runs" : "first gone");
+        Say(held ? "file held" : "file free");
         return 0;
     }
 
@@ -180,6 +167,6 @@ int main(int argc, char** argv)
         delete window.data();
         SetSharedConnection(nullptr);
     }
-    EndProgram(0);
+    EndProgram(instance, 0);
     return 0;
 }

@@ -64,11 +64,11 @@ int RunTolvane(QApplication& AApplication)
             StopExchangeWorkers();
         }
     }
-    EndProgram(exitCode);
+    EndProgram(instance, exitCode);
     return exitCode;
 }
 
-void EndProgram(int AExitCode)
+void EndProgram(SingleInstance& AInstance, int AExitCode)
 {
     SettingsStore().sync();
     if (!TSoundWorker::WasStarted())
@@ -78,9 +78,11 @@ void EndProgram(int AExitCode)
     // object's and the libraries' own ends may each wait for a sound service
     // that does not answer, and Qt Multimedia's end leaves the thread of its
     // service without that thread's lock, which now and then aborts the
-    // process. What the program wrote to its output goes out first.
+    // process. What the program wrote to its output goes out first, and the
+    // lock goes last, so that the next copy starts on written settings.
     TSoundWorker::StopAtExit();
     std::fflush(nullptr);
+    AInstance.Release();
     ::_exit(AExitCode);
 }
 

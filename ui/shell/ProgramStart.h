@@ -22,13 +22,13 @@ bool OperatingSystemSupported();
 int RunTolvane(QApplication& AApplication);
 
 // The program's end once its windows have gone and its files are closed,
-// while it still holds the single-instance lock: the settings are written
-// out. Once a sound was played, the sound worker is given a short time to
-// stop and the process ends here at once with AExitCode, without the
-// application object's end and the static destructors: the teardown of
-// Qt Multimedia and of the sound worker's thread may wait on the sound
-// service, and the lock goes only with the process. Otherwise it returns,
-// and the caller lets the lock go.
-void EndProgram(int AExitCode);
+// while it still holds the single-instance lock AInstance: the settings are
+// written out. Once a sound was played, the sound worker is given a short
+// time to stop, the lock is let go and the process ends here at once with
+// AExitCode, without the application object's end and the static
+// destructors: the teardown of Qt Multimedia and of the sound worker's
+// thread may wait on the sound service. Otherwise it returns, and the caller
+// lets the lock go.
+void EndProgram(SingleInstance& AInstance, int AExitCode);
 
 }  // namespace qov
