@@ -7,7 +7,9 @@
 // keys were filled as the program fills them once its window is idle. The
 // first same-name check after a start (BM_FirstLookupByName) at 1,000, 20,000
 // and 100,000 players, ASCII or beyond, with that filling run or before it,
-// and the filling itself (BM_IdleNameKeysFilling). The plain sides do the
+// and the filling itself (BM_IdleNameKeysFilling), also beside another
+// program that commits every 50 ms (BM_IdleNameKeysFillingBesideAWriter,
+// within twice its time alone). The plain sides do the
 // same work through bare sqlite3 and bare Qt: the name found through an
 // indexed key column and ranked as the program ranks rows
 // (PlainRegister.h), a missing player inserted with the next entry number of
@@ -42,8 +44,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -461,6 +466,86 @@ BENCHMARK(BM_IdleNameKeysFilling)
     ->ArgsProduct({{1000, 20000, 100000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// Another program on the file that commits every 50 ms on a connection and
+// a thread of its own, through bare sqlite3: a score row mostly and, every
+// fourth commit, a player's entry rewritten, so that the players' pages are
+// written too.
+class CommittingWriter {
+public:
+    explicit CommittingWriter(const QString& AFile)
+    {
+        if (sqlite3_open_v2(AFile.toUtf8().constData(), &FDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            return;
+        sqlite3_busy_timeout(FDb, 5000);
+        FThread = std::thread([this] { Run(); });
+    }
+    ~CommittingWriter()
+    {
+        FStop = true;
+        if (FThread.joinable())
+            FThread.join();
+        sqlite3_close(FDb);
+    }
+    CommittingWriter(const CommittingWriter&) = delete;
+    CommittingWriter& operator=(const CommittingWriter&) = delete;
+
+    bool Running() const { return FThread.joinable() && !FFailed; }
+    int Commits() const { return FCommits; }
+
+private:
+    void Run()
+    {
+        sqlite3_stmt* score = nullptr;
+        sqlite3_stmt* entry = nullptr;
+        FFailed =
+            sqlite3_prepare_v2(FDb, "INSERT INTO Scores (MatchId,Legnum) VALUES (1,?1)", -1, &score, nullptr)
+                != SQLITE_OK
+            || sqlite3_prepare_v2(FDb, "UPDATE Players SET Entry=Entry WHERE Id=?1", -1, &entry, nullptr) != SQLITE_OK;
+        for (int commit = 0; !FFailed && !FStop; ++commit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            sqlite3_stmt* statement = commit % 4 == 3 ? entry : score;
+            sqlite3_bind_int(statement, 1, commit % 4 == 3 ? 1 + commit * 37 % 1000 : commit);
+            FFailed = sqlite3_step(statement) != SQLITE_DONE;
+            sqlite3_reset(statement);
+            ++FCommits;
+        }
+        sqlite3_finalize(score);
+        sqlite3_finalize(entry);
+    }
+
+    sqlite3* FDb = nullptr;
+    std::thread FThread;
+    std::atomic<bool> FStop = false;
+    std::atomic<bool> FFailed = false;
+    std::atomic<int> FCommits = 0;
+};
+
+// The idle filling of a new connection's indexes beside another program
+// that commits every 50 ms (CommittingWriter), in a register of its own;
+// BM_IdleNameKeysFilling is the same filling alone.
+void BM_IdleNameKeysFillingBesideAWriter(benchmark::State& AState)
+{
+    static std::map<int, std::unique_ptr<MatchFile>> files;
+    std::unique_ptr<MatchFile>& file = files[int(AState.range(0))];
+    if (!file) {
+        file = std::make_unique<MatchFile>();
+        if (!FillRegister(file->Db(), int(AState.range(0)))) {
+            AState.SkipWithError("no register");
+            return;
+        }
+    }
+    CommittingWriter writer(file->Db().FileName());
+    if (!RunAfterStarts(AState, file->Db().FileName(), false, IdleFilling) || !writer.Running())
+        AState.SkipWithError("no filling beside the writer");
+    AState.counters["commits"] = writer.Commits();
+}
+BENCHMARK(BM_IdleNameKeysFillingBesideAWriter)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 // The first check of the plain program after a start: its statement
 // prepared on a new connection and the name's rows read through the key

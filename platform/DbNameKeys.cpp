@@ -155,17 +155,22 @@ public:
 
 private:
     // Makes the index current: checks its state against the file, takes in
-    // what other connections wrote since it last looked (CatchUp), and
+    // what other connections wrote since it last looked (ApplyChanges), and
     // begins it anew when the schema changed or a rollback took it; with
-    // AWhole, keys the rows still to be keyed.
-    bool MakeCurrent(bool AWhole, QString& AError);
-    // Takes in the writes that other connections committed since the index
-    // last looked, as the connection's own are taken in, and notes the
-    // file's data version they bring it to, all in a savepoint; ACaught is
-    // false where the schema is no longer ASchema, which the index was
-    // begun at. While rows are still to be keyed, the highest values become
-    // unknown: those rows are not compared, and values of them may be held.
-    bool CatchUp(qint64 ASchema, bool& ACaught, QString& AError);
+    // AWhole, keys the rows still to be keyed. With ALeaveOthers, while rows
+    // are still to be keyed, the writes of other connections are left to
+    // the catch-up once the filling is done or a reading comes, so that the
+    // filling's parts beside a program that keeps committing do not compare
+    // every keyed row again and again.
+    bool MakeCurrent(bool AWhole, QString& AError, bool ALeaveOthers = false);
+    // Notes, inside the caller's transaction, the rows that other
+    // connections changed since the index last looked (NoteOthersWrites),
+    // and the file's data version that brings it to. While rows are still to
+    // be keyed, the highest values become unknown: those rows are not
+    // compared, and values of them may be held. Where the file's schema is no
+    // longer the one the index was begun at, or its state is gone, nothing
+    // is noted and AAnew is set.
+    bool NoteOthersSinceLooked(bool& AAnew, QString& AError);
     // Notes each keyed row that the table no longer holds as the index
     // holds it (another connection's write): a row changed or gone with the
     // values the index holds of it, a row the index lacks as added. The rows
@@ -190,10 +195,15 @@ private:
     // Brings the index up to the rows the connection changed since it last
     // looked, the first ANotes changes noted and ANotes rows added where not
     // negative: the keys of each changed row's noted name are removed, then
-    // each changed or added row is keyed by its name now. Done again, it
-    // changes nothing, so a failure part way leaves the changes for the
-    // next lookup; a part of the changes leaves the index keyed by the names
-    // the rows hold now, and the rest for the next.
+    // each changed or added row is keyed by its name now. The writes that
+    // other connections committed since are noted first, in the same
+    // transaction: a row held as it is now must not hide what they changed
+    // from a later comparison. Done again, it changes nothing, so a failure
+    // part way leaves the changes for the next lookup; a part of the changes
+    // leaves the index keyed by the names the rows hold now, and the rest for
+    // the next. Where the index has to be begun anew (a schema changed since),
+    // nothing is taken in and FGeneration is 0, so that the next
+    // MakeCurrent begins it.
     bool ApplyChanges(QString& AError, int ANotes = -1);
     // What a take-in of changes reached: whether it took in any row, the
     // added rows it took in up to, whether it took in any of them, and
@@ -556,16 +566,16 @@ bool NameKeyIndex::ReadVersions(qint64& AData, qint64& ASchema, QString& AError)
     return read;
 }
 
-bool NameKeyIndex::MakeCurrent(bool AWhole, QString& AError)
+bool NameKeyIndex::MakeCurrent(bool AWhole, QString& AError, bool ALeaveOthers)
 {
     // The state table is missing until the connection's first filling, and
     // again when a rollback took it: then the index is begun.
     bool current = false;
     // Another connection wrote since the index last looked.
     bool behind = false;
-    qint64 schema = 0;
     if (FGeneration != 0) {
         qint64 data = 0;
+        qint64 schema = 0;
         if (!ReadVersions(data, schema, AError))
             return false;
         QString missing;
@@ -582,51 +592,59 @@ bool NameKeyIndex::MakeCurrent(bool AWhole, QString& AError)
             sqlite3_reset(state);
         }
     }
-    if (behind && !CatchUp(schema, current, AError))
-        return false;
+    const bool left = behind && ALeaveOthers && FFillFrom;
+    if (behind && !left) {
+        if (!ApplyChanges(AError))
+            return false;
+        current = FGeneration != 0;
+    }
     if (!current && !Begin(AError))
         return false;
     if (current && sqlite3_get_autocommit(FDb))
         FUncommitted = false;
     if (AWhole && FFillFrom && !Fill(-1, AError))
         return false;
-    FSeenVersion = FileVersion();
+    // An index that left other connections' writes is not seen current: a
+    // reading checks it again.
+    if (!left)
+        FSeenVersion = FileVersion();
     return true;
 }
 
-bool NameKeyIndex::CatchUp(qint64 ASchema, bool& ACaught, QString& AError)
+bool NameKeyIndex::NoteOthersSinceLooked(bool& AAnew, QString& AError)
 {
-    ACaught = false;
-    // The versions are read inside the savepoint, so that they are those of
-    // the rows compared.
-    if (!Exec("SAVEPOINT NameKeys", AError))
-        return false;
+    AAnew = false;
     qint64 data = 0;
     qint64 schema = 0;
-    bool done = ReadVersions(data, schema, AError);
-    if (done && schema != ASchema)
-        return Exec("RELEASE NameKeys", AError);
-    const sqlite3_int64 changes = sqlite3_total_changes64(FDb);
+    if (!ReadVersions(data, schema, AError))
+        return false;
+    sqlite3_stmt* state = Statement(FState, kStateSql, AError);
+    if (!state)
+        return false;
+    sqlite3_bind_text(state, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
+    const int step = sqlite3_step(state);
+    AAnew =
+        step != SQLITE_ROW || sqlite3_column_int64(state, 0) != FGeneration || sqlite3_column_int64(state, 2) != schema;
+    const bool behind = !AAnew && sqlite3_column_int64(state, 1) != data;
+    sqlite3_reset(state);
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        AError = EngineError(FDb);
+        return false;
+    }
+    if (!behind)
+        return true;
     int noted = 0;
-    sqlite3_stmt* caught = nullptr;
     sqlite3_stmt* forget =
         FRanked && FFillFrom ? Statement(FForgetAllHighest, FForgetAllHighestSql.constData(), AError) : nullptr;
-    done = done && NoteOthersWrites(noted, AError) && (noted == 0 || ApplyChanges(AError))
-           && (!FRanked || !FFillFrom || (forget && Run(forget, AError)))
-           && (caught = Statement(FCaughtUp, kCaughtUpSql, AError));
-    if (done) {
-        sqlite3_bind_text(caught, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(caught, 2, data);
-        done = Run(caught, AError);
-    }
-    if (!EndSavepoint(done, AError))
+    sqlite3_stmt* caught = nullptr;
+    if (!NoteOthersWrites(noted, AError) || (FRanked && FFillFrom && (!forget || !Run(forget, AError)))
+        || !(caught = Statement(FCaughtUp, kCaughtUpSql, AError)))
         return false;
-    ACaught = true;
+    sqlite3_bind_text(caught, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(caught, 2, data);
+    if (!Run(caught, AError))
+        return false;
     FUncommitted = FUncommitted || !sqlite3_get_autocommit(FDb);
-    // Where nothing was noted, the state's own writes are no change of the
-    // connection's.
-    if (noted == 0 && FSeenChanges == changes)
-        FSeenChanges = sqlite3_total_changes64(FDb);
     return true;
 }
 
@@ -869,14 +887,11 @@ bool NameKeyIndex::FillStep(int ARows, NameKeysFill& AFill, QString& AError)
         AFill = NameKeysFill::Waits;
         return true;
     }
-    if (!MakeCurrent(false, AError))
+    if (!MakeCurrent(false, AError, true))
         return false;
     if (FFillFrom) {
         AFill = NameKeysFill::Partly;
-        if (!Fill(std::max(ARows, 1), AError))
-            return false;
-        FSeenVersion = FileVersion();
-        return true;
+        return Fill(std::max(ARows, 1), AError);
     }
     // Whole: the writes noted are taken in, a part at a time, and the
     // lookups' statements made (again, where the TEMP schema changed since),
@@ -885,7 +900,7 @@ bool NameKeyIndex::FillStep(int ARows, NameKeysFill& AFill, QString& AError)
     if (ChangedRows()) {
         if (!ApplyChanges(AError, std::max(ARows, 1)))
             return false;
-        if (ChangedRows())
+        if (FGeneration == 0 || ChangedRows())
             return true;
     }
     bool stale = false;
@@ -983,11 +998,16 @@ bool NameKeyIndex::ApplyChanges(QString& AError, int ANotes)
     sqlite3_stmt* commit = begin ? Statement(FCommit, "COMMIT", AError) : nullptr;
     if (own && (!commit || !Run(begin, AError)))
         return false;
+    bool anew = false;
     TakenIn taken;
-    if (!TakeInNoted(ANotes, taken, AError) || (own && !Run(commit, AError))) {
+    const bool done = NoteOthersSinceLooked(anew, AError) && (anew || TakeInNoted(ANotes, taken, AError))
+                      && (!own || anew || Run(commit, AError));
+    if (!done || anew) {
         if (own)
             sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
+        if (anew)
+            FGeneration = 0;
+        return done;
     }
     if (taken.Any) {
         FAddedTakenIn = taken.AddedTo;
@@ -1191,8 +1211,10 @@ bool NameKeyIndex::Highest(qint64 AGroup, qint64& AHighest, QString& AError)
         return true;
     // The highest of a group is read from the table when it is first asked
     // for, not with the keys.
-    if (!MakeCurrent(false, AError) || (ChangedRows() && !ApplyChanges(AError)))
-        return false;
+    do {
+        if (!MakeCurrent(false, AError) || (ChangedRows() && !ApplyChanges(AError)))
+            return false;
+    } while (FGeneration == 0);
     sqlite3_stmt* kept = Statement(FHighest, FHighestSql.constData(), AError);
     if (!kept)
         return false;
@@ -1266,6 +1288,8 @@ bool NameKeyIndex::Scan(std::span<const QByteArray* const> AProbes, NameKeysWrit
             return false;
         if (AWrites == NameKeysWrites::TakeIn && ChangedRows() && !ApplyChanges(AError))
             return false;
+        if (FGeneration == 0)
+            continue;
         AOnStart();
         bool stale = false;
         for (std::size_t i = 0; i < AProbes.size() && !stale; ++i)
@@ -1282,8 +1306,10 @@ bool NameKeyIndex::Scan(std::span<const QByteArray* const> AProbes, NameKeysWrit
 template <typename OnId>
 bool NameKeyIndex::ScanEach(std::span<const QByteArray> AProbes, NameKeysWrites AWrites, OnId&& AOnId, QString& AError)
 {
-    if (!MakeCurrent(true, AError) || (AWrites == NameKeysWrites::TakeIn && ChangedRows() && !ApplyChanges(AError)))
-        return false;
+    do {
+        if (!MakeCurrent(true, AError) || (AWrites == NameKeysWrites::TakeIn && ChangedRows() && !ApplyChanges(AError)))
+            return false;
+    } while (FGeneration == 0);
     sqlite3_stmt* probe = Statement(FProbeEach, FProbeEachSql.constData(), AError);
     if (!probe)
         return false;

@@ -150,6 +150,28 @@ TEST_F(NameKeysTest, FindsWhatAnotherConnectionWrote)
     EXPECT_EQ(Found(Db(), QStringLiteral("Cara Lee")), cara);
 }
 
+// A write of the connection to a row that another connection changed since
+// the index last looked, taken in by the next lookup before it meets the
+// other's commit: the row is found by the name the other gave it, no longer
+// by its name before, and its type's highest entry goes with it.
+TEST_F(NameKeysTest, OwnWritesToARowAnotherConnectionChangedKeepTheOthersChange)
+{
+    const QString composed = QStringLiteral("J\u00FCrgen M\u00FCller");
+    const QString decomposed = QStringLiteral("Ju\u0308rgen Mu\u0308ller");
+    Exec(QStringLiteral("INSERT INTO Players (Id,Name,Playertype,Entry) VALUES (1,'Bo Lind',2,39),(2,?,1,20)"),
+         {decomposed});
+    ASSERT_EQ(Found(Db(), QStringLiteral("Bo Lind")), 1);  // the index is built
+    ASSERT_EQ(HighestPlayerEntry(Db(), 2).valueOr(-1), 39);
+    const std::unique_ptr<DbConnection> other = Other();
+    ASSERT_TRUE(other->Execute(QStringLiteral("UPDATE Players SET Name=?,Playertype=0 WHERE Id=1"), {composed}));
+    Exec(QStringLiteral("UPDATE Players SET Entry=40 WHERE Id=1"));
+    EXPECT_EQ(Found(Db(), composed), 1);
+    EXPECT_EQ(Found(Db(), composed), Scanned(Db(), composed));
+    EXPECT_EQ(Found(Db(), QStringLiteral("Bo Lind")), 0);
+    EXPECT_EQ(HighestPlayerEntry(Db(), 2).valueOr(-1), 0);
+    EXPECT_EQ(HighestPlayerEntry(Db(), 0).valueOr(-1), 40);
+}
+
 TEST_F(NameKeysTest, AReadOnlyConnectionKeepsAnIndexToo)
 {
     const std::unique_ptr<DbConnection> reader = Other(true);
@@ -617,40 +639,64 @@ TEST_F(NameKeysTest, TheHighestEntryOfATypeReadByTheFillingsPartsIsTheFilesHighe
         }
 }
 
-// Writes of every kind at random, of the connection (in transactions and
-// savepoints that commit or roll back) and of another one, between parts of
-// the filling: every lookup finds the row a reading of the whole table
-// gives, and every type's highest entry is the file's.
-TEST_F(NameKeysTest, WritesAtRandomFindWhatTheWholeTableWould)
+// Writes of every kind at random (rows added, renamed, moved, replaced and
+// deleted), of the connection in transactions and savepoints that commit or
+// roll back and of another one, alone or several in a transaction, with the
+// filler running on the event loop and parts of the filling between them:
+// every lookup finds the row a reading of the whole table gives, and every
+// type's highest entry is the file's. The names are few spellings of a few
+// names, composed and decomposed, in several cases, so that a lookup has rows
+// of every level to choose from. Each seed is a run of its own.
+class NameKeysAtRandomTest : public NameKeysTest, public testing::WithParamInterface<int> {};
+
+TEST_P(NameKeysAtRandomTest, WritesFindWhatTheWholeTableWould)
 {
-    // A few rows, fewer than the names, so that a lookup often finds no
-    // other row of the name's level.
-    const QStringList names = {
-        QStringLiteral("Ann Smith"),     QStringLiteral("ANN SMITH"),        QStringLiteral("J\u00FCrgen M\u00FCller"),
-        QStringLiteral("Jurgen Muller"), QStringLiteral("Bo Lind"),          QStringLiteral("Cy Fox"),
-        QStringLiteral("Dee Ray"),       QStringLiteral("Eve Ash"),          QStringLiteral("Gil Ward"),
-        QStringLiteral("Ivy Lee"),       QStringLiteral("Hans Stra\u00DFe"), QStringLiteral("hans strasse")};
+    const QStringList names = {QStringLiteral("Ann Smith"),
+                               QStringLiteral("ANN SMITH"),
+                               QStringLiteral("ann  smith"),
+                               QStringLiteral("J\u00FCrgen M\u00FCller"),
+                               QStringLiteral("Ju\u0308rgen Mu\u0308ller"),
+                               QStringLiteral("J\u00DCRGEN M\u00DCLLER"),
+                               QStringLiteral("jU\u0308RGEN mu\u0308ller"),
+                               QStringLiteral("Jurgen Muller"),
+                               QStringLiteral("Hans Stra\u00DFe"),
+                               QStringLiteral("hans strasse"),
+                               QStringLiteral("\u03B1\u0345 Eleni"),
+                               QStringLiteral("\u1FB3 ELENI"),
+                               QStringLiteral("Bo Lind"),
+                               QStringLiteral("Cy Fox")};
     const std::unique_ptr<DbConnection> other = Other();
-    std::mt19937 random(20261216);
+    std::mt19937 random(20261216u + unsigned(GetParam()));
     const auto pick = [&](int AFrom, int ATo) { return std::uniform_int_distribution<int>(AFrom, ATo)(random); };
     const auto name = [&] { return names.at(pick(0, int(names.size()) - 1)); };
+    // The row the other connection wrote last, which the connection's own
+    // writes often write again before a lookup meets the other's commit.
+    int othersRow = 0;
     const auto write = [&](DbConnection& ADb) {
-        const int id = pick(-2, 8);
-        switch (pick(0, 6)) {
+        int id = pick(0, 3) == 0 ? pick(-2, 320) : pick(-2, 12);
+        if (&ADb == other.get())
+            othersRow = id;
+        else if (pick(0, 2) == 0)
+            id = othersRow;
+        switch (pick(0, 8)) {
         case 0:
+        case 1:
             return ADb.Execute(QStringLiteral("INSERT INTO Players (Name,Playertype,Entry) VALUES (?,?,?)"),
                                {name(), pick(0, 2), pick(0, 40)});
-        case 1:
+        case 2:
             return ADb.Execute(QStringLiteral("INSERT OR REPLACE INTO Players (Id,Name,Playertype,Entry) VALUES "
                                               "(?,?,?,?)"),
                                {id, name(), pick(0, 2), pick(0, 40)});
-        case 2:
-            return ADb.Execute(QStringLiteral("UPDATE Players SET Name=? WHERE Id=?"), {name(), id});
         case 3:
+        case 4:
+            return ADb.Execute(QStringLiteral("UPDATE Players SET Name=? WHERE Id=?"), {name(), id});
+        case 5:
             return ADb.Execute(QStringLiteral("UPDATE Players SET Entry=?,Playertype=? WHERE Id=?"),
                                {pick(0, 40), pick(0, 2), id});
-        case 4:
-            return ADb.Execute(QStringLiteral("UPDATE OR REPLACE Players SET Id=? WHERE Id=?"), {pick(-2, 8), id});
+        case 6:
+            return ADb.Execute(QStringLiteral("UPDATE OR REPLACE Players SET Id=? WHERE Id=?"), {pick(-2, 320), id});
+        case 7:
+            return ADb.Execute(QStringLiteral("INSERT INTO Scores (MatchId,Legnum) VALUES (1,?)"), {id});
         default:
             return ADb.Execute(QStringLiteral("DELETE FROM Players WHERE Id=?"), {id});
         }
@@ -666,29 +712,45 @@ TEST_F(NameKeysTest, WritesAtRandomFindWhatTheWholeTableWould)
             ASSERT_EQ(HighestPlayerEntry(Db(), type).valueOr(-1), scanned) << "step " << AStep << ", type " << type;
         }
     };
+    // More rows than a part of the filler keys, the names' rows among them.
+    {
+        DbTransaction transaction(Db());
+        for (int i = 0; i < 300; ++i)
+            AddPlayer(Db(), i % 10 == 0 ? name() : QStringLiteral("Player %1").arg(i));
+        ASSERT_TRUE(transaction.Commit());
+    }
+    NameKeysFiller filler(Db());
+    filler.Start();
     std::vector<std::unique_ptr<DbTransaction>> open;
-    for (int step = 0; step < 3000; ++step) {
-        const int what = pick(0, 19);
-        if (what < 10) {
+    for (int step = 0; step < 400; ++step) {
+        const int what = pick(0, 21);
+        if (what < 8) {
             ASSERT_TRUE(write(Db())) << Db().LastError().toStdString();
-        } else if (what == 10 && open.empty()) {
+        } else if (what < 10 && open.empty()) {
             // Now and then a change of the file's schema, which begins the
-            // filling anew.
-            if (pick(0, 5) == 0) {
+            // filling anew, and now and then several writes committed at once.
+            if (pick(0, 7) == 0) {
                 ASSERT_TRUE(other->Execute(QStringLiteral("CREATE TABLE Scratch (X)")));
                 ASSERT_TRUE(other->Execute(QStringLiteral("DROP TABLE Scratch")));
             }
-            ASSERT_TRUE(write(*other)) << other->LastError().toStdString();
-        } else if (what == 11 && open.size() < 3) {
+            DbTransaction transaction(*other);
+            for (int writes = pick(1, 3); writes > 0; --writes)
+                ASSERT_TRUE(write(*other)) << other->LastError().toStdString();
+            ASSERT_TRUE(transaction.Commit());
+        } else if (what == 10 && open.size() < 3) {
             open.push_back(std::make_unique<DbTransaction>(Db()));
-        } else if (what == 12 && !open.empty()) {
+        } else if (what == 11 && !open.empty()) {
             if (pick(0, 1) == 0)
                 ASSERT_TRUE(open.back()->Commit());
             else
                 open.back()->Rollback();
             open.pop_back();
-        } else if (what < 16) {
+        } else if (what < 14) {
             ASSERT_TRUE(FillNameKeys(Db(), PlayerNames, pick(1, 4)));
+        } else if (what < 17) {
+            if (pick(0, 3) == 0)
+                filler.Start();
+            QCoreApplication::processEvents();
         } else if (what < 18) {
             ASSERT_TRUE(HighestPlayerEntry(Db(), pick(0, 2)));
         } else {
@@ -700,7 +762,12 @@ TEST_F(NameKeysTest, WritesAtRandomFindWhatTheWholeTableWould)
         open.pop_back();
     }
     expectTheWholeTable(-1);
+    for (int round = 0; round < 100 && filler.Filling(); ++round)
+        QCoreApplication::processEvents();
+    expectTheWholeTable(-2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NameKeysAtRandomTest, testing::Range(0, 40));
 
 // The filler of the program's connection fills both indexes on the event
 // loop, waits while the connection is inside a transaction, takes in what a
