@@ -80,7 +80,8 @@ public:
     {
     }
 
-    void Start(const TWaveSamples&, std::function<void()> AStarted, std::function<void()> AEnded) override
+    void Start(const TWaveSamples&, std::function<void()> AStarted, std::function<void()> AEnded,
+               std::function<void()>) override
     {
         if (FHoldThreadEnd) {
             thread_local TThreadEndHold hold;

@@ -253,6 +253,7 @@ class Desktop:
         wait_for("the sound server", lambda: os.path.exists(socket), 30)
         self.recorder = Recorder(socket, pulse_env)
         wait_for("the window manager", lambda: x11_session.window_manager_ready(self.env))
+        x11_session.keys_without_repeat(self.env)
         self.screen = Screen(self.env["DISPLAY"])
 
     def close(self):

@@ -155,6 +155,15 @@ def start_desktop(env, processes):
     processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
 
+def keys_without_repeat(env):
+    """Turns the X server's repeat of a key held off. The tests type a key
+    as a press and a release: an xdotool that waits for the processor
+    between the two on a busy machine would make the X server repeat the
+    key as if it were held down. A test of a key held turns it on itself."""
+    if shutil.which("xset"):
+        subprocess.run(["xset", "r", "off"], env=env, check=True)
+
+
 def window_manager_ready(env):
     # An EWMH window manager names the current desktop.
     return subprocess.run(["xdotool", "get_desktop"], env=env, capture_output=True).returncode == 0
@@ -190,6 +199,7 @@ class Session:
         wait_for("the window manager", lambda: window_manager_ready(self.env))
         if self.layout:
             subprocess.run(["setxkbmap", *self.layout], env=self.env, check=True)
+        keys_without_repeat(self.env)
         self.processes.append(subprocess.Popen([self.program], env=self.env, stdout=subprocess.DEVNULL,
                                                stderr=subprocess.DEVNULL))
         # A new home: the program makes its database and says so.

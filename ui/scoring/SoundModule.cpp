@@ -70,11 +70,13 @@ class TAudioSinkOutput final : public TSoundOutput {
 public:
     ~TAudioSinkOutput() override { Stop(); }
 
-    void Start(const TWaveSamples& ASamples, std::function<void()> AStarted, std::function<void()> AEnded) override
+    void Start(const TWaveSamples& ASamples, std::function<void()> AStarted, std::function<void()> AEnded,
+               std::function<void()> AProgressed) override
     {
         Stop();
         FStarted = std::move(AStarted);
         FEnded = std::move(AEnded);
+        FProgressed = std::move(AProgressed);
         if (ASamples.Data.isEmpty()) {
             End();
             return;
@@ -124,6 +126,7 @@ public:
             FSamples.append(QByteArray(least - FSamples.size(), FSilence));
         FSamples.chop(FSamples.size() % FFrame);
         FWritten = 0;
+        FProcessed = 0;
         FRanDry = false;
         FFeed = std::make_unique<QTimer>();
         FFeed->setTimerType(Qt::PreciseTimer);
@@ -141,6 +144,7 @@ public:
     {
         FStarted = nullptr;
         FEnded = nullptr;
+        FProgressed = nullptr;
         FFeed.reset();
         FDevice = nullptr;
         if (FSink) {
@@ -170,7 +174,15 @@ private:
     {
         if (!FSink || !FDevice)
             return;
+        const qsizetype written = FWritten;
         Write();
+        // The device played further, or took more samples to play: the
+        // sound goes on, however late a loaded machine lets it.
+        if (const qint64 processed = FSink->processedUSecs(); processed > FProcessed || FWritten > written) {
+            FProcessed = std::max(processed, FProcessed);
+            if (FProgressed)
+                FProgressed();
+        }
         if (FWritten < FSamples.size())
             return;
         if (FSink->state() == QAudio::IdleState && FSink->bytesFree() >= FSink->bufferSize()) {
@@ -209,18 +221,22 @@ private:
         if (FFeed)
             FFeed->stop();
         FStarted = nullptr;
+        FProgressed = nullptr;
         if (std::function<void()> ended = std::exchange(FEnded, nullptr))
             ended();
     }
 
     std::function<void()> FStarted;
     std::function<void()> FEnded;
+    std::function<void()> FProgressed;
     std::unique_ptr<QAudioSink, TDeleteLater> FSink;
     std::vector<std::unique_ptr<QAudioSink, TDeleteLater>> FStopped;
     // What the sink takes its samples through; the sink's own.
     QIODevice* FDevice = nullptr;
     QByteArray FSamples;
     qsizetype FWritten = 0;
+    // How far the device has played, as it last said.
+    qint64 FProcessed = 0;
     char FSilence = '\0';
     qsizetype FFrame = 1;
     // The stream ran dry since its buffer was last full.

@@ -19,9 +19,11 @@ public:
     virtual ~TSoundOutput() = default;
     // Plays ASamples in place of the sound before. AStarted is called once
     // the sound plays, AEnded once every sample has been played or the sound
-    // cannot be played; either may be empty, and either may come before
-    // Start returns.
-    virtual void Start(const TWaveSamples& ASamples, std::function<void()> AStarted, std::function<void()> AEnded) = 0;
+    // cannot be played, and AProgressed each time the device has played
+    // further into the sound; any may be empty, and AStarted and AEnded may
+    // come before Start returns.
+    virtual void Start(const TWaveSamples& ASamples, std::function<void()> AStarted, std::function<void()> AEnded,
+                       std::function<void()> AProgressed = {}) = 0;
     // Stops the sound; its calls do not come any more.
     virtual void Stop() = 0;
 };
@@ -30,15 +32,24 @@ public:
 struct TSoundWaitLimits {
     // A sound that has not started by then is skipped.
     std::chrono::milliseconds Start{1000};
-    // Beyond its length a sound is waited for at most this long.
+    // Beyond its length, and beyond the last time the device played further
+    // into it, a sound is waited for at most this long.
     std::chrono::milliseconds Margin{1000};
 };
 
 // The time after its start at which the wait for a sound of ALength ends:
-// its length and the margin, and the start limit before then while it has
-// not started.
+// while it has not started, the start limit (or its length and the margin,
+// when sooner); once it plays, its length and the margin, or the margin after
+// ALastProgress (the time of the last step of the device into the sound),
+// whichever is later, but never beyond SoundWaitCap. A loaded machine that
+// feeds the device late makes a sound take longer than its length: it is
+// waited for as long as it plays on.
 std::chrono::milliseconds SoundWaitDeadline(bool AStarted, std::chrono::milliseconds ALength,
-                                            const TSoundWaitLimits& ALimits);
+                                            const TSoundWaitLimits& ALimits,
+                                            std::chrono::milliseconds ALastProgress = {});
+// The longest wait for a playing sound of ALength, for a device that says it
+// plays on without end.
+std::chrono::milliseconds SoundWaitCap(std::chrono::milliseconds ALength, const TSoundWaitLimits& ALimits);
 
 // Why a sound ended. A sound that ends without having started after the
 // start limit (a device that took that long to say it cannot play) counts as

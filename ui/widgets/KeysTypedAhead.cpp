@@ -672,7 +672,8 @@ void PutLineBack(QLineEdit& ABox, const QString& ALine)
     Dialogs().whenTypedAheadGiven([box = QPointer<QLineEdit>(&ABox), ALine] {
         if (!box)
             return;
-        if (box->text().isEmpty()) {
+        // Blanks alone (a Space held across the question) begin no line.
+        if (box->text().trimmed().isEmpty()) {
             box->setText(ALine);
             return;
         }

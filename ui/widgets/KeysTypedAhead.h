@@ -199,7 +199,7 @@ private:
 
 // Puts a line that a question refused or cancelled back into ABox, to be
 // changed, once the keys typed ahead of the question are in: when the box is
-// empty then; otherwise the next line is begun, and the status bar of the
+// empty or blank then (its blanks give way); otherwise the next line is begun, and the status bar of the
 // box's window says that ALine was not taken.
 void PutLineBack(QLineEdit& ABox, const QString& ALine);
 

@@ -66,8 +66,8 @@ public:
     // Where given, takes the thread on which the device was freed.
     std::atomic<QThread*>* GoneOn = nullptr;
 
-    void Start(const qov::TWaveSamples& ASamples, std::function<void()> AStarted,
-               std::function<void()> AEnded) override
+    void Start(const qov::TWaveSamples& ASamples, std::function<void()> AStarted, std::function<void()> AEnded,
+               std::function<void()> = {}) override
     {
         FLog.Add(QStringLiteral("start ") + ASamples.File.section(u'/', -1));
         FContext = std::make_unique<QObject>();

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -79,21 +80,85 @@ TEST_F(SoundPlayerTest, TheFirstSoundLoadsTheModuleBesideTheProgram)
               (QStringList{QStringLiteral("libtolvane_sound.so"), QStringLiteral("libQt6Multimedia")}));
 }
 
-// A sound is waited for until the start limit while it has not started,
-// and never beyond its length and the margin.
-TEST(SoundWait, TheDeadlineIsTheStartLimitUntilTheSoundPlaysThenItsLengthAndTheMargin)
+// A sound is waited for until the start limit while it has not started;
+// once it plays, for its length and the margin, or the margin after the
+// device last played further into it, whichever is later, within the cap.
+TEST(SoundWait, TheDeadlineIsTheStartLimitUntilTheSoundPlaysThenItsLengthOrItsLastProgressAndTheMargin)
 {
     const TSoundWaitLimits limits{1000ms, 500ms};
     const struct {
         bool started;
         std::chrono::milliseconds length;
+        std::chrono::milliseconds lastProgress;
         std::chrono::milliseconds deadline;
     } cases[] = {
-        {false, 2000ms, 1000ms}, {true, 2000ms, 2500ms}, {false, 300ms, 800ms},
-        {true, 300ms, 800ms},    {false, 0ms, 500ms},    {true, 0ms, 500ms},
+        {false, 2000ms, 0ms, 1000ms},
+        {true, 2000ms, 0ms, 2500ms},
+        {false, 300ms, 0ms, 800ms},
+        {true, 300ms, 0ms, 800ms},
+        {false, 0ms, 0ms, 500ms},
+        {true, 0ms, 0ms, 500ms},
+        // A loaded machine: the device plays on past the length.
+        {true, 2000ms, 1800ms, 2500ms},
+        {true, 2000ms, 3100ms, 3600ms},
+        {false, 2000ms, 3100ms, 1000ms},
+        // A device that says it plays on without end is cut at the cap.
+        {true, 300ms, 60000ms, 7200ms},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SoundWaitDeadline(c.started, c.length, limits), c.deadline) << c.started << " " << c.length.count();
+        EXPECT_EQ(SoundWaitDeadline(c.started, c.length, limits, c.lastProgress), c.deadline)
+            << c.started << " " << c.length.count() << " " << c.lastProgress.count();
+}
+
+// A device that plays and says so every 20 ms until told to stop saying it,
+// and never says the sound has ended: a sound fed late on a loaded machine.
+class TProgressingOutput final : public TSoundOutput {
+public:
+    void Start(const TWaveSamples&, std::function<void()> AStarted, std::function<void()>,
+               std::function<void()> AProgressed) override
+    {
+        FProgressed = std::move(AProgressed);
+        AStarted();
+        QObject::connect(&FTimer, &QTimer::timeout, &FTimer, [this] {
+            if (FPlaying && FProgressed) {
+                ++Reports;
+                FProgressed();
+            }
+        });
+        FTimer.start(20ms);
+    }
+    void Stop() override
+    {
+        FTimer.stop();
+        FProgressed = nullptr;
+    }
+    void StopPlaying() { FPlaying = false; }
+    int Reports = 0;
+
+private:
+    QTimer FTimer;
+    std::function<void()> FProgressed;
+    bool FPlaying = true;
+};
+
+// The wait for a sound that plays on past its length goes on while the
+// device plays further into it, and ends a margin after it stopped.
+TEST(SoundWait, ASoundThatPlaysOnPastItsLengthIsWaitedForUntilItStopsPlaying)
+{
+    TProgressingOutput output;
+    TWaveSamples samples;
+    samples.Format = TWaveSamples::TFormat::UInt8;
+    samples.Channels = 1;
+    samples.SampleRate = 8000;
+    samples.Data = QByteArray(800, char(0x80));  // 100 ms
+    bool over = false;
+    TSoundPlay play(output, samples, TSoundWaitLimits{1000ms, 150ms}, [&over] { over = true; });
+    // Played on for five times its length and the margin.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output.Reports >= 38 || over; }, 30000));
+    EXPECT_FALSE(over) << "cut after " << output.Reports << " reports of progress";
+    output.StopPlaying();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return over; }, 30000));
+    EXPECT_EQ(play.End(), TSoundWaitEnd::TooLong);
 }
 
 // Ten milliseconds of silence read from AFile.

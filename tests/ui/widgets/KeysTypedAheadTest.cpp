@@ -472,13 +472,15 @@ TEST_F(TypedAheadTest, AKeyHeldDownRepeatsForThePressThatBeganIt)
 TEST_F(TypedAheadTest, ALineCancelledComesBackAfterTheKeysTypedAhead)
 {
     // The line of a box comes back once the keys held are in: into the box
-    // when they left it empty, else it is named in the status bar.
+    // when they left it empty or blank (the Spaces of a key held), else it
+    // is named in the status bar.
     struct Case {
         QString Typed;
         QString Box;
         bool Named;
     };
-    const Case cases[] = {{u"Dave Dunn\n"_s, u"Carl Cole"_s, false}, {u"Da"_s, u"Da"_s, true}};
+    const Case cases[] = {
+        {u"Dave Dunn\n"_s, u"Carl Cole"_s, false}, {u"Da"_s, u"Da"_s, true}, {u"    "_s, u"Carl Cole"_s, false}};
     QObject::disconnect(Box, &QLineEdit::returnPressed, nullptr, nullptr);
     QObject::connect(Box, &QLineEdit::returnPressed, [this] {
         const QString line = Box->text();
