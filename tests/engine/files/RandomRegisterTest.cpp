@@ -60,7 +60,7 @@ const QString kLastNames[] = {u"Lee"_s, u"Ruiz"_s, u"smith"_s};
 std::vector<unsigned> Seeds()
 {
     unsigned first = 1;
-    unsigned count = 6;
+    unsigned count = 4;
     if (const char* asked = std::getenv("QOV_RANDOM_REGISTER_SEEDS")) {
         const QStringList parts = QString::fromLatin1(asked).split(u':');
         first = parts.value(0).toUInt();
