@@ -65,6 +65,8 @@ TRegisterPlayer SourcePlayer(const TQovPlayer& APlayer)
     player.Soundfile = APlayer.Soundfile();
     player.Paid = APlayer.Paid();
     player.SourceId = APlayer.PlayerId();
+    player.SourceTeamId = APlayer.Team().Id();
+    player.TeamName = APlayer.Team().TeamName();
     return player;
 }
 
@@ -283,8 +285,9 @@ TRecord& Made(std::unique_ptr<TRecord>& AValue)
     return *AValue;
 }
 
-// Runs AMap on both sides in one transaction of ATarget, after the players
-// and teams of both have claimed their rows.
+// Runs AMap on both sides in one transaction of ATarget, after the teams
+// and then the players of both (each with the stored team his team takes)
+// have claimed their rows.
 template <class TSide, class TMap>
 Result<void> MapSides(TQovImportPlayers& AMatch, TSide& ALeft, TSide& ARight, DbConnection& ATarget,
                       RegisterImport& APlayers, TMap AMap)
@@ -294,8 +297,9 @@ Result<void> MapSides(TQovImportPlayers& AMatch, TSide& ALeft, TSide& ARight, Db
     DbTransaction transaction(ATarget);
     if (!transaction.Active())
         return TransactionNotBegun(ATarget);
-    APlayers.ClaimPlayers(AMatch.SourcePlayers());
     APlayers.ClaimSourceTeams(AMatch.SourceTeams());
+    const std::vector<TRegisterPlayer> players = AMatch.SourcePlayers();
+    APlayers.ClaimPlayers(players, APlayers.SourceTeamsTaken(players));
     for (TSide* side : {&ALeft, &ARight})
         if (const Result<void> mapped = AMap(*side); !mapped)
             return mapped;

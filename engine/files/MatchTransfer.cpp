@@ -711,9 +711,10 @@ public:
         FPlayers.LoadByName();
         return {};
     }
-    // Lets the players of the matches AMatchIds claim their stored rows
-    // (RegisterImport::ClaimPlayers) all together, and then the teams of
-    // all of them their stored teams (RegisterImport::ClaimSourceTeams):
+    // Lets the teams of the matches AMatchIds claim their stored teams
+    // (RegisterImport::ClaimSourceTeams) all together, and then the players
+    // of all of them their stored rows (RegisterImport::ClaimPlayers), each
+    // with the stored team his team took:
     // every match asked is claimed before the first is copied, so that no
     // match takes a row that a player of another one holds exactly, in any
     // order of the matches. The legs of all of them are read
@@ -828,15 +829,15 @@ void MatchCopier::Claim(std::span<const int> AMatchIds)
         if (!legs->second || !ClaimMatch(match, legs->second.value(), teams))
             break;
     }
-    // The players of every match loaded claim together, over the whole
-    // import, and the teams of every match, each its own.
+    // The teams of every match, each its own, and the players of every
+    // match loaded together, over the whole import.
     std::vector<TRegisterPlayer> players;
     for (const auto& [match, loaded] : FLoadedSides) {
         std::vector<TRegisterPlayer> sides = loaded.Sides->SourcePlayers();
         players.insert(players.end(), std::make_move_iterator(sides.begin()), std::make_move_iterator(sides.end()));
     }
-    FPlayers.ClaimPlayers(players);
     FPlayers.ClaimSourceTeams(teams);
+    FPlayers.ClaimPlayers(players, FPlayers.SourceTeamsTaken(players));
 }
 
 Result<void> MatchCopier::ClaimMatch(int AMatchId, const TLegSides& ALegs, std::vector<TSourceTeam>& ATeams)

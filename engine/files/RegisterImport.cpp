@@ -62,29 +62,77 @@ QString SpellingKey(const QString& AName)
     return ascii ? shown : NameKey(AName) + u'\x1f' + shown;
 }
 
-// A line of a source as it gives a player: his row there, else his name as
-// spelled, his team where given and the fields that tell players of one name
-// apart, each with whether the source carries it. Lines alike are one
-// player (RegisterImport::ClaimPlayers tells who).
-QString FieldsKey(const TRegisterPlayer& APlayer, std::optional<int> ATeam)
+// The fields that tell players of one name apart as a player carries them:
+// his suffix and league player id by their keys (NameKey) and his date of
+// birth by its day, each empty where he carries none (an empty text, no
+// date).
+using TellingFields = std::array<QString, 3>;
+
+TellingFields FieldsOf(const std::optional<QString>& ASuf, const std::optional<QString>& APlayer,
+                       const std::optional<QDate>& ABirth)
+{
+    TellingFields fields;
+    if (ASuf)
+        fields[0] = NameKey(*ASuf);
+    if (APlayer)
+        fields[1] = NameKey(*APlayer);
+    if (ABirth && ABirth->isValid())
+        fields[2] = QString::number(ABirth->toJulianDay());
+    return fields;
+}
+
+TellingFields FieldsOf(const TRegisterPlayer& APlayer)
+{
+    return FieldsOf(APlayer.Suf, APlayer.Player, APlayer.DateOfBirth);
+}
+
+// How many of the fields AOf carries AWith carries alike; -1 when both
+// carry a suffix or a date of birth and they differ: they are two persons.
+// A league player id that differs only does not agree (a player can be
+// given another).
+int AgreeingFields(const TellingFields& AOf, const TellingFields& AWith)
+{
+    int agreeing = 0;
+    for (std::size_t field = 0; field < AOf.size(); ++field) {
+        if (AOf[field].isEmpty() || AWith[field].isEmpty())
+            continue;
+        if (AOf[field] == AWith[field])
+            ++agreeing;
+        else if (field != 1)
+            return -1;
+    }
+    return agreeing;
+}
+
+// Whether AWider carries every field that ANarrower carries, alike.
+bool CarriesAll(const TellingFields& AWider, const TellingFields& ANarrower)
+{
+    for (std::size_t field = 0; field < AWider.size(); ++field)
+        if (!ANarrower[field].isEmpty() && ANarrower[field] != AWider[field])
+            return false;
+    return true;
+}
+
+// A text the source gives of a player, where it is not empty.
+std::optional<QString> Given(const std::optional<QString>& AText)
+{
+    return AText && !CleanedName(*AText).isEmpty() ? AText : std::nullopt;
+}
+
+// The fields a line gives (FieldsOf) and its team where given, as a key.
+QString FieldsKey(const TellingFields& AFields, std::optional<int> ATeam)
 {
     QString key;
-    for (const std::optional<QString>& field : {APlayer.Suf, APlayer.Player}) {
-        key += u'\x1f';
-        if (field)
-            key += u'+' + *field;
-    }
-    key += u'\x1f';
-    if (APlayer.DateOfBirth)
-        key +=
-            u'+' + (APlayer.DateOfBirth->isValid() ? QString::number(APlayer.DateOfBirth->toJulianDay()) : QString());
+    for (const QString& field : AFields)
+        key += u'\x1f' + field;
     if (ATeam)
         key += u'\x1f' + QString::number(*ATeam);
     return key;
 }
 
-// A line of a source as it gives a player (LineKey), its fields given
-// (FieldsKey).
+// A line of a source as it gives a player: his row there, else his name as
+// spelled with the fields and team it gives (FieldsKey). Lines alike are one
+// player (RegisterImport::ClaimPlayers tells who).
 QString LineKey(const TRegisterPlayer& APlayer, const QString& AFields)
 {
     if (APlayer.SourceId > 0)
@@ -94,7 +142,7 @@ QString LineKey(const TRegisterPlayer& APlayer, const QString& AFields)
 
 QString LineKey(const TRegisterPlayer& APlayer, std::optional<int> ATeam)
 {
-    return LineKey(APlayer, APlayer.SourceId > 0 ? QString() : FieldsKey(APlayer, ATeam));
+    return LineKey(APlayer, APlayer.SourceId > 0 ? QString() : FieldsKey(FieldsOf(APlayer), ATeam));
 }
 
 // Reads the rows of ANames' table that ATexts find and AHeld does not hold
@@ -687,14 +735,6 @@ RegisterImport::StoredPlayer RegisterImport::StoredOf(const TRegisterPlayerRow& 
     return stored;
 }
 
-bool RegisterImport::SameFields(const StoredPlayer& AStored, const TRegisterPlayer& APlayer)
-{
-    return (!APlayer.Suf || CleanedName(*APlayer.Suf) == CleanedName(AStored.Suf))
-           && (!APlayer.Player || CleanedName(*APlayer.Player) == CleanedName(AStored.Player))
-           && (!APlayer.DateOfBirth
-               || (APlayer.DateOfBirth->isValid() ? AStored.BirthDate == APlayer.DateOfBirth : !AStored.BirthDate));
-}
-
 std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPlayer>& APlayers,
                                                   const std::vector<std::optional<int>>& ATeams)
 {
@@ -706,6 +746,29 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     // fields; two spellings that find two rows stay two players. It is told
     // once for each line, before anything is written.
     const std::vector<NameTexts> lineTexts = ReadPlayersOfNames(APlayers, std::identity());
+    std::vector<TellingFields> fields;
+    fields.reserve(APlayers.size());
+    for (const TRegisterPlayer& player : APlayers)
+        fields.push_back(FieldsOf(player));
+    // A line's player by his name and team (empty for a row of the source).
+    std::vector<QString> names(APlayers.size());
+    // A source that gives no teams asks later who a line's player is
+    // (SourcePlayerKey): he is told once.
+    std::vector<std::optional<QString>> toldBefore(APlayers.size());
+    for (std::size_t index = 0; index < APlayers.size(); ++index) {
+        if (APlayers[index].SourceId > 0)
+            continue;
+        if (!teamOf(index))
+            if (const auto told = FPlayerOfLine.find(LineKey(APlayers[index], std::nullopt));
+                told != FPlayerOfLine.end()) {
+                toldBefore[index] = told->second;
+                continue;
+            }
+        const NameTexts& texts = lineTexts[index];
+        const std::optional<int> team = teamOf(index);
+        names[index] = u'=' + SpellingKey(texts.Spelled.isEmpty() ? texts.Texts.front() : texts.Spelled) + u'\x1e'
+                       + QString::number(StoredRowOf(texts)) + u'\x1e' + (team ? QString::number(*team) : QString());
+    }
     std::vector<QString> keys;
     keys.reserve(APlayers.size());
     for (std::size_t index = 0; index < APlayers.size(); ++index) {
@@ -715,22 +778,13 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
             keys.push_back(LineKey(player, team));
             continue;
         }
-        const QString fields = FieldsKey(player, team);
-        // A source that gives no teams asks later who a line's player is
-        // (SourcePlayerKey): he is told once.
-        QString line;
-        if (!team) {
-            line = LineKey(player, fields);
-            if (const auto told = FPlayerOfLine.find(line); told != FPlayerOfLine.end()) {
-                keys.push_back(told->second);
-                continue;
-            }
+        if (toldBefore[index]) {
+            keys.push_back(*toldBefore[index]);
+            continue;
         }
-        const NameTexts& texts = lineTexts[index];
-        QString key = u'=' + SpellingKey(texts.Spelled.isEmpty() ? texts.Texts.front() : texts.Spelled) + u'\x1e'
-                      + QString::number(StoredRowOf(texts)) + fields;
+        QString key = names[index] + FieldsKey(fields[index], std::nullopt);
         if (!team)
-            FPlayerOfLine.emplace(line, key);
+            FPlayerOfLine.try_emplace(LineKey(player, std::nullopt), key);
         keys.push_back(std::move(key));
     }
 
@@ -755,25 +809,35 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     for (const std::size_t index : claimants)
         texts.push_back(lineTexts[index]);
 
-    enum class Pass { SameFields, SameTeam, Spelling, LookAlikeInTeam, LookAlike };
-    const auto accepts = [this](Pass APass, const TRegisterPlayer& APlayer, std::optional<int> ATeam, int ARow) {
+    // The passes: first the rows the fields name, as many of them agreeing
+    // as there are (three down to one), each of his team first, then of any
+    // team, among his exact spellings and then among names alike; then the
+    // rows of his name alone. A row that holds another suffix or date of
+    // birth than his is never his.
+    struct Pass {
+        int Agreeing = 0;
+        bool InTeam = false;
+        bool LookAlike = false;
+    };
+    std::vector<Pass> passes;
+    for (const bool lookAlike : {false, true})
+        for (const int agreeing : {3, 2, 1})
+            for (const bool inTeam : {true, false})
+                passes.push_back({agreeing, inTeam, lookAlike});
+    for (const bool lookAlike : {false, true})
+        for (const bool inTeam : {true, false})
+            passes.push_back({0, inTeam, lookAlike});
+    const auto accepts = [this](const Pass& APass, const TellingFields& AFields, std::optional<int> ATeam, int ARow) {
         if (FTakenBy.contains(ARow))
             return false;
         const auto stored = FPlayers.find(ARow);
         if (stored == FPlayers.end())
             return false;
-        const bool sameTeam = ATeam && stored->second.Team == *ATeam;
-        switch (APass) {
-        case Pass::SameFields:
-            return (!ATeam || sameTeam) && SameFields(stored->second, APlayer);
-        case Pass::SameTeam:
-        case Pass::LookAlikeInTeam:
-            return sameTeam;
-        case Pass::Spelling:
-        case Pass::LookAlike:
-            return true;
-        }
-        return false;
+        if (APass.InTeam && stored->second.Team != *ATeam)
+            return false;
+        const StoredPlayer& row = stored->second;
+        const int agreeing = AgreeingFields(AFields, FieldsOf(row.Suf, row.Player, row.BirthDate));
+        return agreeing >= APass.Agreeing && agreeing >= 0;
     };
     // The stored rows of each claimant's exact spellings, looked up once.
     std::vector<std::array<const std::vector<int>*, 2>> exactRows(claimants.size());
@@ -786,19 +850,50 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     std::vector<bool> claimed(claimants.size(), false);
     for (std::size_t at = 0; at < claimants.size(); ++at)
         claimed[at] = !FRowOf.empty() && FRowOf.contains(keys[claimants[at]]);
-    for (const Pass pass : {Pass::SameFields, Pass::SameTeam, Pass::Spelling, Pass::LookAlikeInTeam, Pass::LookAlike}) {
-        const bool lookAlike = pass == Pass::LookAlikeInTeam || pass == Pass::LookAlike;
+    // A player whom neither the fields nor his spelling in his team found a
+    // row is the one player of his name and team in the source who carries
+    // more of the fields, and nothing against his, and took a row: a bare
+    // line beside his full one is no second person, and takes no row of his
+    // name in another team.
+    const auto shareWider = [&] {
         for (std::size_t at = 0; at < claimants.size(); ++at) {
-            if (claimed[at] || (!lookAlike && !exactRows[at][0]))
+            const std::size_t index = claimants[at];
+            if (claimed[at] || names[index].isEmpty())
+                continue;
+            int row = 0;
+            bool one = true;
+            for (std::size_t other = 0; other < claimants.size() && one; ++other) {
+                const std::size_t wider = claimants[other];
+                if (!claimed[other] || names[wider] != names[index] || fields[wider] == fields[index]
+                    || !CarriesAll(fields[wider], fields[index]))
+                    continue;
+                const int taken = ClaimedRow(keys[wider]);
+                one = row == 0 || row == taken;
+                row = taken;
+            }
+            if (one && row != 0) {
+                FRowOf.try_emplace(keys[index], row);
+                claimed[at] = true;
+            }
+        }
+    };
+    for (const Pass& pass : passes) {
+        if (pass.Agreeing == 0 && !pass.InTeam && !pass.LookAlike)
+            shareWider();
+        for (std::size_t at = 0; at < claimants.size(); ++at) {
+            if (claimed[at] || (!pass.LookAlike && !exactRows[at][0]))
                 continue;
             const std::size_t index = claimants[at];
-            const TRegisterPlayer& player = APlayers[index];
             const std::optional<int> team = teamOf(index);
-            if ((pass == Pass::SameTeam || pass == Pass::LookAlikeInTeam) && !team)
+            if (pass.InTeam && !team)
                 continue;
-            const auto free = [&](int ARow) { return accepts(pass, player, team, ARow); };
+            const TellingFields& told = fields[index];
+            if (pass.Agreeing
+                > int(std::ranges::count_if(told, [](const QString& AField) { return !AField.isEmpty(); })))
+                continue;
+            const auto free = [&](int ARow) { return accepts(pass, told, team, ARow); };
             int row = 0;
-            if (lookAlike) {
+            if (pass.LookAlike) {
                 if (!texts[at].Spelled.isEmpty())
                     row = FPlayerNames.FindFree(texts[at].Spelled, free);
             } else {
@@ -839,6 +934,18 @@ QString RegisterImport::SourcePlayerKey(const TRegisterPlayer& APlayer)
 {
     const auto told = FPlayerOfLine.find(LineKey(APlayer, std::nullopt));
     return told != FPlayerOfLine.end() ? told->second : ClaimPlayers({APlayer}).front();
+}
+
+std::vector<std::optional<int>> RegisterImport::SourceTeamsTaken(const std::vector<TRegisterPlayer>& APlayers)
+{
+    std::vector<std::optional<int>> teams;
+    teams.reserve(APlayers.size());
+    for (const TRegisterPlayer& player : APlayers) {
+        const int taken =
+            player.SourceTeamId > 0 ? TakeSourceTeam(TSourceTeam{player.SourceTeamId, player.TeamName}) : 0;
+        teams.push_back(taken > 0 ? std::optional<int>(taken) : std::nullopt);
+    }
+    return teams;
 }
 
 int RegisterImport::TakeSourcePlayer(const TRegisterPlayer& APlayer)
@@ -933,18 +1040,20 @@ Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::opti
         AddEntry(stored.Playertype, stored.Entry);
     }
     values.Entry = stored.Entry;
-    values.Suf = APlayer.Suf;
-    values.Player = APlayer.Player;
-    if (APlayer.DateOfBirth)
+    // A field the source leaves empty tells nothing: the row keeps its own.
+    values.Suf = Given(APlayer.Suf);
+    values.Player = Given(APlayer.Player);
+    values.Soundfile = Given(APlayer.Soundfile);
+    if (birthDate.isValid())
         values.BirthDate = birthDate;
     if (const Result<void> updated = FPlayerRows.Update(stored.Id, values); !updated)
         return WriteFailed(updated.error());
-    if (APlayer.Suf)
-        stored.Suf = *APlayer.Suf;
-    if (APlayer.Player)
-        stored.Player = *APlayer.Player;
-    if (APlayer.DateOfBirth)
-        stored.BirthDate = birthDate.isValid() ? std::optional(birthDate.toDate()) : std::nullopt;
+    if (values.Suf)
+        stored.Suf = *values.Suf;
+    if (values.Player)
+        stored.Player = *values.Player;
+    if (birthDate.isValid())
+        stored.BirthDate = birthDate.toDate();
     if (stored.Name != name) {
         FPlayerNames.Remove(stored.Name, stored.Id);
         FLastPlayerLookup.reset();

@@ -22,9 +22,10 @@ namespace qov {
 class DbConnection;
 class TTeam;
 
-// A player as a players or pairs file describes him. Suf, Player and
-// DateOfBirth are set only when the line carries them (DateOfBirth invalid:
-// the line says "no date").
+// A player as a source describes him. Suf, Player and DateOfBirth are set
+// only when the source carries them (DateOfBirth invalid: the source says
+// "no date"); an empty one, or no date, tells nothing of him and leaves a
+// stored row's value as it is.
 struct TRegisterPlayer {
     int Playertype = 0;
     QString FirstName;
@@ -39,6 +40,9 @@ struct TRegisterPlayer {
     // His own id in a source that holds him as a row of its own (a database
     // or draw file); 0 for a source that names him by his name alone.
     int SourceId = 0;
+    // The id of his team in a source that holds teams as rows of their own
+    // (a database file), its name in TeamName; 0 for none.
+    int SourceTeamId = 0;
 };
 
 // A team of a source that holds teams as rows of their own (a database
@@ -168,24 +172,34 @@ public:
     // before any of them is written. Who a player of the source is: his row
     // there (SourceId), else his name as the source spells it (cleaned, its
     // composition kept), his team where the source gives it and the suffix,
-    // league player id and date of birth the source carries; lines that
-    // agree in all of it are one player. The players claim in passes over
-    // the whole source, each pass before the next:
-    //   1. a row of his exact spelling, of his team, whose suffix, league
-    //      player id and date of birth agree with those the source carries;
-    //   2. a row of his exact spelling and his team;
-    //   3. a row of his exact spelling;
-    //   4. a row of a look-alike name (letter case, composition, or as an
-    //      earlier build stored it) in his team;
-    //   5. a row of a look-alike name.
+    // league player id and date of birth the source carries (an empty one
+    // carries nothing); lines that agree in all of it are one player. The
+    // players claim in passes over the whole source, each pass before the
+    // next:
+    //   1. a row of his exact spelling, in any team, whose suffix, league
+    //      player id and date of birth agree with those he carries: three of
+    //      them agreeing before two before one, and of as many a row of his
+    //      team first;
+    //   2. the same of a row of a look-alike name (letter case, composition,
+    //      or as an earlier build stored it);
+    //   3. a row of his exact spelling and his team;
+    //   then a player left who carries less of those fields than the one
+    //   player of his name and team who took a row, and nothing against
+    //   him, is that player (a bare line beside his full one);
+    //   4. a row of his exact spelling;
+    //   5. a row of a look-alike name in his team;
+    //   6. a row of a look-alike name.
+    // A row that holds a suffix or date of birth other than one he carries
+    // is another person's: he never claims it.
     // Each stored row is claimed once a source; within a pass the players
     // claim in the order of their ids in the source, then of who they are,
     // and the rows of one level in the order of their ids, so that the
     // claims are the same in any order of the lines. A player who claims
     // no row is added as a new one.
     // ATeams gives the stored team of each player (by the place of the
-    // player), none where the source gives none; it may be empty. Gives who
-    // each player is (StoreClaimedPlayer).
+    // player), none where the source gives none or where his team is not
+    // stored; it may be empty (SourceTeamsTaken gives it for a source that
+    // holds teams as rows). Gives who each player is (StoreClaimedPlayer).
     std::vector<QString> ClaimPlayers(const std::vector<TRegisterPlayer>& APlayers,
                                       const std::vector<std::optional<int>>& ATeams = {});
     // StorePlayerInTeam for a player of the source that ClaimPlayers named
@@ -200,8 +214,13 @@ public:
     // row he claimed, claiming it now when he was not among the claims; 0
     // when none is: he is to be added (StoreSourcePlayer).
     int TakeSourcePlayer(const TRegisterPlayer& APlayer);
-    // StoreClaimedPlayer for a player of a source that gave no teams to
-    // ClaimPlayers.
+    // The stored team that the team of each player of a source that holds
+    // teams as rows of their own takes (TakeSourceTeam, after
+    // ClaimSourceTeams), by the place of the player; none for a player
+    // without a team there or whose team is to be added.
+    std::vector<std::optional<int>> SourceTeamsTaken(const std::vector<TRegisterPlayer>& APlayers);
+    // StoreClaimedPlayer for a player of a source that holds him as a row of
+    // his own, or that gave no teams to ClaimPlayers.
     Result<int> StoreSourcePlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId);
 
 private:
@@ -280,9 +299,6 @@ private:
     // Who the player of a source that gives no teams is (ClaimPlayers),
     // claiming now for him when he was not among the claims.
     QString SourcePlayerKey(const TRegisterPlayer& APlayer);
-    // Whether the stored row agrees with what APlayer carries of his
-    // suffix, league player id and date of birth.
-    static bool SameFields(const StoredPlayer& AStored, const TRegisterPlayer& APlayer);
     // Updates the row ARow with APlayer, or adds him as a new row (ARow 0).
     Result<int> StoreInRow(const TRegisterPlayer& APlayer, std::optional<int> ATeamId, int ARow);
     void AddName(const QString& AName, int AId);

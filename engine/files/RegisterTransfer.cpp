@@ -60,6 +60,7 @@ Result<TSourcePlayers> ReadPlayers(const QString& AFilename, TQovSortOrder AOrde
         player.LastName = query.AsString(u"LastName"_s);
         player.TeamName = query.AsString(u"Name"_s);
         player.TeamShort = query.AsString(u"Shortname"_s);
+        player.Suf = query.AsString(u"Suf"_s);
         player.Player = query.AsString(u"Player"_s);
         const QDate birth = query.AsDateTime(u"Birthdate"_s).date();
         player.DateOfBirth = birth;

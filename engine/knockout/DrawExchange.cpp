@@ -78,12 +78,22 @@ public:
     Result<void> Load()
     {
         FRegister.LoadByName();
+        // Each player with the stored team his team's name finds, as his
+        // team is taken when it is made (TeamId).
+        std::vector<std::pair<TRegisterPlayer, std::optional<int>>> told;
+        told.reserve(FDraw.Players.size());
+        for (const TExchangePlayer& player : FDraw.Players) {
+            const int team = player.Team != 0 ? FRegister.TeamIdOfName(CleanedName(FTeamRecords[player.Team].Name)) : 0;
+            told.emplace_back(SourcePlayer(player), team > 0 ? std::optional<int>(team) : std::nullopt);
+        }
+        std::ranges::stable_sort(told, {}, [](const auto& APlayer) { return APlayer.first.SourceId; });
         std::vector<TRegisterPlayer> players;
-        players.reserve(FDraw.Players.size());
-        for (const TExchangePlayer& player : FDraw.Players)
-            players.push_back(SourcePlayer(player));
-        std::ranges::stable_sort(players, {}, &TRegisterPlayer::SourceId);
-        FRegister.ClaimPlayers(players);
+        std::vector<std::optional<int>> teams;
+        for (auto& [player, team] : told) {
+            players.push_back(std::move(player));
+            teams.push_back(team);
+        }
+        FRegister.ClaimPlayers(players, teams);
         return FRegister.ReadFailure();
     }
 

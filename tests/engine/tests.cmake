@@ -9,6 +9,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     files/MatchTransferTest.cpp
     files/SameNameTest.cpp
     files/SourceClaimsTest.cpp
+    files/RandomRegisterTest.cpp
     files/LongTextTest.cpp
     files/EarlierBuildNamesTest.cpp
     files/NameSpellingTest.cpp

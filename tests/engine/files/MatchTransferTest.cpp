@@ -1946,4 +1946,56 @@ TEST_F(MatchTransferTest, ARowAtFaultIsNamedByItsIdAfterDeletedRows)
               QStringList{u"In the file %1, %2 The player of that row is left out."_s.arg(file, fault)});
 }
 
+// Al One of Ashford is credited on the row of Al One of Ashford, though the
+// receiving file holds an Al One of another team first, and the players of
+// another database take that row too; where his team is not stored, the row
+// his name finds first is his, and he moves to his team.
+TEST_F(MatchTransferTest, APlayerIsCreditedOnTheRowOfHisTeam)
+{
+    PlaySingles();
+    const struct {
+        const char* What;
+        QString FirstTeam;
+        QString SecondTeam;
+        int Credited;
+    } cases[] = {
+        {"his team second", u"Harbour DC"_s, u"Ashford"_s, 1},
+        {"his team first", u"Ashford"_s, u"Harbour DC"_s, 0},
+        {"his team not stored", u"Harbour DC"_s, u"Dockside"_s, 0},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        auto target = NewFile(u"target%1.qov"_s.arg(++round));
+        int ids[2] = {};
+        for (const int index : {0, 1}) {
+            ASSERT_TRUE(target->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES (?,?)"_s,
+                                        {index == 0 ? c.FirstTeam : c.SecondTeam, u"T%1"_s.arg(index)}));
+            const int team = int(target->LastInsertId());
+            ASSERT_TRUE(target->Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Team,Entry) "
+                                        "VALUES ('Al One','Al','One',?,?)"_s,
+                                        {team, index + 1}));
+            ids[index] = int(target->LastInsertId());
+        }
+        const QString file = TempPath(u"AlOne%1.qov"_s.arg(round));
+        const int imported = CarryOver(*target, file);
+        ASSERT_GT(imported, 0);
+        EXPECT_EQ(Count(*target, u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND FScoreside=0 AND FPlayerId=?"_s,
+                        {imported, ids[c.Credited]}),
+                  3);
+        EXPECT_EQ(Count(*target, u"SELECT COUNT(*) FROM Players WHERE Name='Al One'"_s, {}), 2);
+
+        // The players of the exported file take the same row.
+        const Result<TSourcePlayers> read = ReadSourcePlayers(file, TQovSortOrder::soLastnameFirstname);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        ASSERT_TRUE(ImportSourcePlayers(read.value().Players, *target));
+        EXPECT_EQ(Count(*target, u"SELECT COUNT(*) FROM Players WHERE Name='Al One'"_s, {}), 2);
+        EXPECT_EQ(target
+                      ->ScalarValue(u"SELECT T.Name FROM Players P JOIN Teams T ON T.Id=P.Team WHERE P.Id=?"_s,
+                                    {ids[c.Credited]})
+                      .toString(),
+                  u"Ashford"_s);
+    }
+}
+
 }  // namespace

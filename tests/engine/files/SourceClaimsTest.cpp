@@ -382,3 +382,191 @@ TEST_F(EverySourceTest, EachNameHasTheSameOutcomeThroughEverySource)
 }
 
 }  // namespace
+
+namespace {
+
+// A father and son of one name told apart by their fields, as every source
+// brings them.
+class PersonFieldsTest : public SourceClaimsTest {
+protected:
+    void SetUp() override
+    {
+        SourceClaimsTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
+
+    struct Person {
+        QString Suf;
+        QString League;
+        QDate Birth;
+    };
+
+    // Stores Sam Lee of team ATeam once for each person, in their order;
+    // the ids of the rows.
+    std::vector<int> StoreSamLees(const QString& ATeam, const std::vector<Person>& APersons)
+    {
+        const int team = AddTeam(ATeam, ATeam.left(3).toUpper());
+        std::vector<int> ids;
+        for (const Person& person : APersons) {
+            ids.push_back(AddPlayer(u"Sam"_s, u"Lee"_s, 0, team, int(ids.size()) + 1));
+            Exec(u"UPDATE Players SET Suf=?,Player=?,BirthDate=? WHERE Id=?"_s,
+                 {person.Suf, person.League, person.Birth.isValid() ? QVariant(person.Birth) : QVariant(), ids.back()});
+        }
+        return ids;
+    }
+
+    // "name|team|suffix|league id|date of birth" of the row AId.
+    QString RowOf(int AId)
+    {
+        return Text(u"SELECT P.Name||'|'||IFNULL(T.Name,'')||'|'||IFNULL(P.Suf,'')||'|'||IFNULL(P.Player,'')||'|'"
+                    "||IFNULL(substr(P.BirthDate,1,10),'') FROM Players P LEFT JOIN Teams T ON T.Id=P.Team "
+                    "WHERE P.Id=?"_s,
+                    {AId});
+    }
+
+    // Brings the Sam Lees APersons of team ATeam, in their order, through
+    // the source ASource (each carries what that source can carry).
+    void Bring(const QString& ASource, const QString& ATeam, const std::vector<Person>& APersons)
+    {
+        if (ASource == u"players file") {
+            QStringList lines;
+            for (const Person& person : APersons)
+                lines << u"0;Sam;Lee;%1;;%2;%3;%4"_s.arg(ATeam, person.Suf, person.League,
+                                                         person.Birth.isValid() ? person.Birth.toString(u"dd/MM/yyyy"_s)
+                                                                                : QString());
+            const Result<TImportCounts> counts = ImportPlayers(Db(), WriteLines(lines));
+            ASSERT_TRUE(counts) << counts.error().toStdString();
+        } else if (ASource == u"BDO file") {
+            QString xml = u"<Players><G><T Teamname=\"%1\">"_s.arg(ATeam);
+            for (const Person& person : APersons)
+                xml += u"<P Firstname=\"Sam\" Lastname=\"Lee\" iSex=\"0\" PlayerId=\"%1\"/>"_s.arg(person.League);
+            const Result<TBdoXmlPlayers> read = ReadBdoXmlPlayers((xml + u"</T></G></Players>"_s).toUtf8());
+            ASSERT_TRUE(read) << read.error().toStdString();
+            ASSERT_TRUE(ImportBdoXmlPlayers(read.value().Players, Db()));
+        } else if (ASource == u"another database") {
+            const QString file = TempPath(u"source%1.qov"_s.arg(++FSources));
+            {
+                const auto source = OpenNewDatabase(file);
+                ASSERT_TRUE(source->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES (?,'SRC')"_s, {ATeam}));
+                const int team = int(source->LastInsertId());
+                for (const Person& person : APersons)
+                    ASSERT_TRUE(source->Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Team,Suf,Player,"
+                                                "BirthDate) VALUES ('Sam Lee','Sam','Lee',?,?,?,?)"_s,
+                                                {team, person.Suf, person.League,
+                                                 person.Birth.isValid() ? QVariant(person.Birth) : QVariant()}));
+            }
+            const Result<TSourcePlayers> read = ReadSourcePlayers(file, TQovSortOrder::soLastnameFirstname);
+            ASSERT_TRUE(read) << read.error().toStdString();
+            ASSERT_TRUE(ImportSourcePlayers(read.value().Players, Db()));
+        } else {
+            FAIL() << "no source " << ASource.toStdString();
+        }
+    }
+
+    int FSources = 0;
+};
+
+// Father and son of team Lions arrive from a source that names their club
+// Tigers, the son first and the father first, with league ids sorting
+// either way against the rows: each takes his own row, by the fields the
+// source carries, and moves to Tigers.
+TEST_F(PersonFieldsTest, FatherAndSonOfAnotherTeamTakeTheirOwnRows)
+{
+    const QDate fatherBorn(1961, 4, 2);
+    const QDate sonBorn(1990, 9, 30);
+    for (const auto& [fatherId, sonId] : {std::pair{u"L-100"_s, u"L-200"_s}, std::pair{u"L-200"_s, u"L-100"_s}}) {
+        const Person father{u"Sr"_s, fatherId, fatherBorn};
+        const Person son{u"Jr"_s, sonId, sonBorn};
+        for (const QString& source : {u"players file"_s, u"BDO file"_s, u"another database"_s}) {
+            for (const bool sonFirst : {true, false}) {
+                SCOPED_TRACE(source.toStdString() + (sonFirst ? ", the son first, " : ", the father first, ")
+                             + fatherId.toStdString());
+                for (const char* table : {"Players", "Teams"})
+                    Exec(u"DELETE FROM %1"_s.arg(QLatin1StringView(table)));
+                const std::vector<int> rows = StoreSamLees(u"Lions"_s, {father, son});
+                // The BDO file carries the league id alone.
+                const bool idOnly = source == u"BDO file";
+                const auto given = [idOnly](const Person& APerson) {
+                    return idOnly ? Person{QString(), APerson.League, QDate()} : APerson;
+                };
+                Bring(source, u"Tigers"_s,
+                      sonFirst ? std::vector{given(son), given(father)} : std::vector{given(father), given(son)});
+                EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
+                EXPECT_EQ(RowOf(rows[0]), u"Sam Lee|Tigers|Sr|%1|1961-04-02"_s.arg(fatherId));
+                EXPECT_EQ(RowOf(rows[1]), u"Sam Lee|Tigers|Jr|%1|1990-09-30"_s.arg(sonId));
+            }
+        }
+    }
+}
+
+// A source that carries a person whose fields no stored row of his name
+// agrees with leaves a row that holds other fields to its own person: he is
+// added, and a row of his name without those fields is his.
+TEST_F(PersonFieldsTest, ARowHoldingAnotherPersonsFieldsIsNeverTaken)
+{
+    const Person father{u"Sr"_s, u"L-100"_s, QDate(1961, 4, 2)};
+    const Person son{u"Jr"_s, u"L-200"_s, QDate(1990, 9, 30)};
+    for (const QString& source : {u"players file"_s, u"another database"_s}) {
+        SCOPED_TRACE(source.toStdString());
+        for (const char* table : {"Players", "Teams"})
+            Exec(u"DELETE FROM %1"_s.arg(QLatin1StringView(table)));
+        const int fatherRow = StoreSamLees(u"Lions"_s, {father}).front();
+        Bring(source, u"Lions"_s, {son});
+        EXPECT_EQ(RowOf(fatherRow), u"Sam Lee|Lions|Sr|L-100|1961-04-02"_s);
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Player='L-200' AND Suf='Jr'"_s), 1);
+
+        // Beside a bare row of his name, the son takes that one.
+        const int bare = AddPlayer(u"Sam"_s, u"Lee"_s, 0, Number(u"SELECT Id FROM Teams WHERE Name='Lions'"_s), 9);
+        Exec(u"DELETE FROM Players WHERE Suf='Jr'"_s);
+        Bring(source, u"Lions"_s, {son});
+        EXPECT_EQ(RowOf(fatherRow), u"Sam Lee|Lions|Sr|L-100|1961-04-02"_s);
+        EXPECT_EQ(RowOf(bare), u"Sam Lee|Lions|Jr|L-200|1990-09-30"_s);
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
+    }
+}
+
+// A field the source leaves empty leaves the stored value as it is.
+TEST_F(PersonFieldsTest, AnEmptyFieldOfTheSourceKeepsTheStoredOne)
+{
+    for (const QString& source : {u"players file"_s, u"BDO file"_s, u"another database"_s}) {
+        SCOPED_TRACE(source.toStdString());
+        for (const char* table : {"Players", "Teams"})
+            Exec(u"DELETE FROM %1"_s.arg(QLatin1StringView(table)));
+        const int row = StoreSamLees(u"Lions"_s, {{u"Sr"_s, u"L-100"_s, QDate(1961, 4, 2)}}).front();
+        Exec(u"UPDATE Players SET Soundfile='sam.wav' WHERE Id=?"_s, {row});
+        Bring(source, u"Lions"_s, {Person{}});
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 1);
+        EXPECT_EQ(RowOf(row), u"Sam Lee|Lions|Sr|L-100|1961-04-02"_s);
+        EXPECT_EQ(Text(u"SELECT Soundfile FROM Players WHERE Id=?"_s, {row}), u"sam.wav"_s);
+    }
+}
+
+// A bare line of his name and team beside his own full line keeps the only
+// stored Sam Lee one row, in both orders; a register that holds a bare and
+// a full Sam Lee keeps both through its export, into itself and into an
+// empty register.
+TEST_F(PersonFieldsTest, ABareLineBesideHisFullLineIsNoSecondPerson)
+{
+    const Person full{u"Sr"_s, u"L-100"_s, QDate(1961, 4, 2)};
+    for (const bool bareFirst : {true, false}) {
+        SCOPED_TRACE(bareFirst ? "the bare line first" : "the full line first");
+        for (const char* table : {"Players", "Teams"})
+            Exec(u"DELETE FROM %1"_s.arg(QLatin1StringView(table)));
+        const int row = StoreSamLees(u"Lions"_s, {full}).front();
+        Bring(u"players file"_s, u"Lions"_s, bareFirst ? std::vector{Person{}, full} : std::vector{full, Person{}});
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 1);
+        EXPECT_EQ(RowOf(row), u"Sam Lee|Lions|Sr|L-100|1961-04-02"_s);
+    }
+
+    AddPlayer(u"Sam"_s, u"Lee"_s, 0, Number(u"SELECT Id FROM Teams WHERE Name='Lions'"_s), 2);
+    const QStringList before = Rows();
+    const QString file = TempPath(u"export.csv"_s);
+    ASSERT_EQ(ExportPlayers(Db(), file, -1).value(), 2);
+    ASSERT_TRUE(ImportPlayers(Db(), file));
+    EXPECT_EQ(Rows(), before);
+    const auto empty = OpenNewDatabase(TempPath(u"empty.qov"_s));
+    ASSERT_TRUE(ImportPlayers(*empty, file));
+    EXPECT_EQ(Register(*empty), Register());
+}
+
+}  // namespace
