@@ -5,7 +5,10 @@
 #include "engine/publishing/WebService.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
+#include "storage/db/ColumnNames.h"
 #include "storage/db/DatabaseFile.h"
+#include "storage/db/TableNames.h"
+#include "storage/db/TableSchema.h"
 #include "storage/records/QovTeam.h"
 
 #include <algorithm>
@@ -28,6 +31,27 @@ Result<QByteArray> FetchDocument(const QString& AHost, const QString& APath, con
                            .arg(APath)
                            .arg(response.Status)};
     return response.Body;
+}
+
+// The display text of a player as the register keeps it: cleaned as a name
+// first, then cut at a character to fit its column; a text that is no text
+// is left out. What was cut or left out, for the operator; empty when the
+// text is kept whole.
+struct TDisplayText {
+    QString Kept;
+    QString Change;
+};
+TDisplayText DisplayText(const QString& AText)
+{
+    if (const QString fault = NotTextFault(AText); !fault.isEmpty())
+        return {QString(), QStringLiteral("the display name %1; it was left out.").arg(fault)};
+    static const int limit = RegisterTextLength(tables::Players, columns::players::Player);
+    const QString cleaned = CleanedName(AText);
+    const QString kept = CutAtCharacter(cleaned, limit).trimmed();
+    if (kept == cleaned)
+        return {kept, QString()};
+    return {kept,
+            QStringLiteral("the display name is longer than %1 characters; \"%2\" was kept.").arg(limit).arg(kept)};
 }
 
 }  // namespace
@@ -83,12 +107,17 @@ Result<TLeaguePlayersSaved> FillLeaguePlayers(DbConnection& AConnection, const s
         player.Playertype = entry.Sex;
         player.FirstName = entry.Firstname;
         player.LastName = entry.Lastname;
-        player.Player = entry.Display;
+        const TDisplayText display = DisplayText(entry.Display);
+        player.Player = display.Kept;
         if (const QString refusal = RegisterImport::PlayerRefusal(player); !refusal.isEmpty()) {
             saved.Skipped
                 << QStringLiteral("Player %1 of %2: %3").arg(place).arg(CutAtCharacter(entry.County, 40), refusal);
             continue;
         }
+        if (!display.Change.isEmpty())
+            saved.Shortened << QStringLiteral("Player %1 of %2: %3")
+                                   .arg(place)
+                                   .arg(CutAtCharacter(entry.County, 40), display.Change);
         auto county = countyTeams.find(entry.County);
         if (county == countyTeams.end()) {
             TTeam team;
@@ -143,6 +172,7 @@ Result<TLeagueDatabase> WriteLeagueDatabase(const QString& AFile, const TLeagueF
             return Failure{saved.error()};
         written.Saved = saved.value().Saved;
         written.Skipped = saved.value().Skipped;
+        written.Shortened = saved.value().Shortened;
         return {};
     });
     if (!made)

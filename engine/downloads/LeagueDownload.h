@@ -24,11 +24,13 @@ Result<std::vector<TLeagueFixture>> FetchLeagueFixtures(const QString& AHost, co
 Result<std::vector<TLeaguePlayer>> FetchLeaguePlayers(const QString& AHost, const TLeagueFixture& AFixture,
                                                       const HttpOptions& AOptions);
 
-// The players saved, and those left out, each named by his county and his
-// place among its players.
+// The players saved, those left out, and those saved whose display name
+// was cut or left out, each named by his county and his place among its
+// players.
 struct TLeaguePlayersSaved {
     int Saved = 0;
     QStringList Skipped;
+    QStringList Shortened;
 };
 // Saves the players into the database of AConnection, each with its county
 // (the county team of that short name; none when the file has no such
@@ -37,7 +39,9 @@ struct TLeaguePlayersSaved {
 // counties, or of look-alike names, are rows of their own. A player without
 // a name, or with a text the register cannot hold
 // (RegisterImport::PlayerRefusal), is left out, Skipped naming him by his
-// place in his county and why. One transaction.
+// place in his county and why. A display name is cleaned as a name and then
+// measured: one longer than its column is cut at a character, one that is
+// no text left out, and the player kept (Shortened). One transaction.
 Result<TLeaguePlayersSaved> FillLeaguePlayers(DbConnection& AConnection, const std::vector<TLeaguePlayer>& APlayers);
 // The same into the database file AFile, opened for this and closed again.
 Result<TLeaguePlayersSaved> FillLeagueDatabase(const QString& AFile, const std::vector<TLeaguePlayer>& APlayers);
@@ -48,6 +52,7 @@ struct TLeagueDatabase {
     int Saved = 0;
     QStringList Missing;
     QStringList Skipped;
+    QStringList Shortened;
 };
 // Writes AFile as a new database holding the players of the fixture's two
 // counties: made and filled under a name of its own beside AFile, closed, and

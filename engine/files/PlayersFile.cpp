@@ -10,20 +10,24 @@
 #include "storage/db/RecordConnection.h"
 #include "storage/db/WaitCursor.h"
 
+#include <unordered_set>
+
 namespace qov {
 
 namespace {
 
 const QString kNotAPlayersFile = QStringLiteral("The file is not a legal Qov import file. Import aborted.");
 
-// The player of one line, or std::nullopt for a malformed line. A line
-// with a ";" is split there alone, so that a comma in a name is kept; the
-// separator of a line without one is ",".
-std::optional<TRegisterPlayer> ReadPlayerLine(const QString& ALine)
+// The player of one line, or std::nullopt for a malformed line with why in
+// AWhy. A line with a ";" is split there alone, so that a comma in a name is
+// kept; the separator of a line without one is ",".
+std::optional<TRegisterPlayer> ReadPlayerLine(const QString& ALine, QString& AWhy)
 {
     QStringList fields = SplitExchangeLine(ALine.contains(u';') ? ALine : QString(ALine).replace(u',', u';'));
-    if (fields.size() < 4 || fields.size() > 8)
+    if (fields.size() < 4 || fields.size() > 8) {
+        AWhy = QStringLiteral("it has %1 fields, a players line 4 to 8.").arg(fields.size());
         return std::nullopt;
+    }
     for (QString& field : fields)
         field = ExchangeFieldFromText(field);
     TRegisterPlayer player;
@@ -41,11 +45,15 @@ std::optional<TRegisterPlayer> ReadPlayerLine(const QString& ALine)
     // spoils its line alone.
     if (fields.size() > 7 && fields.at(7).size() == 10) {
         player.DateOfBirth = ExchangeDateFromText(fields.at(7));
-        if (!player.DateOfBirth)
+        if (!player.DateOfBirth) {
+            AWhy = QStringLiteral("the date of birth \"%1\" is no date.").arg(CutName(fields.at(7), 10));
             return std::nullopt;
+        }
     }
-    if (CleanedName(player.FirstName).isEmpty() && CleanedName(player.LastName).isEmpty())
+    if (CleanedName(player.FirstName).isEmpty() && CleanedName(player.LastName).isEmpty()) {
+        AWhy = QStringLiteral("it names no player.");
         return std::nullopt;
+    }
     return player;
 }
 
@@ -109,10 +117,13 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
     std::vector<std::optional<int>> teams;
     std::vector<bool> read;
     for (int index = 0; index < count; ++index) {
-        std::optional<TRegisterPlayer> player = ReadPlayerLine(loaded.value().at(index));
+        QString malformed;
+        std::optional<TRegisterPlayer> player = ReadPlayerLine(loaded.value().at(index), malformed);
         read.push_back(player.has_value());
-        if (!player)
+        if (!player) {
+            counts.Refused << RefusedLineText(index + 1, malformed);
             continue;
+        }
         QString refusal = RegisterImport::PlayerRefusal(*player);
         if (refusal.isEmpty())
             refusal = store.TeamRefusal(player->TeamName, player->TeamShort);
@@ -128,12 +139,15 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
         teams.emplace_back(team.value());
     }
     const std::vector<QString> keys = store.ClaimPlayers(players, teams);
+    // Lines that name one player (a line doubled) import him once.
+    std::unordered_set<QString> imported;
     for (std::size_t index = 0, line = 0; index < read.size(); ++index) {
         if (read[index]) {
             if (const Result<int> stored = store.StoreClaimedPlayer(players[line], teams[line], keys[line]); !stored)
                 return Failure{stored.error()};
+            if (imported.insert(keys[line]).second)
+                ++counts.Imported;
             ++line;
-            ++counts.Imported;
         } else {
             ++counts.Failed;
         }

@@ -13,11 +13,12 @@ class DbConnection;
 // The players file: one player a line, eight fields "type;first name;last
 // name;team;team short name;suffix;league player id;date of birth".
 
-// What an import did: lines stored, and lines skipped as malformed (a wrong
-// number of fields, a date that is no date, no name) or refused for a text
-// the register cannot hold (RegisterImport::PlayerRefusal) or for their team
-// (RegisterImport::TeamRefusal), each refused line with its number and why
-// in Refused; and the stored teams renamed to the file's spelling.
+// What an import did: the players its lines stored (lines that name one
+// player, a line doubled, count once), and the lines skipped as malformed (a
+// wrong number of fields, a date that is no date, no name) or refused for a
+// text the register cannot hold (RegisterImport::PlayerRefusal) or for their
+// team (RegisterImport::TeamRefusal), each skipped line with its number and
+// why in Refused; and the stored teams renamed to the file's spelling.
 struct TImportCounts {
     int Imported = 0;
     int Failed = 0;

@@ -375,8 +375,8 @@ Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, con
                 continue;
             last = name;
             // A new player is stored as the file spells him, as every other
-            // source's players are.
-            const TPlayerName split = SplitPlayerName(KeptSpelling(given, name));
+            // source's players are; a name of one word is his first name.
+            const TPlayerName split = SplitWholeName(KeptSpelling(given, name));
             Player player;
             player.Values.Playertype = playertype;
             player.Values.FirstName = split.FirstName;

@@ -36,10 +36,10 @@ Result<int> NoTeamId(DbConnection& AConnection)
     return team.Id();
 }
 
-// The player a side of a line names.
+// The player a side of a line names; a name of one word is his first name.
 TRegisterPlayer LinePlayer(const TTextDrawSide& ASide, int APlayertype)
 {
-    const TPlayerName split = SplitPlayerName(ASide.Name);
+    const TPlayerName split = SplitWholeName(ASide.Name);
     TRegisterPlayer player;
     player.Playertype = APlayertype;
     player.FirstName = split.FirstName;

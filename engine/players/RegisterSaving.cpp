@@ -43,6 +43,10 @@ Result<int> SaveEditedTeam(TTeam& ATeam, bool ARenamed, DbConnection& AConnectio
         StoredRegisterText(ATeam.TeamName(), tables::Teams, columns::teams::Name, QStringLiteral("team name"));
     if (!name)
         return Failure{name.error()};
+    // A name that shows nothing (blanks, zero-width spaces) is blank: the
+    // rename would refuse it without a word.
+    if (name.value().isEmpty())
+        return Failure{QStringLiteral("Teamname blank !")};
     ATeam.SetTeamName(name.value());
     DbTransaction transaction(AConnection);
     if (!transaction.Active())

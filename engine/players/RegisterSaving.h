@@ -96,8 +96,8 @@ Result<int> StoreTeamEntry(const TTeamEntry& AEntry, bool AOverwriteConfirmed, D
 // kept (saved legs, entries, pairs), and its row is saved and read back into
 // ATeam. The name is cleaned as the register keeps names (CleanedName)
 // before anything is written, so that the row and every place renamed hold
-// one text. A failure leaves every place with the old name. Gives the
-// team's id.
+// one text; a name that is blank when cleaned is refused ("Teamname blank
+// !"). A failure leaves every place with the old name. Gives the team's id.
 Result<int> SaveEditedTeam(TTeam& ATeam, bool ARenamed, DbConnection& AConnection);
 
 // A player typed by his full name in the quick add-players window: AName

@@ -148,9 +148,10 @@ Result<TRegisterTextFaults> ReadRegisterTextFaults(DbConnection& AConnection, TR
                 faulted = true;
                 break;
             }
-            // A player whose every name is blank is no player, and one whose
-            // first and last name are each short enough may still make a
-            // full name too long.
+            // A player whose every name is blank is no player, nor is one of
+            // a last name without a first name (StoredPlayerName refuses it);
+            // one whose first and last name are each short enough may still
+            // make a full name too long.
             if (!faulted && table == tables::Players) {
                 const auto stop = [&](const QString& AColumn, const QString& AFault) {
                     const int id = rows.Value(0).toInt();
@@ -164,6 +165,9 @@ Result<TRegisterTextFaults> ReadRegisterTextFaults(DbConnection& AConnection, TR
                 const qsizetype last = columns.indexOf(u"Lastname"_s) + 1;
                 if (blank)
                     stop(columns.constFirst(), u"is blank: the player has no name"_s);
+                else if (first > 0 && last > 0 && CleanedName(rows.AsString(int(first))).isEmpty()
+                         && !CleanedName(rows.AsString(int(last))).isEmpty())
+                    stop(u"Firstname"_s, u"is blank: the player has a last name only"_s);
                 else if (first > 0 && last > 0
                          && rows.View(int(first)).text.size() + rows.View(int(last)).text.size() >= nameLength
                          && CleanedName(rows.AsString(int(first))).size() + 1

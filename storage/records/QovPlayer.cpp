@@ -159,6 +159,10 @@ Result<TPlayerName> StoredPlayerName(const QString& AFirstName, const QString& A
     const Result<QString> last = StoredRegisterText(ALastName, lastLength, u"last name"_s);
     if (!last)
         return Failure{last.error()};
+    // A name of one word is a first name alone; a last name without a first
+    // name is refused, as the register's dialog and typed names refuse it.
+    if (first.value().isEmpty() && !last.value().isEmpty())
+        return Failure{QString::fromUtf16(FirstNameMissingText)};
     TPlayerName name{first.value(), last.value()};
     if (const Result<QString> full = StoredRegisterText(name.FullName(), nameLength, u"name"_s); !full)
         return Failure{full.error()};
@@ -302,6 +306,14 @@ TPlayerName SplitPlayerName(const QString& AName)
     if (AName.contains(u'(') && AName.contains(u')'))
         return splitAt(firstBlank, false);
     return splitAt(AName.lastIndexOf(u' '), true);
+}
+
+TPlayerName SplitWholeName(const QString& AName)
+{
+    const QString name = AName.trimmed();
+    if (!name.contains(u' '))
+        return {name, QString()};
+    return SplitPlayerName(name);
 }
 
 void TQovPlayer::SplitName(const QString& AName)

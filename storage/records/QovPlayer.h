@@ -50,10 +50,21 @@ struct TPlayerName {
 // both empty for a name without a blank.
 TPlayerName SplitPlayerName(const QString& AName);
 
+// A whole name a source brings (a side of a text draw's line, a player of a
+// score file): split as SplitPlayerName splits it, and a name of one word is
+// that word as the first name with no last name, as a players file line of a
+// first name alone stores it.
+TPlayerName SplitWholeName(const QString& AName);
+
+inline constexpr char16_t FirstNameMissingText[] = u"The first name is missing.";
+
 // The one way a player's name enters the register: refused when a part is
-// no text (NotTextFault), both parts cleaned (CleanedName), and refused when a part or the full name is longer than its
-// column ("The first name \"...\" is longer than 20 characters."). Callers
-// that read lines put the line's number before the text.
+// no text (NotTextFault), both parts cleaned (CleanedName), refused when the
+// first name is blank and the last name is not (FirstNameMissingText: a name
+// of one word is a first name), and refused when a part or the full name is
+// longer than its column ("The first name \"...\" is longer than 20
+// characters."). Callers that read lines put the line's number before the
+// text.
 Result<TPlayerName> StoredPlayerName(const QString& AFirstName, const QString& ALastName);
 // The name as its source spells it, for the parts AFirstName and ALastName
 // that StoredPlayerName cleaned to ACleaned: each part as spelt where it

@@ -215,6 +215,9 @@ void TfrmRtg::SaveFixtureDatabase(int ARow)
                 if (!made.Skipped.isEmpty())
                     ShowInfo(QStringLiteral("Players left out: %1\r\n").arg(made.Skipped.size())
                              + made.Skipped.join(QStringLiteral("\r\n")));
+                if (!made.Shortened.isEmpty())
+                    ShowInfo(QStringLiteral("Display names cut or left out: %1\r\n").arg(made.Shortened.size())
+                             + made.Shortened.join(QStringLiteral("\r\n")));
                 // One county at most: without a player of either nothing is written.
                 if (!made.Missing.isEmpty()) {
                     const QString missing = made.Missing.constFirst();

@@ -102,6 +102,45 @@ TEST_F(LeagueDownloadTest, AFixturesReadyMadeDatabaseHoldsBothCountiesAndTheirPl
     EXPECT_EQ(db.ScalarValue(u"SELECT COUNT(*) FROM Players"_s).toInt(), 100);
 }
 
+// A display name is cleaned first and then measured: one longer than its
+// column is cut at a character and its player kept, the cut named; one that
+// is no text is left out and its player kept; the tags after an emoji are
+// cleaned away before the text is measured.
+TEST_F(LeagueDownloadTest, APlayerIsKeptWhateverHisDisplayNameAndALongOneIsCutAtACharacter)
+{
+    const QString longDisplay = u"Annabel Featherstonehaugh Kent "_s + QString::fromUcs4(U"\U0001F3AF") + u" Clubs"_s;
+    const QString tagged = QString::fromUcs4(U"Ann \U0001F600") + QString::fromUcs4(U"\U000E0061").repeated(300);
+    const std::vector<TLeaguePlayer> players{
+        {u"KEN"_s, 0, u"Annabel"_s, u"Featherstonehaugh"_s, longDisplay},
+        {u"KEN"_s, 1, u"Ann"_s, u"Smiley"_s, tagged},
+        {u"KEN"_s, 0, u"Bo"_s, u"Zero"_s, u"Bo\u0000Zero"_s},
+        {u"KEN"_s, 0, u"Cy"_s, u"Plain"_s, u"  Cy P.  "_s},
+    };
+    ASSERT_EQ(longDisplay.size(), 39);
+    const QString file = TempPath(u"display.qov"_s);
+    ASSERT_TRUE(CreateNewDatabaseFile(file).ok());
+    const Result<TLeaguePlayersSaved> saved = FillLeagueDatabase(file, players);
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    EXPECT_EQ(saved.value().Saved, 4);
+    EXPECT_TRUE(saved.value().Skipped.isEmpty()) << saved.value().Skipped.join(u'|').toStdString();
+
+    DbConnection db;
+    db.SetConnectionString(DatabaseConnectionString(file), file);
+    ASSERT_TRUE(db.Open());
+    const auto display = [&](const QString& AFirst) {
+        return db.ScalarValue(u"SELECT Player FROM Players WHERE Firstname=?"_s, {AFirst}).toString();
+    };
+    // 32 units would end in half of the emoji: the cut leaves it out whole.
+    EXPECT_EQ(display(u"Annabel"_s), u"Annabel Featherstonehaugh Kent"_s);
+    EXPECT_EQ(display(u"Ann"_s), QString::fromUcs4(U"Ann \U0001F600"));
+    EXPECT_EQ(display(u"Bo"_s), QString());
+    EXPECT_EQ(display(u"Cy"_s), u"Cy P."_s);
+    EXPECT_EQ(saved.value().Shortened,
+              (QStringList{u"Player 1 of KEN: the display name is longer than 32 characters; "
+                           "\"Annabel Featherstonehaugh Kent\" was kept."_s,
+                           u"Player 3 of KEN: the display name holds a zero character; it was left out."_s}));
+}
+
 TEST_F(LeagueDownloadTest, MissingDocumentsAndPlayersOfAnUnknownSeasonAreFailures)
 {
     TLeagueDivision missing;

@@ -196,25 +196,50 @@ TEST_F(ExchangeFilesTest, MalformedPlayerLinesAreSkippedAndCountedAndTheRestImpo
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     const QStringList lines{
         QStringLiteral("0;Anna;Smith;Kent;KEN;;;07/03/1985"),
-        QStringLiteral("0;Too;Few"),                                         // three fields
-        QStringLiteral("0;Bad;Date;Kent;KEN;;;31/02/1985"),                  // no such day
-        QStringLiteral("0;Xavierxavierxavierxav;Long;Kent"),                 // first name of 21
-        QStringLiteral("0;Long;Team;") + QString(41, u'T'),                  // team name of 41
-        QStringLiteral("0;Long;Short;Kent;KENT"),                            // short name of 4
-        QStringLiteral("0;A;B;C;D;E;F;G;H"),                                 // nine fields
-        QStringLiteral("0;;;Kent"),                                          // no name
-        QStringLiteral("1;Bob;Brown;Kent;;;;1/2/1990"),                      // 8 characters: no date, read
+        QStringLiteral("0;Too;Few"),                          // three fields
+        QStringLiteral("0;Bad;Date;Kent;KEN;;;31/02/1985"),   // no such day
+        QStringLiteral("0;Xavierxavierxavierxav;Long;Kent"),  // first name of 21
+        QStringLiteral("0;Long;Team;") + QString(41, u'T'),   // team name of 41
+        QStringLiteral("0;Long;Short;Kent;KENT"),             // short name of 4
+        QStringLiteral("0;A;B;C;D;E;F;G;H"),                  // nine fields
+        QStringLiteral("0;;;Kent"),                           // no name
+        QStringLiteral("1;Bob;Brown;Kent;;;;1/2/1990"),       // 8 characters: no date, read
         QStringLiteral("2;Cy;Cole;Kent;KEN;;;"),
+        QStringLiteral("0;Anna;Smith;Kent;KEN;;;07/03/1985"),  // line 1 doubled: one player
+        QStringLiteral("0;  ;Two;Kent"),                       // a last name alone
+        QStringLiteral("0;Madonna;;Kent"),                     // a name of one word
     };
     const Result<TImportCounts> counts = ImportPlayers(Db(), WriteLines(lines));
     ASSERT_TRUE(counts) << counts.error().toStdString();
-    EXPECT_EQ(counts.value().Imported, 3);
-    EXPECT_EQ(counts.value().Failed, 7);
+    EXPECT_EQ(counts.value().Imported, 4);
+    EXPECT_EQ(counts.value().Failed, 8);
     EXPECT_EQ(PlayerRegister(Db()), (QStringList{
                                         QStringLiteral("Anna Smith|Anna|Smith|0|||1985-03-07 00:00:00|Kent|KEN"),
                                         QStringLiteral("Bob Brown|Bob|Brown|1||||Kent|KEN"),
                                         QStringLiteral("Cy Cole|Cy|Cole|2||||Kent|KEN"),
+                                        QStringLiteral("Madonna |Madonna||0||||Kent|KEN"),
                                     }));
+    // Each failed line is named with why, in the order of the file.
+    const struct {
+        int Line;
+        const char16_t* Why;
+    } failed[] = {
+        {2, u"it has 3 fields, a players line 4 to 8."},
+        {3, u"the date of birth \"31/02/1985\" is no date."},
+        {4, u"The first name \"Xavierxavierxavierxa...\" is longer than 20 characters."},
+        {5, u"The team name"},
+        {6, u"The team short name"},
+        {7, u"it has 9 fields, a players line 4 to 8."},
+        {8, u"it names no player."},
+        {12, u"The first name is missing."},
+    };
+    ASSERT_EQ(counts.value().Refused.size(), qsizetype(std::size(failed)))
+        << counts.value().Refused.join(u'|').toStdString();
+    for (std::size_t index = 0; index < std::size(failed); ++index)
+        EXPECT_TRUE(counts.value()
+                        .Refused.at(qsizetype(index))
+                        .startsWith(u"Line %1 was not imported: %2"_s.arg(failed[index].Line).arg(failed[index].Why)))
+            << counts.value().Refused.at(qsizetype(index)).toStdString();
 }
 
 // Names that differ only by characters that show nothing (a zero-width

@@ -191,7 +191,8 @@ TEST_F(SameNameTest, APlayersFileOfLookAlikeNamesStoresEachNameOnce)
             ImportPlayers(Db(), Utf8File(u"players.csv"_s, {u"0;%1;Lee;Kent;KEN;;;"_s.arg(first),
                                                             u"0;%1;Lee;Kent;KEN;;;"_s.arg(lookAlike)}));
         ASSERT_TRUE(counts) << counts.error().toStdString();
-        EXPECT_EQ(counts.value().Imported, 2);
+        // The two lines are one player, counted once.
+        EXPECT_EQ(counts.value().Imported, 1);
         EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 1);
     }
 }

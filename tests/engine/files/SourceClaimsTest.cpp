@@ -347,6 +347,12 @@ TEST_F(EverySourceTest, EachNameHasTheSameOutcomeThroughEverySource)
         {"C1 control", u"Bo\u0085x"_s, u"Two"_s, u"Box"_s, u"Two"_s, Outcome::NotStored, Outcome::NotStored},
         {"empty", QString(), QString(), u"Cy"_s, u"Dee"_s, Outcome::NotStored, Outcome::NotStored},
         {"blanks", u"  "_s, u"\u00A0"_s, u"Cy"_s, u"Dee"_s, Outcome::NotStored, Outcome::NotStored},
+        // A name of one word is a first name alone; a last name without a
+        // first name is refused, as the register's dialog refuses it.
+        {"one word", u"Madonna"_s, QString(), u"MADONNA"_s, QString(), Outcome::NewRow, Outcome::StoredRow},
+        {"last name alone", u"  "_s, u"Two"_s, u"Cy"_s, u"Two"_s, Outcome::NotStored, Outcome::NotStored},
+        {"last name after a zero-width space", u"\u200B"_s, u"Two"_s, u"Cy"_s, u"Two"_s, Outcome::NotStored,
+         Outcome::NotStored},
     };
     for (const auto& name : names) {
         for (const QString& source : sources) {

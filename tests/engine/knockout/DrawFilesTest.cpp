@@ -325,6 +325,37 @@ TEST_F(DrawFilesTest, ATextDrawIsSinglesWithoutByesWhateverTheSettings)
 
 // Digits in names are names: eight lines of different players make eight
 // boxes of sixteen players without a result.
+// A name of one word is kept as that word, a first name alone, as a players
+// file line of a first name alone stores it: a new one is added so, a stored
+// one is taken, and the results find them; no player of a blank name.
+TEST_F(DrawFilesTest, ANameOfOneWordIsKeptAsAFirstName)
+{
+    const int cher = AddPlayer(u"Cher"_s, QString());
+    QString text = u"Madonna v Cy Three\nCher v Bo Lee\n"_s;
+    for (int i = 0; i < 6; ++i)
+        text += u"Ann%1 Lee v Bob%1 Ray\n"_s.arg(i);
+    TNewTournament settings = PlayedDrawSettings(1);
+    settings.Rounds[0] = {5, 0};
+    DrawSheet sheet;
+    const Result<int> id = ImportText(text, sheet, settings);
+    ASSERT_TRUE(id) << id.error().toStdString();
+    EXPECT_EQ(Text(u"SELECT Name || '|' || Firstname || '|' || Lastname FROM Players WHERE Id=?"_s,
+                   {sheet.GetDrawlabel(0)->PlayerId1()}),
+              u"Madonna |Madonna|"_s);
+    EXPECT_EQ(sheet.GetDrawlabel(1)->PlayerId1(), cher);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE TRIM(Name)='' OR TRIM(Firstname)=''"_s), 0);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 16);
+
+    const Result<TTextDraw> results =
+        ParseDrawText(u"Madonna 3-1 Cy Three\nBo Lee 3-0 cher\n"_s, TTextImportKind::Results);
+    ASSERT_TRUE(results);
+    const Result<TTextResultsOutcome> outcome = ImportTextResults(Db(), results.value(), sheet);
+    ASSERT_TRUE(outcome) << outcome.error().toStdString();
+    EXPECT_EQ(outcome.value().Applied, 2) << outcome.value().Skipped.join(u'|').toStdString();
+    EXPECT_EQ(sheet.GetDrawlabel(0)->Legs1(), 3);
+    EXPECT_EQ(sheet.GetDrawlabel(1)->Legs2(), 3);
+}
+
 TEST_F(DrawFilesTest, DigitsInsideNamesMakeDifferentPlayers)
 {
     QString text;

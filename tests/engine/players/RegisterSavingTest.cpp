@@ -412,3 +412,28 @@ TEST_F(RegisterSavingTest, AnEditedTeamNameIsCleanedAlikeInItsRowItsEntriesAndIt
         EXPECT_EQ(texts(), u"%1|%1|%1"_s.arg(rename.Stored));
     }
 }
+
+// A team name that is blank once cleaned (blanks, zero-width spaces) is
+// refused with the register's message, for a stored team renamed and for a
+// new one, and nothing is written.
+TEST_F(RegisterSavingTest, ABlankTeamNameIsRefusedWithItsMessage)
+{
+    const QString before = Text(u"SELECT group_concat(Id || ':' || Name || ':' || ShortName) FROM Teams"_s);
+    for (const QString& blank : {QString(), u"   "_s, u"\u200B\u200B"_s}) {
+        for (const int id : {FKent, 0}) {
+            SCOPED_TRACE(id);
+            TTeam team;
+            team.SetConnection(Db());
+            team.SetId(id);
+            if (id > 0) {
+                ASSERT_TRUE(team.LoadTeam(TLoadTeamBy::ltLoadById));
+            }
+            team.SetTeamName(blank);
+            team.SetTeamShort(u"BLK"_s);
+            const Result<int> saved = SaveEditedTeam(team, id > 0, Db());
+            ASSERT_FALSE(saved);
+            EXPECT_EQ(saved.error(), u"Teamname blank !"_s);
+            EXPECT_EQ(Text(u"SELECT group_concat(Id || ':' || Name || ':' || ShortName) FROM Teams"_s), before);
+        }
+    }
+}

@@ -37,7 +37,10 @@ TEST_F(CsvFileCommandsTest, ImportFromCsvAsksForTheFileAndReportsTheCounts)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].caption, QStringLiteral("Import players from CSV file..."));
     EXPECT_TRUE(requests[0].initialDir.endsWith(QStringLiteral("export")));
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("1 players imported, 1 failed")});
+    // The counts as they were ever written, then each failed line named.
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{QStringLiteral("1 players imported, 1 failed\r\n"
+                                         "Line 2 was not imported: it has 2 fields, a players line 4 to 8.")});
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
 
     Script().ClearShown();
