@@ -9,6 +9,7 @@
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 #include "storage/db/WaitCursor.h"
+#include "storage/records/EntryRecord.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
@@ -16,8 +17,13 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -43,7 +49,8 @@ struct TeamLine {
     int Playertype = 0;
 };
 
-// The pairs a file adds only once: those stored, and those the file added.
+// The pairs a file adds only once: those stored, and those the file added,
+// each by its two players in either order.
 class KnownPairs {
 public:
     Result<void> Load(DbConnection& AConnection)
@@ -51,24 +58,47 @@ public:
         const Result<std::vector<std::pair<int, int>>> pairs = ReadPairMembers(AConnection);
         if (!pairs)
             return WriteFailed(pairs.error());
-        FPairs.insert(FPairs.end(), pairs.value().begin(), pairs.value().end());
+        for (const auto& [one, two] : pairs.value())
+            Add(one, two);
         return {};
     }
-    bool Contains(int APlayer1, int APlayer2) const
-    {
-        for (const auto& [one, two] : FPairs)
-            if ((one == APlayer1 && two == APlayer2) || (one == APlayer2 && two == APlayer1))
-                return true;
-        return false;
-    }
-    void Add(int APlayer1, int APlayer2) { FPairs.emplace_back(APlayer1, APlayer2); }
+    bool Contains(int APlayer1, int APlayer2) const { return FPairs.contains(Members(APlayer1, APlayer2)); }
+    void Add(int APlayer1, int APlayer2) { FPairs.insert(Members(APlayer1, APlayer2)); }
 
 private:
-    std::vector<std::pair<int, int>> FPairs;
+    static std::uint64_t Members(int APlayer1, int APlayer2)
+    {
+        const auto [low, high] = std::minmax(APlayer1, APlayer2);
+        return (std::uint64_t(std::uint32_t(low)) << 32) | std::uint32_t(high);
+    }
+
+    std::unordered_set<std::uint64_t> FPairs;
 };
 
-Result<void> AddPair(DbConnection& AConnection, const TeamLine& ATeam, const std::array<int, 2>& APlayers)
+// The entry numbers of the pairs a file adds, by player type: the first as
+// a pair's save reads it (one above the highest of the type), each next one
+// above the last, as the save would read it again after the pairs added.
+class PairEntries {
+public:
+    Result<int> Next(DbConnection& AConnection, int APlayertype)
+    {
+        const auto last = FLast.find(APlayertype);
+        if (last != FLast.end() && last->second < std::numeric_limits<int>::max())
+            return last->second + 1;
+        return NextEntryNumber(APlayertype, 0, tables::Pairs, AConnection);
+    }
+    void Added(int APlayertype, int AEntry) { FLast[APlayertype] = AEntry; }
+
+private:
+    std::unordered_map<int, int> FLast;
+};
+
+Result<void> AddPair(DbConnection& AConnection, const TeamLine& ATeam, const std::array<int, 2>& APlayers,
+                     PairEntries& AEntries)
 {
+    const Result<int> entry = AEntries.Next(AConnection, ATeam.Playertype);
+    if (!entry)
+        return WriteFailed(entry.error());
     TQovPairs pair;
     pair.SetConnection(AConnection);
     pair.Team().SetId(ATeam.TeamId);
@@ -77,8 +107,10 @@ Result<void> AddPair(DbConnection& AConnection, const TeamLine& ATeam, const std
     pair.SetPlayerType(ATeam.Playertype);
     pair.SetPlayer(0, APlayers[0]);
     pair.SetPlayer(1, APlayers[1]);
+    pair.SetEntry(entry.value());
     if (const Result<int> saved = pair.SavePair(); !saved)
         return Failure{saved.error()};
+    AEntries.Added(ATeam.Playertype, entry.value());
     return {};
 }
 
@@ -146,7 +178,7 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
     RegisterImport store(AConnection);
-    if (const Result<void> read = store.Load(); !read)
+    if (const Result<void> read = store.LoadFor(loaded.value().size()); !read)
         return Failure{read.error()};
     KnownPairs known;
     if (const Result<void> read = known.Load(AConnection); !read)
@@ -221,6 +253,7 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
 
     TeamLine team;
     std::array<int, 2> pair{0, 0};
+    PairEntries entries;
     for (int index = 0; index < counts.Lines; ++index) {
         const ReadLine& line = lines[std::size_t(index)];
         const auto skip = [&] {
@@ -255,7 +288,7 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
         }
         if (team.TeamId > 0 && pair[0] > 0 && pair[1] > 0) {
             if (!known.Contains(pair[0], pair[1])) {
-                if (const Result<void> added = AddPair(AConnection, team, pair); !added)
+                if (const Result<void> added = AddPair(AConnection, team, pair, entries); !added)
                     return Failure{added.error()};
                 known.Add(pair[0], pair[1]);
                 ++counts.Added;

@@ -32,6 +32,10 @@ namespace {
 
 const QString kNoTeam = QStringLiteral("NO TEAM");
 
+// The short names an import reads from the register one key at a time
+// before it reads every team's.
+constexpr std::size_t kShortNameKeysReadAlone = 8;
+
 // A name as a source spells it, for telling its players apart: two
 // spellings are one player when they are one name (NameKey) and spelt alike
 // in letter case and composition, whatever shows nothing in them (joiners,
@@ -145,6 +149,34 @@ QString LineKey(const TRegisterPlayer& APlayer, std::optional<int> ATeam)
     return LineKey(APlayer, APlayer.SourceId > 0 ? QString() : FieldsKey(FieldsOf(APlayer), ATeam));
 }
 
+// The date of a date column's text ("yyyy-MM-dd", a time after it), as
+// QDate::fromString reads it in Qt::ISODate; the digits of the form the
+// register writes are read without it, as a whole register's rows are.
+QDate StoredDate(const QString& AText)
+{
+    if (AText.isEmpty())
+        return {};
+    const QStringView date = QStringView(AText).left(10);
+    const auto digits = [date](qsizetype AFrom, qsizetype ACount) {
+        int value = 0;
+        for (qsizetype at = AFrom; at < AFrom + ACount; ++at) {
+            const char16_t unit = date[at].unicode();
+            if (unit < u'0' || unit > u'9')
+                return -1;
+            value = value * 10 + (unit - u'0');
+        }
+        return value;
+    };
+    if (date.size() == 10 && date[4] == u'-' && date[7] == u'-') {
+        const int year = digits(0, 4);
+        const int month = digits(5, 2);
+        const int day = digits(8, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(date, Qt::ISODate);
+}
+
 // Reads the rows of ANames' table that ATexts find and AHeld does not hold
 // yet, each handed to AAdd: under each of the names' probes once (AProbesRead
 // keeps those read), the probes of all names together, and the rows of all
@@ -221,7 +253,8 @@ std::array<QString, 4> TextsOfTeam(const QString& AName)
 RegisterImport::RegisterImport(DbConnection& AConnection)
     : FConnection(AConnection), FPlayerRows(AConnection),
       FTeamNames([this](int AId) -> const QString& { return NameOfRow(FTeams, AId); }),
-      FPlayerNames([this](int AId) -> const QString& { return NameOfRow(FPlayers, AId); })
+      FPlayerNames([this](int AId) -> const QString& { return NameOfRow(FPlayers, AId); }),
+      FShortNames([this](int AId) -> const QString& { return FShortNameOf.at(AId); })
 {
 }
 
@@ -432,9 +465,18 @@ Result<bool> RegisterImport::ShortNameHeld(const QString& AShortName, int AOther
 {
     if (AShortName.isEmpty())
         return false;
+    if (FAllShortNamesRead)
+        return FShortNames.FindFree(AShortName, [AOtherThan](int AId) { return AId != AOtherThan; }) != 0;
     const QString key = NameKey(AShortName);
     auto holders = FShortNameHolders.find(key);
     if (holders == FShortNameHolders.end()) {
+        // A key read alone costs a reading of every team: past a few keys
+        // (a file of many new teams) every team's short name is read once.
+        if (FShortNameHolders.size() >= kShortNameKeysReadAlone) {
+            if (const Result<void> read = ReadAllShortNames(); !read)
+                return Failure{read.error()};
+            return ShortNameHeld(AShortName, AOtherThan);
+        }
         const Result<std::vector<int>> read = RegisterTeamsOfShortName(FConnection, AShortName);
         if (!read)
             return WriteFailed(read.error());
@@ -443,8 +485,31 @@ Result<bool> RegisterImport::ShortNameHeld(const QString& AShortName, int AOther
     return std::ranges::any_of(holders->second, [AOtherThan](int AId) { return AId != AOtherThan; });
 }
 
+Result<void> RegisterImport::ReadAllShortNames()
+{
+    const Result<std::vector<TRegisterTeamRow>> teams = ReadRegisterTeams(FConnection);
+    if (!teams)
+        return WriteFailed(teams.error());
+    FShortNameHolders.clear();
+    FAllShortNamesRead = true;
+    for (const TRegisterTeamRow& team : teams.value())
+        NoteShortName(team.Id, team.ShortName);
+    return {};
+}
+
 void RegisterImport::NoteShortName(int ATeamId, const QString& AShortName)
 {
+    if (FAllShortNamesRead) {
+        if (const auto held = FShortNameOf.find(ATeamId); held != FShortNameOf.end()) {
+            FShortNames.Remove(held->second, ATeamId);
+            FShortNameOf.erase(held);
+        }
+        if (!AShortName.isEmpty()) {
+            FShortNameOf.emplace(ATeamId, AShortName);
+            FShortNames.Add(AShortName, ATeamId);
+        }
+        return;
+    }
     for (auto& [key, holders] : FShortNameHolders)
         std::erase(holders, ATeamId);
     if (AShortName.isEmpty())
@@ -730,7 +795,7 @@ std::vector<RegisterImport::NameTexts> RegisterImport::ReadPlayersOfNames(const 
 RegisterImport::StoredPlayer RegisterImport::StoredOf(const TRegisterPlayerRow& ARow)
 {
     StoredPlayer stored{ARow.Id, ARow.Name, ARow.Entry, ARow.Playertype, ARow.Team, ARow.Suf, ARow.Player, {}};
-    if (const QDate birth = QDate::fromString(ARow.BirthDate.left(10), Qt::ISODate); birth.isValid())
+    if (const QDate birth = StoredDate(ARow.BirthDate); birth.isValid())
         stored.BirthDate = birth;
     return stored;
 }
@@ -932,7 +997,11 @@ int RegisterImport::ClaimedRow(const QString& APlayerKey) const
 
 QString RegisterImport::SourcePlayerKey(const TRegisterPlayer& APlayer)
 {
-    const auto told = FPlayerOfLine.find(LineKey(APlayer, std::nullopt));
+    const QString line = LineKey(APlayer, std::nullopt);
+    // A player of the source's own row is that row, once he has claimed.
+    if (APlayer.SourceId > 0 && FClaimed.contains(line))
+        return line;
+    const auto told = FPlayerOfLine.find(line);
     return told != FPlayerOfLine.end() ? told->second : ClaimPlayers({APlayer}).front();
 }
 

@@ -262,9 +262,11 @@ private:
     // every one is held); nothing for a stored team, which keeps its own.
     Result<std::optional<QString>> FreeShortName(const QString& AShortName, int ATeamId);
     // Whether a team other than AOtherThan holds the short name (by its key),
-    // read once a key for the import (RegisterTeamsOfShortName) and kept as
-    // the import writes short names (NoteShortName).
+    // read once a key for the import (RegisterTeamsOfShortName), past a few
+    // keys every team's at once (ReadAllShortNames), and kept as the import
+    // writes short names (NoteShortName).
     Result<bool> ShortNameHeld(const QString& AShortName, int AOtherThan);
+    Result<void> ReadAllShortNames();
     void NoteShortName(int ATeamId, const QString& AShortName);
     // The stored team that AText finds that no team of the source has taken:
     // one that holds AText exactly, or with AAlike one alike (NameIndex); 0
@@ -340,8 +342,13 @@ private:
     std::unordered_set<QString> FClaimed;
     // The refusal (TeamRefusal) of each team text and short name asked.
     std::unordered_map<QString, QString> FTeamRefusals;
-    // The teams holding each short name by its key, as far as read.
+    // The teams holding each short name by its key, as far as read one key
+    // at a time; once every team's is read, the short name of each team and
+    // the teams by their short names.
     std::unordered_map<QString, std::vector<int>> FShortNameHolders;
+    bool FAllShortNamesRead = false;
+    std::unordered_map<int, QString> FShortNameOf;
+    NameIndex FShortNames;
     // Who the player of each line is, as ClaimPlayers told it first.
     std::unordered_map<QString, QString> FPlayerOfLine;
 };

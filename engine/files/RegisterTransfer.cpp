@@ -240,6 +240,9 @@ Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes)
         if (++read.SkippedCount <= MaxListedBdoSkips)
             read.Skipped << AReason;
     };
+    // The players of a team follow one another: its short name is made once.
+    QString shortNameOf;
+    QString shortName;
     for (std::size_t index = 0; index < elements.value().size(); ++index) {
         const BdoXmlPlayer& element = elements.value()[index];
         const BdoXmlPlayer* other = doubled && index < doubled->value().size() ? &doubled->value()[index] : nullptr;
@@ -278,7 +281,11 @@ Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes)
         player.Playertype = playertype.toInt();
         player.Player = element.PlayerId;
         player.TeamName = element.TeamName;
-        player.TeamShort = SpeedRegShortName(element.TeamName);
+        if (index == 0 || element.TeamName != shortNameOf) {
+            shortNameOf = element.TeamName;
+            shortName = SpeedRegShortName(element.TeamName);
+        }
+        player.TeamShort = shortName;
         if (const QString refusal = RegisterImport::PlayerRefusal(player); !refusal.isEmpty()) {
             skip(u"Player %1 of %2: %3"_s.arg(element.Number).arg(team, refusal));
             continue;

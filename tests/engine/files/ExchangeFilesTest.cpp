@@ -606,6 +606,57 @@ TEST_F(ExchangeFilesTest, APairOfOnePlayerWithHimselfIsAMalformedLine)
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 3);
 }
 
+TEST_F(ExchangeFilesTest, PairsAddedByAFileTakeTheNextEntryNumbersOfTheirType)
+{
+    const int kent = AddTeam(u"Kent Pairs"_s, u"KP"_s);
+    const auto storedPair = [&](const QString& AFirst, const QString& ASecond, int AType, int AEntry) {
+        const int one = AddPlayer(AFirst, u"Stored"_s, AType, kent);
+        const int two = AddPlayer(ASecond, u"Stored"_s, AType, kent);
+        Insert(u"INSERT INTO Pairs (Player1,Player2,Playertype,TeamId,TeamName,DisplayName,Entry) "
+               "VALUES (?,?,?,?,'Kent Pairs','Stored',?)"_s,
+               {one, two, AType, kent, AEntry});
+    };
+    storedPair(u"Al"_s, u"Bo"_s, 0, 7);
+    storedPair(u"Cy"_s, u"Di"_s, 1, 3);
+    storedPair(u"Ed"_s, u"Fi"_s, 1, 2);
+    const QStringList lines{
+        u"0;0;Kent Pairs;New A;KP;"_s,
+        u"1;0;Gus;New;Kent Pairs;KP;"_s,
+        u"2;0;Hal;New;Kent Pairs;KP;"_s,
+        // A stored pair, its players the other way round, adds nothing.
+        u"0;0;Kent Pairs;Stored;KP;"_s,
+        u"1;0;Bo;Stored;Kent Pairs;KP;"_s,
+        u"2;0;Al;Stored;Kent Pairs;KP;"_s,
+        u"0;1;Kent Pairs;New B;KP;"_s,
+        u"1;1;Ivy;New;Kent Pairs;KP;"_s,
+        u"2;1;Jo;New;Kent Pairs;KP;"_s,
+        // So does a pair the file added, the other way round.
+        u"0;0;Kent Pairs;New C;KP;"_s,
+        u"1;0;Hal;New;Kent Pairs;KP;"_s,
+        u"2;0;Gus;New;Kent Pairs;KP;"_s,
+        u"0;0;Kent Pairs;New D;KP;"_s,
+        u"1;0;Kit;New;Kent Pairs;KP;"_s,
+        u"2;0;Gus;New;Kent Pairs;KP;"_s,
+        u"0;2;Kent Pairs;New E;KP;"_s,
+        u"1;2;Lou;New;Kent Pairs;KP;"_s,
+        u"2;2;Max;New;Kent Pairs;KP;"_s,
+        u"0;1;Kent Pairs;New F;KP;"_s,
+        u"1;1;Ivy;New;Kent Pairs;KP;"_s,
+        u"2;1;Cy;Stored;Kent Pairs;KP;"_s,
+    };
+    const Result<TPairsImportCounts> counts = ImportPairs(Db(), WriteLines(lines));
+    ASSERT_TRUE(counts) << counts.error().toStdString();
+    EXPECT_EQ(counts.value().Added, 5);
+    EXPECT_EQ(QueryRows(Db(), u"SELECT DisplayName,Playertype,Entry FROM Pairs WHERE DisplayName<>'Stored' "
+                              "ORDER BY Id"_s),
+              (QStringList{u"New A|0|8"_s, u"New B|1|4"_s, u"New D|0|9"_s, u"New E|2|1"_s, u"New F|1|5"_s}));
+
+    const Result<TPairsImportCounts> again = ImportPairs(Db(), WriteLines(lines));
+    ASSERT_TRUE(again) << again.error().toStdString();
+    EXPECT_EQ(again.value().Added, 0);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), 8);
+}
+
 TEST_F(ExchangeFilesTest, PairsFilesThatAreNoneAreRefused)
 {
     EXPECT_EQ(ImportPairs(Db(), TempPath(QStringLiteral("missing.csv"))).value().Lines, 0);
@@ -807,4 +858,31 @@ TEST_F(ExchangeFilesTest, ATeamOfTheFileThatCouldBeEitherOfTwoStoredTeamsRefuses
     EXPECT_EQ(pairs.value().Refused, (QStringList{u"Line 1 "_s + refusal, u"Line 5 "_s + refusal}));
     EXPECT_EQ(pairs.value().RenamedTeams, 1);
     EXPECT_EQ(PairRegister(Db()), QStringList{u"Ed Five|Fi Six|0|Delta A|delta|DEL"_s});
+}
+
+TEST_F(ExchangeFilesTest, NewTeamsOfAFileTakeFreeShortNamesAlsoPastTheFirstFewRead)
+{
+    // The import reads the first short names it asks one at a time and then
+    // every team's at once: the short names are the same on both sides.
+    Exec(u"DELETE FROM Teams"_s);
+    AddTeam(u"Abbey"_s, u"ABB"_s);
+    AddTeam(u"Abbot Road"_s, u"AB2"_s);
+    AddTeam(u"Kent"_s, u"KEN"_s);
+    AddTeam(u"Luton"_s, u"LUT"_s);
+    AddTeam(u"Ashby"_s, u"ash"_s);
+    AddTeam(u"Jurby"_s, u"jur"_s);
+    QStringList lines;
+    for (const QString& team :
+         {u"Ash"_s, u"Kent;KNT"_s, u"Kenilworth"_s, u"Abbeyfield"_s, u"Bath"_s, u"Cork"_s, u"Deal"_s, u"Eton"_s,
+          u"Fife"_s, u"Gala"_s, u"Hove"_s, u"Jura"_s, u"Abbotsford"_s, u"Luton;LTN"_s, u"Lutterworth"_s, u"Ashford"_s})
+        lines << u"0;Player;Of %1;%2"_s.arg(lines.size()).arg(team);
+    const Result<TImportCounts> counts = ImportPlayers(Db(), WriteLines(lines));
+    ASSERT_TRUE(counts) << counts.error().toStdString();
+    EXPECT_EQ(counts.value().Imported, 16);
+    EXPECT_EQ(QueryRows(Db(), u"SELECT Name,ShortName FROM Teams ORDER BY Id"_s),
+              (QStringList{u"Abbey|ABB"_s,      u"Abbot Road|AB2"_s, u"Kent|KNT"_s,        u"Luton|LTN"_s,
+                           u"Ashby|ash"_s,      u"Jurby|jur"_s,      u"Ash|AS2"_s,         u"Kenilworth|KEN"_s,
+                           u"Abbeyfield|AB3"_s, u"Bath|BAT"_s,       u"Cork|COR"_s,        u"Deal|DEA"_s,
+                           u"Eton|ETO"_s,       u"Fife|FIF"_s,       u"Gala|GAL"_s,        u"Hove|HOV"_s,
+                           u"Jura|JU2"_s,       u"Abbotsford|AB4"_s, u"Lutterworth|LUT"_s, u"Ashford|AS3"_s}));
 }
