@@ -74,7 +74,8 @@ public:
 
     // Reads the stored players and teams that the file's names find; every
     // player of the file whose name a stored row holds exactly takes that
-    // row, the players of one name in the order of their ids in the file.
+    // row, the players of one name in the order of their ids in the file,
+    // and the teams claim theirs alike (RegisterImport::ClaimSourceTeams).
     Result<void> Load()
     {
         FRegister.LoadByName();
@@ -84,6 +85,18 @@ public:
             players.push_back(SourcePlayer(player));
         std::ranges::stable_sort(players, {}, &TRegisterPlayer::SourceId);
         FRegister.ClaimPlayers(players);
+        // The teams the file's players and entries name.
+        std::set<int> named;
+        for (const TExchangePlayer& player : FDraw.Players)
+            named.insert(player.Team);
+        for (const TExchangeEntry& entry : FDraw.Entries)
+            named.insert(entry.TeamId);
+        std::vector<TSourceTeam> teams;
+        for (const TExchangeTeam& team : FDraw.Teams)
+            if (named.contains(team.Id))
+                teams.push_back({team.Id, team.Name});
+        std::ranges::stable_sort(teams, {}, &TSourceTeam::SourceId);
+        FRegister.ClaimSourceTeams(teams);
         return FRegister.ReadFailure();
     }
 
@@ -213,24 +226,31 @@ private:
         return made;
     }
 
-    // A team of the same name is taken as it is; otherwise one is added
-    // with the file's short name, county, division and flag.
+    // A stored team of the name is taken as it is, each by one team of the
+    // file (RegisterImport::TakeSourceTeam); otherwise one is added with the
+    // file's spelling, short name, county, division and flag. A name like two
+    // stored teams and spelt as neither is refused.
     Result<int> TeamId(int AFileId)
     {
         if (AFileId == 0)
             return 0;
         return Mapped(FTeams, AFileId, [this](int AId) -> Result<int> {
             const TExchangeTeam& source = FTeamRecords[AId];
-            const QString name = CleanedName(source.Name);
-            if (const int stored = FRegister.TeamIdOfName(name); stored > 0)
+            const TSourceTeam team{AId, source.Name};
+            if (const int stored = FRegister.TakeSourceTeam(team); stored > 0)
                 return stored;
-            TTeam team;
-            team.SetConnection(FConnection);
-            team.SetTeamName(name);
-            team.SetCounty(source.County);
-            team.SetDivision(source.Division);
-            team.SetFlagId(source.FlagId);
-            return team.SaveTeam(0, name, CleanedName(source.ShortName), false);
+            if (const QString refusal = FRegister.SourceTeamRefusal(team); !refusal.isEmpty())
+                return Failure{u"The team %1 of the file: %2"_s.arg(AId).arg(refusal)};
+            if (const Result<void> read = FRegister.ReadFailure(); !read)
+                return Failure{read.error()};
+            TTeam added;
+            added.SetId(AId);
+            added.SetTeamName(source.Name);
+            added.SetTeamShort(source.ShortName);
+            added.SetCounty(source.County);
+            added.SetDivision(source.Division);
+            added.SetFlagId(source.FlagId);
+            return FRegister.AddSourceTeam(added);
         });
     }
 
