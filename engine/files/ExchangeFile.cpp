@@ -144,19 +144,9 @@ QString RenamedTeamsText(int ARenamed)
 
 QString ShortNameFromTeamName(const QString& ATeamName)
 {
-    const QString upper = ATeamName.toUpper();
-    if (upper.isEmpty())
-        return {};
-    QString shortName;
-    shortName.reserve(3);
-    for (const QChar ch : upper) {
-        if (ch == u' ' || ch == u'-' || ch == u'.')
-            continue;
-        shortName += ch;
-        if (shortName.size() == 3)
-            break;
-    }
-    return shortName;
+    QString shortName = ATeamName.toUpper();
+    shortName.removeIf([](QChar ACh) { return ACh == u' ' || ACh == u'-' || ACh == u'.'; });
+    return CutAtCharacter(shortName, 3);
 }
 
 }  // namespace qov

@@ -68,7 +68,8 @@ QString ExchangeDateText(const QDate& ADate);
 std::optional<QDate> ExchangeDateFromText(const QString& AText);
 
 // A team's short name made from its name: upper-cased, without blanks,
-// hyphens and points, its first three characters.
+// hyphens and points, its first three characters (whole characters as they
+// show, CutAtCharacter: what does not fit whole is left out).
 QString ShortNameFromTeamName(const QString& ATeamName);
 
 // The line of an import's message about the line ALine (from 1) of its file,

@@ -39,7 +39,8 @@ TSourceTeam SourceTeam(const TTeam& ATeam)
 // The id in the receiving file of the team of the source: the stored team it
 // takes (RegisterImport::TakeSourceTeam), else a new one with the kind,
 // division and flag it has in the source; 0 for a team the source does not
-// hold either.
+// hold either. A name like two stored teams and spelt as neither is refused
+// (RegisterImport::SourceTeamRefusal).
 Result<int> MapTeam(const TTeam& ATeam, RegisterImport& APlayers)
 {
     if (CleanedName(ATeam.TeamName()).isEmpty())
@@ -49,6 +50,8 @@ Result<int> MapTeam(const TTeam& ATeam, RegisterImport& APlayers)
         return Failure{read.error()};
     if (taken > 0)
         return taken;
+    if (const QString refusal = APlayers.SourceTeamRefusal(SourceTeam(ATeam)); !refusal.isEmpty())
+        return Failure{refusal};
     return APlayers.AddSourceTeam(ATeam);
 }
 

@@ -885,6 +885,15 @@ Result<TParticipants> MatchCopier::Participants(const TQovImpmatchData& AKind, c
         if (!read)
             return Failure{read.error()};
         TQovImportPlayers& map = *loaded.Sides;
+        // A team of the sides whose name is like two stored teams and spelt
+        // as neither refuses the match, as it refuses a line of every other
+        // source.
+        for (const TSourceTeam& team : map.SourceTeams())
+            if (const QString refusal = FPlayers.SourceTeamRefusal(team); !refusal.isEmpty()) {
+                FRowFault =
+                    u"Table %1, %2: %3"_s.arg(tables::Teams, TExchangeRowName{team.SourceId, 0}.Text(), refusal);
+                return Failure{FRowFault};
+            }
         const Result<TMappedSides> mapped =
             entries     ? MapEntrySides(AMatchId, askLeft, askRight, *entries, map, FPlayers, FTarget)
             : kind == 1 ? MapPairsSides(AMatchId, askLeft, askRight, map, FPlayers, FTarget)

@@ -217,8 +217,19 @@ const QString& NameOfRow(const Rows& ARows, int AId)
     return found == ARows.end() ? none : found->second.Name;
 }
 
+// A team name as the register keeps it for the source that spells it so:
+// ACleaned (CleanedName of ARaw), kept as spelt where that differs only in
+// how its letters are composed and fits the column (KeptSpelling), as a
+// player's name is kept.
+QString SpelledTeamName(const QString& ARaw, const QString& ACleaned)
+{
+    static const int nameLength = RegisterTextLength(tables::Teams, tcol::Name);
+    const QString spelled = KeptSpelling(ARaw, ACleaned);
+    return spelled.size() > nameLength ? ACleaned : spelled;
+}
+
 // A team's name and short name as every text enters the register
-// (StoredRegisterText).
+// (StoredRegisterText), the name as the source spells it (SpelledTeamName).
 Result<void> StoredTeamTexts(QString& ATeamName, QString& ATeamShort)
 {
     for (const auto& [text, column, what] : {std::tuple{&ATeamName, tcol::Name, u"team name"_s},
@@ -226,7 +237,7 @@ Result<void> StoredTeamTexts(QString& ATeamName, QString& ATeamShort)
         const Result<QString> stored = StoredRegisterText(*text, tables::Teams, column, what);
         if (!stored)
             return Failure{stored.error()};
-        *text = stored.value();
+        *text = text == &ATeamName ? SpelledTeamName(*text, stored.value()) : stored.value();
     }
     return {};
 }
@@ -364,14 +375,15 @@ void RegisterImport::ReadTeamsOf(const QString& AText)
 
 void RegisterImport::CompleteTeam(QString& ATeamName, QString& ATeamShort)
 {
-    ATeamName = CleanedName(ATeamName);
+    const QString cleaned = CleanedName(ATeamName);
+    ATeamName = SpelledTeamName(ATeamName, cleaned);
     ATeamShort = CleanedName(ATeamShort);
     if (ATeamName.isEmpty()) {
         ATeamName = kNoTeam;
         ATeamShort.clear();
     }
     if (ATeamShort.isEmpty() && ATeamName.compare(kNoTeam, Qt::CaseInsensitive) != 0)
-        ATeamShort = ShortNameFromTeamName(ATeamName);
+        ATeamShort = ShortNameFromTeamName(cleaned);
 }
 
 QString RegisterImport::PlayerRefusal(const TRegisterPlayer& APlayer)
@@ -431,12 +443,28 @@ Result<int> RegisterImport::StoredTeamOf(const QString& AName)
         alike.push_back(other);
     if (alike.size() == 1)
         return found;
+    return Failure{LikeTeamsRefusal(AName, alike)};
+}
+
+QString RegisterImport::LikeTeamsRefusal(const QString& AName, const std::vector<int>& ATeams) const
+{
     QStringList names;
-    for (const int id : alike)
+    for (const int id : ATeams)
         names << u'"' + NameOfRow(FTeams, id) + u'"';
     const QString last = names.takeLast();
-    return Failure{u"The team name \"%1\" is like the stored teams %2 and %3 but spelt as none of them, so it is not "
-                   "known which of them it names."_s.arg(AName, names.join(u", "_s), last)};
+    return u"The team name \"%1\" is like the stored teams %2 and %3 but spelt as none of them, so it is not "
+           "known which of them it names."_s.arg(AName, names.join(u", "_s), last);
+}
+
+std::vector<int> RegisterImport::UntakenTeamsAlike(const QString& AText)
+{
+    ReadTeamsOf(AText);
+    std::vector<int> alike;
+    while (const int other = FTeamNames.FindFree(AText, [&](int AId) {
+        return !FSourceOfTeam.contains(AId) && std::ranges::find(alike, AId) == alike.end();
+    }))
+        alike.push_back(other);
+    return alike;
 }
 
 QString RegisterImport::TeamRefusal(QString ATeamName, QString ATeamShort)
@@ -528,8 +556,10 @@ Result<std::optional<QString>> RegisterImport::FreeShortName(const QString& ASho
     if (ATeamId > 0)
         return std::optional<QString>();
     for (const auto& [kept, from, to] : {std::tuple{2, 2, 9}, std::tuple{1, 10, 99}}) {
+        // A character that does not fit whole is left out, never cut.
+        const QString start = CutAtCharacter(AShortName, kept);
         for (int number = from; number <= to; ++number) {
-            const QString made = AShortName.left(kept) + QString::number(number);
+            const QString made = start + QString::number(number);
             const Result<bool> madeTaken = ShortNameHeld(made, ATeamId);
             if (!madeTaken)
                 return Failure{madeTaken.error()};
@@ -540,17 +570,24 @@ Result<std::optional<QString>> RegisterImport::FreeShortName(const QString& ASho
     return std::optional<QString>(QString());
 }
 
-Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
+Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort, bool AMadeShortName)
 {
     if (const Result<void> stored = StoredTeamTexts(ATeamName, ATeamShort); !stored)
         return Failure{stored.error()};
+    const bool givenShortName = !AMadeShortName && !ATeamShort.isEmpty();
     CompleteTeam(ATeamName, ATeamShort);
     const Result<int> storedId = StoredTeamOf(ATeamName);
     if (const Result<void> read = ReadFailure(); !read)
         return Failure{read.error()};
     if (!storedId)
         return storedId;
-    const auto found = FTeams.find(storedId.value());
+    auto found = FTeams.find(storedId.value());
+    // A team this import added in another composition of the name is
+    // another team of the source, as two players so spelt are two.
+    if (found != FTeams.end() && FAddedTeams.contains(found->first) && found->second.Name != ATeamName
+        && found->second.Name.normalized(QString::NormalizationForm_C)
+               == ATeamName.normalized(QString::NormalizationForm_C))
+        found = FTeams.end();
     if (found == FTeams.end()) {
         const Result<std::optional<QString>> shortName = FreeShortName(ATeamShort, 0);
         if (!shortName)
@@ -566,6 +603,14 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
         return id;
     }
     StoredTeam& team = found->second;
+    // A short name the source does not give, but was made from the name,
+    // never replaces the one the register holds.
+    if (!givenShortName)
+        ATeamShort = team.ShortName;
+    // A team stored in another composition of the name keeps its spelling.
+    if (team.Name != ATeamName
+        && team.Name.normalized(QString::NormalizationForm_C) == ATeamName.normalized(QString::NormalizationForm_C))
+        ATeamName = team.Name;
     if (team.ShortName != ATeamShort) {
         const Result<std::optional<QString>> shortName = FreeShortName(ATeamShort, team.Id);
         if (!shortName)
@@ -619,21 +664,53 @@ void RegisterImport::ClaimSourceTeams(const std::vector<TSourceTeam>& ATeams)
     for (std::size_t level = 0; level < 4; ++level)
         for (const auto& [source, texts] : teams)
             if (!texts[level].isEmpty() && !FTeamOfSource.contains(source))
-                if (const int row = UntakenTeam(texts[level], level == 3))
+                if (const int row = UntakenTeamAt(texts[level], level))
                     TakeTeam(row, source);
+}
+
+int RegisterImport::UntakenTeamAt(const QString& AText, std::size_t ALevel)
+{
+    if (ALevel < 3)
+        return UntakenTeam(AText, false);
+    // A name like two or more stored teams that no team of the source has
+    // taken, and spelt as none of them, names none of them.
+    const std::vector<int> alike = UntakenTeamsAlike(AText);
+    return alike.size() == 1 ? alike.front() : 0;
+}
+
+int RegisterImport::UntakenTeamOf(const QString& AName)
+{
+    const std::array<QString, 4> texts = TextsOfTeam(AName);
+    for (std::size_t level = 0; level < 4; ++level)
+        if (const int row = texts[level].isEmpty() ? 0 : UntakenTeamAt(texts[level], level))
+            return row;
+    return 0;
 }
 
 int RegisterImport::TakeSourceTeam(const TSourceTeam& ATeam)
 {
     if (const auto own = FTeamOfSource.find(ATeam.SourceId); own != FTeamOfSource.end())
         return own->second;
-    const std::array<QString, 4> texts = TextsOfTeam(ATeam.Name);
-    for (std::size_t level = 0; level < 4; ++level)
-        if (const int row = texts[level].isEmpty() ? 0 : UntakenTeam(texts[level], level == 3)) {
-            TakeTeam(row, ATeam.SourceId);
-            return row;
-        }
-    return 0;
+    const int row = UntakenTeamOf(ATeam.Name);
+    if (row != 0)
+        TakeTeam(row, ATeam.SourceId);
+    return row;
+}
+
+QString RegisterImport::SourceTeamRefusal(const TSourceTeam& ATeam)
+{
+    const QString cleaned = CleanedName(ATeam.Name);
+    if (FTeamOfSource.contains(ATeam.SourceId) || cleaned.isEmpty())
+        return {};
+    QString name = ATeam.Name;
+    QString shortName;
+    if (const Result<void> stored = StoredTeamTexts(name, shortName); !stored)
+        return stored.error();
+    if (UntakenTeamOf(name) != 0)
+        return {};
+    if (const std::vector<int> alike = UntakenTeamsAlike(cleaned); alike.size() > 1)
+        return LikeTeamsRefusal(name, alike);
+    return {};
 }
 
 Result<int> RegisterImport::AddSourceTeam(const TTeam& ASource)

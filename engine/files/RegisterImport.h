@@ -104,15 +104,20 @@ public:
     // than 20 characters."). Empty where he can.
     static QString PlayerRefusal(const TRegisterPlayer& APlayer);
 
-    // The id of the team, found or added (CompleteTeam is applied): the
-    // stored team spelt so, else the one stored team alike (NameIndex). A
-    // team found in another spelling takes the name, and so do its entries
-    // and saved legs, by its id (TTeam::UpdateTeam). A team takes the short
-    // name only where no other team holds it (ShortNameHeld): a
-    // stored team keeps its own, a new one gets a free one (FreeShortName).
-    // A name spelt as no stored team that is like two or more is refused
-    // (TeamRefusal), and nothing is written.
-    Result<int> StoreTeam(QString ATeamName, QString ATeamShort);
+    // The id of the team, found or added (CompleteTeam is applied, the name
+    // kept as the source spells it): the stored team spelt so, else the one
+    // stored team alike (NameIndex), but for one this import added in another
+    // composition of the name, which is another team of the source. A team
+    // found in another spelling takes the name, and so do its entries and
+    // saved legs, by its id (TTeam::UpdateTeam), unless it differs only in
+    // how its letters are composed: then the team keeps its own. A team takes
+    // the short name only where no other team holds it (ShortNameHeld): a
+    // stored team keeps its own, a new one gets a free one (FreeShortName). A
+    // short name that the source does not give (empty, or with
+    // AMadeShortName made from the name) is a new team's alone: a stored team
+    // keeps its own. A name spelt as no stored team that is like two or more
+    // is refused (TeamRefusal), and nothing is written.
+    Result<int> StoreTeam(QString ATeamName, QString ATeamShort, bool AMadeShortName = false);
     // Why StoreTeam refuses the team: a name (as CompleteTeam completes it)
     // spelt as no stored team and like two or more of them ("HARBOUR DC"
     // with "Harbour Dc" and "harbour dc" stored), naming them; or the name
@@ -131,8 +136,15 @@ public:
     // The stored team that a team of the source takes, without a write: the
     // one it claimed, else one found as the claims find them that no other
     // team of the source has taken; 0 when none is: it is to be added
-    // (AddSourceTeam).
+    // (AddSourceTeam). A name spelt as none of the stored teams that no team
+    // of the source has taken, and like two or more of them, takes none.
     int TakeSourceTeam(const TSourceTeam& ATeam);
+    // Why a team of the source that has taken no stored team cannot be
+    // added: its name is like two or more stored teams that no team of the
+    // source has taken and spelt as none of them (as TeamRefusal words it),
+    // or does not fit the register. Empty for a team that has taken one, or
+    // that can be added.
+    QString SourceTeamRefusal(const TSourceTeam& ATeam);
     // Adds the team ASource of the source (its name and short name cleaned,
     // its kind, division and flag) as a new row, which is its own; a short
     // name another team holds is made free (FreeShortName). Its id.
@@ -252,7 +264,7 @@ private:
     void ReadPlayersOf(const QString& AText);
     void ReadPlayersOf(std::span<const QString> ATexts);
     void ReadTeamsOf(const QString& AText);
-    // The stored team of a cleaned team name for StoreTeam: the one spelt so,
+    // The stored team of a team name for StoreTeam: the one spelt so,
     // else the one alike; 0 none; refused naming them when it finds two or
     // more alike and none spelt so.
     Result<int> StoredTeamOf(const QString& AName);
@@ -272,6 +284,19 @@ private:
     // one that holds AText exactly, or with AAlike one alike (NameIndex); 0
     // none.
     int UntakenTeam(const QString& AText, bool AAlike);
+    // The stored team that a team of the source of AName would take
+    // (TakeSourceTeam), without taking it; 0 none.
+    int UntakenTeamOf(const QString& AName);
+    // UntakenTeam for the text of ALevel of TextsOfTeam (3: the one team
+    // alike that no team of the source has taken; none where two or more
+    // are).
+    int UntakenTeamAt(const QString& AText, std::size_t ALevel);
+    // The stored teams alike AText (NameIndex) that no team of the source has
+    // taken, in the order the index finds them.
+    std::vector<int> UntakenTeamsAlike(const QString& AText);
+    // The refusal of a team name spelt as none of the stored teams ATeams and
+    // like all of them, naming them.
+    QString LikeTeamsRefusal(const QString& AName, const std::vector<int>& ATeams) const;
     void TakeTeam(int ARow, int ASourceId);
     // APlayer's full name as the source spells it, as SpelledPlayerName keeps it
     // and as cleaned, each once: the texts a stored row may hold of it; the

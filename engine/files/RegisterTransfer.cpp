@@ -87,10 +87,11 @@ Result<TSourcePlayers> ReadPlayers(const QString& AFilename, TQovSortOrder AOrde
 
 // Stores APlayers in one transaction; each counts when he is added, and
 // with ACountUpdated also when he is updated. Every player's team is stored
-// first, then the players claim their rows over the whole source
-// (RegisterImport::ClaimPlayers).
+// first (with AMadeShortNames their short names were made from the team
+// names, and a stored team keeps its own), then the players claim their rows
+// over the whole source (RegisterImport::ClaimPlayers).
 Result<TStoredPlayers> StorePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection,
-                                    bool ACountUpdated)
+                                    bool ACountUpdated, bool AMadeShortNames)
 {
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
@@ -105,7 +106,7 @@ Result<TStoredPlayers> StorePlayers(const std::vector<TRegisterPlayer>& APlayers
     for (const TRegisterPlayer& player : APlayers) {
         if (const QString refusal = RegisterImport::PlayerRefusal(player); !refusal.isEmpty())
             return Failure{refusal};
-        const Result<int> team = store.StoreTeam(player.TeamName, player.TeamShort);
+        const Result<int> team = store.StoreTeam(player.TeamName, player.TeamShort, AMadeShortNames);
         if (!team)
             return Failure{team.error()};
         teams.emplace_back(team.value());
@@ -206,7 +207,7 @@ Result<TSourcePlayers> ReadSourcePlayers(const QString& AFilename, TQovSortOrder
 
 Result<TStoredPlayers> ImportSourcePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)
 {
-    return StorePlayers(APlayers, AConnection, false);
+    return StorePlayers(APlayers, AConnection, false, false);
 }
 
 Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes)
@@ -318,7 +319,7 @@ QString BdoXmlImportReport(const TStoredPlayers& AImported, const TBdoXmlPlayers
 
 Result<TStoredPlayers> ImportBdoXmlPlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)
 {
-    return StorePlayers(APlayers, AConnection, true);
+    return StorePlayers(APlayers, AConnection, true, true);
 }
 
 Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, const TSameNameAnswers& AAnswers,
@@ -368,7 +369,7 @@ Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, con
         // "Box".
         if (const QString fault = NotTextFault(team); !fault.isEmpty())
             return Failure{u"The team name %1."_s.arg(fault)};
-        side.Team = CleanedName(team);
+        side.Team = SpelledName(team);
         if (side.Team.isEmpty())
             continue;
         side.ShortName = SpeedRegShortName(side.Team);
@@ -411,7 +412,7 @@ Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, con
 
     std::vector<int> teamIds;
     for (const Side& side : sides) {
-        const Result<int> teamId = store.StoreTeam(side.Team, side.ShortName);
+        const Result<int> teamId = store.StoreTeam(side.Team, side.ShortName, true);
         if (!teamId)
             return Failure{teamId.error()};
         teamIds.push_back(teamId.value());

@@ -74,26 +74,36 @@ public:
 
     // Reads the stored players and teams that the file's names find; every
     // player of the file whose name a stored row holds exactly takes that
-    // row, the players of one name in the order of their ids in the file.
+    // row, the players of one name in the order of their ids in the file,
+    // and the teams claim theirs alike (RegisterImport::ClaimSourceTeams).
     Result<void> Load()
     {
         FRegister.LoadByName();
-        // Each player with the stored team his team's name finds, as his
-        // team is taken when it is made (TeamId).
-        std::vector<std::pair<TRegisterPlayer, std::optional<int>>> told;
-        told.reserve(FDraw.Players.size());
-        for (const TExchangePlayer& player : FDraw.Players) {
-            const int team = player.Team != 0 ? FRegister.TeamIdOfName(CleanedName(FTeamRecords[player.Team].Name)) : 0;
-            told.emplace_back(SourcePlayer(player), team > 0 ? std::optional<int>(team) : std::nullopt);
-        }
-        std::ranges::stable_sort(told, {}, [](const auto& APlayer) { return APlayer.first.SourceId; });
+        // The teams the file's players and entries name claim theirs first.
+        std::set<int> named;
+        for (const TExchangePlayer& player : FDraw.Players)
+            named.insert(player.Team);
+        for (const TExchangeEntry& entry : FDraw.Entries)
+            named.insert(entry.TeamId);
+        std::vector<TSourceTeam> teams;
+        for (const TExchangeTeam& team : FDraw.Teams)
+            if (named.contains(team.Id))
+                teams.push_back({team.Id, team.Name});
+        std::ranges::stable_sort(teams, {}, &TSourceTeam::SourceId);
+        FRegister.ClaimSourceTeams(teams);
+        // Then each player, with the stored team his team takes.
         std::vector<TRegisterPlayer> players;
-        std::vector<std::optional<int>> teams;
-        for (auto& [player, team] : told) {
-            players.push_back(std::move(player));
-            teams.push_back(team);
+        players.reserve(FDraw.Players.size());
+        for (const TExchangePlayer& player : FDraw.Players) {
+            TRegisterPlayer source = SourcePlayer(player);
+            if (player.Team != 0) {
+                source.SourceTeamId = player.Team;
+                source.TeamName = FTeamRecords[player.Team].Name;
+            }
+            players.push_back(std::move(source));
         }
-        FRegister.ClaimPlayers(players, teams);
+        std::ranges::stable_sort(players, {}, &TRegisterPlayer::SourceId);
+        FRegister.ClaimPlayers(players, FRegister.SourceTeamsTaken(players));
         return FRegister.ReadFailure();
     }
 
@@ -223,24 +233,31 @@ private:
         return made;
     }
 
-    // A team of the same name is taken as it is; otherwise one is added
-    // with the file's short name, county, division and flag.
+    // A stored team of the name is taken as it is, each by one team of the
+    // file (RegisterImport::TakeSourceTeam); otherwise one is added with the
+    // file's spelling, short name, county, division and flag. A name like two
+    // stored teams and spelt as neither is refused.
     Result<int> TeamId(int AFileId)
     {
         if (AFileId == 0)
             return 0;
         return Mapped(FTeams, AFileId, [this](int AId) -> Result<int> {
             const TExchangeTeam& source = FTeamRecords[AId];
-            const QString name = CleanedName(source.Name);
-            if (const int stored = FRegister.TeamIdOfName(name); stored > 0)
+            const TSourceTeam team{AId, source.Name};
+            if (const int stored = FRegister.TakeSourceTeam(team); stored > 0)
                 return stored;
-            TTeam team;
-            team.SetConnection(FConnection);
-            team.SetTeamName(name);
-            team.SetCounty(source.County);
-            team.SetDivision(source.Division);
-            team.SetFlagId(source.FlagId);
-            return team.SaveTeam(0, name, CleanedName(source.ShortName), false);
+            if (const QString refusal = FRegister.SourceTeamRefusal(team); !refusal.isEmpty())
+                return Failure{u"The team %1 of the file: %2"_s.arg(AId).arg(refusal)};
+            if (const Result<void> read = FRegister.ReadFailure(); !read)
+                return Failure{read.error()};
+            TTeam added;
+            added.SetId(AId);
+            added.SetTeamName(source.Name);
+            added.SetTeamShort(source.ShortName);
+            added.SetCounty(source.County);
+            added.SetDivision(source.Division);
+            added.SetFlagId(source.FlagId);
+            return FRegister.AddSourceTeam(added);
         });
     }
 

@@ -388,6 +388,14 @@ Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AK
     TSpeedRegister speedRegister(AConnection);
     if (const Result<void> loaded = speedRegister.Players.LoadFor(ALines.size()); !loaded)
         return Failure{loaded.error()};
+    // A team name like two or more stored teams and spelt as none of them
+    // names none of them: its line is refused, as every other source refuses
+    // it (RegisterImport::TeamRefusal).
+    const auto teamRefusal = [&](const QString& AField) {
+        return AFormat == sifTeamNames && !CleanedName(AField).isEmpty()
+                   ? speedRegister.Players.TeamRefusal(AField, QString())
+                   : QString();
+    };
     for (int index = 0; index < ALines.size(); ++index) {
         const QString line = ALines.at(index).trimmed();
         if (line.isEmpty())
@@ -400,6 +408,10 @@ Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AK
         QString text = line;
         int team = ATeamId;
         if (AFormat != sifPlain && AKind == TSpeedKind::skPlayers) {
+            if (const QString refusal = teamRefusal(line.section(u';', 1, 1)); !refusal.isEmpty()) {
+                import.Skipped.push_back({index + 1, line, refusal});
+                continue;
+            }
             splitter.Clear();
             if (const Result<void> split = splitter.SplitString(line, AFormat, AType); !split)
                 return Failure{split.error()};
@@ -412,6 +424,10 @@ Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AK
                 continue;
             }
             text = fields.at(0).trimmed();
+            if (const QString refusal = teamRefusal(fields.at(1).trimmed()); !refusal.isEmpty()) {
+                import.Skipped.push_back({index + 1, line, refusal});
+                continue;
+            }
             const Result<int> found = SpeedLineTeam(AConnection, fields.at(1).trimmed(), AFormat);
             if (!found)
                 return Failure{found.error()};

@@ -13,6 +13,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     files/LongTextTest.cpp
     files/EarlierBuildNamesTest.cpp
     files/NameSpellingTest.cpp
+    files/SourceTeamsTest.cpp
     files/XlsxBookTest.cpp
     files/MatchWorkbookTest.cpp
     games/AutoplayTemplatesTest.cpp

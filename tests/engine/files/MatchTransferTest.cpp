@@ -1110,6 +1110,8 @@ TEST_F(MatchTransferTest, TwoTeamsOfLikeNamesStayTwoTeamsThroughAnExportAndAnImp
                 ASSERT_TRUE(source) << source.error().toStdString();
                 DbConnection& exported = source.value()->Connection();
                 EXPECT_EQ(Count(exported, likeTeams, {first}), 2);
+                for (const QString& name : {first, second})
+                    EXPECT_EQ(Count(exported, u"SELECT COUNT(*) FROM Teams WHERE hex(Name)=hex(?)"_s, {name}), 1);
                 EXPECT_EQ(Count(exported, u"SELECT COUNT(DISTINCT TeamId) FROM Pairs"_s, {}), 2);
                 const Result<int> copied = ImportMatchFromDatabase(
                     exported.ScalarValue(u"SELECT MAX(Id) FROM Matchlog"_s).toInt(), false, exported, *target);
@@ -1124,6 +1126,45 @@ TEST_F(MatchTransferTest, TwoTeamsOfLikeNamesStayTwoTeamsThroughAnExportAndAnImp
             EXPECT_EQ(target->ScalarValue(sideOf, {imported, 0}).toString(), first + u'/' + first);
             EXPECT_EQ(target->ScalarValue(sideOf, {imported, 1}).toString(), second + u'/' + second);
         }
+    }
+}
+
+// A pair of a team "delta" in the giving file, imported into a file holding
+// the teams "Delta" and "DELTA": the team names neither, so the match is
+// refused alone, naming both, the file and the team's row, and nothing of it
+// is stored; with "Delta" stored alone it is that team.
+TEST_F(MatchTransferTest, ATeamTextLikeTwoStoredTeamsRefusesTheMatch)
+{
+    PlayPairs();
+    Exec(u"DELETE FROM Teams"_s);
+    Exec(u"INSERT INTO Teams (Id,Name,ShortName) VALUES (5,'delta','DEL'),(6,'Kent','KEN')"_s);
+    Exec(u"UPDATE Pairs SET TeamId=CASE Id WHEN 100 THEN 5 ELSE 6 END"_s);
+    Exec(u"UPDATE Pairs SET TeamName=(SELECT Name FROM Teams WHERE Id=TeamId)"_s);
+    for (const bool both : {true, false}) {
+        SCOPED_TRACE(both ? "beside Delta and DELTA" : "beside Delta alone");
+        auto target = NewFile(both ? u"delta-both.qov"_s : u"delta-one.qov"_s);
+        ASSERT_TRUE(target->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES ('Delta','DEL')"_s));
+        const int delta = int(target->LastInsertId());
+        if (both) {
+            ASSERT_TRUE(target->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES ('DELTA','DLT')"_s));
+        }
+        const Result<TImportedMatches> imported =
+            ImportMatchesFromDatabase({Match}, false, Db(), *target, u"club.qov"_s);
+        ASSERT_TRUE(imported) << imported.error().toStdString();
+        if (!both) {
+            ASSERT_EQ(imported.value().Ids.size(), 1u) << imported.value().NotImportedText().toStdString();
+            EXPECT_EQ(Count(*target, u"SELECT COUNT(*) FROM Pairs WHERE TeamId=?"_s, {delta}), 1);
+            EXPECT_EQ(Count(*target, u"SELECT COUNT(*) FROM Teams WHERE NameLevel(Name,'delta') IS NOT NULL"_s, {}), 1);
+            continue;
+        }
+        EXPECT_TRUE(imported.value().Ids.empty());
+        ASSERT_EQ(imported.value().Refused.size(), 1);
+        const QString refused = imported.value().Refused.front();
+        for (const QString& part : {u"\"Delta\""_s, u"\"DELTA\""_s, u"club.qov"_s, u"Table Teams, the row of Id 5"_s})
+            EXPECT_TRUE(refused.contains(part)) << refused.toStdString();
+        for (const char* table : {"Matchlog", "Savedlegs", "Pairs", "Players"})
+            EXPECT_EQ(Count(*target, u"SELECT COUNT(*) FROM %1"_s.arg(QLatin1StringView(table)), {}), 0) << table;
+        EXPECT_EQ(Count(*target, u"SELECT COUNT(*) FROM Teams WHERE NameLevel(Name,'delta') IS NOT NULL"_s, {}), 2);
     }
 }
 
