@@ -16,14 +16,23 @@ QString FullYearDateFormat(const QLocale& ALocale)
     return format;
 }
 
+// A date of ten characters in the locale's short format with a four-digit
+// year.
+std::optional<QDate> TenCharacterDate(const QString& AText, const QLocale& ALocale)
+{
+    if (AText.size() == 10)
+        if (const QDate date = ALocale.toDate(AText, FullYearDateFormat(ALocale)); date.isValid())
+            return date;
+    return std::nullopt;
+}
+
 // A date in the locale's short format. A two-digit year is read within the
 // hundred years that end twenty years from now, as a date of the program's
 // own lists is.
 std::optional<QDate> ShortDate(const QString& AText, const QLocale& ALocale)
 {
-    if (AText.size() == 10)
-        if (const QDate date = ALocale.toDate(AText, FullYearDateFormat(ALocale)); date.isValid())
-            return date;
+    if (const std::optional<QDate> date = TenCharacterDate(AText, ALocale))
+        return date;
     const QString format = ALocale.dateFormat(QLocale::ShortFormat);
     // Short texts such as "1.2.3" are numbers or scores, not dates.
     if (format.contains(QStringLiteral("yyyy")) || AText.size() < 6)
@@ -45,8 +54,16 @@ struct TDateAndTime {
     QString TimeFormat;  // empty for a date alone
 };
 
-std::optional<TDateAndTime> DateAndTime(const QString& AText, const QLocale& ALocale)
+std::optional<TDateAndTime> DateAndTime(const QString& AText, const QLocale& ALocale, TSheetDates ADates)
 {
+    if (ADates == TSheetDates::TenCharacters) {
+        const std::optional<QDate> date = TenCharacterDate(AText, ALocale);
+        if (!date)
+            return std::nullopt;
+        TDateAndTime read;
+        read.Date = *date;
+        return read;
+    }
     static const QRegularExpression withTime(QStringLiteral("^(.+) (\\d\\d:\\d\\d(:\\d\\d)?)$"));
     const QRegularExpressionMatch match = withTime.match(AText);
     TDateAndTime read;
@@ -120,12 +137,12 @@ QString FormulaUnguardedText(const QString& AText)
     return AText.startsWith(u'\'') && FormulaAfterApostrophes(AText) ? AText.mid(1) : AText;
 }
 
-TSheetCell SheetCellOf(const QString& AText, const QLocale& ALocale, bool AThousands)
+TSheetCell SheetCellOf(const QString& AText, const QLocale& ALocale, bool AThousands, TSheetDates ADates)
 {
     TSheetCell cell;
     if (AText.trimmed().isEmpty())
         return cell;
-    if (const std::optional<TDateAndTime> when = DateAndTime(AText.trimmed(), ALocale)) {
+    if (const std::optional<TDateAndTime> when = DateAndTime(AText.trimmed(), ALocale, ADates)) {
         cell.Kind = TSheetCellKind::Date;
         cell.Date = when->Date;
         cell.Time = when->Time;

@@ -11,11 +11,16 @@
 namespace qov {
 
 // What a grid cell's text becomes in a spreadsheet: a whole number, a
-// decimal number, a date (also with its time, "HH:mm" or "HH:mm:ss" after a
-// blank) or plain text, read with the separators of a locale. A text that looks like a number but does not read as one (such
+// decimal number, a date or plain text, read with the separators of a
+// locale. A text that looks like a number but does not read as one (such
 // as a result "4-2") stays text, so that no cell is written as a 0 it never
 // held.
 enum class TSheetCellKind { Integer, Decimal, Text, Date };
+
+// Which texts are dates: only a date of ten characters (the locale's short
+// form with a four-digit year), or also a date with a two-digit year and a
+// date followed by its time ("HH:mm" or "HH:mm:ss" after a blank).
+enum class TSheetDates { TenCharacters, AlsoShortYearsAndTimes };
 
 struct TSheetCell {
     TSheetCellKind Kind = TSheetCellKind::Text;
@@ -27,7 +32,8 @@ struct TSheetCell {
 };
 
 // AThousands: numbers are shown with a thousands separator.
-TSheetCell SheetCellOf(const QString& AText, const QLocale& ALocale, bool AThousands = false);
+TSheetCell SheetCellOf(const QString& AText, const QLocale& ALocale, bool AThousands = false,
+                       TSheetDates ADates = TSheetDates::AlsoShortYearsAndTimes);
 
 // The one guard of the text files a spreadsheet opens (the players and
 // pairs files, a grid saved as CSV): a text that a spreadsheet would run as

@@ -35,7 +35,7 @@ Result<TWorkbookWritten> WriteSheetWorkbook(const TSheetTable& ATable, const QSt
     for (int row = 0; row < int(ATable.Rows.size()); ++row) {
         const QStringList& cells = ATable.Rows[std::size_t(row)];
         for (int col = 0; col < cells.size(); ++col) {
-            const TSheetCell cell = SheetCellOf(cells[col], ALocale);
+            const TSheetCell cell = SheetCellOf(cells[col], ALocale, false, ATable.Dates);
             switch (cell.Kind) {
             case TSheetCellKind::Integer:
             case TSheetCellKind::Decimal:

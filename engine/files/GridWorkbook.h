@@ -22,6 +22,8 @@ struct TSheetTable {
     std::vector<TCellSpan> Spans;
     // The data rows (indexes of Rows) that begin a printed page.
     std::vector<int> PageBreaks;
+    // Which texts of the data rows are written as dates.
+    TSheetDates Dates = TSheetDates::AlsoShortYearsAndTimes;
 };
 
 // The widths of the table's columns, each wide enough for its longest text
@@ -30,9 +32,10 @@ std::vector<int> TextColumnPixels(const TSheetTable& ATable);
 
 // Writes the table as a one-sheet workbook: the header row in bold, the
 // columns as wide as on screen, every data cell as the number, date or text
-// its text reads as in ALocale (SheetCellOf), and a printed page beginning
-// at each of the table's page breaks. A text is written as a cell can hold
-// it (XlsxBook): the result tells how many were cut.
+// its text reads as in ALocale (SheetCellOf, with the table's Dates), and a
+// printed page beginning at each of the table's page breaks. A text is
+// written as a cell can hold it (XlsxBook): the result tells how many were
+// cut.
 Result<TWorkbookWritten> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileName,
                                             const QLocale& ALocale = QLocale());
 

@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +25,9 @@
 #include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace qov {
 
@@ -149,24 +151,26 @@ TfrmMaintenance::TfrmMaintenance(DbConnection& AConnection, QWidget* AMainWindow
     tbMain->addWidget(cmbPlayertype);
     layout->addWidget(tbMain);
 
-    auto* filters = new QHBoxLayout;
-    filters->setContentsMargins(4, 2, 4, 2);
-    cmbTeamf = new QComboBox(this);
+    // The team, code and named-filter boxes stand over the grid's columns of
+    // team, code and named filter, each under its label (PlaceFilters).
+    pnlFilters = new QWidget(this);
+    pnlFilters->setObjectName(u"pnlFilters"_s);
+    cmbTeamf = new QComboBox(pnlFilters);
     cmbTeamf->setObjectName(u"cmbTeamf"_s);
-    txtPlayer = new QLineEdit(this);
+    txtPlayer = new QLineEdit(pnlFilters);
     txtPlayer->setObjectName(u"txtPlayer"_s);
-    cmbTf = new QComboBox(this);
+    cmbTf = new QComboBox(pnlFilters);
     cmbTf->setObjectName(u"cmbTf"_s);
-    chkFiltered = new QCheckBox(u"Filtered"_s, this);
+    chkFiltered = new QCheckBox(u"Filtered"_s, pnlFilters);
     chkFiltered->setObjectName(u"chkFiltered"_s);
-    filters->addWidget(new QLabel(u"Teams"_s, this));
-    filters->addWidget(cmbTeamf, 2);
-    filters->addWidget(new QLabel(u"Player id"_s, this));
-    filters->addWidget(txtPlayer, 1);
-    filters->addWidget(new QLabel(u"Tourfilter"_s, this));
-    filters->addWidget(cmbTf, 2);
-    filters->addWidget(chkFiltered);
-    layout->addLayout(filters);
+    labTeamf = new QLabel(u"Teams"_s, pnlFilters);
+    labPlayer = new QLabel(u"Player id"_s, pnlFilters);
+    labTf = new QLabel(u"Tourfilter"_s, pnlFilters);
+    const int labelHeight = labTeamf->sizeHint().height();
+    const int boxHeight = std::max({cmbTeamf->sizeHint().height(), txtPlayer->sizeHint().height(),
+                                    cmbTf->sizeHint().height(), chkFiltered->sizeHint().height()});
+    pnlFilters->setFixedHeight(labelHeight + boxHeight + 2);
+    layout->addWidget(pnlFilters);
 
     strGrid = new TQovGrid(this);
     strGrid->setObjectName(u"strGrid"_s);
@@ -180,6 +184,7 @@ TfrmMaintenance::TfrmMaintenance(DbConnection& AConnection, QWidget* AMainWindow
     strGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
     layout->addWidget(strGrid, 1);
+    connect(strGrid->horizontalHeader(), &QHeaderView::sectionResized, this, &TfrmMaintenance::PlaceFilters);
     stBar = new TQovStatusBar(this);
     stBar->setObjectName(u"stBar"_s);
     stBar->AddPanel(0);
@@ -200,7 +205,35 @@ TfrmMaintenance::TfrmMaintenance(DbConnection& AConnection, QWidget* AMainWindow
     connect(txtPlayer, &QLineEdit::returnPressed, this, &TfrmMaintenance::FillGrid);
     connect(txtPlayer, &QLineEdit::textChanged, this, &TfrmMaintenance::UpdateFiltered);
     connect(chkFiltered, &QCheckBox::clicked, this, &TfrmMaintenance::actFilteredExecute);
-    FillGrid();
+    // The grid stays empty until a filter is chosen or it is refreshed.
+    actExcel->setEnabled(false);
+    UpdateFiltered();
+    PlaceFilters();
+}
+
+void TfrmMaintenance::PlaceFilters()
+{
+    // The left edge of the grid's cells in the strip of the filters.
+    const int cellsLeft = strGrid->x() + strGrid->viewport()->x() - pnlFilters->x();
+    const int labelHeight = labTeamf->sizeHint().height();
+    const int boxHeight = pnlFilters->height() - labelHeight - 2;
+    int left = cellsLeft;
+    for (int col = 0; col < gcTeam; ++col)
+        left += strGrid->ColWidths(col);
+    const std::pair<QWidget*, QLabel*> boxes[] = {{cmbTeamf, labTeamf}, {txtPlayer, labPlayer}, {cmbTf, labTf}};
+    for (int i = 0; i < 3; ++i) {
+        const int width = strGrid->ColWidths(gcTeam + i);
+        boxes[i].second->setGeometry(left, 0, width, labelHeight);
+        boxes[i].first->setGeometry(left, labelHeight, width, boxHeight);
+        left += width;
+    }
+    chkFiltered->setGeometry(cellsLeft + 4, labelHeight, chkFiltered->sizeHint().width(), boxHeight);
+}
+
+void TfrmMaintenance::resizeEvent(QResizeEvent* AEvent)
+{
+    QWidget::resizeEvent(AEvent);
+    PlaceFilters();
 }
 
 void TfrmMaintenance::FillTourfilters()
@@ -273,18 +306,12 @@ void TfrmMaintenance::FillGrid()
     stBar->SetPanelText(0, u"%1 players"_s.arg(players.size()));
     actExcel->setEnabled(!players.empty() && !players.front().FirstName.isEmpty());
     UpdateFiltered();
+    PlaceFilters();
 }
 
 void TfrmMaintenance::SendToExcel()
 {
-    TSheetTable sheet = strGrid->SheetTable(windowTitle());
-    // A player without a tour filter shows the filter box's first item, which
-    // names no filter: the workbook leaves that cell empty.
-    if (const qsizetype col = sheet.Headers.indexOf(strGrid->Cells(gcTourfilter, 0)); col >= 0)
-        for (QStringList& row : sheet.Rows)
-            if (row.value(col) == kSelectFilter)
-                row[col].clear();
-    ExportSheetToExcel(sheet, u"QovExport"_s);
+    ExportGridToExcel(*strGrid, windowTitle(), u"QovExport"_s, TSheetDates::TenCharacters);
 }
 
 bool TfrmMaintenance::strGridCanEditCell(int ACol, int ARow) const

@@ -11,6 +11,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QToolBar;
@@ -25,8 +26,8 @@ class TQovStatusBar;
 // player type, team, named player filter and player code; first and last
 // name, type, team, code, named filter and birth date are corrected in
 // place, each change written to the player at once, after which the main
-// window has the open registers refill their player lists. It opens filled
-// by its first filters (the men).
+// window has the open registers refill their player lists. It opens with
+// an empty grid, filled once a filter is chosen or the grid refreshed.
 class TfrmMaintenance : public QWidget {
     Q_OBJECT
 
@@ -38,7 +39,7 @@ public:
     // Fills the grid by the filters.
     void FillGrid();
     // "Excel": the grid as a new workbook "QovExport<N>.xlsx" in the export
-    // folder, a player without a tour filter with an empty cell.
+    // folder, every cell as the grid shows it.
     void SendToExcel();
     // Writes the value of cell ACol of grid row ARow (as it stands) to its
     // player.
@@ -57,6 +58,13 @@ public:
     QLineEdit* txtPlayer = nullptr;
     QComboBox* cmbTf = nullptr;
     QCheckBox* chkFiltered = nullptr;
+    // The strip above the grid that holds the team, code and named-filter
+    // boxes (over the grid's columns 4, 5 and 6) with their labels, and
+    // "Filtered".
+    QWidget* pnlFilters = nullptr;
+    QLabel* labTeamf = nullptr;
+    QLabel* labPlayer = nullptr;
+    QLabel* labTf = nullptr;
     QAction* actExcel = nullptr;
     QAction* actRefresh = nullptr;
     QAction* actAddTf = nullptr;
@@ -66,8 +74,12 @@ public:
 
 protected:
     bool event(QEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
+    // Puts each filter box over its column, as wide as the column, with its
+    // label above it: after a fill, a column's resize and the window's.
+    void PlaceFilters();
     void FillTourfilters();
     void UpdateFiltered();
     // The value that list column ACol stores for the text, nullopt when the

@@ -345,7 +345,8 @@ QString TfrmOopAll::ExportToExcel()
 {
     if (sGrid.empty())
         return {};
-    return ExportGridsToExcel(GroupTables(), ShownTitle(*this), CleanFileTitle(ShownTitle(*this)));
+    return ExportGridsToExcel(GroupTables(), ShownTitle(*this), CleanFileTitle(ShownTitle(*this)),
+                              TSheetDates::TenCharacters);
 }
 
 void TfrmOopAll::SaveCardSettings()

@@ -224,7 +224,8 @@ void TfrmAve::Print()
 void TfrmAve::SendToExcel()
 {
     if (HasRows())
-        ExportGridToExcel(*strGrid, windowTitle(), u"TotAve"_s + cmbPlayerType->currentText());
+        ExportGridToExcel(*strGrid, windowTitle(), u"TotAve"_s + cmbPlayerType->currentText(),
+                          TSheetDates::TenCharacters);
 }
 
 TfrmAve* OpenAverages(QMdiArea* AArea, DbConnection& AConnection)

@@ -157,7 +157,7 @@ void TfrmAvesingle::SendToExcel()
         cmbFilter->currentIndex() > 0
             ? TQovUtil::RemoveFromText(cmbFilter->currentText(), u"*, vs , v ,-,&,+, ,/,\\,:,;,',´,(,),.,`"_s)
             : u"All"_s;
-    ExportGridToExcel(*strGrid, windowTitle(), u"SingleAve"_s + name);
+    ExportGridToExcel(*strGrid, windowTitle(), u"SingleAve"_s + name, TSheetDates::TenCharacters);
 }
 
 TfrmAvesingle* OpenSingleAverages(QMdiArea* AArea, DbConnection& AConnection)

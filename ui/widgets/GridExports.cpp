@@ -46,14 +46,20 @@ void SaveSheetAs(const TSheetTable& ATable)
         ShowError(saved.error());
 }
 
-QString ExportGridToExcel(const TQovGrid& AGrid, const QString& ASheetName, const QString& ABaseName)
+QString ExportGridToExcel(const TQovGrid& AGrid, const QString& ASheetName, const QString& ABaseName,
+                          TSheetDates ADates)
 {
-    return ExportSheetToExcel(AGrid.SheetTable(ASheetName), ABaseName);
+    TSheetTable table = AGrid.SheetTable(ASheetName);
+    table.Dates = ADates;
+    return ExportSheetToExcel(table, ABaseName);
 }
 
-QString ExportGridsToExcel(const std::vector<TSheetTable>& ATables, const QString& ASheetName, const QString& ABaseName)
+QString ExportGridsToExcel(const std::vector<TSheetTable>& ATables, const QString& ASheetName, const QString& ABaseName,
+                           TSheetDates ADates)
 {
-    return ExportSheetToExcel(StackSheetTables(ATables, ASheetName), ABaseName);
+    TSheetTable table = StackSheetTables(ATables, ASheetName);
+    table.Dates = ADates;
+    return ExportSheetToExcel(table, ABaseName);
 }
 
 QString ExportSheetToExcel(const TSheetTable& ATable, const QString& ABaseName)

@@ -25,12 +25,15 @@ void SaveSheetAs(const TSheetTable& ATable);
 // it with the desktop's program for workbooks on "Open". A workbook that
 // cannot be written is reported with the reason and nothing is asked; one
 // with a text cut to fit a cell says so first (ShowWorkbookWritten).
-// Gives the file written, empty when none was.
-QString ExportGridToExcel(const TQovGrid& AGrid, const QString& ASheetName, const QString& ABaseName);
+// Gives the file written, empty when none was. ADates: which texts of the
+// grid are written as dates.
+QString ExportGridToExcel(const TQovGrid& AGrid, const QString& ASheetName, const QString& ABaseName,
+                          TSheetDates ADates = TSheetDates::AlsoShortYearsAndTimes);
 // The same for a table made without a grid.
 QString ExportSheetToExcel(const TSheetTable& ATable, const QString& ABaseName);
 // The same for several grids' tables stacked in one sheet (StackSheetTables).
-QString ExportGridsToExcel(const std::vector<TSheetTable>& ATables, const QString& ASheetName, const QString& ABaseName);
+QString ExportGridsToExcel(const std::vector<TSheetTable>& ATables, const QString& ASheetName, const QString& ABaseName,
+                           TSheetDates ADates = TSheetDates::AlsoShortYearsAndTimes);
 // The same for a workbook that AWrite writes to the file name it is given.
 QString ExportWorkbookToExcel(const std::function<Result<TWorkbookWritten>(const QString&)>& AWrite,
                               const QString& ABaseName);

@@ -76,3 +76,30 @@ TEST(SheetCells, TenCharacterDatesInTheLocalesShortFormAreDates)
     // Not a day of the calendar.
     EXPECT_EQ(SheetCellOf(u"31/02/2024"_s, QLocale(u"en_GB"_s)).Kind, TSheetCellKind::Text);
 }
+
+// Read for ten-character dates only, a date with a two-digit year or with
+// its time is text as the grid shows it; a date of ten characters stays a
+// date.
+TEST(SheetCells, TenCharacterDatesLeaveShortYearsAndTimesAsText)
+{
+    const struct {
+        const char* Locale;
+        QString Text;
+        TSheetCellKind Kind;
+    } cases[] = {
+        {"de_DE", u"02.03.2014"_s, TSheetCellKind::Date},
+        {"de_DE", u"02.03.2014 19:30:00"_s, TSheetCellKind::Text},
+        {"de_DE", u"02.03.2014 19:30"_s, TSheetCellKind::Text},
+        {"de_DE", u"02.03.14"_s, TSheetCellKind::Text},
+        {"de_DE", u"02.03.14 19:30"_s, TSheetCellKind::Text},
+        {"en_GB", u"17/05/2024 19:30:05"_s, TSheetCellKind::Text},
+        {"en_US", u"7/3/15"_s, TSheetCellKind::Text},
+        {"de_DE", u"42"_s, TSheetCellKind::Integer},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SheetCellOf(c.Text, QLocale(QString::fromLatin1(c.Locale)), false, TSheetDates::TenCharacters).Kind,
+                  c.Kind)
+            << c.Locale << " " << c.Text.toStdString();
+    EXPECT_EQ(SheetCellOf(u"02.03.2014"_s, QLocale(u"de_DE"_s), false, TSheetDates::TenCharacters).Date,
+              QDate(2014, 3, 2));
+}

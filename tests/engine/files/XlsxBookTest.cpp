@@ -218,6 +218,34 @@ TEST_F(XlsxBookTest, AMatchLogKeepsItsDataColumnsAndItsDatesAreDates)
     EXPECT_EQ(read.NumberFormats[styles.at(u"C2"_s)], u"dd.mm.yyyy hh:mm:ss"_s);
 }
 
+// A grid whose dates are those of ten characters: a date with its time or
+// with a two-digit year is written as the text the grid shows.
+TEST_F(XlsxBookTest, AGridOfTenCharacterDatesWritesOtherDateTextsAsText)
+{
+    TSheetTable grid;
+    grid.SheetName = u"Single averages"_s;
+    grid.Headers = {u"Player"_s, u"Date"_s};
+    grid.Rows = {{u"Ann"_s, u"02.03.2014"_s},
+                 {u"Bob"_s, u"02.03.2014 19:30:00"_s},
+                 {u"Cid"_s, u"02.03.14"_s},
+                 {u"Dan"_s, u"02.03.14 19:30"_s}};
+    grid.Dates = TSheetDates::TenCharacters;
+    const QString file = TempPath(u"dates.xlsx"_s);
+    ASSERT_TRUE(WriteSheetWorkbook(grid, file, QLocale(u"de_DE"_s)));
+
+    const ReadBook read = ReadWorkbook(file, TempPath(u"dates"_s));
+    const auto& cells = read.Cells[0];
+    const auto& isText = read.IsText[0];
+    // 2 March 2014 as Excel counts days.
+    EXPECT_FALSE(isText.at(u"B2"_s));
+    EXPECT_EQ(cells.at(u"B2"_s).toDouble(), 41700);
+    for (int row = 3; row <= 5; ++row) {
+        const QString cell = u"B%1"_s.arg(row);
+        EXPECT_TRUE(isText.at(cell)) << cell.toStdString();
+        EXPECT_EQ(cells.at(cell), grid.Rows[std::size_t(row - 2)][1]) << cell.toStdString();
+    }
+}
+
 TEST_F(XlsxBookTest, GridsStackInOneSheetWithoutHeadersAndAnEmptyRowAfterEach)
 {
     TSheetTable first;

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -90,9 +91,14 @@ TEST_F(MaintenanceFlagsTest, TheGridIsFilteredByTypeTeamNamedFilterAndCode)
     TfrmMaintenance& grid = OpenGrid();
     EXPECT_EQ(grid.windowTitle(), u"Maintenance - Players"_s);
     EXPECT_EQ(grid.cmbPlayertype->currentText(), u"Mens"_s);
-    // The grid opens filled by its first filters.
+    // The grid stays empty until a filter changes or it is refreshed.
+    EXPECT_TRUE(Column(TfrmMaintenance::gcFirst).isEmpty());
+    EXPECT_FALSE(grid.actExcel->isEnabled());
+    EXPECT_FALSE(grid.chkFiltered->isChecked());
+    grid.actRefresh->trigger();
     EXPECT_EQ(Column(TfrmMaintenance::gcFirst), (QStringList{u"Bob"_s, u"Cid"_s}));
     EXPECT_EQ(grid.stBar->PanelText(0), u"2 players"_s);
+    EXPECT_TRUE(grid.actExcel->isEnabled());
 
     Choose(grid.cmbPlayertype, u"<show all>"_s);
     EXPECT_EQ(Column(TfrmMaintenance::gcFirst), (QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dan"_s}));
@@ -120,9 +126,9 @@ TEST_F(MaintenanceFlagsTest, TheGridIsFilteredByTypeTeamNamedFilterAndCode)
     EXPECT_FALSE(grid.chkFiltered->isChecked());
 }
 
-// The grid shows the filter box's "<select filter>" for a player without a
-// tour filter; the workbook holds no such text, only the named filters.
-TEST_F(MaintenanceFlagsTest, TheWorkbookLeavesAnEmptyTourFilterEmpty)
+// The workbook holds the grid's cells as the grid shows them, the filter
+// box's "<select filter>" of a player without a tour filter among them.
+TEST_F(MaintenanceFlagsTest, TheWorkbookWritesTheCellsAsTheGridShowsThem)
 {
     const QString program = TempPath(u"program"_s);
     ASSERT_TRUE(QDir().mkpath(program));
@@ -133,7 +139,7 @@ TEST_F(MaintenanceFlagsTest, TheWorkbookLeavesAnEmptyTourFilterEmpty)
     grid.actExcel->trigger();
     const test::ReadBook book = test::ReadWorkbook(program + u"/export/QovExport1.xlsx"_s, TempPath(u"book"_s));
     SetProgramFolder(QString());
-    ASSERT_EQ(book.Sheets.size(), 1);
+    ASSERT_EQ(book.Sheets, QStringList{u"Maintenance - Players"_s});
     const auto& cells = book.Cells[0];
     const auto header = std::find_if(cells.begin(), cells.end(), [](const auto& ACell) {
         return ACell.first.mid(1) == u"1"_s && ACell.second == u"Tour filter"_s;
@@ -141,10 +147,48 @@ TEST_F(MaintenanceFlagsTest, TheWorkbookLeavesAnEmptyTourFilterEmpty)
     ASSERT_NE(header, cells.end());
     const QChar column = header->first.front();
     QStringList filters;
-    for (const auto& [cell, value] : cells)
-        if (cell.front() == column && cell != header->first && !value.isEmpty())
-            filters << value;
-    EXPECT_EQ(filters, QStringList{u"League night"_s});
+    for (int row = 2; row <= 5; ++row)
+        filters << cells.at(column + QString::number(row));
+    EXPECT_EQ(filters,
+              (QStringList{u"<select filter>"_s, u"<select filter>"_s, u"League night"_s, u"<select filter>"_s}));
+}
+
+// The team, code and named-filter boxes stand over their columns of the
+// grid, as wide as each, under their labels; they follow a fill and a
+// column's new width.
+TEST_F(MaintenanceFlagsTest, TheFilterBoxesStandOverTheirColumns)
+{
+    TfrmMaintenance& grid = OpenGrid();
+    grid.resize(900, 500);
+    QCoreApplication::processEvents();
+    QWidget* const boxes[] = {grid.cmbTeamf, grid.txtPlayer, grid.cmbTf};
+    const QString labels[] = {u"Teams"_s, u"Player id"_s, u"Tourfilter"_s};
+    const auto expectOverColumns = [&](const char* AWhen) {
+        for (int i = 0; i < 3; ++i) {
+            const int col = TfrmMaintenance::gcTeam + i;
+            QWidget* box = boxes[i];
+            const QPoint columnLeft =
+                grid.strGrid->viewport()->mapToGlobal(QPoint(grid.strGrid->columnViewportPosition(col), 0));
+            EXPECT_EQ(box->mapToGlobal(QPoint()).x(), columnLeft.x()) << AWhen << " column " << col;
+            EXPECT_EQ(box->width(), grid.strGrid->columnWidth(col)) << AWhen << " column " << col;
+            EXPECT_LE(box->mapToGlobal(QPoint(0, box->height())).y(), columnLeft.y()) << "above the grid";
+            const auto found = std::find_if(grid.pnlFilters->children().begin(), grid.pnlFilters->children().end(),
+                                            [&](const QObject* AChild) {
+                                                const auto* label = qobject_cast<const QLabel*>(AChild);
+                                                return label && label->text() == labels[i];
+                                            });
+            ASSERT_NE(found, grid.pnlFilters->children().end()) << labels[i].toStdString();
+            const auto* label = static_cast<const QLabel*>(*found);
+            EXPECT_EQ(label->x(), box->x()) << labels[i].toStdString();
+            EXPECT_LE(label->y() + label->height(), box->y()) << labels[i].toStdString() << " above its box";
+        }
+    };
+    expectOverColumns("at start");
+    Choose(grid.cmbPlayertype, u"<show all>"_s);
+    expectOverColumns("after a fill");
+    grid.strGrid->horizontalHeader()->resizeSection(TfrmMaintenance::gcFirst, 170);
+    grid.strGrid->horizontalHeader()->resizeSection(TfrmMaintenance::gcCode, 90);
+    expectOverColumns("after columns were resized");
 }
 
 TEST_F(MaintenanceFlagsTest, EachCorrectionIsWrittenAtOnceAndFollowsItsRowWhenSorted)

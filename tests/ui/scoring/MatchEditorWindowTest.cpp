@@ -87,6 +87,26 @@ TEST_F(MatchEditorWindowTest, OpensOnTheMatchWithItsFormatAndTwoRowsALeg)
     EXPECT_EQ(Editor->strP->RowCount(), 2);
 }
 
+// A match whose legs are no longer stored opens nothing to edit and says
+// so, from the match log's command and from the editor's own list alike.
+TEST_F(MatchEditorWindowTest, AMatchWithoutStoredLegsSaysItIsNotFound)
+{
+    PlayMatch();
+    Exec(u"DELETE FROM Savedlegs WHERE FMatchId=?"_s, {Match});
+    Editor = OpenMatchEditor(Match, nullptr, Db());
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Match not found !"_s});
+    EXPECT_EQ(Editor->pg1->currentIndex(), 0);
+    EXPECT_EQ(Editor->strE->RowCount(), 3) << "the prepared grid, empty";
+    EXPECT_TRUE(Editor->strE->Cells(0, 1).isEmpty());
+    EXPECT_FALSE(Editor->cmdSaveTo->isEnabled());
+    EXPECT_FALSE(QFile::exists(GetExportFolder(true) + u"tmp.xml"_s));
+
+    Script().ClearShown();
+    Q_EMIT Editor->strP->CellDoubleClicked(1, 1);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Match not found !"_s});
+    EXPECT_EQ(Editor->pg1->currentIndex(), 0);
+}
+
 TEST_F(MatchEditorWindowTest, ALegWonThreeDartsLaterIsStoredAsANewMatchDifferingByThatChange)
 {
     PlayMatch();

@@ -164,6 +164,33 @@ TEST_F(AveragesByMatchWindowTest, SixNationsListsByTheRuleAndSingleAveragesBestF
     EXPECT_TRUE(single.ExcelAction()->isEnabled());
 }
 
+// The single averages' dates show with their times and two-digit years
+// (German: "09.03.26 20:00"): the workbook holds them as that text.
+TEST_F(AveragesByMatchWindowTest, TheSingleAveragesWorkbookKeepsDatesWithTheirTimesAsText)
+{
+    const QString program = TempPath(u"program"_s);
+    ASSERT_TRUE(QDir().mkpath(program));
+    SetProgramFolder(program);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TfrmAvesingle single(Db());
+    single.RunQuery();
+    Script().Choose(1);  // "Open file in Excel?" Cancel
+    single.SendToExcel();
+    QLocale::setDefault(before);
+    SetProgramFolder(QString());
+    ASSERT_EQ(single.Grid().Cells(TfrmAvesingle::colDate, 1), u"09.03.26 20:00"_s);
+
+    const test::ReadBook book =
+        test::ReadWorkbook(QDir(program).filePath(u"export/SingleAveMens1.xlsx"_s), TempPath(u"book"_s));
+    ASSERT_EQ(book.Sheets.size(), 1);
+    for (int row = 1; row < single.Grid().RowCount(); ++row) {
+        const QString cell = QChar(u'A' + TfrmAvesingle::colDate) + QString::number(row + 1);
+        EXPECT_TRUE(book.IsText[0].at(cell)) << cell.toStdString();
+        EXPECT_EQ(book.Cells[0].at(cell), single.Grid().Cells(TfrmAvesingle::colDate, row)) << cell.toStdString();
+    }
+}
+
 TEST_F(AveragesByMatchWindowTest, ADoubleClickedSingleAverageOpensItsMatchInTheViewer)
 {
     QWidget main;
