@@ -582,11 +582,12 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort, boo
     if (!storedId)
         return storedId;
     auto found = FTeams.find(storedId.value());
-    // A team this import added in another composition of the name is
-    // another team of the source, as two players so spelt are two.
+    // A team this import added in another spelling of the name (of letter
+    // case or of composition) is another team of the source, as two players
+    // so spelt are two: a register's own file of "Delta" and "DELTA" gives
+    // two teams again. The team of no team is one however it is spelt.
     if (found != FTeams.end() && FAddedTeams.contains(found->first) && found->second.Name != ATeamName
-        && found->second.Name.normalized(QString::NormalizationForm_C)
-               == ATeamName.normalized(QString::NormalizationForm_C))
+        && ATeamName.compare(kNoTeam, Qt::CaseInsensitive) != 0)
         found = FTeams.end();
     if (found == FTeams.end()) {
         const Result<std::optional<QString>> shortName = FreeShortName(ATeamShort, 0);

@@ -7,6 +7,7 @@
 #include "tests/storage/db/RegisterFixture.h"
 
 #include <QDate>
+#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
@@ -100,6 +101,48 @@ TEST_F(SourceClaimsTest, ARegisterOfLookAlikesReadBackFromItsExportKeepsEveryPla
     ASSERT_TRUE(fresh) << fresh.error().toStdString();
     EXPECT_EQ(fresh.value().Imported, 6);
     EXPECT_EQ(Register(*empty), Register());
+}
+
+// Teams that the register spells apart, of letter case or of composition,
+// each with a "Sam Lee": their players export read into an empty database,
+// its lines in either order, gives each team and each player again, and read
+// into its own changes no row.
+TEST_F(SourceClaimsTest, TeamsSpeltApartStayApartWithTheirPlayersThroughThePlayersExport)
+{
+    const QString composed = u"Zo\u00EB Club"_s;
+    const QString decomposed = u"Zoe\u0308 Club"_s;
+    for (const auto& [first, second] : {std::pair{u"Delta"_s, u"DELTA"_s}, std::pair{composed, decomposed}}) {
+        SCOPED_TRACE(second.toStdString());
+        Exec(u"DELETE FROM Players"_s);
+        Exec(u"DELETE FROM Teams"_s);
+        Exec(u"INSERT INTO Teams (Name,ShortName) VALUES (?,'T1'),(?,'T2')"_s, {first, second});
+        int entry = 0;
+        for (const QString& team : {first, second})
+            Exec(u"INSERT INTO Players (Name,Firstname,Lastname,Playertype,Team,Entry) "
+                 "SELECT 'Sam Lee','Sam','Lee',0,Id,? FROM Teams WHERE Name=? COLLATE BINARY"_s,
+                 {++entry, team});
+        const QStringList before = Rows();
+        const QString file = TempPath(u"export.csv"_s);
+        ASSERT_EQ(ExportPlayers(Db(), file, -1).value(), 2);
+        const Result<TImportCounts> again = ImportPlayers(Db(), file);
+        ASSERT_TRUE(again) << again.error().toStdString();
+        EXPECT_EQ(Rows(), before);
+        EXPECT_EQ(again.value().RenamedTeams, 0);
+
+        QFile exported(file);
+        ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+        QStringList lines =
+            QString::fromUtf8(exported.readAll()).remove(u'\uFEFF').split(u"\r\n"_s, Qt::SkipEmptyParts);
+        for (const bool reversed : {false, true}) {
+            if (reversed)
+                std::ranges::reverse(lines);
+            const auto empty = OpenNewDatabase(TempPath(u"empty%1.qov"_s.arg(reversed)));
+            ASSERT_TRUE(empty);
+            const Result<TImportCounts> fresh = ImportPlayers(*empty, WriteLines(lines, u"lines.csv"_s));
+            ASSERT_TRUE(fresh) << fresh.error().toStdString();
+            EXPECT_EQ(Register(*empty), Register()) << "reversed " << reversed;
+        }
+    }
 }
 
 // The lines of a players file claim the same rows in every order.
