@@ -52,8 +52,9 @@ pointer does:
                     nothing and press no button of the new-tournament window
                     that opens: no tournament is stored, and the status bar
                     names them.
-    held-key        a Space pressed at once after the same-name question of
-                    the speed register showed, held down 0.8, 1.5 and 3 s
+    held-key        a Space pressed 0.3 s after the Enter that raises the
+                    same-name question of the speed register, in the run of
+                    the typing, held down 0.8, 1.5 and 3 s
                     with the X server's auto-repeat on (a repeat after 660 ms,
                     then 25 a second): the question stays open, and the
                     stored row is as it was once it is cancelled; then a
@@ -408,10 +409,15 @@ def held_key(program):
             sys.exit(f"the X server did not repeat the key held: {repeated}")
         row = session.rows(f"SELECT * FROM Players WHERE Firstname || ' ' || Lastname = '{stored}'")
         for held in [0.8, 1.5, 3.0]:
-            session.xdotool("key", "--delay", "12", *keys_of(stored + "\n"))
+            # The Space goes with the typing in one run of xdotool: on a busy
+            # machine, a second run started once the question is seen may
+            # come after a reader's pause, when a Space is meant for it.
+            typing = subprocess.Popen(["xdotool", "key", "--delay", "12", *keys_of(stored + "\n"), "sleep", "0.3",
+                                       "keydown", "space", "sleep", str(held), "keyup", "space"], env=session.env)
             wait_for("the same-name question", desktop.questions)
             question = desktop.questions().pop()
-            session.xdotool("sleep", "0.05", "keydown", "space", "sleep", str(held), "keyup", "space")
+            if typing.wait(60) != 0:
+                sys.exit("xdotool failed")
             # The reader reads the question and cancels it.
             time.sleep(READING_PAUSE)
             if question not in desktop.questions():
