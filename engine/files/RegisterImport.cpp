@@ -3,6 +3,7 @@
 #include "domain/util/NameText.h"
 #include "engine/files/ExchangeFile.h"
 #include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
 #include "platform/NameKey.h"
 #include "platform/TextPoints.h"
 #include "storage/db/ColumnNames.h"
@@ -150,31 +151,15 @@ QString LineKey(const TRegisterPlayer& APlayer, std::optional<int> ATeam)
 }
 
 // The date of a date column's text ("yyyy-MM-dd", a time after it), as
-// QDate::fromString reads it in Qt::ISODate; the digits of the form the
-// register writes are read without it, as a whole register's rows are.
+// QDate::fromString reads it in Qt::ISODate; the register's own stored form
+// goes through the database layer's fast reading of it, as a whole
+// register's rows do.
 QDate StoredDate(const QString& AText)
 {
-    if (AText.isEmpty())
-        return {};
-    const QStringView date = QStringView(AText).left(10);
-    const auto digits = [date](qsizetype AFrom, qsizetype ACount) {
-        int value = 0;
-        for (qsizetype at = AFrom; at < AFrom + ACount; ++at) {
-            const char16_t unit = date[at].unicode();
-            if (unit < u'0' || unit > u'9')
-                return -1;
-            value = value * 10 + (unit - u'0');
-        }
-        return value;
-    };
-    if (date.size() == 10 && date[4] == u'-' && date[7] == u'-') {
-        const int year = digits(0, 4);
-        const int month = digits(5, 2);
-        const int day = digits(8, 2);
-        if (year >= 0 && month >= 0 && day >= 0)
-            return QDate(year, month, day);
-    }
-    return QDate::fromString(date, Qt::ISODate);
+    if (AText.size() == 19)
+        if (const QDateTime stored = DbDateTimeFromText(AText); stored.isValid())
+            return stored.date();
+    return QDate::fromString(QStringView(AText).left(10), Qt::ISODate);
 }
 
 // Reads the rows of ANames' table that ATexts find and AHeld does not hold
