@@ -421,13 +421,19 @@ Result<int> RegisterImport::StoredTeamOf(const QString& AName)
     const int found = TeamIdOfName(AName);
     if (found == 0 || NameOfRow(FTeams, found) == AName)
         return found;
-    // A team alike is taken only where the name finds no other.
+    // A team alike is taken only where the name finds no other. The teams
+    // this import added in other spellings are the source's own, apart from
+    // this one (but the team of no team), and make no name alike two: which
+    // of its names of one letter case is refused would hang on the order of
+    // the source's lines.
     std::vector<int> alike{found};
     while (const int other =
                FTeamNames.FindFree(AName, [&alike](int AId) { return std::ranges::find(alike, AId) == alike.end(); }))
         alike.push_back(other);
-    if (alike.size() == 1)
-        return found;
+    if (AName.compare(kNoTeam, Qt::CaseInsensitive) != 0)
+        std::erase_if(alike, [this](int AId) { return FAddedTeams.contains(AId); });
+    if (alike.size() <= 1)
+        return alike.empty() ? found : alike.front();
     return Failure{LikeTeamsRefusal(AName, alike)};
 }
 
@@ -597,6 +603,16 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort, boo
     if (team.Name != ATeamName
         && team.Name.normalized(QString::NormalizationForm_C) == ATeamName.normalized(QString::NormalizationForm_C))
         ATeamName = team.Name;
+    // A team stored before the import takes the source's spelling where the
+    // source spells it one way; spelt two ways, it keeps its own, whatever
+    // the order of the lines.
+    if (!FAddedTeams.contains(team.Id)) {
+        auto& [stored, spellings] =
+            FSourceSpellings.try_emplace(team.Id, team.Name, std::unordered_set<QString>()).first->second;
+        spellings.insert(ATeamName);
+        if (spellings.size() > 1)
+            ATeamName = stored;
+    }
     if (team.ShortName != ATeamShort) {
         const Result<std::optional<QString>> shortName = FreeShortName(ATeamShort, team.Id);
         if (!shortName)
@@ -612,8 +628,10 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort, boo
         renamed.SetTeamName(ATeamName);
         if (const Result<int> cascaded = renamed.UpdateTeam(team.Id); !cascaded)
             return WriteFailed(cascaded.error().isEmpty() ? FConnection.LastError() : cascaded.error());
-        if (!FAddedTeams.contains(team.Id))
+        if (!FAddedTeams.contains(team.Id) && ATeamName != FSourceSpellings.at(team.Id).first)
             FRenamedTeams.insert(team.Id);
+        else
+            FRenamedTeams.erase(team.Id);
     }
     if (team.Name != ATeamName || team.ShortName != ATeamShort) {
         if (const Result<void> updated = UpdateRegisterTeam(FConnection, team.Id, ATeamName, ATeamShort); !updated)
@@ -644,14 +662,30 @@ void RegisterImport::ClaimSourceTeams(const std::vector<TSourceTeam>& ATeams)
 {
     std::vector<std::pair<int, std::array<QString, 4>>> teams;
     for (const TSourceTeam& team : ATeams)
-        if (std::ranges::find(teams, team.SourceId, &std::pair<int, std::array<QString, 4>>::first) == teams.end())
+        if (FClaimedSources.insert(team.SourceId).second)
             teams.emplace_back(team.SourceId, TextsOfTeam(team.Name));
     // Each text in a pass of its own over all the teams, a team alike last.
-    for (std::size_t level = 0; level < 4; ++level)
+    constexpr std::size_t kAlike = 3;
+    for (std::size_t level = 0; level < kAlike; ++level)
         for (const auto& [source, texts] : teams)
             if (!texts[level].isEmpty() && !FTeamOfSource.contains(source))
                 if (const int row = UntakenTeamAt(texts[level], level))
                     TakeTeam(row, source);
+    // A stored team alike to two teams of the source ("Delta" beside a
+    // source's "DELTA" and "delta") is neither's: which one it is, is not
+    // known, and taking it for the first in the source's order would make
+    // the outcome hang on that order.
+    std::vector<std::pair<int, int>> alike;
+    std::unordered_map<int, int> wanted;
+    for (const auto& [source, texts] : teams)
+        if (!texts[kAlike].isEmpty() && !FTeamOfSource.contains(source))
+            if (const int row = UntakenTeamAt(texts[kAlike], kAlike)) {
+                alike.emplace_back(source, row);
+                ++wanted[row];
+            }
+    for (const auto& [source, row] : alike)
+        if (wanted[row] == 1)
+            TakeTeam(row, source);
 }
 
 int RegisterImport::UntakenTeamAt(const QString& AText, std::size_t ALevel)
@@ -677,6 +711,8 @@ int RegisterImport::TakeSourceTeam(const TSourceTeam& ATeam)
 {
     if (const auto own = FTeamOfSource.find(ATeam.SourceId); own != FTeamOfSource.end())
         return own->second;
+    if (FClaimedSources.contains(ATeam.SourceId))
+        return 0;
     const int row = UntakenTeamOf(ATeam.Name);
     if (row != 0)
         TakeTeam(row, ATeam.SourceId);

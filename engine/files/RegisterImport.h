@@ -106,9 +106,10 @@ public:
 
     // The id of the team, found or added (CompleteTeam is applied, the name
     // kept as the source spells it): the stored team spelt so, else the one
-    // stored team alike (NameIndex), but for one this import added in another
-    // composition of the name, which is another team of the source. A team
-    // found in another spelling takes the name, and so do its entries and
+    // team stored before the import alike (NameIndex); a team this import
+    // added in another spelling is another team of the source. A team
+    // found in another spelling takes the name where the source spells it
+    // one way (two ways: it keeps its own), and so do its entries and
     // saved legs, by its id (TTeam::UpdateTeam), unless it differs only in
     // how its letters are composed: then the team keeps its own. A team takes
     // the short name only where no other team holds it (ShortNameHeld): a
@@ -131,10 +132,13 @@ public:
     // stored team once a source: in passes over all of them, the team that
     // holds the name as the source spells it, then as the register keeps it
     // (SpelledName, CleanedName), then a team alike (NameIndex), so that the
-    // teams are the same in any order. A team is its row in the source.
+    // teams are the same in any order. A stored team alike to two or more
+    // teams of the source, and spelt as none of them, is taken by none. A
+    // team is its row in the source.
     void ClaimSourceTeams(const std::vector<TSourceTeam>& ATeams);
     // The stored team that a team of the source takes, without a write: the
-    // one it claimed, else one found as the claims find them that no other
+    // one it claimed (none for a team that claimed together with the others
+    // and took none), else one found as the claims find them that no other
     // team of the source has taken; 0 when none is: it is to be added
     // (AddSourceTeam). A name spelt as none of the stored teams that no team
     // of the source has taken, and like two or more of them, takes none.
@@ -337,10 +341,15 @@ private:
     // The teams this import added, and those stored before it that it renamed.
     std::unordered_set<int> FAddedTeams;
     std::unordered_set<int> FRenamedTeams;
+    // Of each team stored before the import that a name of the source found:
+    // its name as stored, and the names the source gave it.
+    std::unordered_map<int, std::pair<QString, std::unordered_set<QString>>> FSourceSpellings;
     // The stored team each team of a source took, by its id there, and the
     // team of the source that took each stored team.
     std::unordered_map<int, int> FTeamOfSource;
     std::unordered_map<int, int> FSourceOfTeam;
+    // The teams of a source that claimed together (ClaimSourceTeams).
+    std::unordered_set<int> FClaimedSources;
     std::unordered_map<int, StoredPlayer> FPlayers;
     NameIndex FTeamNames;
     NameIndex FPlayerNames;

@@ -390,8 +390,8 @@ TEST_F(ExchangeFilesTest, AStoredPlayerIsUpdatedInPlaceAndKeepsWhatTheFileDoesNo
                                   " FROM Players WHERE Id=?"),
                    {anna}),
               QStringLiteral("ANNA smith|3|anna.wav|Sr|5|%1").arg(team));
-    // The team keeps its kind and division and takes the name as the last
-    // line writes it.
+    // The team keeps its kind and division, and its name, which the file
+    // spells in more ways than one.
     EXPECT_EQ(Text(QStringLiteral("SELECT Name||'|'||County||'|'||iDiv FROM Teams WHERE Id=?"), {team}),
               QStringLiteral("Ashford|1|4"));
     EXPECT_EQ(Number(QStringLiteral("SELECT Entry FROM Players WHERE Name='Ben Hall'")), 6);

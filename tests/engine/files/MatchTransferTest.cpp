@@ -1129,6 +1129,38 @@ TEST_F(MatchTransferTest, TwoTeamsOfLikeNamesStayTwoTeamsThroughAnExportAndAnImp
     }
 }
 
+// The pairs of the teams "DELTA" and "delta" of the giving file, imported
+// into a file holding "Delta" alone: the stored team is like both and spelt
+// as neither, so it is neither's, whichever of them comes first; each is a
+// team of its own, and "Delta" keeps no leg of the match.
+TEST_F(MatchTransferTest, AStoredTeamLikeTwoTeamsOfTheSourceIsNeithers)
+{
+    PlayPairs();
+    const QString sideOf = u"SELECT DISTINCT T.Name FROM Savedlegs L JOIN Pairs P ON P.Id=L.FPlayerId"
+                           " JOIN Teams T ON T.Id=P.TeamId WHERE L.FMatchId=? AND L.FScoreside=?"_s;
+    for (const bool upperFirst : {true, false}) {
+        SCOPED_TRACE(upperFirst ? "DELTA first" : "delta first");
+        Exec(u"DELETE FROM Teams"_s);
+        Exec(u"INSERT INTO Teams (Id,Name,ShortName) VALUES (1,?,'DL1'),(2,?,'DL2')"_s,
+             {upperFirst ? u"DELTA"_s : u"delta"_s, upperFirst ? u"delta"_s : u"DELTA"_s});
+        Exec(u"UPDATE Pairs SET TeamId=CASE Id WHEN 100 THEN 1 ELSE 2 END"_s);
+        Exec(u"UPDATE Pairs SET TeamName=(SELECT Name FROM Teams WHERE Id=TeamId)"_s);
+        Exec(u"UPDATE Savedlegs SET FCountry=(SELECT TeamName FROM Pairs WHERE Id=FPlayerId) WHERE FMatchId=?"_s,
+             {Match});
+        auto target = NewFile(u"alike-target%1.qov"_s.arg(int(upperFirst)));
+        ASSERT_TRUE(target->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES ('Delta','DEL')"_s));
+        const Result<int> copied = ImportMatchFromDatabase(Match, false, Db(), *target);
+        ASSERT_TRUE(copied) << copied.error().toStdString();
+        EXPECT_EQ(target
+                      ->ScalarValue(u"SELECT group_concat(Name,'/') FROM (SELECT Name FROM Teams "
+                                    "WHERE NameLevel(Name,'delta') IS NOT NULL ORDER BY Name COLLATE BINARY)"_s)
+                      .toString(),
+                  u"DELTA/Delta/delta"_s);
+        EXPECT_EQ(target->ScalarValue(sideOf, {copied.value(), 0}).toString(), upperFirst ? u"DELTA"_s : u"delta"_s);
+        EXPECT_EQ(target->ScalarValue(sideOf, {copied.value(), 1}).toString(), upperFirst ? u"delta"_s : u"DELTA"_s);
+    }
+}
+
 // A pair of a team "delta" in the giving file, imported into a file holding
 // the teams "Delta" and "DELTA": the team names neither, so the match is
 // refused alone, naming both, the file and the team's row, and nothing of it

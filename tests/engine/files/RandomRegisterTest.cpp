@@ -40,8 +40,11 @@ struct Person {
     QString Name() const { return First + u' ' + Last; }
 };
 
-const QString kTeams[] = {u"Lions"_s, u"Tigers"_s, u"Harbour DC"_s, u"Dockside"_s};
-const QString kShortNames[] = {u"LIO"_s, u"TIG"_s, u"HDC"_s, u"DOC"_s};
+// Teams of look-alike names too: of letter case alone, and of composed and
+// decomposed letters.
+const QString kTeams[] = {u"Lions"_s, u"Tigers"_s, u"Harbour DC"_s,    u"Dockside"_s,
+                          u"Delta"_s, u"DELTA"_s,  u"Zo\u00EB Club"_s, u"Zoe\u0308 Club"_s};
+const QString kShortNames[] = {u"LIO"_s, u"TIG"_s, u"HDC"_s, u"DOC"_s, u"DLT"_s, u"DLU"_s, u"ZOC"_s, u"ZOD"_s};
 
 // The id of the team of that index, beyond the rows of a new file.
 int TeamId(int AIndex)

@@ -190,6 +190,73 @@ TEST_F(SourceClaimsTest, ThePlayersFileClaimsTheSameRowsInEveryOrderOfItsLines)
               u"Tzc"_s);
 }
 
+// The team names of a players file that differ only in letter case: names
+// no team was stored under are teams of their own, a stored team takes every
+// name alike where it is the one alike and keeps its own name where the file
+// spells it two ways, and a name like two stored teams is refused. Every
+// order of the lines gives the same teams with the same players, and the same
+// lines refused.
+TEST_F(SourceClaimsTest, TeamNamesOfOneCaseTakeTheSameTeamsInEveryOrderOfTheLines)
+{
+    const struct {
+        const char* What;
+        QStringList Stored;
+        QStringList Lines;
+        // Each team by its name, with its players; then how many lines were refused.
+        QStringList Teams;
+        int Refused;
+    } cases[] = {
+        {"three spellings into an empty register",
+         {},
+         {u"0;Ann;Ash;Delta;;;;"_s, u"0;Bob;Bay;DELTA;;;;"_s, u"0;Cy;Cole;delta;;;;"_s},
+         {u"DELTA|Bob Bay"_s, u"Delta|Ann Ash"_s, u"delta|Cy Cole"_s},
+         0},
+        {"one spelling of a stored team gives it that spelling",
+         {u"Delta"_s},
+         {u"0;Bob;Bay;DELTA;;;;"_s, u"0;Cy;Cole;DELTA;;;;"_s},
+         {u"DELTA|Bob Bay+Cy Cole+Stored 1"_s},
+         0},
+        {"two spellings of a stored team leave it its own",
+         {u"Delta"_s},
+         {u"0;Bob;Bay;DELTA;;;;"_s, u"0;Cy;Cole;delta;;;;"_s, u"0;Di;Dee;Delta;;;;"_s},
+         {u"Delta|Bob Bay+Cy Cole+Di Dee+Stored 1"_s},
+         0},
+        {"each stored spelling keeps its lines, and a third is refused",
+         {u"Delta"_s, u"DELTA"_s},
+         {u"0;Ann;Ash;Delta;;;;"_s, u"0;Bob;Bay;DELTA;;;;"_s, u"0;Cy;Cole;delta;;;;"_s},
+         {u"DELTA|Bob Bay+Stored 2"_s, u"Delta|Ann Ash+Stored 1"_s},
+         1},
+        {"a spelling like two stored teams is refused",
+         {u"Delta"_s, u"DELTA"_s},
+         {u"0;Ann;Ash;Dockside;;;;"_s, u"0;Cy;Cole;delta;;;;"_s},
+         {u"DELTA|Stored 2"_s, u"Delta|Stored 1"_s, u"Dockside|Ann Ash"_s},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        QStringList lines = c.Lines;
+        std::ranges::sort(lines);
+        do {
+            for (const char* table : {"Players", "Teams"})
+                Exec(u"DELETE FROM %1"_s.arg(QLatin1StringView(table)));
+            int number = 0;
+            for (const QString& team : c.Stored) {
+                ++number;
+                AddPlayer(u"Stored"_s, QString::number(number), 0, AddTeam(team, u"S%1"_s.arg(number)), number);
+            }
+            const Result<TImportCounts> counts = ImportPlayers(Db(), WriteLines(lines));
+            ASSERT_TRUE(counts) << counts.error().toStdString();
+            QStringList teams = QueryRows(Db(), u"SELECT T.Name||'|'||group_concat(P.Name,'+') FROM Teams T "
+                                                "JOIN (SELECT Name,Team FROM Players ORDER BY Name) P "
+                                                "ON P.Team=T.Id GROUP BY T.Id"_s);
+            teams.sort();
+            const std::string order = lines.join(u'/').toStdString();
+            EXPECT_EQ(teams, c.Teams) << order;
+            EXPECT_EQ(counts.value().Refused.size(), c.Refused) << order;
+        } while (std::ranges::next_permutation(lines).found);
+    }
+}
+
 // Each line of the file is his own player: the lines of look-alike names
 // each get a row, the stored rows each keep their fields.
 TEST_F(SourceClaimsTest, EveryPlayerOfAPlayersFileKeepsARowOfHisOwn)
