@@ -1,17 +1,22 @@
+#include "domain/knockout/TextToDraw.h"
+#include "engine/downloads/LeagueDownload.h"
 #include "engine/files/ExchangeFile.h"
 #include "engine/files/MatchTransfer.h"
 #include "engine/files/PairsFile.h"
 #include "engine/files/PlayersFile.h"
 #include "engine/files/RegisterTransfer.h"
+#include "engine/knockout/DrawExchange.h"
+#include "engine/knockout/TextDrawImport.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
-#include "tests/storage/db/RegisterFixture.h"
+#include "tests/engine/knockout/PlayedDrawFixture.h"
 
 #include <QDate>
 #include <QLocale>
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -400,6 +405,33 @@ TEST_P(RandomRegisterTest, AClubsFileGivesEachPersonHisOwnRow)
     }
 }
 
+// A league's list of the persons' counties, in any order, into the empty
+// register of a "ready to go" file: it tells persons apart by name and county
+// alone, and each person it tells apart is a row of his own in his county.
+TEST_P(RandomRegisterTest, TheLeagueListGivesEachPersonItTellsApartHisOwnRow)
+{
+    const std::vector<Person> persons = MakePersons();
+    std::vector<Person> told;
+    std::vector<TLeaguePlayer> list;
+    for (const Person& person : persons) {
+        const auto same = [&person](const Person& AOther) {
+            return AOther.Name() == person.Name() && AOther.Team == person.Team;
+        };
+        if (std::ranges::count_if(persons, same) != 1)
+            continue;
+        told.push_back(person);
+        list.push_back(
+            TLeaguePlayer{kShortNames[person.Team], person.Playertype, person.First, person.Last, person.Name()});
+    }
+    std::shuffle(list.begin(), list.end(), FRandom);
+
+    const auto empty = EmptyRegister();
+    const Result<TLeaguePlayersSaved> fresh = FillLeaguePlayers(*empty, list);
+    ASSERT_TRUE(fresh) << fresh.error().toStdString();
+    EXPECT_EQ(fresh.value().Saved, int(told.size()));
+    EXPECT_EQ(Register(*empty, false), Register(told, false));
+}
+
 // The pairs export of pairs whose players their names and teams tell apart
 // read back changes no row and adds no pair; into an empty register it
 // gives each player once.
@@ -447,50 +479,186 @@ TEST_P(RandomRegisterTest, ThePairsExportReadBackKeepsEveryPair)
     EXPECT_EQ(Register(*empty, false), Register(paired, false));
 }
 
-// A match of two persons exported into a file of its own and imported back
-// credits its legs to their own rows and changes none; into an empty
-// register it brings each with his own fields.
+// A match of two sides of persons (singles, pairs, triples) exported into a
+// file of its own and imported back credits its legs to its own sides and
+// changes no row; into an empty register it brings each person with his own
+// fields.
 TEST_P(RandomRegisterTest, AnExportedMatchIsCreditedToItsOwnPersons)
 {
     const std::vector<Person> persons = MakePersons();
     const std::vector<int> ids = Store(Db(), persons);
-    const std::size_t left = std::size_t(Pick(int(persons.size())));
-    std::size_t right = std::size_t(Pick(int(persons.size()) - 1));
-    right += right >= left ? 1 : 0;
-    const int match = int(Insert(u"INSERT INTO Matchlog (Title,TheDate,MatchType,Gametype,LegFormat,Playertype,"
-                                 "LegSetL,LegSetR) VALUES ('Left v Right','2026-05-01 20:00:00',0,0,501,0,1,0)"_s));
-    // The left one wins the one leg in three visits.
-    for (const auto& [side, person] : {std::pair{0, left}, std::pair{1, right}})
-        Exec(
-            u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FPlayerName,FTeamId,FMatchType,"
-            "FGametype,FLegswon,FLegStartPoints,FPointsleft,FDartsUsed,Gridtext) VALUES (?,1,?,?,?,?,0,0,?,501,?,?,?)"_s,
-            {match, side, ids[person], persons[person].Name(), TeamId(persons[person].Team), side == 0 ? 1 : 0,
-             side == 0 ? 0 : 401, side == 0 ? 9 : 6, side == 0 ? u"180;321;180;141;141;0;"_s : u"60;441;40;401;"_s});
-    const QString file = TempPath(u"match.qov"_s);
-    const Result<void> exported = ExportMatchToDatabase(Db(), match, file);
-    ASSERT_TRUE(exported) << exported.error().toStdString();
-    const QStringList before = Rows(Db());
-    const QString credited = u"SELECT group_concat(FPlayerId,',') FROM (SELECT FPlayerId FROM Savedlegs "
-                             "WHERE FMatchId=? ORDER BY FScoreside)"_s;
+    const struct {
+        const char* What;
+        int MatchType;
+        const char* Table;
+        std::size_t Members;
+    } kinds[] = {{"singles", 0, nullptr, 1}, {"pairs", 1, "Pairs", 2}, {"triples", 4, "Triples", 3}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.What);
+        if (persons.size() < 2 * kind.Members)
+            continue;
+        std::vector<std::size_t> chosen(persons.size());
+        std::iota(chosen.begin(), chosen.end(), std::size_t(0));
+        std::shuffle(chosen.begin(), chosen.end(), FRandom);
+        chosen.resize(2 * kind.Members);
+        // Each side's id: a player's own, or the entry of its members.
+        std::array<int, 2> sides{};
+        for (std::size_t side = 0; side < 2; ++side) {
+            const std::size_t first = chosen[side * kind.Members];
+            if (!kind.Table) {
+                sides[side] = ids[first];
+                continue;
+            }
+            QStringList columns;
+            DbParams params;
+            for (std::size_t member = 0; member < kind.Members; ++member) {
+                columns << u"Player%1"_s.arg(member + 1);
+                params.positional.push_back(ids[chosen[side * kind.Members + member]]);
+            }
+            params.positional.push_back(u"Side %1"_s.arg(side));
+            params.positional.push_back(TeamId(persons[first].Team));
+            sides[side] = int(Insert(
+                u"INSERT INTO %1 (%2,DisplayName,TeamId) VALUES (%3?,?)"_s.arg(
+                    QLatin1StringView(kind.Table), columns.join(u','), QString(u"?,"_s).repeated(int(kind.Members))),
+                params));
+        }
+        const int match = int(Insert(u"INSERT INTO Matchlog (Title,TheDate,MatchType,Gametype,LegFormat,Playertype,"
+                                     "LegSetL,LegSetR) VALUES ('Left v Right','2026-05-01 20:00:00',?,0,501,0,1,0)"_s,
+                                     {kind.MatchType}));
+        // The left side wins the one leg in three visits.
+        for (const int side : {0, 1}) {
+            const Person& first = persons[chosen[std::size_t(side) * kind.Members]];
+            Exec(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FPlayerName,FTeamId,FMatchType,"
+                 "FGametype,FLegswon,FLegStartPoints,FPointsleft,FDartsUsed,Gridtext) "
+                 "VALUES (?,1,?,?,?,?,?,0,?,501,?,?,?)"_s,
+                 {match, side, sides[std::size_t(side)], kind.Table ? u"Side %1"_s.arg(side) : first.Name(),
+                  TeamId(first.Team), kind.MatchType, side == 0 ? 1 : 0, side == 0 ? 0 : 401, side == 0 ? 9 : 6,
+                  side == 0 ? u"180;321;180;141;141;0;"_s : u"60;441;40;401;"_s});
+        }
+        const QString file = TempPath(u"match-%1.qov"_s.arg(QLatin1StringView(kind.What)));
+        const Result<void> exported = ExportMatchToDatabase(Db(), match, file);
+        ASSERT_TRUE(exported) << exported.error().toStdString();
+        const QStringList before = Rows(Db());
+        const QString entries =
+            kind.Table ? u"SELECT * FROM %1 ORDER BY Id"_s.arg(QLatin1StringView(kind.Table)) : QString();
+        const QStringList entriesBefore = kind.Table ? QueryRows(Db(), entries) : QStringList();
+        const QString credited = u"SELECT group_concat(FPlayerId,',') FROM (SELECT FPlayerId FROM Savedlegs "
+                                 "WHERE FMatchId=? ORDER BY FScoreside)"_s;
+        std::vector<Person> members;
+        for (const std::size_t index : chosen)
+            members.push_back(persons[index]);
 
-    for (const bool intoEmpty : {false, true}) {
-        SCOPED_TRACE(intoEmpty ? "into an empty register" : "into its own register");
-        const auto empty = intoEmpty ? EmptyRegister() : nullptr;
-        DbConnection& target = intoEmpty ? *empty : Db();
-        auto source = OpenMatchSource(file, target.FileName());
-        ASSERT_TRUE(source) << source.error().toStdString();
-        const Result<TImportedMatches> imported =
-            ImportMatchesFromDatabase({1}, false, source.value()->Connection(), target, file);
-        ASSERT_TRUE(imported) << imported.error().toStdString();
-        ASSERT_EQ(imported.value().Ids.size(), 1u) << imported.value().Refused.join(u'\n').toStdString();
-        const QString legs = target.ScalarValue(credited, {imported.value().Ids.front()}).toString();
-        if (!intoEmpty) {
-            EXPECT_EQ(Rows(Db()), before);
-            EXPECT_EQ(legs, u"%1,%2"_s.arg(ids[left]).arg(ids[right]));
-        } else {
-            EXPECT_EQ(Register(target), Register({persons[left], persons[right]}));
+        for (const bool intoEmpty : {false, true}) {
+            SCOPED_TRACE(intoEmpty ? "into an empty register" : "into its own register");
+            const auto empty = intoEmpty ? EmptyRegister() : nullptr;
+            DbConnection& target = intoEmpty ? *empty : Db();
+            auto source = OpenMatchSource(file, target.FileName());
+            ASSERT_TRUE(source) << source.error().toStdString();
+            const Result<TImportedMatches> imported =
+                ImportMatchesFromDatabase({1}, false, source.value()->Connection(), target, file);
+            ASSERT_TRUE(imported) << imported.error().toStdString();
+            ASSERT_EQ(imported.value().Ids.size(), 1u) << imported.value().Refused.join(u'\n').toStdString();
+            const QString legs = target.ScalarValue(credited, {imported.value().Ids.front()}).toString();
+            if (!intoEmpty) {
+                EXPECT_EQ(Rows(Db()), before);
+                if (kind.Table) {
+                    EXPECT_EQ(QueryRows(Db(), entries), entriesBefore);
+                }
+                EXPECT_EQ(legs, u"%1,%2"_s.arg(sides[0]).arg(sides[1]));
+            } else {
+                EXPECT_EQ(Register(target), Register(members));
+            }
         }
     }
+}
+
+// A draw of eight of the persons written to a draw file and read back: into
+// its own register it changes no row, into an empty one it brings each drawn
+// person with his own fields.
+TEST_P(RandomRegisterTest, ADrawFileKeepsEveryPersonOfItsDraw)
+{
+    std::vector<Person> persons = MakePersons();
+    for (int pad = 1; persons.size() < 8; ++pad)
+        persons.push_back(Person{u"Pad%1"_s.arg(pad), u"Extra"_s, 0, 0, {}, {}, {}});
+    const std::vector<int> ids = Store(Db(), persons);
+    std::vector<std::size_t> drawn(persons.size());
+    std::iota(drawn.begin(), drawn.end(), std::size_t(0));
+    std::shuffle(drawn.begin(), drawn.end(), FRandom);
+    drawn.resize(8);
+    DrawSheet main;
+    main.SetAdoConnection(Db());
+    StoreSheetPlacements(main, Db());
+    const int tournament = CreateTournament(Db(), PlayedDrawSettings(0), main).valueOr(0);
+    ASSERT_GT(tournament, 0);
+    DrawSheet finals;
+    ASSERT_TRUE(LoadTournamentIntoSheets(Db(), tournament, main, finals));
+    std::vector<Person> members;
+    {
+        DbTransaction transaction(Db());
+        for (const std::size_t index : drawn) {
+            EXPECT_FALSE(main.InsertIntoFirstAvailable(ids[index]));
+            members.push_back(persons[index]);
+        }
+        ASSERT_TRUE(transaction.Commit());
+    }
+    const QString file = TempPath(u"draw.dre"_s);
+    const Result<TDrawExport> exported = ExportDrawToFile(Db(), tournament, file);
+    ASSERT_TRUE(exported) << exported.error().toStdString();
+
+    const QStringList before = Rows(Db());
+    const Result<int> again = ImportDrawFile(Db(), file);
+    ASSERT_TRUE(again) << again.error().toStdString();
+    EXPECT_EQ(Rows(Db()), before);
+
+    const auto empty = EmptyRegister();
+    const Result<int> fresh = ImportDrawFile(*empty, file);
+    ASSERT_TRUE(fresh) << fresh.error().toStdString();
+    EXPECT_EQ(Register(*empty), Register(members));
+}
+
+// A text draw of eight persons whose spelling the register holds once, their
+// pairings in any order: into the register it places each on his own row and
+// changes none; into an empty one each name is a row of his own.
+TEST_P(RandomRegisterTest, ATextDrawPlacesEachNameOnItsOwnRow)
+{
+    std::vector<Person> persons = MakePersons();
+    QStringList names;
+    for (const Person& person : persons)
+        if (std::ranges::count_if(persons, [&](const Person& AOther) { return AOther.Name() == person.Name(); }) == 1)
+            names << person.Name();
+    // A draw of four first-round matches.
+    for (int pad = 1; names.size() < 8; ++pad) {
+        persons.push_back(Person{u"Pad%1"_s.arg(pad), u"Extra"_s, 0, 0, {}, {}, {}});
+        names << persons.back().Name();
+    }
+    Store(Db(), persons);
+    std::shuffle(names.begin(), names.end(), FRandom);
+    names.resize(8);
+    QString text;
+    for (qsizetype at = 0; at + 1 < names.size(); at += 2)
+        text += names.at(at) + u" v "_s + names.at(at + 1) + u'\n';
+    const Result<TTextDraw> parsed = ParseDrawText(text, TTextImportKind::Draw);
+    ASSERT_TRUE(parsed) << parsed.error().toStdString();
+
+    const auto import = [&](DbConnection& AConnection) {
+        DrawSheet sheet;
+        sheet.SetAdoConnection(AConnection);
+        StoreSheetPlacements(sheet, AConnection);
+        return ImportTextDraw(AConnection, parsed.value(), PlayedDrawSettings(0), sheet);
+    };
+    const QStringList before = Rows(Db());
+    const Result<int> again = import(Db());
+    ASSERT_TRUE(again) << again.error().toStdString();
+    EXPECT_EQ(Rows(Db()), before);
+
+    const auto empty = EmptyRegister();
+    ASSERT_TRUE(empty->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES ('NO TEAM','')"_s));
+    const Result<int> fresh = import(*empty);
+    ASSERT_TRUE(fresh) << fresh.error().toStdString();
+    QStringList stored = QueryRows(*empty, u"SELECT Name FROM Players"_s);
+    stored.sort();
+    names.sort();
+    EXPECT_EQ(stored, names);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRegisterTest, ::testing::ValuesIn(Seeds()));
