@@ -479,8 +479,8 @@ TEST_P(RandomRegisterTest, ThePairsExportReadBackKeepsEveryPair)
     EXPECT_EQ(Register(*empty, false), Register(paired, false));
 }
 
-// A match of two sides of persons (singles, pairs, triples) exported into a
-// file of its own and imported back credits its legs to its own sides and
+// A match of two sides of persons (singles, pairs, triples, teams of four)
+// exported into a file of its own and imported back credits its legs to its own sides and
 // changes no row; into an empty register it brings each person with his own
 // fields.
 TEST_P(RandomRegisterTest, AnExportedMatchIsCreditedToItsOwnPersons)
@@ -491,8 +491,12 @@ TEST_P(RandomRegisterTest, AnExportedMatchIsCreditedToItsOwnPersons)
         const char* What;
         int MatchType;
         const char* Table;
+        const char* Display;
         std::size_t Members;
-    } kinds[] = {{"singles", 0, nullptr, 1}, {"pairs", 1, "Pairs", 2}, {"triples", 4, "Triples", 3}};
+    } kinds[] = {{"singles", 0, nullptr, nullptr, 1},
+                 {"pairs", 1, "Pairs", "DisplayName", 2},
+                 {"triples", 4, "Triples", "DisplayName", 3},
+                 {"team of four", 2, "FourPersTeam", "Display", 4}};
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.What);
         if (persons.size() < 2 * kind.Members)
@@ -517,10 +521,10 @@ TEST_P(RandomRegisterTest, AnExportedMatchIsCreditedToItsOwnPersons)
             }
             params.positional.push_back(u"Side %1"_s.arg(side));
             params.positional.push_back(TeamId(persons[first].Team));
-            sides[side] = int(Insert(
-                u"INSERT INTO %1 (%2,DisplayName,TeamId) VALUES (%3?,?)"_s.arg(
-                    QLatin1StringView(kind.Table), columns.join(u','), QString(u"?,"_s).repeated(int(kind.Members))),
-                params));
+            sides[side] = int(Insert(u"INSERT INTO %1 (%2,%3,TeamId) VALUES (%4?,?)"_s.arg(
+                                         QLatin1StringView(kind.Table), columns.join(u','),
+                                         QLatin1StringView(kind.Display), QString(u"?,"_s).repeated(int(kind.Members))),
+                                     params));
         }
         const int match = int(Insert(u"INSERT INTO Matchlog (Title,TheDate,MatchType,Gametype,LegFormat,Playertype,"
                                      "LegSetL,LegSetR) VALUES ('Left v Right','2026-05-01 20:00:00',?,0,501,0,1,0)"_s,
