@@ -976,12 +976,14 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     // The passes: first the rows the fields name, as many of them agreeing
     // as there are (three down to one), each of his team first, then of any
     // team, among his exact spellings and then among names alike; then the
-    // rows of his name alone. A row that holds another suffix or date of
-    // birth than his is never his.
+    // rows of his name alone, a row holding the fields as he carries them
+    // (for a line without fields, a row without) before one holding more. A
+    // row that holds another suffix or date of birth than his is never his.
     struct Pass {
         int Agreeing = 0;
         bool InTeam = false;
         bool LookAlike = false;
+        bool SameFields = false;
     };
     std::vector<Pass> passes;
     for (const bool lookAlike : {false, true})
@@ -990,7 +992,8 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
                 passes.push_back({agreeing, inTeam, lookAlike});
     for (const bool lookAlike : {false, true})
         for (const bool inTeam : {true, false})
-            passes.push_back({0, inTeam, lookAlike});
+            for (const bool sameFields : {true, false})
+                passes.push_back({0, inTeam, lookAlike, sameFields});
     const auto accepts = [this](const Pass& APass, const TellingFields& AFields, std::optional<int> ATeam, int ARow) {
         if (FTakenBy.contains(ARow))
             return false;
@@ -1000,7 +1003,10 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
         if (APass.InTeam && stored->second.Team != *ATeam)
             return false;
         const StoredPlayer& row = stored->second;
-        const int agreeing = AgreeingFields(AFields, FieldsOf(row.Suf, row.Player, row.BirthDate));
+        const TellingFields held = FieldsOf(row.Suf, row.Player, row.BirthDate);
+        if (APass.SameFields && held != AFields)
+            return false;
+        const int agreeing = AgreeingFields(AFields, held);
         return agreeing >= APass.Agreeing && agreeing >= 0;
     };
     // The stored rows of each claimant's exact spellings, looked up once.
@@ -1042,7 +1048,7 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
         }
     };
     for (const Pass& pass : passes) {
-        if (pass.Agreeing == 0 && !pass.InTeam && !pass.LookAlike)
+        if (pass.Agreeing == 0 && !pass.InTeam && !pass.LookAlike && pass.SameFields)
             shareWider();
         for (std::size_t at = 0; at < claimants.size(); ++at) {
             if (claimed[at] || (!pass.LookAlike && !exactRows[at][0]))

@@ -661,6 +661,26 @@ TEST_F(PersonFieldsTest, AnEmptyFieldOfTheSourceKeepsTheStoredOne)
 // stored Sam Lee one row, in both orders; a register that holds a bare and
 // a full Sam Lee keeps both through its export, into itself and into an
 // empty register.
+// A line of a name alone, beside a stored row of that name with fields and
+// one without: the row without is his, whichever has the lower id, and the
+// row with fields keeps its team.
+TEST_F(PersonFieldsTest, ABareLineTakesTheRowWithoutFieldsOfHisName)
+{
+    const Person full{u"Sr"_s, u"L-100"_s, QDate(1961, 4, 2)};
+    for (const char* source : {"players file", "another database"})
+        for (const bool bareFirst : {true, false}) {
+            SCOPED_TRACE(std::string(source) + (bareFirst ? ", the bare row first" : ", the full row first"));
+            for (const char* table : {"Players", "Teams"})
+                Exec(u"DELETE FROM %1"_s.arg(QLatin1StringView(table)));
+            const std::vector<int> ids =
+                StoreSamLees(u"Lions"_s, bareFirst ? std::vector{Person{}, full} : std::vector{full, Person{}});
+            Bring(QString::fromLatin1(source), u"Tigers"_s, {Person{}});
+            EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
+            EXPECT_EQ(RowOf(ids[bareFirst ? 0 : 1]), u"Sam Lee|Tigers|||"_s);
+            EXPECT_EQ(RowOf(ids[bareFirst ? 1 : 0]), u"Sam Lee|Lions|Sr|L-100|1961-04-02"_s);
+        }
+}
+
 TEST_F(PersonFieldsTest, ABareLineBesideHisFullLineIsNoSecondPerson)
 {
     const Person full{u"Sr"_s, u"L-100"_s, QDate(1961, 4, 2)};
