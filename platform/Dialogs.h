@@ -67,10 +67,12 @@ struct NumberInputRequest {
 // The darts of a checkout: a small pop-up without a caption, with one button
 // for each number of darts from the fewest the checkout needs up to three and
 // a Cancel button. The keys 1, 2 and 3 (also on the number pad) press the
-// buttons shown; Esc cancels, and every other key (Enter too) does nothing.
+// buttons shown, and 3 answers also when no button is shown (a score three
+// darts cannot finish); Esc cancels, and every other key (Enter too) does
+// nothing.
 struct DartsRequest {
     QString text;
-    int fewest = 1;                  // 1 to 3
+    int fewest = 1;  // 1 to 3, or 4 for no finish
     // Called once the question is on screen.
     std::function<void()> onShown;
 };

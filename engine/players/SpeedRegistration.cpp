@@ -452,8 +452,9 @@ Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AK
 
 QString SpeedImportReport(TSpeedKind AKind, const TSpeedImport& AImport, const QString& AType, const QString& ATeam)
 {
-    QString text = u"%1 %2 imported.\r\nPlayer type: %3"_s.arg(AImport.Saved.size())
-                       .arg(SpeedKindTexts(AKind).Noun, AType);
+    QString text = u"%1 %2 imported."_s.arg(AImport.Saved.size()).arg(SpeedKindTexts(AKind).Noun);
+    if (AKind != TSpeedKind::skPlayers || !ATeam.isEmpty())
+        text += u"\r\nPlayer type: %1"_s.arg(AType);
     if (!ATeam.isEmpty())
         text += u"\r\nTeam: %1"_s.arg(ATeam);
     if (AImport.Skipped.empty())

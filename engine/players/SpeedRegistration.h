@@ -123,7 +123,8 @@ Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AK
 
 // The report of an import: "%d players imported." (pairs, triples) with the
 // type and, when given, the team, then the number of lines skipped and each
-// of them with its reason.
+// of them with its reason. A players file whose lines name their own teams
+// (no team given) reports its count without the type.
 QString SpeedImportReport(TSpeedKind AKind, const TSpeedImport& AImport, const QString& AType, const QString& ATeam);
 
 }  // namespace qov

@@ -16,6 +16,7 @@
 #include "ui/widgets/QovDialog.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
+#include "ui/widgets/WorkingWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -404,11 +405,14 @@ void TfrmRegPl::mnuImpXMLClick()
         return;
     TBdoXmlPlayers read;
     const Result<TStoredPlayers> imported = [&]() -> Result<TStoredPlayers> {
-        WaitCursor wait;
-        Result<TBdoXmlPlayers> loaded = LoadBdoXmlPlayers(dialog.Filename());
+        Result<TBdoXmlPlayers> loaded = [&] {
+            WaitCursor wait;
+            return LoadBdoXmlPlayers(dialog.Filename());
+        }();
         if (!loaded)
             return Failure{loaded.error()};
         read = loaded.take();
+        const WorkingWindowShown working(u"IMPORTING PLAYERS....."_s);
         return ImportBdoXmlPlayers(read.Players, *SharedConnection());
     }();
     if (!imported) {

@@ -342,7 +342,7 @@ class DartsDialog final : public QDialog {
 public:
     DartsDialog(const DartsRequest& ARequest, QWidget* AParent)
         : QDialog(AParent, Qt::Dialog | Qt::FramelessWindowHint), FRequest(ARequest),
-          FFewest(std::clamp(ARequest.fewest, 1, 3))
+          FFewest(std::clamp(ARequest.fewest, 1, 4))
     {
         setFixedSize(107, 92);
         auto* panel = new QFrame(this);
@@ -361,11 +361,13 @@ public:
         text->setGeometry(0, 2, width(), 18);
 
         // The left edges of the buttons by the fewest darts: three, two or
-        // one button centred in the pop-up.
+        // one button centred in the pop-up; none for a score no three darts
+        // can finish.
         constexpr int lefts[3][3] = {{3, 37, 71}, {21, 54, 0}, {37, 0, 0}};
+        const auto& row = lefts[std::min(FFewest, 3) - 1];
         for (int darts = FFewest; darts <= 3; ++darts) {
             auto* button = new QPushButton(QString::number(darts), panel);
-            button->setGeometry(lefts[FFewest - 1][darts - FFewest], 23, 32, 32);
+            button->setGeometry(row[darts - FFewest], 23, 32, 32);
             button->setFocusPolicy(Qt::NoFocus);
             connect(button, &QPushButton::clicked, this, [this, darts] { Answer(darts); });
         }
@@ -395,17 +397,17 @@ protected:
         }
     }
 
-    // 1, 2 and 3, also on the number pad, answer when that many darts can
-    // check the score out; Esc cancels. Every other key does nothing, Enter
-    // too: the scorer types the darts ahead, and the Enter of a visit typed
-    // on without them must not drop the checkout.
+    // 1 and 2, also on the number pad, answer when that many darts can
+    // check the score out, and 3 always answers; Esc cancels. Every other key
+    // does nothing, Enter too: the scorer types the darts ahead, and the
+    // Enter of a visit typed on without them must not drop the checkout.
     void keyPressEvent(QKeyEvent* AEvent) override
     {
         switch (AEvent->key()) {
         case Qt::Key_1:
         case Qt::Key_2:
         case Qt::Key_3:
-            if (const int darts = AEvent->key() - Qt::Key_0; darts >= FFewest)
+            if (const int darts = AEvent->key() - Qt::Key_0; darts >= FFewest || darts == 3)
                 Answer(darts);
             return;
         case Qt::Key_Escape:

@@ -248,6 +248,9 @@ TEST_F(SpeedRegistrationTest, LinesWithTeamsFindOrAddTheirTeams)
     ASSERT_TRUE(shorts);
     EXPECT_EQ(Number(u"SELECT Team FROM Players WHERE Lastname='Kim'"_s), River);
     EXPECT_EQ(Number(u"SELECT Team FROM Players WHERE Lastname='Orr'"_s), NoTeam);
+    // The lines name their own teams: the report gives the count alone.
+    EXPECT_EQ(SpeedImportReport(TSpeedKind::skPlayers, shorts.value(), u"Women"_s, QString()),
+              u"2 players imported."_s);
 }
 
 TEST_F(SpeedRegistrationTest, AFailureOfTheDatabaseRegistersNoLineOfTheFile)

@@ -27,8 +27,15 @@ TEST_F(ScoringSupport, TheDartsPopUpOffersOnlyTheCountsThatCanFinish)
         std::optional<int> answer;
         int darts;
     } cases[] = {
-        {40, 1, 1, 1},      {50, 1, 2, 2},           {41, 2, 2, 2},  {41, 2, 1, TQovNumdarts::Cancelled},
-        {170, 3, 3, 3},     {170, 3, 2, TQovNumdarts::Cancelled}, {169, 3, 3, 3},
+        {40, 1, 1, 1},
+        {50, 1, 2, 2},
+        {41, 2, 2, 2},
+        {41, 2, 1, TQovNumdarts::Cancelled},
+        {170, 3, 3, 3},
+        {170, 3, 2, TQovNumdarts::Cancelled},
+        // No finish: no count is offered, three darts still answer.
+        {169, 4, 3, 3},
+        {169, 4, 2, TQovNumdarts::Cancelled},
         {99, 3, std::nullopt, TQovNumdarts::Cancelled},
     };
     for (const auto& c : cases) {

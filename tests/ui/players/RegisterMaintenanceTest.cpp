@@ -3,6 +3,7 @@
 #include "storage/db/QovDatabase.h"
 #include "tests/storage/db/RegisterFixture.h"
 #include "tests/ui/support/MessageLog.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/players/AddPlayersWindow.h"
 #include "ui/players/RegisterWindow.h"
 #include "ui/widgets/PickListControls.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -570,6 +572,32 @@ TEST_F(RegisterCommandsTest, TheSuperLeagueImportAsksBeforeItTakesARegisteredPla
                      " AND Player2=? AND Player3=?"_s,
                      {cy, newBob, cy}),
               1);
+}
+
+// The BDO player file is read first; while its players are stored the
+// working window says so, and it is gone when the report is shown.
+TEST_F(RegisterCommandsTest, TheBdoPlayerFileIsImportedUnderTheWorkingWindow)
+{
+    const QString file = TempPath(u"bdo.xml"_s);
+    {
+        QFile xml(file);
+        ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+        xml.write(R"(<Players><Division><Team Teamname="Rockets">)"
+                  R"(<Player Firstname="Ann" Lastname="Lee" iSex="1" PlayerId="B7"/></Team></Division></Players>)");
+    }
+    TfrmRegPl& window = Open(0);
+    Script().Files({file});
+    QStringList seen{u"(events never handled)"_s};
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&seen] { seen = test::WorkingWindowTexts(); });
+    look.start(0);
+    window.mnuImpXML->trigger();
+    EXPECT_EQ(seen, QStringList{u"IMPORTING PLAYERS....."_s});
+    EXPECT_TRUE(test::WorkingWindowTexts().isEmpty());
+    EXPECT_TRUE(Script().MessageTexts().last().startsWith(u"XML import done !\r\nPlayers imported/updated: 1"_s))
+        << Script().MessageTexts().last().toStdString();
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name='Ann Lee'"_s), 1);
 }
 
 TEST_F(RegisterCommandsTest, FiftyPlayersComeInFromACsvFileAndGoBackOut)

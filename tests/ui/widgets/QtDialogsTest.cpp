@@ -153,6 +153,8 @@ TEST(QtDialogs, TheDartsOfACheckoutAreTypedOrClicked)
         // still answer.
         {1, {{Qt::Key_Return, none}, {Qt::Key_6, none}, {Qt::Key_1, none}}, 1},
         {2, {{Qt::Key_Enter, pad}, {Qt::Key_Space, none}, {Qt::Key_3, pad}}, 3},
+        // A score no three darts can finish still takes 3 from the keys.
+        {4, {{Qt::Key_1, none}, {Qt::Key_2, none}, {Qt::Key_Return, none}, {Qt::Key_3, none}}, 3},
     };
     QtDialogs layer;
     for (const Case& c : cases) {
@@ -203,7 +205,7 @@ TEST(QtDialogs, TheDartsQuestionStandsOverTheMiddleOfTheScoreWindowNotOverItsShe
 TEST(QtDialogs, TheDartsQuestionShowsOnlyTheCountsACheckoutCanTake)
 {
     QtDialogs layer;
-    for (int fewest = 1; fewest <= 3; ++fewest) {
+    for (int fewest = 1; fewest <= 4; ++fewest) {
         SCOPED_TRACE(fewest);
         DartsRequest request;
         request.text = QStringLiteral("Number of darts");
@@ -231,7 +233,10 @@ TEST(QtDialogs, TheDartsQuestionShowsOnlyTheCountsACheckoutCanTake)
                                - colours.color(QPalette::WindowText).lightness()),
                       100)
                 << "the question stands out from its panel";
-            QTest::mouseClick(ButtonCaptioned(dialog, QStringLiteral("3")), Qt::LeftButton);
+            if (fewest <= 3)
+                QTest::mouseClick(ButtonCaptioned(dialog, QStringLiteral("3")), Qt::LeftButton);
+            else
+                QTest::keyClick(dialog, Qt::Key_3);
         };
         EXPECT_EQ(layer.chooseDarts(request), 3);
     }
