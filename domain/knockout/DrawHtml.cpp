@@ -100,9 +100,10 @@ std::vector<TScriptCell> BracketRow(const std::vector<const TXMLMatchType*>& ABo
     return cells;
 }
 
-void AddStyleClass(QStringList& ALines, const QString& AName, const QStringList& ADeclarations)
+void AddStyleClass(QStringList& ALines, const QString& AName, const QStringList& ADeclarations,
+                   const QString& AOpen = u"{"_s, const QString& AClose = u"}"_s)
 {
-    ALines << AName << u"{"_s << ADeclarations << u"}"_s;
+    ALines << AName << AOpen << ADeclarations << AClose;
 }
 
 void AddScriptStyles(QStringList& ALines)
@@ -136,7 +137,7 @@ void AddScriptStyles(QStringList& ALines)
     const QString width0 = u"width: 0px;"_s;
     const std::vector<TClass> classes{
         {u".hcwi", u"8.25pt", u"#ffffff", u"#9ea0b2", {top, bottom, u"padding: 3px 0px 3px 2px;"_s, width0, left + u' '}},
-        {u".hcwt", u"8.25pt", u"#ffffff", u"#9ea0b2", {top, bottom, u"padding: 3px 0px 3px 2px;"_s}},
+        {u".hcwt ", u"8.25pt", u"#ffffff", u"#9ea0b2 ", {top, bottom, u"padding: 3px 0px 3px 2px;"_s}},
         {u".hcws", u"8.25pt", u"#ffffff", u"#9ea0b2", {top, bottom, u"padding: 3px 3px 3px 2px;"_s, width0, right}},
         {u".newi", u"8pt", u"#000000", u"#FFFFFF", {pad3030, width0}},
         {u".newt", u"8pt", u"#000000", u"#FFFFFF", {pad3000}},
@@ -150,18 +151,23 @@ void AddScriptStyles(QStringList& ALines)
         {u".lcws", u"8pt", u"#FFFFFF", u"#000000", {top, bottom, pad3330, u"width: 18px;"_s, right}},
         {u".ecwi", u"8pt", u"#000000", u"#E6E6E6", {pad3030, width0}},
         {u".ecwt", u"8pt", u"#000000", u"#E6E6E6", {pad3000}},
-        {u".ecws", u"8pt", u"#000000", u"#E6E6E6", {pad3330, width0}},
+        {u".ecws ", u"8pt", u"#000000", u"#E6E6E6", {pad3330, width0}},
     };
     for (const TClass& style : classes) {
         QStringList declarations{u"font-family: Arial;"_s, u"font-size: %1;"_s.arg(QStringView(style.Size)),
                                  u"color: %1;"_s.arg(QStringView(style.Colour)),
-                                 u"background-color: %1;"_s.arg(QStringView(style.Background))};
+                                 u"background-color: %1;"_s.arg(QStringView(style.Background).trimmed())};
+        // The page's own spelling: a few lines carry a trailing blank.
+        if (QStringView(style.Background).endsWith(u' '))
+            declarations.back() += u' ';
         if (style.Left)
             declarations << u"text-align: left;"_s;
         else
             declarations << u"text-align: center;"_s << u"vertical-align: center;"_s;
         declarations << style.Other;
-        AddStyleClass(ALines, QString::fromUtf16(style.Name), declarations);
+        const QString name = QString::fromUtf16(style.Name);
+        AddStyleClass(ALines, name, declarations, name.endsWith(u' ') ? u"{ "_s : u"{"_s,
+                      name == u".hcwi" ? u"} "_s : u"}"_s);
     }
     AddStyleClass(ALines, u".brdwt"_s, {u"background-color: #ffffff;"_s, top, right, bottom, u"padding: 0px 0px 0px 0px;"_s});
     AddStyleClass(ALines, u".brlwt"_s, {u"background-color: #ffffff;"_s, top, right, u"padding: 0px 0px 0px 0px;"_s});

@@ -19,7 +19,7 @@ struct TWdfSide {
     bool WentThrough = false;  // won its previous match against a real opponent
     int PlayerType = 0;        // singles: 3 for a girl
     QString Suffix;            // singles: the player's team suffix "A" ... "D"
-    QString TeamName;          // pairs: the display name of the pair's team
+    QString TeamName;          // pairs: the pair's own display name
 };
 
 // A knockout result and the points it can earn.

@@ -67,7 +67,7 @@ std::vector<QStringList> RankingTableRows(const TRankedGroup& AGroup, int APlace
     return rows;
 }
 
-Result<TRankedGroup> LoadRankedGroup(DbConnection& AConnection, const TRoundRobinData& ARecord, int AGroup)
+Result<TGroupTable> LoadGroupTable(DbConnection& AConnection, const TRoundRobinData& ARecord, int AGroup)
 {
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
@@ -89,7 +89,17 @@ Result<TRankedGroup> LoadRankedGroup(DbConnection& AConnection, const TRoundRobi
         for (const TLineLegs& result : legs.value())
             table.SetOwnLegs(line, result.Matchnum, result.Legfor);
     }
-    return RankGroupTable(std::move(table), AGroup);
+    table.UpdateDisplay();
+    table.SortTheTable();
+    return table;
+}
+
+Result<TRankedGroup> LoadRankedGroup(DbConnection& AConnection, const TRoundRobinData& ARecord, int AGroup)
+{
+    Result<TGroupTable> table = LoadGroupTable(AConnection, ARecord, AGroup);
+    if (!table)
+        return Failure{table.error()};
+    return RankGroupTable(std::move(table.value()), AGroup);
 }
 
 Result<std::vector<TRankedGroup>> LoadRankedGroups(DbConnection& AConnection, const TRoundRobinData& ARecord)

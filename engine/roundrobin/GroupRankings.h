@@ -44,10 +44,13 @@ TRankedGroup RankGroupTable(TGroupTable ATable, int AGroup);
 // APlaces rows.
 std::vector<QStringList> RankingTableRows(const TRankedGroup& AGroup, int APlaces);
 
-// Ranks group AGroup: every line with a name goes in at its place, its legs
-// against each other place come from its results, and won, drawn and lost
-// matches are counted from those legs (the results' own columns for them are
-// not kept by every writer).
+// The cross table of group AGroup: every line with a name goes in at its
+// place, its legs against each other place come from its results, and won,
+// drawn and lost matches are counted from those legs (the results' own
+// columns for them are not kept by every writer); totals and positions set.
+Result<TGroupTable> LoadGroupTable(DbConnection& AConnection, const TRoundRobinData& ARecord, int AGroup);
+
+// Ranks group AGroup as loaded by LoadGroupTable.
 Result<TRankedGroup> LoadRankedGroup(DbConnection& AConnection, const TRoundRobinData& ARecord, int AGroup);
 
 // Every group of the round robin, group 1 first.

@@ -70,8 +70,8 @@ Result<void> ReadWdfEntries(DbConnection& AConnection, TWdfBox& ABox)
         break;
     case 1:
     case 2:
-        sql = QStringLiteral("SELECT P.TeamId,0,'',T.Name FROM Pairs AS P LEFT JOIN Teams AS T ON T.Id=P.TeamId"
-                             " WHERE P.Id=?");
+        // A country's second pair is told by its own display name ("... B").
+        sql = QStringLiteral("SELECT TeamId,0,'',DisplayName FROM Pairs WHERE Id=?");
         break;
     case 4:
         sql = QStringLiteral("SELECT TeamID FROM FourPersTeam WHERE Id=?");

@@ -32,7 +32,7 @@ Result<void> WriteWdfAwards(DbConnection& AConnection, int ATableId, const std::
 
 // Reads the countries of the box's two entries (EntryIds) and what their
 // points depend on: the team, player type and suffix of a single player,
-// the team and its name of a pair, the team of a team of four. An entry
+// the team and own display name of a pair, the team of a team of four. An entry
 // without a row keeps country 0.
 Result<void> ReadWdfEntries(DbConnection& AConnection, TWdfBox& ABox);
 

@@ -62,9 +62,9 @@ void TDrawListCommands::OutputAlphaList(int AKind)
 
 void TDrawListCommands::PrintResults(bool APreview)
 {
+    // Without an open tournament the final has no entries, so the results
+    // are refused as for an unfinished draw.
     const DrawSheet& sheet = FMain.Sheet();
-    if (sheet.TournamentId() <= 0)
-        return;
     if (sheet.Matchtype() == 6) {
         ShowInfo(u"Not available for generic teams."_s);
         return;
@@ -82,8 +82,6 @@ void TDrawListCommands::PrintResults(bool APreview)
 void TDrawListCommands::ResultsToExcel()
 {
     const DrawSheet& sheet = FMain.Sheet();
-    if (sheet.TournamentId() <= 0)
-        return;
     if (!sheet.IsDrawFull()) {
         ShowInfo(u"Sorry, the results can only be printed when all matches are completed !"_s);
         return;

@@ -31,15 +31,15 @@ TDrawPrintOptions TDrawPrintCommands::SheetOptions(const DrawSheet& ASheet, bool
 
 void TDrawPrintCommands::PrintShownSheet()
 {
-    if (FSheets.MainSheet().Sheet().TournamentId() <= 0)
-        return;
     const DrawSheet& sheet = FSheets.ShownSheet().Sheet();
     PrintKnockoutDrawSheet(sheet, SheetOptions(sheet, &FSheets.ShownSheet() == &FSheets.FinalsSheet()), FConnection);
 }
 
 void TDrawPrintCommands::PreviewDraw(bool AOnDrawPage)
 {
-    if (FSheets.MainSheet().Sheet().TournamentId() <= 0) {
+    // The "Draw" page previews the sheet it shows, with or without a
+    // tournament; the other pages the open tournament's main sheet.
+    if (!AOnDrawPage && FSheets.MainSheet().Sheet().TournamentId() <= 0) {
         ShowInfo(u"Preview of draw sheets only available when a drawsheet is loaded !"_s);
         return;
     }
@@ -58,8 +58,6 @@ QString TDrawPrintCommands::SaveSheetPdf(bool AOnDrawPage)
     const bool options[] = {FSettings.UpperCase(), FSettings.OwnFontSize()};
     if (AOnDrawPage) {
         const DrawSheet& sheet = FSheets.ShownSheet().Sheet();
-        if (sheet.TournamentId() <= 0)
-            return {};
         return SaveDrawToPDF(sheet, FinalsPrintOptions(options[0], options[1], FSettings.PrintFontSize()), FConnection);
     }
     const DrawSheet& sheet = FSheets.MainSheet().Sheet();

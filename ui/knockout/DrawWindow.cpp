@@ -148,7 +148,6 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
         pg1->addTab(new QWidget(pg1), caption);
     }
     layout->addWidget(pg1, 1);
-    connect(pg1, &QTabWidget::currentChanged, this, &TfrmDraw::EnablePrintCommand);
     FFiles = std::make_unique<TDrawFileCommands>(FConnection, *tbDraw);
     FExchange = std::make_unique<TDrawExchangeCommands>(FConnection);
     FPrints = std::make_unique<TDrawPrintCommands>(FConnection, FArea, *tbDraw, *tbSettings);
@@ -203,7 +202,7 @@ void TfrmDraw::BuildToolBar()
     tBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(AddCommand("cmdClose", QStringLiteral("Close"), QStringLiteral("Close tournament form"), true),
             &QAction::triggered, this, [this] { ChildFrame(*this).close(); });
-    AddCommand("cmdPrint", QStringLiteral("Print"), QStringLiteral("Print drawsheet..."), false);
+    AddCommand("cmdPrint", QStringLiteral("Print"), QStringLiteral("Print drawsheet..."), true);
     connect(AddCommand("cmdNew", QStringLiteral("New"), QStringLiteral("Create a new tournament..."), true),
             &QAction::triggered, this, &TfrmDraw::NewTournament);
     connect(AddCommand("cmdAdd", QStringLiteral("Add players to draw...."), QString(), false), &QAction::triggered,
@@ -465,18 +464,11 @@ void TfrmDraw::EnableDrawCommands(bool AEnabled)
     for (const char* name : {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed",
                              "cmdTime", "cmdClear", "mnuUpPDF", "cmdExportDraw"})
         SetCommandEnabled(name, AEnabled);
-    EnablePrintCommand();
     tbDraw->EnableListView(AEnabled);
     SetCommandEnabled("cmdList", AEnabled);
     for (const char* name :
          {"mnuSaveHtml", "mnuPreHtml", "mnuUp", "mnuSaveXML", "mnuSavLwDraw", "mnuSaveBracket", "mnuImpResults"})
         SetCommandEnabled(name, AEnabled);
-}
-
-void TfrmDraw::EnablePrintCommand()
-{
-    // The Pentathlon page prints its sheet; the other pages the draw.
-    SetCommandEnabled("cmdPrint", OpenTournamentId() > 0 || CurrentPage() == TDrawPage::Pentathlon);
 }
 
 int TfrmDraw::OpenTournamentId() const

@@ -142,7 +142,6 @@ private:
 
     // The draw commands follow the open tournament.
     void EnableDrawCommands(bool AEnabled);
-    void EnablePrintCommand();
     void SetCommandEnabled(const char* AName, bool AEnabled);
     bool OnDrawPage() const { return CurrentPage() == TDrawPage::Draw; }
     // "Print drawsheet...": the Pentathlon page's sheet, or the sheet shown

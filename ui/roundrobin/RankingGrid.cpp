@@ -135,25 +135,14 @@ bool SaveRankingToWdf(DbConnection& AConnection, const TRoundRobinData& ARecord,
     return true;
 }
 
-TSheetTable RankingSheet(const QStringList& ATitles, const std::vector<const TQovGrid*>& AGrids,
-                         bool AHeaderPerGroup)
+TSheetTable RankingSheet(const QStringList& ATitles, const std::vector<const TQovGrid*>& AGrids)
 {
     TSheetTable sheet;
     sheet.SheetName = QStringLiteral("Excel Export");
     sheet.ColumnPixels = {24, 244, 32, 32, 32, 32, 32, 32, 32, 32};
-    if (!AHeaderPerGroup)
-        sheet.Headers = RankingGridHeaders();
     for (std::size_t g = 0; g < AGrids.size(); ++g) {
-        if (!AHeaderPerGroup && g > 0)
-            sheet.Rows.emplace_back();
-        const QString title = ATitles.value(static_cast<int>(g));
-        if (AHeaderPerGroup) {
-            sheet.Rows.push_back({title});
-            sheet.Rows.push_back(RankingGridHeaders());
-        } else {
-            // The narrow position column would cut the title.
-            sheet.Rows.push_back({QString(), title});
-        }
+        sheet.Rows.push_back({ATitles.value(static_cast<int>(g))});
+        sheet.Rows.push_back(RankingGridHeaders());
         for (QStringList& cells : RankingGridRows(*AGrids[g]))
             sheet.Rows.push_back(std::move(cells));
     }

@@ -51,11 +51,8 @@ QSpinBox* AddPlayersThroughSpin(QToolBar& ABar, DbConnection& AConnection, const
 bool SaveRankingToWdf(DbConnection& AConnection, const TRoundRobinData& ARecord, const TRankedGroup& AGroup,
                       int APlayersThrough, bool AQuiet, QWidget* ANotify);
 
-// The ranked grids as one table: per group its title on a line of its own
-// (in the name column when printed), then its rows. With AHeaderPerGroup every group's header row goes with
-// its rows (a workbook), else the table's header row is the grids' (a
-// printout, which repeats it on every page).
-TSheetTable RankingSheet(const QStringList& ATitles, const std::vector<const TQovGrid*>& AGrids,
-                         bool AHeaderPerGroup);
+// The ranked grids as one workbook sheet: per group its title on a line of
+// its own, the grid's header row and its rows.
+TSheetTable RankingSheet(const QStringList& ATitles, const std::vector<const TQovGrid*>& AGrids);
 
 }  // namespace qov

@@ -6,7 +6,6 @@
 #include "engine/publishing/ScoreXmlFile.h"
 #include "engine/roundrobin/RoundRobinXmlFile.h"
 #include "storage/db/SettingsCatalogue.h"
-#include "ui/knockout/DrawSheetPrint.h"
 #include "ui/roundrobin/RankingGrid.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
@@ -112,14 +111,33 @@ QStringList TfrmSortAll::GroupTitles() const
 
 void TfrmSortAll::ExportToExcel()
 {
-    ExportSheetToExcel(RankingSheet(GroupTitles(), {FGrids.begin(), FGrids.end()}, true), QStringLiteral("RoundRobin"));
+    ExportSheetToExcel(RankingSheet(GroupTitles(), {FGrids.begin(), FGrids.end()}), QStringLiteral("RoundRobin"));
+}
+
+TRoundRobinPrintJob TfrmSortAll::PrintJob() const
+{
+    TRoundRobinPrintJob job;
+    job.Title = FRecord.Title;
+    job.GroupCount = FRecord.Groups;
+    job.Letters = Setting::Groupletter.Read();
+    job.OnePerPage = false;
+    job.PrintOOP = false;
+    for (int group = 1; group <= FRecord.Groups; ++group) {
+        const Result<TGroupTable> table = LoadGroupTable(FConnection, FRecord, group);
+        if (!table) {
+            ShowError(table.error());
+            return {};
+        }
+        job.Groups.push_back(PrintedGroupOf(table.value(), group, QString()));
+    }
+    return job;
 }
 
 void TfrmSortAll::PrintTables()
 {
     if (FGrids.empty())
         return;
-    PrintTable(RankingSheet(GroupTitles(), {FGrids.begin(), FGrids.end()}, false), FRecord.Title, false, FConnection);
+    PrintOrSaveRoundRobin(PrintJob(), false, nullptr, FConnection);
 }
 
 bool TfrmSortAll::ExportToXml(const QString& AFileName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/roundrobin/GroupRankings.h"
+#include "ui/roundrobin/RoundRobinPrint.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -33,8 +34,12 @@ public:
     // the last group is not shown.
     void SaveWdfPoints();
     void ExportToExcel();
-    // The ranked tables of every group printed after the print dialog.
+    // The cross tables of every group, several to a portrait page without
+    // their orders of play, printed after the print dialog.
     void PrintTables();
+    // What PrintTables prints, read afresh from the database; no groups
+    // (the failure shown) when a group cannot be read.
+    TRoundRobinPrintJob PrintJob() const;
     // The round robin and its ranked tables as an XML file; AFileName empty:
     // asked for. False when nothing was written (cancelled or failed, the
     // failure shown).

@@ -361,3 +361,28 @@ TEST(DrawHtml, TheScriptPageWritesEveryBoxOnce)
     EXPECT_TRUE(html.contains(u"t(1,35,250, 'lc', '', 'Box0x<BR>', '0<BR>0');"_s));
     EXPECT_EQ(html.count(u"'brd'"_s), 4);
 }
+
+// The header and end cell classes keep the page's own spelling, trailing
+// blanks included.
+TEST(DrawHtml, TheScriptPageStyleSheetIsWrittenAsTheClassesAreSpelt)
+{
+    const QStringList lines = DrawBracketScriptPage(DrawOf(8), false, u"charset=utf-8"_s).split(u"\r\n"_s);
+    const auto classLines = [&lines](const QString& AName) {
+        const qsizetype at = lines.indexOf(AName);
+        return at < 0 ? QStringList() : lines.mid(at, 14);
+    };
+    EXPECT_EQ(classLines(u".hcwi"_s).first(2), (QStringList{u".hcwi"_s, u"{"_s}));
+    EXPECT_EQ(classLines(u".hcwi"_s).value(12), u"border-left: #000000 1px solid; "_s);
+    EXPECT_EQ(classLines(u".hcwi"_s).value(13), u"} "_s);
+    const QStringList header = classLines(u".hcwt "_s);
+    ASSERT_FALSE(header.isEmpty());
+    EXPECT_EQ(header.value(1), u"{ "_s);
+    EXPECT_EQ(header.value(5), u"background-color: #9ea0b2; "_s);
+    EXPECT_EQ(header.value(11), u"}"_s);
+    const QStringList end = classLines(u".ecws "_s);
+    ASSERT_FALSE(end.isEmpty());
+    EXPECT_EQ(end.value(1), u"{ "_s);
+    EXPECT_EQ(end.value(5), u"background-color: #E6E6E6;"_s);
+    EXPECT_EQ(end.value(10), u"}"_s);
+    EXPECT_EQ(classLines(u".lcwt"_s).value(4), u"color: #00000;"_s);
+}

@@ -114,3 +114,23 @@ TEST_F(WdfResultsTest, FailedWriteLeavesEveryLineAsItWas)
     EXPECT_EQ(Points(101, u"S1"_s), 0);
     EXPECT_EQ(Points(102, u"S1"_s), 0);
 }
+
+// A country's second pair is told by the pair's own display name, whatever
+// its team is called: its points go to "Pairs B", the first pair's to
+// "Pairs A".
+TEST_F(WdfResultsTest, APairsSecondPairIsToldByItsOwnDisplayName)
+{
+    Exec(u"INSERT INTO Teams (Id,Name,Shortname) VALUES (101,'Wales','WAL'), (102,'Eire','EIR')"_s);
+    Exec(u"INSERT INTO Pairs (Id,Player1,Player2,TeamId,TeamName,DisplayName) VALUES "
+         u"(11,1,2,101,'Wales','Wales B'), (12,3,4,102,'Eire','Eire A')"_s);
+    TWdfBox box = SemiFinal(3, 1);
+    box.Matchtype = 1;
+    box.Countries = {};
+    ASSERT_TRUE(ReadWdfEntries(Db(), box));
+    EXPECT_EQ(box.Countries, (std::array<int, 2>{101, 102}));
+    EXPECT_EQ(box.Sides[0].TeamName, u"Wales B"_s);
+    ASSERT_TRUE(SetWDFpoints(Db(), FTournament, box));
+    EXPECT_EQ(Points(101, u"P2"_s), 70);
+    EXPECT_EQ(Points(101, u"P1"_s), 0);
+    EXPECT_EQ(Points(102, u"P1"_s), 40);
+}

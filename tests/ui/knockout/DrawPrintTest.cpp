@@ -10,6 +10,7 @@
 #include "tests/ui/knockout/DrawWindowFixture.h"
 #include "tests/ui/knockout/RecordingPainter.h"
 #include "tests/ui/print/PdfTools.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawSheetPrint.h"
 #include "ui/knockout/DrawSheetsPage.h"
@@ -543,19 +544,45 @@ TEST_F(DrawPrintTest, ClearAsksAndDeletesTheDrawRowsOnly)
 
 TEST_F(DrawPrintTest, CommandsFollowTheOpenTournament)
 {
-    for (const char* name : {"cmdPrint", "cmdClear", "mnuUpPDF"})
+    for (const char* name : {"cmdClear", "mnuUpPDF"})
         EXPECT_FALSE(Window->Command(QLatin1StringView(name))->isEnabled()) << name;
-    for (const char* name : {"cmdPrintPrview", "mnuPre", "mnuSavePdf", "cmsJpg"})
+    for (const char* name : {"cmdPrint", "cmdPrintPrview", "mnuPre", "mnuSavePdf", "cmsJpg"})
         EXPECT_TRUE(Window->Command(QLatin1StringView(name))->isEnabled()) << name;
+    ASSERT_EQ(Window->CurrentPage(), TDrawPage::Tournaments);
     Window->Command(u"mnuPre"_s)->trigger();
+    Window->Command(u"mnuSavePdf"_s)->trigger();
     EXPECT_EQ(Script().MessageTexts(),
-              QStringList{u"Preview of draw sheets only available when a drawsheet is loaded !"_s});
+              (QStringList{u"Preview of draw sheets only available when a drawsheet is loaded !"_s,
+                           u"Printing draw sheets are only available when a drawsheet is loaded !"_s}));
+    Script().ClearShown();
+    // The results of no tournament are refused as those of an unfinished draw.
+    for (const char* name : {"mnuPrintList", "mnuPrevList", "mnuResExcel"})
+        Window->Command(QLatin1StringView(name))->trigger();
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList(3, u"Sorry, the results can only be printed when all matches are completed !"_s));
+    Script().ClearShown();
     Create(0, 8);
     for (const char* name : {"cmdPrint", "cmdClear", "mnuUpPDF", "mnuPrintA", "mnuAlpToPDF", "mnuResExcel"})
         EXPECT_TRUE(Window->Command(QLatin1StringView(name))->isEnabled()) << name;
     Window->Command(u"mnuResExcel"_s)->trigger();
     EXPECT_EQ(Script().MessageTexts(),
               QStringList{u"Sorry, the results can only be printed when all matches are completed !"_s});
+}
+
+// The "Draw" page previews and saves the sheet it shows also before any
+// tournament is open.
+TEST_F(DrawPrintTest, TheDrawPagePreviewsAndSavesItsSheetWithoutATournament)
+{
+    Window->ShowPage(TDrawPage::Draw);
+    Window->Command(u"mnuPre"_s)->trigger();
+    std::unique_ptr<TfrmPreview> preview(test::FindTopLevelWindow<TfrmPreview>());
+    ASSERT_TRUE(preview);
+    EXPECT_GE(preview->Preview().PageCount(), 1);
+    const QString file = TempPath(u"empty-draw.pdf"_s);
+    Script().Files({file});
+    Window->Command(u"mnuSavePdf"_s)->trigger();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty()) << Script().MessageTexts().join(u'|').toStdString();
 }
 
 // "Alpha" of a singles draw: the list in its own layout, saved as PDF under

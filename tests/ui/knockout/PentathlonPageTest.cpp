@@ -255,7 +255,6 @@ TEST_F(PentathlonPageTest, ThePrintCommandPrintsTheSheetInLandscape)
     QWidget owner;
     auto* window = new TfrmDraw(Db(), nullptr, &owner);
     QAction* print = window->Command(u"cmdPrint"_s);
-    EXPECT_FALSE(print->isEnabled());
     window->ShowPage(TDrawPage::Pentathlon);
     ASSERT_TRUE(print->isEnabled());
     TPentathlonPage& page = window->PentathlonPage();

@@ -101,6 +101,32 @@ TEST_F(SortAllWindowTest, RanksEveryGroupAndSavesItsPoints)
     }
 }
 
+// "Print" prints every group's cross table in place order with its legs,
+// totals and position, several groups to a page and no order of play.
+TEST_F(SortAllWindowTest, PrintsTheCrossTablesOfEveryGroup)
+{
+    QWidget main;
+    auto* window = new TfrmSortAll(Db(), RRId, &main);
+    const TRoundRobinPrintJob job = window->PrintJob();
+    EXPECT_EQ(job.Title, u"Team groups"_s);
+    EXPECT_FALSE(job.OnePerPage);
+    EXPECT_FALSE(job.PrintOOP);
+    EXPECT_TRUE(job.Standings.empty());
+    ASSERT_EQ(job.Groups.size(), 3u);
+    for (int g = 1; g <= 3; ++g) {
+        const TPrintedGroup& group = job.Groups[static_cast<std::size_t>(g - 1)];
+        EXPECT_EQ(group.Group, g);
+        ASSERT_EQ(group.Places, 3);
+        ASSERT_EQ(group.Cells.size(), 3u);
+        // Place 1 lost 1-3 to place 2 and beat place 3 3-2; place 2 won both.
+        EXPECT_EQ(group.Cells[0].mid(0, 3), (QStringList{QString(), u"1"_s, u"3"_s})) << g;
+        EXPECT_EQ(group.Cells[1].value(3), u"6"_s) << g;  // FOR
+        const QStringList positions{group.Cells[0].value(10), group.Cells[1].value(10), group.Cells[2].value(10)};
+        EXPECT_EQ(positions, (QStringList{u"2"_s, u"1"_s, u"3"_s})) << g;
+        EXPECT_FALSE(group.Names.value(1).isEmpty());
+    }
+}
+
 TEST_F(SortAllWindowTest, TheXmlFileIsAskedForAndItsFolderKept)
 {
     QWidget main;

@@ -191,23 +191,19 @@ TEST_F(SortGroupWindowTest, TheRankingIsSavedAsAWorkbook)
     EXPECT_TRUE(written.read(2) == "PK");
 }
 
-TEST_F(SortGroupWindowTest, ThePrintedTablesCarryEveryGroupUnderItsTitle)
+TEST_F(SortGroupWindowTest, TheWorkbookCarriesEveryGroupUnderItsTitleAndHeader)
 {
     TfrmSortAll all(Db(), RRId);
     const auto* grid = all.findChild<TQovGrid*>(u"strRR1"_s);
     ASSERT_NE(grid, nullptr);
-    const TSheetTable printed = RankingSheet({u"Group 1"_s, u"Group 2"_s}, {grid, grid}, false);
-    EXPECT_EQ(printed.Headers, RankingGridHeaders());
-    ASSERT_EQ(printed.Rows.size(), 13u);
-    EXPECT_EQ(printed.Rows[0], (QStringList{QString(), u"Group 1"_s}));
-    EXPECT_EQ(printed.Rows[1], RankingGridRows(*grid).front());
-    EXPECT_TRUE(printed.Rows[6].isEmpty());
-    EXPECT_EQ(printed.Rows[7], (QStringList{QString(), u"Group 2"_s}));
-    // The workbook has a header row per group instead.
-    const TSheetTable book = RankingSheet({u"Group 1"_s}, {grid}, true);
+    const TSheetTable book = RankingSheet({u"Group 1"_s, u"Group 2"_s}, {grid, grid});
     EXPECT_TRUE(book.Headers.isEmpty());
+    const std::size_t rows = RankingGridRows(*grid).size();
+    ASSERT_EQ(book.Rows.size(), 2 * (rows + 2));
     EXPECT_EQ(book.Rows[0], QStringList{u"Group 1"_s});
     EXPECT_EQ(book.Rows[1], RankingGridHeaders());
+    EXPECT_EQ(book.Rows[2], RankingGridRows(*grid).front());
+    EXPECT_EQ(book.Rows[rows + 2], QStringList{u"Group 2"_s});
 }
 
 }  // namespace
