@@ -557,7 +557,7 @@ private:
             for (int i = 0; i <= AGames; ++i) {
                 const QRect box(band.left() + labelWidth + i * S(32), band.top(), S(32), band.height());
                 Frame(box, FramePen());
-                Text(box.translated(0, -24), i < AGames ? QString::number(i + 1) : QStringLiteral("W"), 2, false,
+                Text(box.translated(0, -S(24)), i < AGames ? QString::number(i + 1) : QStringLiteral("W"), 2, false,
                      kCentre | kMiddle, {TBdoBox::RunningNumber, i, side});
                 if (i < AGames) {
                     const bool win = i < int(members.size()) && members[size_t(i)].Win;

@@ -64,8 +64,8 @@ TPreviewLayout LayOutPages(const TPreviewLayoutInput& AInput)
     layout.MaxHScroll = std::max(0, totalWidth - AInput.Client.width());
     layout.MaxVScroll = std::max(0, totalHeight - AInput.Client.height());
 
-    layout.HorzOffset = layout.HorzBar ? std::clamp(AInput.HorzOffset, 0, layout.MaxHScroll) : 0;
-    layout.VertOffset = layout.VertBar ? std::clamp(AInput.VertOffset, 0, layout.MaxVScroll) : 0;
+    // The offsets follow the anchor; without one the view starts at the top
+    // left.
     const TPageAnchor& anchor = AInput.Anchor;
     if (anchor.Page >= 0) {
         if (layout.HorzBar) {

@@ -33,8 +33,6 @@ struct TPreviewLayoutInput {
     float Magnification = 1;
     bool WholePage = false;
     TPageAnchor Anchor;
-    int HorzOffset = 0;
-    int VertOffset = 0;
 };
 
 struct TPreviewLayout {

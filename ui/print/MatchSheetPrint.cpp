@@ -56,10 +56,13 @@ struct TableColumn {
     TAlignment HeadingAlign = TAlignment::taCenter;
 };
 
-// One group of a player table: its name and its rows of texts.
+// One group of a player table: its name and its rows of texts; beside each
+// row the column whose text stands centred whatever the column's alignment
+// (-1 for none).
 struct TableGroup {
     QString Name;
     std::vector<QStringList> Rows;
+    std::vector<int> Centred;
 };
 
 // A member's name as the tables show it.
@@ -310,9 +313,9 @@ private:
     }
 
     // A table row of framed cells from the left edge; the last column of
-    // width 0 runs to ARight.
+    // width 0 runs to ARight; the text of column ACentred stands centred.
     void TableRow(int AY, const std::vector<TableColumn>& AColumns, const QStringList& ATexts, bool AHeadings,
-                  int ARight)
+                  int ARight, int ACentred = -1)
     {
         int x = Mm(12);
         for (int column = 0; column < int(AColumns.size()); ++column) {
@@ -320,7 +323,7 @@ private:
             const int right = c.Width > 0 ? x + Mm(c.Width) : ARight;
             const QRect cell = SheetEdges(x, AY, right, AY + Mm(3.5));
             Frame(cell);
-            const TAlignment align = AHeadings ? c.HeadingAlign : c.Align;
+            const TAlignment align = column == ACentred ? TAlignment::taCenter : AHeadings ? c.HeadingAlign : c.Align;
             const QRect inner = align == TAlignment::taLeftJustify ? cell.adjusted(Mm(1), 0, 0, 0)
                                                                      : cell.adjusted(Mm(1), 0, -Mm(1), 0);
             Text(inner, column < ATexts.size() ? ATexts[column] : QString(), 8, align);
@@ -411,8 +414,9 @@ private:
                  TAlignment::taLeftJustify);
             TableRow(y, columns, headings, true, right);
             y += Mm(3.5);
-            for (const QStringList& row : groups[group].Rows) {
-                TableRow(y, columns, row, false, right);
+            const TableGroup& rows = groups[group];
+            for (size_t row = 0; row < rows.Rows.size(); ++row) {
+                TableRow(y, columns, rows.Rows[row], false, right, row < rows.Centred.size() ? rows.Centred[row] : -1);
                 y += Mm(3.5);
             }
         }
@@ -494,7 +498,8 @@ private:
         const int sets = p.Setswon[0] + p.Setswon[5];
         const bool legs = sets < 1;
         AColumns = PlayerColumns(u"W/L"_s, legs ? u"LEGS"_s : u"SETS"_s, false);
-        AColumns[6].Align = TAlignment::taCenter;
+        // A pair without a checkout shows its best leg "0" centred.
+        constexpr int bestLegColumn = 9;
         for (int side = 0; side < 2; ++side) {
             const int pair = side == 0 ? 0 : 5;
             AGroups[size_t(side)].Name = p.PairName[size_t(pair)];
@@ -505,9 +510,10 @@ private:
                 const Result<QStringList> cells = StatsCells(p.PlayerId[i], p.PlayerId[size_t(pair)]);
                 if (!cells)
                     return Failure{cells.error()};
-                AGroups[size_t(side)].Rows.push_back(QStringList{p.Player[i], won ? u"W"_s : u"L"_s,
-                                                                 Whole(legs ? p.Legsplayed : sets)} +
-                                                     cells.value());
+                const QStringList row =
+                    QStringList{p.Player[i], won ? u"W"_s : u"L"_s, Whole(legs ? p.Legsplayed : sets)} + cells.value();
+                AGroups[size_t(side)].Rows.push_back(row);
+                AGroups[size_t(side)].Centred.push_back(row[bestLegColumn] == u"0"_s ? bestLegColumn : -1);
             }
         }
         return {};

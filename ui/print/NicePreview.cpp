@@ -176,8 +176,6 @@ void TNicePreview::RecomputeLayout()
     input.Magnification = FMagnification;
     input.WholePage = IsWholePage;
     input.Anchor = FPageAnchor;
-    input.HorzOffset = horizontalScrollBar()->value();
-    input.VertOffset = verticalScrollBar()->value();
     FLayout = LayOutPages(input);
     SyncScrollBars();
     FPageIndex = 1;

@@ -259,6 +259,14 @@ TEST(BdoSheetPlanTest, SmallAndLargePaperScaleEveryMeasure)
     EXPECT_DOUBLE_EQ(PlanBdoSheet(BdoLegsMatch(1), {4200, 2970, 0, 0}, TBdoMedium::Printer).Factor, double(1.4154359f));
     const TBdoSheetPlan a3 = PlanBdoSheet(BdoLegsMatch(1), {4200, 2970, 0, 0}, TBdoMedium::Printer);
     EXPECT_EQ(a3.Texts(TBdoBox::Score).front()->Height, 35);
+    // The running score's game numbers stand 24 above their boxes, scaled
+    // like every measure.
+    const TBdoSheetPlan a3Team =
+        PlanBdoSheet(BdoTeamMatch(1, TBdoMembers::Players), {4200, 2970, 0, 0}, TBdoMedium::Printer);
+    ASSERT_FALSE(a3Team.Texts(TBdoBox::RunningMark, 0, 0).empty());
+    EXPECT_EQ(a3Team.Texts(TBdoBox::RunningMark, 0, 0).front()->Rect.top()
+                  - a3Team.Texts(TBdoBox::RunningNumber, 0, 0).front()->Rect.top(),
+              34);
     EXPECT_DOUBLE_EQ(PdfPaperScaleFactor(2100, 2970), 1.0);
     EXPECT_DOUBLE_EQ(PdfPaperScaleFactor(1480, 2100), 0.7060505);
     EXPECT_DOUBLE_EQ(PdfPaperScaleFactor(4200, 2970), 1.4154359);

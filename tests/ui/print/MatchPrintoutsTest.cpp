@@ -282,6 +282,39 @@ TEST_F(MatchPrintoutsTest, APairsMatchListsEachPairsPlayersUnderTheSideTotals)
     // Five/Six scored 60 five times: five visits of 60 or more.
     EXPECT_TRUE(test::InOrder(Glued(text), {u"Five/Six20.005"_s})) << text.toStdString();
     EXPECT_GE(text.count(u" W "_s) + text.count(u" L "_s), 4) << text.toStdString();
+
+    // In the second pair's table (the last headings of the page) the tons
+    // stand right-aligned like the other figures; the pair never checked
+    // out, and its best leg "0" stands centred.
+    const std::vector<test::PdfWord> words = test::PdfWords(sheet, 1);
+    const auto lastHeading = [&words](const QString& AText) {
+        const test::PdfWord* found = nullptr;
+        for (const test::PdfWord& word : words)
+            if (word.Text == AText)
+                found = &word;
+        return found;
+    };
+    // The figures of the two player rows under a heading, within half a
+    // cell of its middle.
+    const auto figuresUnder = [&words](const test::PdfWord& AHeading, double AHalfCell) {
+        std::vector<QRectF> boxes;
+        for (const test::PdfWord& word : words)
+            if (word.Box.top() > AHeading.Box.bottom() && word.Box.top() < AHeading.Box.bottom() + 7.5
+                && qAbs(word.Box.center().x() - AHeading.Box.center().x()) < AHalfCell)
+                boxes.push_back(word.Box);
+        return boxes;
+    };
+    const test::PdfWord* tons = lastHeading(u"TONS"_s);
+    const test::PdfWord* bestLeg = lastHeading(u"BLEG"_s);
+    ASSERT_TRUE(tons && bestLeg);
+    const std::vector<QRectF> tonFigures = figuresUnder(*tons, 4.9);
+    ASSERT_EQ(tonFigures.size(), 2u);
+    for (const QRectF& figure : tonFigures)
+        EXPECT_GT(figure.right(), tons->Box.center().x() + 2.5) << "right-aligned in its 9.9 mm cell";
+    const std::vector<QRectF> bestLegs = figuresUnder(*bestLeg, 5.5);
+    ASSERT_EQ(bestLegs.size(), 2u);
+    for (const QRectF& figure : bestLegs)
+        EXPECT_NEAR(figure.center().x(), bestLeg->Box.center().x(), 0.8) << "centred";
 }
 
 TEST_F(MatchPrintoutsTest, ATeamOfFourOn17LegsAndItsTotalStatsPage)

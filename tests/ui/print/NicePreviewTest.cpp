@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollBar>
 
 using namespace qov;
 
@@ -102,6 +103,22 @@ TEST_F(NicePreviewTest, NavigationStopsAtBothEnds)
     preview.GotoFirstPage();
     EXPECT_EQ(preview.PageIndex(), 1);
     EXPECT_EQ(preview.Layout().VertOffset, 0);
+}
+
+// The view follows the point of a page that zooming anchors; without one
+// (none chosen yet, or a click beside the pages) a layout (here: a new
+// page) shows the pages from their top again.
+TEST_F(NicePreviewTest, WithoutAnAnchorALayoutShowsThePagesFromTheirTop)
+{
+    TNicePreview preview;
+    preview.resize(500, 700);
+    Fill(preview, 5);
+    preview.Next();
+    preview.Next();
+    ASSERT_GT(preview.Layout().VertOffset, 0);
+    Fill(preview, 1);
+    EXPECT_EQ(preview.Layout().VertOffset, 0);
+    EXPECT_EQ(preview.verticalScrollBar()->value(), 0);
 }
 
 TEST_F(NicePreviewTest, MagnificationStaysStrictlyBetweenATenthAndFive)
