@@ -333,11 +333,11 @@ bool ScoreSheet::InsertScore(int AScore, int ADarts, int ARow, bool AEdit)
 {
     // The computer's spare darts hold for the one visit they were given for.
     const int autoplaySpare = std::exchange(FAutoplaySpareDarts, 0);
-    // The score is checked first: only a legal one is taken from the points.
-    if (!IsScoreLegal(AScore))
-        return RefuseVisit();
-    const int left = FPointsLeft - AScore;
-    if (left < 0 || left == 1)
+    // A bust and a score that leaves 1 are refused without a word; only then
+    // is the score itself checked (and named when it is no score). The points
+    // left are worked out wide, so that no typed number overflows them.
+    const qint64 left = qint64(FPointsLeft) - AScore;
+    if (left < 0 || left == 1 || !IsScoreLegal(AScore))
         return RefuseVisit();
     if (ARow != -1)
         return CorrectRow(AScore, ARow);

@@ -153,22 +153,34 @@ Result<void> PrintTheCountyData(QPagedPaintDevice& ADevice, int AMatchId1, int A
                                                   Setting::Max177.Read()));
 }
 
-Result<void> PrintNationsCupSheets(QPagedPaintDevice& ADevice, int APlayertype, int ALeftTeam, int ARightTeam,
-                                   DbConnection& AConnection)
+Result<std::vector<TSheetPrintJob>> NationsCupJobs(const QString& ATitle, int APlayertype, int ALeftTeam,
+                                                   int ARightTeam, const TPrintPaper& APaper, DbConnection& AConnection)
 {
-    const TPrintPaper paper = SheetPaperOf(ADevice, QPageLayout::Portrait);
-    std::vector<TPrintPage> pages;
+    const QString name = QString(ATitle).remove(u' ');
+    std::vector<TSheetPrintJob> jobs;
     for (const auto& [left, right] : {std::pair{ALeftTeam, ARightTeam}, std::pair{ARightTeam, ALeftTeam}}) {
         const Result<TSixTeam> six = LoadNationsCupTeams(left, right, APlayertype, AConnection);
         if (!six)
             return Failure{six.error()};
         TCountySheetPlan plan = PlanNationsCupSheet(six.value(), APlayertype, QString(), 1, u"NATIONS CUP"_s,
-                                                    GetVersionFooter(), GetCopyright(), HeaderDateStamp(), paper);
-        for (TPrintPage& page : plan.Pages)
-            pages.push_back(std::move(page));
+                                                    GetVersionFooter(), GetCopyright(), HeaderDateStamp(), APaper);
+        jobs.push_back({name + QString::number(jobs.size() + 1), std::move(plan.Pages)});
     }
-    if (!PaintSheetPages(ADevice, pages))
-        return Failure{u"The printer could not be started."_s};
+    return jobs;
+}
+
+Result<void> PrintNationsCupSheets(QPagedPaintDevice& ADevice, const QString& ATitle, int APlayertype, int ALeftTeam,
+                                   int ARightTeam, DbConnection& AConnection)
+{
+    const Result<std::vector<TSheetPrintJob>> jobs = NationsCupJobs(
+        ATitle, APlayertype, ALeftTeam, ARightTeam, SheetPaperOf(ADevice, QPageLayout::Portrait), AConnection);
+    if (!jobs)
+        return Failure{jobs.error()};
+    for (const TSheetPrintJob& job : jobs.value()) {
+        SetPrintJobName(ADevice, job.Name);
+        if (!PaintSheetPages(ADevice, job.Pages))
+            return Failure{u"The printer could not be started."_s};
+    }
     return {};
 }
 
@@ -178,9 +190,8 @@ void PrintNationsCupOrder(const QString& ATitle, int APlayertype, int ALeftTeam,
     TPrinter printer(true);
     if (!ChoosePrinter(printer))
         return;
-    printer.SetDocName(QString(ATitle).remove(u' ') + u'1');
     if (const Result<void> printed =
-            PrintNationsCupSheets(*printer.Device(), APlayertype, ALeftTeam, ARightTeam, AConnection);
+            PrintNationsCupSheets(*printer.Device(), ATitle, APlayertype, ALeftTeam, ARightTeam, AConnection);
         !printed)
         ShowError(printed.error());
 }

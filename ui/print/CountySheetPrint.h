@@ -1,8 +1,11 @@
 #pragma once
 
+#include "domain/print/SheetItems.h"
 #include "domain/util/QovResult.h"
 
 #include <QString>
+
+#include <vector>
 
 class QMdiArea;
 class QPagedPaintDevice;
@@ -38,12 +41,21 @@ Result<void> PrintTheCountyData(QPagedPaintDevice& ADevice, int AMatchId1, int A
 
 // The Six Nations sheets of the order of play: after the printer dialog,
 // the sheet of the two entries and then the sheet with the teams exchanged,
-// titled "NATIONS CUP", each print job named after ATitle without blanks and
-// the sheet's number. Failures are shown.
+// titled "NATIONS CUP", each its own print job named after ATitle without
+// blanks and the sheet's number. Failures are shown.
 void PrintNationsCupOrder(const QString& ATitle, int APlayertype, int ALeftTeam, int ARightTeam,
                           DbConnection& AConnection);
-// The same two sheets on ADevice.
-Result<void> PrintNationsCupSheets(QPagedPaintDevice& ADevice, int APlayertype, int ALeftTeam, int ARightTeam,
-                                   DbConnection& AConnection);
+// One print job of sheets: the name the printer's queue shows and its pages.
+struct TSheetPrintJob {
+    QString Name;
+    std::vector<TPrintPage> Pages;
+};
+// The two jobs of PrintNationsCupOrder on APaper.
+Result<std::vector<TSheetPrintJob>> NationsCupJobs(const QString& ATitle, int APlayertype, int ALeftTeam,
+                                                   int ARightTeam, const TPrintPaper& APaper,
+                                                   DbConnection& AConnection);
+// The same two jobs on ADevice, one after the other.
+Result<void> PrintNationsCupSheets(QPagedPaintDevice& ADevice, const QString& ATitle, int APlayertype, int ALeftTeam,
+                                   int ARightTeam, DbConnection& AConnection);
 
 }  // namespace qov

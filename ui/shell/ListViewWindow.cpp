@@ -56,7 +56,9 @@ QToolButton* ToolButton(QToolBar* ABar, const QString& AName, const QString& ATe
 
 void ApplyListViewCellLook(QStyleOptionViewItem& AOption, int ARow, int AColumn)
 {
-    if (ARow % 2 == 1)
+    // The grid's odd rows counted with the header as row 0: the first,
+    // third, ... match.
+    if (ARow % 2 == 0)
         AOption.backgroundBrush = QColor(0xE8, 0xF8, 0xF4);
     if (AOption.text == QLatin1String("bye")) {
         AOption.font.setBold(true);

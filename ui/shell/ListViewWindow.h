@@ -15,8 +15,9 @@ namespace qov {
 class DbConnection;
 class TQovStatusBar;
 
-// The look of a cell of the list (header cells keep the grid's look): odd rows
-// tinted, a "bye" bold in red, the result bold in navy and on yellow once
+// The look of a cell of the list (header cells keep the grid's look): the
+// rows of the first, third, ... match tinted (ARow counts from 0 below the
+// header), a "bye" bold in red, the result bold in navy and on yellow once
 // played, the result, board and time centred. AOption carries the cell's text.
 void ApplyListViewCellLook(QStyleOptionViewItem& AOption, int ARow, int AColumn);
 

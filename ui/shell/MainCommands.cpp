@@ -61,16 +61,15 @@ TScoreWindowAccess* ActiveScoreWindow(TfrmMDImain& AMainWindow)
 
 }  // namespace
 
-int CurrentStartScore(TfrmMDImain& AMainWindow)
+std::optional<int> CurrentStartScore(TfrmMDImain& AMainWindow)
 {
-    QList<QWidget*> forms = ChildForms(AMainWindow);
-    forms.prepend(ActiveChildForm(AMainWindow));
-    for (QWidget* form : forms) {
-        const int tag = WindowTag(form);
-        if (auto* window = dynamic_cast<TScoreWindowAccess*>(form); window && (tag == 1 || tag == 2))
-            return window->LeftSheet().Sheet().GameFormat();
-    }
-    return 501;
+    QWidget* form = ActiveChildForm(AMainWindow);
+    const int tag = WindowTag(form);
+    if (auto* window = dynamic_cast<TScoreWindowAccess*>(form); window && (tag == 1 || tag == 2))
+        return window->LeftSheet().Sheet().GameFormat();
+    if (CountScoreWindows(AMainWindow) == 0 || tag == 0)
+        return 501;
+    return std::nullopt;
 }
 
 void NewMatchCommand(TfrmMDImain& AMainWindow)

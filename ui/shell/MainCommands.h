@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -42,9 +43,10 @@ void ToggleTieBreak(TfrmMDImain& AMainWindow);
 void EditMatchTitle(TfrmMDImain& AMainWindow);
 // ShowStats to the active score window (no messages without one).
 void ShowCurrentMatchStats(TfrmMDImain& AMainWindow);
-// The start score of the active score window, else of the first open one;
-// 501 without a score window.
-int CurrentStartScore(TfrmMDImain& AMainWindow);
+// The start score the leg statistics open with: that of the active score
+// window; 501 without a score window or with an active window of Tag 0;
+// nothing (the statistics stay closed) when another window is active.
+std::optional<int> CurrentStartScore(TfrmMDImain& AMainWindow);
 
 // FloatingBoard with ALParam to every score window (2 show, 3 hide the
 // floating scoreboard, 9 description, 10 title changed).

@@ -447,13 +447,19 @@ void TfrmMDImain::ConnectCommands()
          }},
         {QStringLiteral("Legs1"),
          [this] {
+             const std::optional<int> start = CurrentStartScore(*this);
+             if (!start)
+                 return;
              if (DbConnection* connection = OpenConnectionOrSay())
-                 OpenLegStats(FMdiArea, 0, CurrentStartScore(*this), *connection);
+                 OpenLegStats(FMdiArea, 0, *start, *connection);
          }},
         {QStringLiteral("Outshots1"),
          [this] {
+             const std::optional<int> start = CurrentStartScore(*this);
+             if (!start)
+                 return;
              if (DbConnection* connection = OpenConnectionOrSay())
-                 OpenLegStats(FMdiArea, 1, CurrentStartScore(*this), *connection);
+                 OpenLegStats(FMdiArea, 1, *start, *connection);
          }},
         {QStringLiteral("Matchlog2"),
          [this] {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace qov;
 
 class ScoreEntry : public TwoSheets {};
@@ -24,6 +26,12 @@ TEST_F(ScoreEntry, RefusedVisitsLeaveTheSheetAndSayWhyWhereDue)
         {165, 165, "165 is not a legal outshot !"},
         {180, 180, "180 is not a legal outshot !"},
         {60, -3, "-3 is not a legal score !"},
+        // A bust, or a score that leaves 1, is refused before the score is
+        // looked at: no word about it, legal or not.
+        {50, 181, ""},
+        {164, 163, ""},
+        {60, std::numeric_limits<int>::max(), ""},
+        {60, std::numeric_limits<int>::min(), "-2147483648 is not a legal score !"},
     };
     for (const Case& c : cases) {
         Format(TGameType::gtLegMatch, 5, 0, false, TMatchType::mtSingles, c.left);

@@ -268,6 +268,15 @@ TEST_F(MaintenanceFlagsTest, AFlagIsAddedAssignedRenamedAndDeleted)
     Script().Text(u"River"_s);
     flags.cmdEditClick();
     EXPECT_EQ(flags.cmbFlags->currentText(), u"River"_s);
+    // Both names are asked in the program's own input box, named by its title.
+    const std::vector<TextInputRequest> asked = Script().Requests<TextInputRequest>();
+    ASSERT_EQ(asked.size(), 2u);
+    for (const TextInputRequest& request : asked) {
+        EXPECT_EQ(request.caption, u"Tolvane"_s);
+        EXPECT_EQ(request.prompt, u"Enter name:"_s);
+    }
+    EXPECT_EQ(asked[0].value, u"Riverside Arms"_s);
+    EXPECT_EQ(asked[1].value, u"Riverside Arms"_s);
 
     // A file that is no picture is refused.
     const QString text = TempPath(u"notes.png"_s);

@@ -86,6 +86,25 @@ TEST_F(CountySheetPrintTest, TheSixNationsSheetPrintsAsItsExpectedText)
     test::ExpectTextAsStored(file, u"nations-cup.txt"_s);
 }
 
+// The order of play prints twice, the second time with the teams exchanged,
+// each time as a print job of its own named after the title without blanks
+// and its number.
+TEST_F(CountySheetPrintTest, TheNationsCupOrderIsTwoJobsTheSecondWithTheTeamsExchanged)
+{
+    QOV_NEED_PDF_TOOLS();
+    const auto [wales, scotland] = StoreSixNationsTeams();
+    const Result<std::vector<TSheetPrintJob>> jobs =
+        NationsCupJobs(u"Wales v Scotland"_s, 0, wales, scotland, {2100, 2970, 0, 0}, Db());
+    ASSERT_TRUE(jobs) << jobs.error().toStdString();
+    ASSERT_EQ(jobs.value().size(), 2u);
+    EXPECT_EQ(jobs.value()[0].Name, u"WalesvScotland1"_s);
+    EXPECT_EQ(jobs.value()[1].Name, u"WalesvScotland2"_s);
+    const QString first = WritePages(jobs.value()[0].Pages, u"nations-1.pdf"_s, QPageLayout::Portrait);
+    const QString second = WritePages(jobs.value()[1].Pages, u"nations-2.pdf"_s, QPageLayout::Portrait);
+    EXPECT_TRUE(test::InOrder(test::PdfText(first), {u"WALES vs SCOTLAND"_s, u"1. W1 Wales"_s, u"1. S1 Scotland"_s}));
+    EXPECT_TRUE(test::InOrder(test::PdfText(second), {u"SCOTLAND vs WALES"_s, u"1. S1 Scotland"_s, u"1. W1 Wales"_s}));
+}
+
 TEST_F(CountySheetPrintTest, TheRoutinesWriteTheSheetTheFormTheListAndTheResultSheet)
 {
     QOV_NEED_PDF_TOOLS();

@@ -79,7 +79,12 @@ TEST_F(ListViewWindowTest, PlayedResultsByesAndOddRowsHaveTheirLook)
     const QStyleOptionViewItem bye = CellLook(1, 3);
     EXPECT_TRUE(bye.font.bold());
     EXPECT_EQ(bye.palette.color(QPalette::Text), QColor(Qt::red));
-    EXPECT_EQ(bye.backgroundBrush.color(), QColor(0xE8, 0xF8, 0xF4));
+    // The odd rows of the grid, counted with its header as row 0, are shaded:
+    // the first, third, ... match.
+    const QColor shade(0xE8, 0xF8, 0xF4);
+    EXPECT_EQ(CellLook(0, 2).backgroundBrush.color(), shade);
+    EXPECT_EQ(bye.backgroundBrush.style(), Qt::NoBrush);
+    EXPECT_EQ(CellLook(2, 2).backgroundBrush.color(), shade);
     EXPECT_NE(CellLook(1, 3).displayAlignment, Qt::AlignCenter);
     EXPECT_EQ(CellLook(2, 6).displayAlignment, Qt::AlignCenter);
 }

@@ -25,6 +25,7 @@
 #include "ui/shell/DatabaseCommands.h"
 #include "ui/shell/MainCommands.h"
 #include "ui/shell/MainRoutines.h"
+#include "ui/stats/LegStatsWindow.h"
 #include "ui/stats/MatchLogModel.h"
 #include "ui/stats/MatchLogWindow.h"
 #include "ui/stats/SixNationsWindow.h"
@@ -759,14 +760,26 @@ TEST_F(MainCommandsTest, ConfigureAutoplayOpensTheTemplateEditorAndTellsTheScore
     EXPECT_TRUE(other->FMessages.empty());
 }
 
-TEST_F(MainCommandsTest, TheLegStatisticsStartFromTheOpenScoreWindowsStartScore)
+TEST_F(MainCommandsTest, TheLegStatisticsStartFromTheActiveScoreWindowsStartScore)
 {
     TfrmMDImain& window = Started();
     EXPECT_EQ(CurrentStartScore(window), 501) << "without a score window";
     auto* score = new FakeScoreWindow;
     score->LeftSheet().Sheet().SetGameFormat(301);
-    OpenChild(score, 1);
+    QPointer<QMdiSubWindow> scoreChild = OpenChild(score, 1);
     EXPECT_EQ(CurrentStartScore(window), 301);
+
+    // Another window in front: of Tag 0 the statistics open for 501, of any
+    // other Tag they do not open.
+    OpenChild(new QWidget);
+    EXPECT_EQ(CurrentStartScore(window), 501) << "an active window of Tag 0";
+    OpenChild(new QWidget, 5);
+    EXPECT_EQ(CurrentStartScore(window), std::nullopt) << "an active window of another Tag";
+    Trigger(QStringLiteral("Outshots1"));
+    EXPECT_EQ(ChildForm<TfrmLegs>(), nullptr);
+    window.MdiArea()->setActiveSubWindow(scoreChild);
+    Trigger(QStringLiteral("Outshots1"));
+    EXPECT_NE(ChildForm<TfrmLegs>(), nullptr);
 }
 
 TEST_F(MainCommandsTest, ReopenRequestReconnectsSilentlyAndMakesMissingTablesAgain)
