@@ -1,6 +1,7 @@
 #include "ui/widgets/FlagCommands.h"
 
 #include "domain/util/MessageBoxes.h"
+#include "domain/util/QovVersion.h"
 #include "platform/Dialogs.h"
 #include "storage/db/QovFlags.h"
 #include "ui/widgets/QovDialog.h"
@@ -17,7 +18,7 @@ namespace {
 std::optional<QString> AskFlagName(const QString& AProposed)
 {
     TextInputRequest request;
-    request.caption = u"Flag"_s;
+    request.caption = ProgramTitle();
     request.prompt = u"Enter name:"_s;
     request.value = AProposed;
     std::optional<QString> name = Dialogs().inputText(request);

@@ -1,3 +1,4 @@
+#include "domain/util/QovVersion.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "tests/storage/db/RegisterFixture.h"
@@ -254,6 +255,11 @@ TEST_F(MaintenanceFlagsTest, AFlagIsAddedAssignedRenamedAndDeleted)
     Script().Files({picture}).Text(u"Riverside Arms"_s);
     flags.cmdAddFlagClick();
     ASSERT_GT(flags.ShownFlag(), 0);
+    // The name is asked under the program's title, proposing the file's name.
+    const TextInputRequest asked = Script().Requests<TextInputRequest>().back();
+    EXPECT_EQ(asked.caption, ProgramTitle());
+    EXPECT_EQ(asked.prompt, u"Enter name:"_s);
+    EXPECT_EQ(asked.value, u"Riverside Arms"_s);
     EXPECT_EQ(flags.cmbFlags->currentText(), u"Riverside Arms"_s);
     EXPECT_EQ(flags.stBar->PanelText(0), u"1 graphics in database"_s);
     EXPECT_EQ(flags.imgPic->pixmap().size(), QSize(40, 30));
@@ -268,6 +274,8 @@ TEST_F(MaintenanceFlagsTest, AFlagIsAddedAssignedRenamedAndDeleted)
     Script().Text(u"River"_s);
     flags.cmdEditClick();
     EXPECT_EQ(flags.cmbFlags->currentText(), u"River"_s);
+    EXPECT_EQ(Script().Requests<TextInputRequest>().back().caption, ProgramTitle());
+    EXPECT_EQ(Script().Requests<TextInputRequest>().back().value, u"Riverside Arms"_s);
 
     // A file that is no picture is refused.
     const QString text = TempPath(u"notes.png"_s);
