@@ -232,9 +232,18 @@ void TfrmLegs::SendToExcel()
 TfrmLegs* OpenLegStats(QMdiArea* AArea, int AIndex, int AStartScore, DbConnection& AConnection)
 {
     auto* window = new TfrmLegs(AConnection);
-    window->SelectFormat(AStartScore);
+    // A start score that no stored leg has leaves the format box without a
+    // choice, and the list of legs empty.
+    if (window->Formats().findData(AStartScore) < 0)
+        window->Formats().setCurrentIndex(-1);
+    else
+        window->SelectFormat(AStartScore);
     window->PlayerTypes().setCurrentIndex(std::clamp(PlayerTypeSelection(), 0, 6));
     window->ShowLegsOrShots(AIndex);
+    // Opened for the checkouts, the value column is headed "Shot"; switching
+    // the kind in the window heads it "Outshot".
+    if (AIndex != 0)
+        window->Grid().SetCells(TfrmLegs::colValue, 0, u"Shot"_s);
     ShowAsChild(*window, AArea);
     return window;
 }

@@ -221,6 +221,27 @@ TEST_F(DetailsWindows, TheLegStatisticsListLegsOrCheckoutsAndNameTheirMatch)
     window->close();
 }
 
+TEST_F(DetailsWindows, AListOpenedForAStartScoreShowsItsOwnColumnAndFormat)
+{
+    TfrmLegs* window = OpenLegStats(nullptr, 1, 301, Db());
+    EXPECT_EQ(window->windowTitle(), u"Outshot stats"_s);
+    EXPECT_EQ(window->Header(), u"Outshot stats"_s);
+    EXPECT_EQ(window->Grid().Cells(TfrmLegs::colValue, 0), u"Shot"_s);
+    // Every start score's checkouts, highest first.
+    EXPECT_EQ(window->Grid().Cells(TfrmLegs::colValue, 1), u"141"_s);
+    EXPECT_EQ(window->Grid().Cells(TfrmLegs::colValue, 2), u"81"_s);
+    EXPECT_EQ(window->StatusText(), u"2 records"_s);
+    // No stored leg starts from 301: the format box has no choice.
+    EXPECT_EQ(window->Formats().currentIndex(), -1);
+    window->close();
+
+    TfrmLegs* legs = OpenLegStats(nullptr, 0, 301, Db());
+    EXPECT_EQ(legs->Formats().currentIndex(), -1);
+    EXPECT_EQ(legs->Grid().Cells(TfrmLegs::colValue, 0), u"Darts"_s);
+    EXPECT_EQ(legs->Grid().Cells(TfrmLegs::colValue, 1), QString());
+    legs->close();
+}
+
 // A table printout whose title holds a date proposes a PDF file name
 // without its slashes.
 TEST_F(DetailsWindows, SaveAsPdfProposesTheCleanedTitleAndWritesTheFile)
