@@ -84,7 +84,8 @@ private:
 
     TQovItemList FTemplates;
     TQovItemList FScores;
-    QString FTitle = DescriptionPrompt();
+    // The name box of a window that edits nothing yet.
+    QString FTitle = QStringLiteral("Enter template name...");
     int FEditedId = 0;
     int FCheckout = 60;
     bool FNew = false;

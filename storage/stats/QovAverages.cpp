@@ -2,6 +2,7 @@
 
 #include "domain/util/QovUtil.h"
 #include "platform/DbQuery.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/db/RowReads.h"
 #include "storage/db/SqlConditions.h"
 
@@ -22,6 +23,14 @@ void KeepBestLeg(TAverageRow& ARow, const DbQuery& AQuery)
 }
 
 }  // namespace
+
+Result<bool> HasStatsRows(DbConnection& AConnection)
+{
+    const Result<QVariant> first = ReadScalar(AConnection, u"SELECT ID FROM SingleStats LIMIT 1"_s);
+    if (!first)
+        return Failure{first.error()};
+    return first.value().isValid() && !first.value().isNull();
+}
 
 Result<std::vector<TAverageRow>> ReadAverageRows(const TAverageFilter& AFilter, DbConnection& AConnection)
 {

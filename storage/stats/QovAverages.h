@@ -23,5 +23,7 @@ struct TAverageFilter {
 // player whose team has no row is left out. A few grouped queries per call,
 // whatever the number of players; the rows come unordered.
 Result<std::vector<TAverageRow>> ReadAverageRows(const TAverageFilter& AFilter, DbConnection& AConnection);
+// Whether the file holds any statistics row at all.
+Result<bool> HasStatsRows(DbConnection& AConnection);
 
 }  // namespace qov

@@ -3,6 +3,8 @@
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovVersion.h"
 #include "platform/Dialogs.h"
+#include "ui/shell/WindowPicture.h"
+#include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/ShownText.h"
 
 #include <QAction>
@@ -12,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolBar>
@@ -282,13 +283,7 @@ void TfrmConfigAutoplay::DeleteTemplate(int AIndex)
 
 void TfrmConfigAutoplay::SaveJpg()
 {
-    FileRequest request;
-    request.save = true;
-    request.filter = u"JPEG picture (*.jpg)"_s;
-    request.defaultExt = u"jpg"_s;
-    const QStringList files = Dialogs().fileNames(request);
-    if (!files.isEmpty())
-        grab().save(files.first(), "JPG");
+    SaveFormAsJpeg(ChildFrame(*this), {});
 }
 
 }  // namespace qov

@@ -277,8 +277,6 @@ void TfrmCricket::ShowMatch()
     strip.Leg = FMatch.OpenMarks();
     strip.Bulletside = FMatch.LegStarter() == TCricketside::csLeft ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight;
     FTop->update();
-    const QString thrower = active == TCricketside::csLeft ? strip.Players.Leftvalue : strip.Players.Rightvalue;
-    stBar->SetPanelText(0, QStringLiteral("Leg %1 - %2 to throw").arg(FMatch.LegsPlayed() + 1).arg(thrower));
     FShowing = false;
 }
 

@@ -416,20 +416,35 @@ bool TfrmRoundtheBoard::eventFilter(QObject* AWatched, QEvent* AEvent)
         ChangeTurn();
         return true;
     }
-    if (AWatched == txtInput && AEvent->type() == QEvent::KeyPress && rtb1->isEnabled()) {
-        static const std::pair<int, int> keys[] = {
-            {Qt::Key_Space, 0}, {Qt::Key_F1, 1}, {Qt::Key_F2, 2}, {Qt::Key_F3, 3}};
-        const int key = static_cast<QKeyEvent*>(AEvent)->key();
-        for (const auto& [code, hits] : keys)
-            if (key == code) {
-                // The sound box stays as it is while the key is handled.
-                const QSignalBlocker quiet(chkSound);
-                txtInput->SetiValue(hits);
-                EnterHits();
-                return true;
-            }
-    }
+    if (AWatched == txtInput && AEvent->type() == QEvent::KeyPress
+        && EnterHitsOfKey(static_cast<QKeyEvent*>(AEvent)->key()))
+        return true;
     return QWidget::eventFilter(AWatched, AEvent);
+}
+
+bool TfrmRoundtheBoard::EnterHitsOfKey(int AKey)
+{
+    if (!rtb1->isEnabled())
+        return false;
+    static const std::pair<int, int> keys[] = {{Qt::Key_Space, 0}, {Qt::Key_F1, 1}, {Qt::Key_F2, 2}, {Qt::Key_F3, 3}};
+    for (const auto& [code, hits] : keys)
+        if (AKey == code) {
+            // The sound box stays as it is while the key is handled.
+            const QSignalBlocker quiet(chkSound);
+            txtInput->SetiValue(hits);
+            EnterHits();
+            return true;
+        }
+    return false;
+}
+
+void TfrmRoundtheBoard::keyPressEvent(QKeyEvent* AEvent)
+{
+    // The keys of the hits reach the window from any of its controls that
+    // leaves them (a button after its click, the sound box).
+    if (EnterHitsOfKey(AEvent->key()))
+        return;
+    QWidget::keyPressEvent(AEvent);
 }
 
 void TfrmRoundtheBoard::resizeEvent(QResizeEvent* AEvent)

@@ -68,8 +68,12 @@ protected:
     void showEvent(QShowEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
+    // Space, F1, F2 or F3 while the left board is enabled: 0 to 3 hits put
+    // into the box and entered; false for any other key.
+    bool EnterHitsOfKey(int AKey);
     void SetupWindow();
     void LayoutControls();
     void EnableControls(int AState);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QWidget>
 
@@ -34,7 +35,10 @@ QString SaveFormAsJpeg(QWidget& AForm, const QString& AFilename)
     if (filename.isEmpty()) {
         TQovDialog dialog(TQovFiletypes::ftPics);
         dialog.SetInitdir(Setting::Lastpicdir.Read());
-        dialog.SetFilename(AForm.objectName() + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+        // A child window's frame is named by the window it holds.
+        const auto* frame = qobject_cast<const QMdiSubWindow*>(&AForm);
+        const QWidget& named = frame && frame->widget() ? *frame->widget() : AForm;
+        dialog.SetFilename(named.objectName() + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
                            + QStringLiteral(".jpg"));
         if (dialog.Save())
             filename = dialog.Filename();

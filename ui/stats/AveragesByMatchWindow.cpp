@@ -18,10 +18,12 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <numeric>
@@ -172,6 +174,7 @@ TfrmAveDet::TfrmAveDet(DbConnection& AConnection, QWidget* AParent) : QWidget(AP
         if (ARow > 0)
             RenameColumn(ACol);
     });
+    strGrid->viewport()->installEventFilter(this);
 
     auto* totals = new QWidget(this);
     auto* totalsLine = new QHBoxLayout(totals);
@@ -380,14 +383,11 @@ TTablePrint TfrmAveDet::PrintTable() const
 
 void TfrmAveDet::Print()
 {
-    if (HasRows())
-        ShowTablePrintout(*this, PrintTable());
+    ShowTablePrintout(*this, PrintTable());
 }
 
 void TfrmAveDet::SaveAs()
 {
-    if (!HasRows())
-        return;
     const int rows = strGrid->RowCount();
     strGrid->SetRowCount(rows + 2);
     strGrid->SetCells(1, rows, u"TOTALS"_s);
@@ -404,9 +404,16 @@ void TfrmAveDet::SendToExcel()
         ExportSheetToExcel(TableWithTotals(), u"AveragesByMatch"_s);
 }
 
+QString TfrmAveDet::ColumnHint(int ACol) const
+{
+    return FLayout == TAveLayout::Singles && ACol >= kSinglesFixed && ACol < strGrid->ColCount() - 1
+               ? u"Doubleclick to change column header"_s
+               : QString();
+}
+
 void TfrmAveDet::RenameColumn(int ACol)
 {
-    if (FLayout != TAveLayout::Singles || ACol < kSinglesFixed || ACol >= strGrid->ColCount() - 1)
+    if (FLayout != TAveLayout::Singles || ACol < kSinglesFixed || ACol >= strGrid->ColCount())
         return;
     TextInputRequest request;
     request.caption = u"Tolvane"_s;
@@ -416,11 +423,25 @@ void TfrmAveDet::RenameColumn(int ACol)
         strGrid->SetCells(ACol, 0, *header);
 }
 
+bool TfrmAveDet::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched != strGrid->viewport() || AEvent->type() != QEvent::ToolTip)
+        return QWidget::eventFilter(AWatched, AEvent);
+    const auto* help = static_cast<QHelpEvent*>(AEvent);
+    int col = -1;
+    int row = 0;
+    const QString hint = strGrid->MouseToCell(help->pos(), col, row) ? ColumnHint(col) : QString();
+    if (hint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), hint, strGrid->viewport());
+    return true;
+}
+
 TfrmAveDet* OpenAveragesByMatch(QMdiArea* AArea, DbConnection& AConnection)
 {
     auto* window = new TfrmAveDet(AConnection);
     ShowAsChild(*window, AArea);
-    window->Refresh();
     return window;
 }
 

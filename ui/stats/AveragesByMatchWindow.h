@@ -52,9 +52,15 @@ public:
     void Print();
     void SaveAs();
     void SendToExcel();
-    // Renames the header of a per-match column of the singles table
-    // ("Column header:"); other columns keep theirs.
+    // Renames the header of a per-match column of the singles table, or of
+    // its checkouts column ("Column header:"); other columns keep theirs.
     void RenameColumn(int ACol);
+    // The hint over a grid column: "Doubleclick to change column header"
+    // over the per-match columns of the singles table, else empty.
+    QString ColumnHint(int ACol) const;
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     void ShowTable(const TAveTable& ATable, TAveLayout ALayout);

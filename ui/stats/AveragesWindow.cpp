@@ -128,23 +128,13 @@ QString TfrmAve::StatusText() const
 
 void TfrmAve::RunQuery()
 {
-    Query(true);
-}
-
-void TfrmAve::RunOpeningQuery()
-{
-    Query(false);
-}
-
-void TfrmAve::Query(bool ATellNoRecords)
-{
     const int type = cmbPlayerType->currentIndex();
     if (type <= 0)
         return;
-    FillAverages(type, cmdDate->currentData().toInt(), ATellNoRecords);
+    FillAverages(type, cmdDate->currentData().toInt());
 }
 
-void TfrmAve::FillAverages(int APlayerTypeItem, int ADay, bool ATellNoRecords)
+void TfrmAve::FillAverages(int APlayerTypeItem, int ADay)
 {
     const WaitCursor wait;
     strGrid->ClearRows();
@@ -162,7 +152,12 @@ void TfrmAve::FillAverages(int APlayerTypeItem, int ADay, bool ATellNoRecords)
     }
     std::vector<TAverageRow> rows = read.value();
     if (rows.empty()) {
-        if (ATellNoRecords)
+        // An empty statistics table fills nothing without a word; filters
+        // that leave nobody say so.
+        const Result<bool> any = HasStatsRows(FConnection);
+        if (!any)
+            ShowRecordError(any.error(), this);
+        else if (any.value())
             ShowInfo(u"No records !"_s);
         return;
     }
@@ -210,8 +205,7 @@ bool TfrmAve::HasRows() const
 
 void TfrmAve::SaveAs()
 {
-    if (HasRows())
-        SaveGridAs(*strGrid);
+    SaveGridAs(*strGrid);
 }
 
 void TfrmAve::Print()
@@ -232,7 +226,6 @@ TfrmAve* OpenAverages(QMdiArea* AArea, DbConnection& AConnection)
 {
     auto* window = new TfrmAve(AConnection);
     ShowAsChild(*window, AArea);
-    window->RunOpeningQuery();
     return window;
 }
 

@@ -30,9 +30,6 @@ public:
     // Reads the filters and fills the table; nothing while the player type
     // is "<select filter>".
     void RunQuery();
-    // RunQuery as the window opens: an empty table says that nothing was
-    // found, without the message box.
-    void RunOpeningQuery();
     TQovGrid& Grid() { return *strGrid; }
     QComboBox& PlayerType() { return *cmbPlayerType; }
     QComboBox& Dates() { return *cmdDate; }
@@ -51,10 +48,8 @@ public:
     QAction* ExcelAction() const { return actExcel; }
 
 private:
-    // APlayerTypeItem 1..5 (Mens .. All), ADay the day number (0: all days);
-    // ATellNoRecords: say so when no player has rows.
-    void FillAverages(int APlayerTypeItem, int ADay, bool ATellNoRecords);
-    void Query(bool ATellNoRecords);
+    // APlayerTypeItem 1..5 (Mens .. All), ADay the day number (0: all days).
+    void FillAverages(int APlayerTypeItem, int ADay);
     void RenumberRows();
     bool HasRows() const;
 
@@ -71,8 +66,8 @@ private:
     QAction* actExcel = nullptr;
 };
 
-// The averages window as a child of the main window's area, filled with
-// its opening filters.
+// The averages window as a child of the main window's area, with "Mens"
+// chosen and its table empty until a filter changes or Refresh is pressed.
 TfrmAve* OpenAverages(QMdiArea* AArea, DbConnection& AConnection);
 
 }  // namespace qov

@@ -73,6 +73,7 @@ TfrmLegs::TfrmLegs(DbConnection& AConnection, QWidget* AParent) : QWidget(AParen
     auto* notes = new QWidget(this);
     auto* noteLine = new QHBoxLayout(notes);
     noteLine->setContentsMargins(4, 0, 4, 0);
+    noteLine->addWidget(new QLabel(u"Doubleclick on player to view match"_s, notes));
     noteLine->addWidget(new QLabel(u"All columns can be sorted (asc. or desc. order) by clicking on the column headers"_s,
                                    notes),
                         1);
@@ -211,22 +212,15 @@ void TfrmLegs::SaveAs()
     SaveGridAs(*strGrid);
 }
 
-bool TfrmLegs::HasRows() const
-{
-    return !strGrid->Cells(1, 1).isEmpty();
-}
-
 void TfrmLegs::Print()
 {
-    if (HasRows())
-        ShowTablePrintout(
-            *this, GridReportPrint(TGridReportType::rtLegshots, strGrid->SheetTable(windowTitle()), txtHeader->text()));
+    ShowTablePrintout(
+        *this, GridReportPrint(TGridReportType::rtLegshots, strGrid->SheetTable(windowTitle()), txtHeader->text()));
 }
 
 void TfrmLegs::SendToExcel()
 {
-    if (HasRows())
-        ExportGridToExcel(*strGrid, windowTitle(), u"Legstats"_s);
+    ExportGridToExcel(*strGrid, windowTitle(), u"Legstats"_s);
 }
 
 TfrmLegs* OpenLegStats(QMdiArea* AArea, int AIndex, int AStartScore, DbConnection& AConnection)
@@ -240,10 +234,9 @@ TfrmLegs* OpenLegStats(QMdiArea* AArea, int AIndex, int AStartScore, DbConnectio
         window->SelectFormat(AStartScore);
     window->PlayerTypes().setCurrentIndex(std::clamp(PlayerTypeSelection(), 0, 6));
     window->ShowLegsOrShots(AIndex);
-    // Opened for the checkouts, the value column is headed "Shot"; switching
-    // the kind in the window heads it "Outshot".
-    if (AIndex != 0)
-        window->Grid().SetCells(TfrmLegs::colValue, 0, u"Shot"_s);
+    // The opener's own title of the value column: "Shot" over the checkouts
+    // until the list is switched in the window.
+    window->Grid().SetCells(TfrmLegs::colValue, 0, AIndex == 0 ? u"Darts"_s : u"Shot"_s);
     ShowAsChild(*window, AArea);
     return window;
 }

@@ -37,11 +37,11 @@ public:
     void SelectFormat(int AStartScore);
     // Asks for a file and writes the list to it (its type by the filter).
     void SaveAs();
-    // The list printed under the print header; nothing without rows.
+    // The list printed under the print header, its headings alone when it
+    // is empty.
     void Print();
     // The list written into a new workbook, which the operator may open.
     void SendToExcel();
-    bool HasRows() const;
     // The text the right click shows for the match of a data row.
     QString MatchInfoOfRow(int ARow) const;
 

@@ -144,9 +144,8 @@ void TfrmAvesingle::RunQuery()
 
 void TfrmAvesingle::Print()
 {
-    if (HasRows())
-        ShowTablePrintout(*this, GridReportPrint(TGridReportType::rtSingleAverages, strGrid->SheetTable(windowTitle()),
-                                                 txtHeader->text()));
+    ShowTablePrintout(*this, GridReportPrint(TGridReportType::rtSingleAverages, strGrid->SheetTable(windowTitle()),
+                                             txtHeader->text()));
 }
 
 void TfrmAvesingle::SendToExcel()
@@ -164,7 +163,6 @@ TfrmAvesingle* OpenSingleAverages(QMdiArea* AArea, DbConnection& AConnection)
 {
     auto* window = new TfrmAvesingle(AConnection);
     ShowAsChild(*window, AArea);
-    window->RunQuery();
     return window;
 }
 

@@ -15,11 +15,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -391,11 +395,13 @@ TEST_F(AutoplayWindows, TheEditorBuildsAndSavesATemplate)
     window.show();
     ASSERT_EQ(window.lstSavePractice->count(), 5);
     EXPECT_FALSE(window.txtSettingsName->isEnabled());
+    EXPECT_EQ(window.txtSettingsName->text(), QStringLiteral("Enter template name..."));
     EXPECT_FALSE(window.cmdSave->isEnabled());
 
     Script().Choose(0);
     window.cmdNew->trigger();
     EXPECT_TRUE(window.txtSettingsName->isEnabled());
+    EXPECT_EQ(window.txtSettingsName->text(), QStringLiteral("Enter description..."));
     EXPECT_EQ(window.stPanel0->text(), QStringLiteral("New"));
     window.txtSettingsName->selectAll();
     QTest::keyClicks(window.txtSettingsName, QStringLiteral("Club night"));
@@ -423,7 +429,26 @@ TEST_F(AutoplayWindows, TheEditorBuildsAndSavesATemplate)
     EXPECT_FALSE(window.cmdSave->isEnabled());
     EXPECT_FALSE(window.lstSavePractice->findItems(QStringLiteral("Level: 12.00-94% Club night"), Qt::MatchExactly)
                      .isEmpty());
+    EXPECT_EQ(window.txtSettingsName->text(), QStringLiteral("Enter description...")) << "reset after the save";
     EXPECT_TRUE(Script().AllAnswersUsed());
+}
+
+// The editor's picture is saved as every window's: the picture question
+// proposes the window's name and the date.
+TEST_F(AutoplayWindows, TheEditorSavesItsPictureUnderItsName)
+{
+    QMdiArea area;
+    auto* window = new TfrmConfigAutoplay;
+    area.addSubWindow(window)->show();
+    const QString file = TempPath(QStringLiteral("editor.jpg"));
+    Script().Files({file});
+    window->actSaveJPG->trigger();
+    const std::vector<FileRequest> asked = Script().Requests<FileRequest>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].fileName, QStringLiteral("frmConfigAutoplay")
+                                     + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                                     + QStringLiteral(".jpg"));
+    EXPECT_FALSE(QImage(file).isNull());
 }
 
 TEST_F(AutoplayWindows, TheEditorOffersToSaveBeforeAnotherTemplateLoadsAndWhenItCloses)

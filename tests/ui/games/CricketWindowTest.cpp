@@ -8,6 +8,7 @@
 #include "tests/ui/support/TopLevelWindows.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/StatusBar.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -105,6 +106,11 @@ TEST_F(CricketWindow, KeysMarkShowPointsAndStrikeOutAClosedNumber)
     EXPECT_EQ(window->panTop().Data().Darts.Leftvalue(), 3);
     EXPECT_EQ(window->panTop().Data().Darts.Rightvalue(), 3);
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    // The strip tells the state of the leg; the status bar holds no text.
+    const auto* status = window->findChild<TQovStatusBar*>();
+    ASSERT_NE(status, nullptr);
+    for (int panel = 0; panel < status->PanelCount(); ++panel)
+        EXPECT_EQ(status->PanelText(panel), QString()) << "panel " << panel;
 }
 
 TEST_F(CricketWindow, TheTenthMarkOfATurnShowsTheMaximumMessage)

@@ -26,6 +26,7 @@
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +148,22 @@ TEST_F(PracticeWindows, TwoPlayersTakeTurnsAndTheStarterAlternatesOnceBothBoards
     EXPECT_EQ(Number(QStringLiteral("SELECT LegSetL FROM RTBoardLog")), 4);
     EXPECT_EQ(Number(QStringLiteral("SELECT LegSetR FROM RTBoardLog")), 2);
     EXPECT_EQ(Number(QStringLiteral("SELECT Playertype FROM RTBoardLog")), 0);
+}
+
+// F1 to F3 enter hits wherever the keyboard is in the window, a button
+// included; before a match (the left board disabled) they do nothing.
+TEST_F(PracticeWindows, TheHitKeysWorkFromEveryControlOfTheWindow)
+{
+    QTest::keyClick(Board().cmdRules, Qt::Key_F2);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM RTBoardData")), 0);
+    ScriptPlayers(QStringLiteral("Cole"));
+    Board().NewMatch(1);
+    Board().cmdRules->setFocus();
+    QTest::keyClick(Board().cmdRules, Qt::Key_F2);
+    QTest::keyClick(Board().chkSound, Qt::Key_F3);
+    EXPECT_EQ(Board().rtb1->Leg().Hits(), 5);
+    EXPECT_EQ(Board().rtb1->Leg().Darts(), 6);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM RTBoardData")), 2);
 }
 
 TEST_F(PracticeWindows, ARefusedOrCancelledVisitIsNotStored)

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 
@@ -88,6 +89,18 @@ TEST_F(AveragesByMatchWindowTest, TheSinglesTableIsWidenedForEveryMatchAndTotall
     EXPECT_EQ(window.StatusText(), u"2 records"_s);
     EXPECT_EQ(window.Header().text(), u"Totals - All singles matches"_s);
 
+    // The match columns tell that a double click renames them; the
+    // checkouts column, which a double click renames too, does not.
+    EXPECT_EQ(window.ColumnHint(14), QString());
+    EXPECT_EQ(window.ColumnHint(15), u"Doubleclick to change column header"_s);
+    EXPECT_EQ(window.ColumnHint(17), u"Doubleclick to change column header"_s);
+    EXPECT_EQ(window.ColumnHint(18), QString());
+    Script().Text(u"Outs"_s);
+    window.RenameColumn(18);
+    EXPECT_EQ(grid.Cells(18, 0), u"Outs"_s);
+    window.RenameColumn(13);
+    EXPECT_EQ(grid.Cells(13, 0), u"Points"_s) << "asks nothing";
+
     // A renamed match column keeps its cells and prints under its new name.
     Script().Text(u"Final"_s);
     window.RenameColumn(16);
@@ -104,8 +117,12 @@ TEST_F(AveragesByMatchWindowTest, PrintShowsThePagesAndExcelWritesNumbersAsNumbe
     QDir().mkpath(program);
     SetProgramFolder(program);
     TfrmAveDet window(Db());
+    // An empty table prints its headings.
     window.Print();
-    EXPECT_EQ(OpenPreview(), nullptr) << "nothing to print without rows";
+    TfrmPreview* empty = OpenPreview();
+    ASSERT_NE(empty, nullptr) << "the printout without rows too";
+    EXPECT_EQ(empty->Preview().PageCount(), 1);
+    empty->close();
     window.RunFilter(1);
     window.Print();
     TfrmPreview* preview = OpenPreview();
@@ -137,6 +154,7 @@ TEST_F(AveragesByMatchWindowTest, PairsTeamAndCountyItemsFillTheirLayouts)
     EXPECT_EQ(window.Header().text(), u"Totals - All team matches"_s);
     window.RunFilter(13);
     EXPECT_EQ(window.Grid().ColCount(), 17);
+    EXPECT_EQ(window.ColumnHint(15), QString()) << "no column of the county table is renamed";
     EXPECT_TRUE(window.Teams().isEnabled());
     EXPECT_EQ(window.Teams().itemText(0), u"<All teams>"_s);
     EXPECT_EQ(window.StatusText(), u"0 records"_s);
@@ -211,26 +229,58 @@ TEST_F(AveragesByMatchWindowTest, ADoubleClickedSingleAverageOpensItsMatchInTheV
     EXPECT_EQ(viewer->Match().MatchId, match);
 }
 
-TEST_F(AveragesByMatchWindowTest, BothWindowsOpenFilledAndSingleAveragesRefreshesOnItsButton)
+// Both windows open empty, on their first filter, and fill when a filter is
+// chosen or Refresh is pressed.
+TEST_F(AveragesByMatchWindowTest, BothWindowsOpenEmptyAndFillOnRefresh)
 {
     QMdiArea area;
     TfrmAveDet* byMatch = OpenAveragesByMatch(&area, Db());
-    EXPECT_EQ(byMatch->Grid().Cells(2, 1), u"Bob"_s) << "the men's singles without pressing Refresh";
+    EXPECT_EQ(byMatch->Filter().currentIndex(), 1);
+    EXPECT_EQ(byMatch->Grid().Cells(2, 1), QString());
+    EXPECT_EQ(byMatch->StatusText(), u"0 records"_s);
+    byMatch->findChild<QAction*>(u"cmdRefresh"_s)->trigger();
+    EXPECT_EQ(byMatch->Grid().Cells(2, 1), u"Bob"_s) << "the men's singles";
     EXPECT_EQ(byMatch->StatusText(), u"2 records"_s);
     EXPECT_EQ(byMatch->Header().text(), u"Totals - All singles matches"_s);
 
     TfrmAvesingle* single = OpenSingleAverages(&area, Db());
+    EXPECT_EQ(single->Grid().Cells(TfrmAvesingle::colPlayer, 1), QString());
+    EXPECT_EQ(single->StatusText(), QString());
+    // The empty list prints its headings.
+    single->Print();
+    TfrmPreview* preview = OpenPreview() ? OpenPreview() : area.findChild<TfrmPreview*>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Preview().PageCount(), 1);
+    preview->close();
+    auto* refresh = single->findChild<QAction*>(u"cmdFilter"_s);
+    ASSERT_NE(refresh, nullptr);
+    refresh->trigger();
     EXPECT_EQ(single->Grid().Cells(TfrmAvesingle::colPlayer, 1), u"Ann"_s);
     EXPECT_EQ(single->StatusText(), u"7 records"_s);
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
 
     // A match stored while the window is open shows at the next Refresh.
     Exec(u"INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts) VALUES (3,11,500,20)"_s);
-    auto* refresh = single->findChild<QAction*>(u"cmdFilter"_s);
-    ASSERT_NE(refresh, nullptr);
     refresh->trigger();
     EXPECT_EQ(single->StatusText(), u"8 records"_s);
     EXPECT_EQ(single->Grid().Objects(TfrmAvesingle::colNo, 1), 3) << "the best average first";
+}
+
+// "Save as" asks for a file also while the table is empty, and writes its
+// headings with the totals lines under them.
+TEST_F(AveragesByMatchWindowTest, AnEmptyTableIsSavedToo)
+{
+    QMdiArea area;
+    TfrmAveDet* window = OpenAveragesByMatch(&area, Db());
+    const QString file = TempPath(u"empty-by-match.csv"_s);
+    Script().Files({file});
+    window->SaveAs();
+    ASSERT_EQ(Script().Requests<FileRequest>().size(), 1u);
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    EXPECT_TRUE(text.contains(u"TOTALS"_s)) << text.toStdString();
+    EXPECT_EQ(window->Grid().RowCount(), 2) << "the totals lines go again";
 }
 
 // A singles match left before any leg was finished (0 legs of 0) is half
@@ -244,6 +294,7 @@ TEST_F(AveragesByMatchWindowTest, ASinglesMatchWithNoLegFinishedCountsAsADraw)
     QMdiArea area;
     TfrmAveDet* window = OpenAveragesByMatch(&area, Db());
     ASSERT_NE(window, nullptr);
+    window->Refresh();
     TQovGrid& grid = window->Grid();
     // P, W, D, L of each player.
     const auto results = [&grid](const QString& AName) {

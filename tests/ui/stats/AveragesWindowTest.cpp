@@ -6,6 +6,7 @@
 #include "ui/print/TablePrintout.h"
 #include "ui/widgets/QovGrid.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -57,22 +58,41 @@ TEST_F(AveragesWindow, OpensOnMensWithoutRunningTheQuery)
     Setting::Average3.Write(false);
 }
 
-TEST_F(AveragesWindow, OpensFilledWithEveryHeadingWhole)
+// The window opens on "Mens" with an empty table: it is filled when a filter
+// changes or Refresh is pressed, and its headings are never cut.
+TEST_F(AveragesWindow, OpensEmptyUntilAFilterRunsTheQuery)
 {
     QMdiArea area;
     TfrmAve* window = OpenAverages(&area, Db());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Column(*window, TfrmAve::colName).size(), 3) << "the men, without pressing Refresh";
-    EXPECT_EQ(window->StatusText(), u"3 records"_s);
-
-    // Nobody of the type: an empty table and no message at opening.
-    Exec(u"DELETE FROM SingleStats WHERE PlayerId<>14"_s);
-    TfrmAve* empty = OpenAverages(&area, Db());
-    EXPECT_EQ(empty->Grid().Cells(TfrmAve::colName, 1), QString());
-    EXPECT_TRUE(Script().MessageTexts().isEmpty());
-    const QHeaderView& header = *empty->Grid().horizontalHeader();
+    EXPECT_EQ(window->PlayerType().currentText(), u"Mens"_s);
+    EXPECT_EQ(window->Grid().Cells(TfrmAve::colName, 1), QString());
+    EXPECT_EQ(window->StatusText(), QString());
+    EXPECT_FALSE(window->ExcelAction()->isEnabled());
+    const QHeaderView& header = *window->Grid().horizontalHeader();
     for (int col = 0; col < TfrmAve::colId; ++col)
         EXPECT_GE(header.sectionSize(col), header.sectionSizeHint(col)) << "column " << col;
+    window->RunQuery();
+    EXPECT_EQ(Column(*window, TfrmAve::colName).size(), 3);
+    EXPECT_EQ(window->StatusText(), u"3 records"_s);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+}
+
+// "No records !" when the filters leave nobody; a file without any
+// statistics row fills nothing and says nothing.
+TEST_F(AveragesWindow, NoRecordsOnlyWhenTheFileHasStatistics)
+{
+    TfrmAve window(Db());
+    window.PlayerType().setCurrentIndex(4);
+    window.RunQuery();
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"No records !"_s});
+
+    Exec(u"DELETE FROM SingleStats"_s);
+    window.PlayerType().setCurrentIndex(1);
+    window.RunQuery();
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"No records !"_s}) << "no second message";
+    EXPECT_EQ(window.Grid().Cells(TfrmAve::colName, 1), QString());
+    EXPECT_EQ(window.Grid().RowCount(), 2) << "one empty data row";
 }
 
 // Abe won a singles leg in 12 darts and, with Bob, a pairs leg in 9: the pairs
@@ -169,8 +189,14 @@ TEST_F(AveragesWindow, HeaderClickSortsAndRenumbersExceptOnNo)
 TEST_F(AveragesWindow, SavesTheTableAsTheChosenFileType)
 {
     TfrmAve window(Db());
+    // An empty table is saved too: its headings alone.
+    const QString empty = TempPath(u"empty.csv"_s);
+    Script().Files({empty});
     window.SaveAs();
-    EXPECT_TRUE(Script().Requests<FileRequest>().empty()) << "nothing to save without rows";
+    ASSERT_EQ(Script().Requests<FileRequest>().size(), 1u) << "the save question without rows too";
+    QFile headings(empty);
+    ASSERT_TRUE(headings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(headings.readAll()).startsWith(u"No,Name,Team,Aver."_s));
     window.ThreeDartAverage().setChecked(false);
     window.RunQuery();
     const QString file = TempPath(u"ave.csv"_s);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -48,6 +49,19 @@ protected:
         Exec(u"INSERT INTO DartsOut (Id,MatchId,PlayerId,Darts,Outshot,Legnum,LegFormat,PlayerType,MatchType,TheDate) "
              u"VALUES (1,7,11,9,141,1,501,0,0,?),(2,7,11,12,81,2,501,0,0,?)"_s,
              {QDateTime(QDate(2026, 5, 2), QTime(20, 0)), QDateTime(QDate(2026, 5, 2), QTime(20, 30))});
+    }
+
+    // Closes the print previews shown, each of one page; gives their number.
+    static int CloseOnePagePreviews()
+    {
+        int previews = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<TfrmPreview*>(widget); preview && preview->isVisible()) {
+                ++previews;
+                EXPECT_EQ(preview->Preview().PageCount(), 1);
+                preview->close();
+            }
+        return previews;
     }
 
     void Leg(int ALeg, int APlayer, const QString& AText, int ASide, int ADarts, int APoints)
@@ -198,14 +212,7 @@ TEST_F(DetailsWindows, TheLegStatisticsListLegsOrCheckoutsAndNameTheirMatch)
 
     // The list prints in a print preview of its own.
     window->Print();
-    int previews = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<TfrmPreview*>(widget); preview && preview->isVisible()) {
-            ++previews;
-            EXPECT_EQ(preview->Preview().PageCount(), 1);
-            preview->close();
-        }
-    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(CloseOnePagePreviews(), 1);
 
     // Another player type has no rows; the list keeps one empty row.
     window->PlayerTypes().setCurrentIndex(1);
@@ -221,6 +228,8 @@ TEST_F(DetailsWindows, TheLegStatisticsListLegsOrCheckoutsAndNameTheirMatch)
     window->close();
 }
 
+// A list opened for a start score that no stored leg has: the format box
+// has no choice and the list of legs is empty.
 TEST_F(DetailsWindows, AListOpenedForAStartScoreShowsItsOwnColumnAndFormat)
 {
     TfrmLegs* window = OpenLegStats(nullptr, 1, 301, Db());
@@ -240,6 +249,33 @@ TEST_F(DetailsWindows, AListOpenedForAStartScoreShowsItsOwnColumnAndFormat)
     EXPECT_EQ(legs->Grid().Cells(TfrmLegs::colValue, 0), u"Darts"_s);
     EXPECT_EQ(legs->Grid().Cells(TfrmLegs::colValue, 1), QString());
     legs->close();
+}
+
+// The outshot statistics open with the opener's title "Shot" over their
+// values, which the legs-or-shots box then names "Outshot"; the window tells
+// how to reach a match.
+TEST_F(DetailsWindows, TheOutshotStatisticsOpenUnderShotAndSayHowToViewAMatch)
+{
+    TfrmLegs* window = OpenLegStats(nullptr, 1, 501, Db());
+    EXPECT_EQ(window->windowTitle(), u"Outshot stats"_s);
+    EXPECT_EQ(window->Grid().Cells(TfrmLegs::colValue, 0), u"Shot"_s);
+    EXPECT_EQ(window->Grid().Cells(TfrmLegs::colValue, 1), u"141"_s);
+    QStringList labels;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(u"Doubleclick on player to view match"_s)) << labels.join(u'|').toStdString();
+    window->ShowLegsOrShots(1);
+    EXPECT_EQ(window->Grid().Cells(TfrmLegs::colValue, 0), u"Outshot"_s);
+    window->ShowLegsOrShots(0);
+    EXPECT_EQ(window->Grid().Cells(TfrmLegs::colValue, 0), u"Darts"_s);
+
+    // An empty list prints its headings.
+    window->PlayerTypes().setCurrentIndex(1);
+    window->RunQuery();
+    ASSERT_EQ(window->Grid().Cells(TfrmLegs::colValue, 1), QString());
+    window->Print();
+    EXPECT_EQ(CloseOnePagePreviews(), 1);
+    window->close();
 }
 
 // A table printout whose title holds a date proposes a PDF file name
