@@ -46,7 +46,7 @@ double DrawEntryFontSize(const TReportSurface& ASurface, double ALineMm)
 
 QString DrawEntryText(const QString& AName, int ASeed, bool AHideSeeds)
 {
-    return ASeed > 0 && !AHideSeeds ? QStringLiteral("(%1) %2").arg(ASeed).arg(AName) : AName;
+    return ASeed > 0 && !AHideSeeds ? QStringLiteral("(%1)%2").arg(ASeed).arg(AName) : AName;
 }
 
 // The number column at the left of a box: its match number, start time and

@@ -429,6 +429,18 @@ TEST_F(DrawPrintTest, BoxesShowNumberTimeBoardAndAverages)
     EXPECT_FALSE(texts.contains(u"FINALS"_s)) << "one group: no heading";
     EXPECT_TRUE(texts.contains(u"CHAMPION"_s));
 
+    // A seed stands before the name in brackets, as on the draw sheet on
+    // screen; hidden seeds leave the name alone.
+    first.SetSeed1(5);
+    const QString seeded = u"(5)"_s + first.Player1();
+    EXPECT_TRUE(PreviewPages(false)[0].contains(seeded));
+    Main().Sethideseed(true);
+    const QStringList hidden = PreviewPages(false)[0];
+    EXPECT_FALSE(hidden.contains(seeded));
+    EXPECT_TRUE(hidden.contains(first.Player1()));
+    Main().Sethideseed(false);
+    first.SetSeed1(0);
+
     // A long name shrinks, and is cut when it must, so as to end before its
     // average begins.
     for (const QString& longName : {u"Maximiliana Bergqvist"_s, u"Maximiliana Bergqvist-Oppenheimer Wolfensteinsson"_s}) {
