@@ -192,6 +192,15 @@ TEST_F(DrawPrintTest, TheWinnerOfTheFinalStandsInTheChampionBox)
     const qsizetype caption = after.indexOf(u"CHAMPION"_s);
     ASSERT_GT(caption, 0);
     EXPECT_EQ(after[caption - 1], final.Player2());
+
+    // A seeded champion: the seed stands before the name in the final's box,
+    // the preview's winner box names him alone.
+    Main().GetDrawlabel(6)->SetSeed2(3);
+    const QStringList seeded = pageTexts();
+    EXPECT_TRUE(seeded.contains(u"(3)"_s + final.Player2()));
+    const qsizetype seededCaption = seeded.indexOf(u"CHAMPION"_s);
+    ASSERT_GT(seededCaption, 0);
+    EXPECT_EQ(seeded[seededCaption - 1], final.Player2());
 }
 
 // A champion's name too long for the winner box is made smaller to fit it,
