@@ -46,7 +46,7 @@ double DrawEntryFontSize(const TReportSurface& ASurface, double ALineMm)
 
 QString DrawEntryText(const QString& AName, int ASeed, bool AHideSeeds)
 {
-    return ASeed > 0 && !AHideSeeds ? QStringLiteral("(%1) %2").arg(ASeed).arg(AName) : AName;
+    return ASeed > 0 && !AHideSeeds ? QStringLiteral("(%1)%2").arg(ASeed).arg(AName) : AName;
 }
 
 // The number column at the left of a box: its match number, start time and
@@ -138,10 +138,11 @@ QString DrawWinnerCaption(const DrawSheet& ASheet, const TQovDrawpages& APages, 
 
 // The winner box in the bottom right corner of a page, below the rightmost
 // column: the winner of that column's match (nobody yet on equal legs) in a
-// frame, the caption above the name.
+// frame, the caption above the name; with ASeed the winner's seed before
+// the name, as in the boxes.
 void PaintWinnerBox(TReportSurface& ASurface, const TReportFrame& AFrame, const DrawSheet& ASheet,
                     const TDrawLabel& ABox, const QString& ACaption, int ALeft, int AWidth, int ABoxHeight,
-                    double AFontSize)
+                    double AFontSize, bool ASeed)
 {
     const int bottom = AFrame.Area.bottom();
     const int inset = 4;
@@ -149,9 +150,9 @@ void PaintWinnerBox(TReportSurface& ASurface, const TReportFrame& AFrame, const 
     const int frameHeight = ABoxHeight + AFrame.Mm(2);
     QString winner;
     if (ABox.Legs1() > ABox.Legs2())
-        winner = DrawEntryText(ABox.Player1(), ABox.Seed1(), ASheet.Hideseeds());
+        winner = DrawEntryText(ABox.Player1(), ASeed ? ABox.Seed1() : 0, ASheet.Hideseeds());
     else if (ABox.Legs2() > ABox.Legs1())
-        winner = DrawEntryText(ABox.Player2(), ABox.Seed2(), ASheet.Hideseeds());
+        winner = DrawEntryText(ABox.Player2(), ASeed ? ABox.Seed2() : 0, ASheet.Hideseeds());
     if (!winner.isEmpty()) {
         ASurface.SetFontSizeStyle(AFontSize, true);
         ASurface.PaintTextFitted(name, winner, TAlignment::taCenter, true, DrawMinFontSize);
@@ -164,8 +165,8 @@ void PaintWinnerBox(TReportSurface& ASurface, const TReportFrame& AFrame, const 
 
 // One page: its columns side by side, each match's box centred on the span
 // of the matches that feed it, and the lines to the next round's box.
-void PaintDrawPage(TReportSurface& ASurface, const TReportFrame& AFrame, const DrawSheet& ASheet, const TQovDrawpages& APages,
-               int APage, bool AGroupsLayout)
+void PaintDrawPage(TReportSurface& ASurface, const TReportFrame& AFrame, const DrawSheet& ASheet,
+                   const TQovDrawpages& APages, int APage, bool AGroupsLayout, bool AWinnerSeed)
 {
     const std::vector<TPrintedDrawColumn> columns = PrintedDrawColumns(APage, APages.Factor(), ASheet.DrawType());
     if (columns.empty())
@@ -223,9 +224,8 @@ void PaintDrawPage(TReportSurface& ASurface, const TReportFrame& AFrame, const D
     const TDrawLabel* lastBox = last.Column == 1 ? ASheet.GetDrawlabel(last.FirstMatch - 1) : nullptr;
     if (lastBox) {
         const int left = area.left() + static_cast<int>(columns.size() - 1) * columnWidth;
-        PaintWinnerBox(ASurface, AFrame, ASheet, *lastBox,
-                       DrawWinnerCaption(ASheet, APages, APage, AGroupsLayout), left,
-                       columnWidth - 2 * gap, boxHeight, fontSize);
+        PaintWinnerBox(ASurface, AFrame, ASheet, *lastBox, DrawWinnerCaption(ASheet, APages, APage, AGroupsLayout),
+                       left, columnWidth - 2 * gap, boxHeight, fontSize, AWinnerSeed);
     }
 }
 
@@ -241,13 +241,17 @@ void PaintDrawHeading(TReportSurface& ASurface, const TReportFrame& AFrame, cons
                        TAlignment::taRightJustify, true);
 }
 
+// What the two surfaces print differently: the preview names four sessions
+// in the headings, the printer the champion's seed in the winner box.
+enum class TDrawSurface { Printer, Preview };
+
 // The pages AFrom to ATo of the plan, each footer with the page's number in
-// the plan. AGroups are the draw's groups; AFourSessionLabels names four
-// sessions in the headings.
+// the plan. AGroups are the draw's groups.
 void PaintDrawPages(TReportSurface& ASurface, const TReportFrame& AFrame, const DrawSheet& ASheet,
                     const TQovDrawpages& APages, int AFrom, int ATo, bool AGroupsLayout, int AGroups,
-                    bool AFourSessionLabels)
+                    TDrawSurface AKind)
 {
+    const bool preview = AKind == TDrawSurface::Preview;
     const TDrawPrintPlan plan = DrawPrintPlan(ASheet.DrawType(), APages.Factor());
     const int first = std::max(1, AFrom);
     const int last = ATo <= 0 ? APages.Pages() : std::min(ATo, APages.Pages());
@@ -255,9 +259,9 @@ void PaintDrawPages(TReportSurface& ASurface, const TReportFrame& AFrame, const 
         if (page > first)
             AFrame.PageBreak();
         ASurface.FPages = page;
-        PaintDrawPage(ASurface, AFrame, ASheet, APages, page, AGroupsLayout);
+        PaintDrawPage(ASurface, AFrame, ASheet, APages, page, AGroupsLayout, !preview);
         PaintDrawHeading(ASurface, AFrame,
-                         DrawPageHeading(plan, page, AGroups, ASheet.Sessions(), AGroupsLayout, AFourSessionLabels));
+                         DrawPageHeading(plan, page, AGroups, ASheet.Sessions(), AGroupsLayout, preview));
     }
 }
 
@@ -273,7 +277,8 @@ void PrintDrawsheetEx16(TDartsReport& AReport, const DrawSheet& ASheet, int AGro
     pages.SetFactor(AFactor);
     if (!AReport.BeginDocument(28, 15))
         return;
-    PaintDrawPages(AReport, PrinterFrame(AReport), ASheet, pages, AFrom, ATo, AGroupsLayout, AGroups, false);
+    PaintDrawPages(AReport, PrinterFrame(AReport), ASheet, pages, AFrom, ATo, AGroupsLayout, AGroups,
+                   TDrawSurface::Printer);
     AReport.EndDocument();
 }
 
@@ -283,7 +288,7 @@ void PrintPreviewDrawsheetEx16(TQovCanvas& ACanvas, const DrawSheet& ASheet, boo
         return;
     TQovDrawpages pages(ASheet.DrawType(), ASplit ? AGroups : 1);
     pages.FillData();
-    PaintDrawPages(ACanvas, PreviewFrame(ACanvas), ASheet, pages, 0, 0, ASplit, AGroups, true);
+    PaintDrawPages(ACanvas, PreviewFrame(ACanvas), ASheet, pages, 0, 0, ASplit, AGroups, TDrawSurface::Preview);
     ACanvas.EndDocument();
 }
 

@@ -193,6 +193,15 @@ TEST_F(DrawPrintTest, TheWinnerOfTheFinalStandsInTheChampionBox)
     const qsizetype caption = after.indexOf(u"CHAMPION"_s);
     ASSERT_GT(caption, 0);
     EXPECT_EQ(after[caption - 1], final.Player2());
+
+    // A seeded champion: the seed stands before the name in the final's box,
+    // the preview's winner box names him alone.
+    Main().GetDrawlabel(6)->SetSeed2(3);
+    const QStringList seeded = pageTexts();
+    EXPECT_TRUE(seeded.contains(u"(3)"_s + final.Player2()));
+    const qsizetype seededCaption = seeded.indexOf(u"CHAMPION"_s);
+    ASSERT_GT(seededCaption, 0);
+    EXPECT_EQ(seeded[seededCaption - 1], final.Player2());
 }
 
 // A champion's name too long for the winner box is made smaller to fit it,
@@ -429,6 +438,18 @@ TEST_F(DrawPrintTest, BoxesShowNumberTimeBoardAndAverages)
     EXPECT_EQ(texts.filter(QRegularExpression(u"^\\d+\\.\\d\\d$"_s)).size(), 2);
     EXPECT_FALSE(texts.contains(u"FINALS"_s)) << "one group: no heading";
     EXPECT_TRUE(texts.contains(u"CHAMPION"_s));
+
+    // A seed stands before the name in brackets, as on the draw sheet on
+    // screen; hidden seeds leave the name alone.
+    first.SetSeed1(5);
+    const QString seeded = u"(5)"_s + first.Player1();
+    EXPECT_TRUE(PreviewPages(false)[0].contains(seeded));
+    Main().Sethideseed(true);
+    const QStringList hidden = PreviewPages(false)[0];
+    EXPECT_FALSE(hidden.contains(seeded));
+    EXPECT_TRUE(hidden.contains(first.Player1()));
+    Main().Sethideseed(false);
+    first.SetSeed1(0);
 
     // A long name shrinks, and is cut when it must, so as to end before its
     // average begins.
