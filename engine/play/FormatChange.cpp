@@ -1,5 +1,6 @@
 #include "engine/play/FormatChange.h"
 
+#include "domain/scoring/ScoreRules.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
@@ -187,11 +188,6 @@ Result<void> WriteMatchRows(const TFormatChange& AChange, const TLegSetCounters&
 
 }  // namespace
 
-int LegsToWinSet(int ALegsPerSet)
-{
-    return (ALegsPerSet + 1) / 2;
-}
-
 std::vector<TLegCounters> CountAsLegsMatch(const std::vector<TStoredLegWinner>& ALegs, TLegSetCounters& ACounters)
 {
     ACounters = {};
@@ -208,7 +204,8 @@ std::vector<TLegCounters> CountAsLegsMatch(const std::vector<TStoredLegWinner>& 
 std::vector<TLegCounters> CountAsSetsMatch(const std::vector<TStoredLegWinner>& ALegs, int ALegsPerSet,
                                            TLegSetCounters& ACounters)
 {
-    const int need = std::max(1, LegsToWinSet(ALegsPerSet));
+    // A set is won as the running score sheet wins it.
+    const int need = std::max(1, LegsToWin(ALegsPerSet));
     ACounters = {};
     TLegSetCounters& c = ACounters;
     std::vector<TLegCounters> rows;

@@ -43,10 +43,6 @@ struct TLegCounters {
     TRowCounters Right;
 };
 
-// The legs of a set of ALegsPerSet legs that win it: half of them, rounded up
-// (3 of 5, 2 of 3, 2 of 4, 1 of 1).
-int LegsToWinSet(int ALegsPerSet);
-
 // The counters of each leg when the legs are counted as a legs match: every
 // row holds the legs its side has won up to and including that leg.
 std::vector<TLegCounters> CountAsLegsMatch(const std::vector<TStoredLegWinner>& ALegs, TLegSetCounters& ACounters);

@@ -33,13 +33,6 @@ QStringList RowTexts(const std::vector<TLegCounters>& ARows)
     return texts;
 }
 
-TEST(FormatCountersTest, LegsToWinASet)
-{
-    const std::vector<std::pair<int, int>> cases = {{5, 3}, {3, 2}, {4, 2}, {1, 1}, {7, 4}};
-    for (const auto& [legsPerSet, need] : cases)
-        EXPECT_EQ(LegsToWinSet(legsPerSet), need) << legsPerSet;
-}
-
 TEST(FormatCountersTest, LegsMatchCountsEveryLegWonSoFar)
 {
     TLegSetCounters counters{9, 9, 9, 9};
@@ -61,8 +54,9 @@ TEST(FormatCountersTest, SetsMatchCountsLegsOfTheRunningSet)
         // The right side wins the first set, the left the second: the
         // deciding leg of the second set carries one set each.
         {u"RRLL"_s, 3, {u"0/1 0/0"_s, u"0/0 0/1"_s, u"1/0 0/1"_s, u"0/0 1/1"_s}, {0, 0, 1, 1}},
-        // Four legs a set need two, as three do.
-        {u"LRL"_s, 4, {u"1/0 0/0"_s, u"1/1 0/0"_s, u"0/0 1/0"_s}, {0, 0, 1, 0}},
+        // Four legs a set need three, as the running score sheet ends such a
+        // set: two legs won do not win it.
+        {u"LRLL"_s, 4, {u"1/0 0/0"_s, u"1/1 0/0"_s, u"2/1 0/0"_s, u"0/0 1/0"_s}, {0, 0, 1, 0}},
         {u"LRL"_s, 1, {u"0/0 1/0"_s, u"0/0 1/1"_s, u"0/0 2/1"_s}, {0, 0, 2, 1}},
         {u""_s, 3, {}, {0, 0, 0, 0}},
     };
