@@ -7,6 +7,7 @@
 #include "engine/files/RegisterTransfer.h"
 #include "engine/knockout/DrawExchange.h"
 #include "engine/knockout/TextDrawImport.h"
+#include "engine/players/SpeedRegistration.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
 #include "tests/engine/knockout/PlayedDrawFixture.h"
@@ -429,6 +430,40 @@ TEST_P(RandomRegisterTest, TheLeagueListGivesEachPersonItTellsApartHisOwnRow)
     const Result<TLeaguePlayersSaved> fresh = FillLeaguePlayers(*empty, list);
     ASSERT_TRUE(fresh) << fresh.error().toStdString();
     EXPECT_EQ(fresh.value().Saved, int(told.size()));
+    EXPECT_EQ(Register(*empty, false), Register(told, false));
+}
+
+// A speed file of the persons' names and teams, in any order, into an empty
+// register, the operator saying "New" to each name asked about: each name and
+// team is a row of its own in its team, whatever its letter case or
+// composition.
+TEST_P(RandomRegisterTest, ASpeedFileGivesEachNameOfATeamItsOwnRow)
+{
+    const std::vector<Person> persons = MakePersons();
+    QStringList lines;
+    std::vector<Person> told;
+    for (const Person& person : persons) {
+        const auto same = [&person](const Person& AOther) {
+            return AOther.Name() == person.Name() && AOther.Team == person.Team;
+        };
+        if (std::ranges::count_if(persons, same) != 1)
+            continue;
+        lines << person.Name() + u';' + kTeams[person.Team];
+        told.push_back(Person{person.First, person.Last, person.Team, 0, {}, {}, {}});
+    }
+    const auto empty = EmptyRegister();
+    lines = Shuffled(lines, false);
+    // A name the file brought already, in another team, is asked about: the
+    // operator says it is a new player.
+    TSameNameAnswers answers;
+    Result<TSpeedImport> imported = ImportSpeedEntries(*empty, TSpeedKind::skPlayers, lines, sifTeamNames, 0, 0);
+    while (imported && !imported.value().TakenName.isEmpty() && answers.size() < lines.size()) {
+        answers << std::optional<TSameName>(TSameName::New);
+        imported = ImportSpeedEntries(*empty, TSpeedKind::skPlayers, lines, sifTeamNames, 0, 0, answers);
+    }
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_TRUE(imported.value().TakenName.isEmpty()) << imported.value().TakenName.toStdString();
+    EXPECT_TRUE(imported.value().Skipped.empty());
     EXPECT_EQ(Register(*empty, false), Register(told, false));
 }
 
