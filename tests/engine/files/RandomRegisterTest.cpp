@@ -255,6 +255,17 @@ protected:
         return found == 1;
     }
 
+    // Whether APerson is the one person of his spelling in his team: a
+    // source that carries names and teams alone tells him apart.
+    static bool ToldByNameAndTeam(const std::vector<Person>& APersons, const Person& APerson)
+    {
+        return std::ranges::count_if(APersons,
+                                     [&APerson](const Person& AOther) {
+                                         return AOther.Name() == APerson.Name() && AOther.Team == APerson.Team;
+                                     })
+               == 1;
+    }
+
     std::mt19937 FRandom;
     int FFiles = 0;
 };
@@ -415,10 +426,7 @@ TEST_P(RandomRegisterTest, TheLeagueListGivesEachPersonItTellsApartHisOwnRow)
     std::vector<Person> told;
     std::vector<TLeaguePlayer> list;
     for (const Person& person : persons) {
-        const auto same = [&person](const Person& AOther) {
-            return AOther.Name() == person.Name() && AOther.Team == person.Team;
-        };
-        if (std::ranges::count_if(persons, same) != 1)
+        if (!ToldByNameAndTeam(persons, person))
             continue;
         told.push_back(person);
         list.push_back(
@@ -443,10 +451,7 @@ TEST_P(RandomRegisterTest, ASpeedFileGivesEachNameOfATeamItsOwnRow)
     QStringList lines;
     std::vector<Person> told;
     for (const Person& person : persons) {
-        const auto same = [&person](const Person& AOther) {
-            return AOther.Name() == person.Name() && AOther.Team == person.Team;
-        };
-        if (std::ranges::count_if(persons, same) != 1)
+        if (!ToldByNameAndTeam(persons, person))
             continue;
         lines << person.Name() + u';' + kTeams[person.Team];
         told.push_back(Person{person.First, person.Last, person.Team, 0, {}, {}, {}});
@@ -477,12 +482,7 @@ TEST_P(RandomRegisterTest, ThePairsExportReadBackKeepsEveryPair)
     // The persons the pairs file tells apart: by name and team alone.
     std::vector<std::size_t> told;
     for (std::size_t index = 0; index < persons.size(); ++index)
-        if (std::ranges::count_if(persons,
-                                  [&](const Person& AOther) {
-                                      return AOther.Name() == persons[index].Name()
-                                             && AOther.Team == persons[index].Team;
-                                  })
-            == 1)
+        if (ToldByNameAndTeam(persons, persons[index]))
             told.push_back(index);
     std::shuffle(told.begin(), told.end(), FRandom);
     TQovItemList pairs;
