@@ -1,7 +1,8 @@
 // How the imports of players and pairs grow: a source of 100, 5,000 and
 // 50,000 lines (or players) imported into a register of 1,000 and of 100,000
-// players in 200 teams, each round in a transaction rolled back afterwards,
-// so that every round meets the same register. The arguments are the lines
+// players in 200 teams (every other one with a date of birth), each round in
+// a transaction rolled back afterwards, so that every round meets the same
+// register. The arguments are the lines
 // of the source and the players of the register; each import should cost
 // about a hundredth of a line more per line, whatever the register's size,
 // and a small source should not pay for a large register:
@@ -51,7 +52,10 @@ DbConnection* GrowthRegister(int APlayers)
     std::unique_ptr<MatchFile>& file = files[APlayers];
     if (!file) {
         file = std::make_unique<MatchFile>();
-        if (!FillRegister(file->Db(), APlayers) || !FillNameKeys(file->Db()))
+        if (!FillRegister(file->Db(), APlayers)
+            || !file->Db().Execute(QStringLiteral("UPDATE Players SET BirthDate='19'||(50+Id%50)||'-0'||(1+Id%9)||'-1'"
+                                                  "||(Id%9)||' 00:00:00' WHERE Id%2=0"))
+            || !FillNameKeys(file->Db()))
             return nullptr;
     }
     return &file->Db();

@@ -52,19 +52,74 @@ constexpr int kKeysAStatement = 64;
 // The file's versions that each table's index was begun at, the rowid
 // from which its rows are still to be keyed (NULL once every row is), and
 // how many of the rows the connection added the index holds.
+// The entry of the file's log of changed rows that it was last caught up to
+// (LogSeq), NULL where the file keeps no log of the table.
 constexpr char kStateSql[] =
-    "SELECT Generation,DataVersion,SchemaVersion,FillFrom FROM temp.NameKeysState WHERE TableName=?1";
+    "SELECT Generation,DataVersion,SchemaVersion,FillFrom,LogSeq FROM temp.NameKeysState WHERE TableName=?1";
 constexpr char kStoreStateSql[] =
     "INSERT OR REPLACE INTO temp.NameKeysState"
-    " (TableName,Generation,DataVersion,SchemaVersion,FillFrom,AddedTakenIn) VALUES (?1,?2,?3,?4,?5,?6)";
+    " (TableName,Generation,DataVersion,SchemaVersion,FillFrom,AddedTakenIn,LogSeq) VALUES (?1,?2,?3,?4,?5,?6,?7)";
 constexpr char kFilledSql[] = "UPDATE temp.NameKeysState SET FillFrom=?2 WHERE TableName=?1";
-constexpr char kCaughtUpSql[] = "UPDATE temp.NameKeysState SET DataVersion=?2 WHERE TableName=?1";
+constexpr char kCaughtUpSql[] = "UPDATE temp.NameKeysState SET DataVersion=?2,LogSeq=?3 WHERE TableName=?1";
 constexpr char kAddedTakenInSql[] = "SELECT AddedTakenIn FROM temp.NameKeysState WHERE TableName=?1";
 constexpr char kTakeInAddedSql[] = "UPDATE temp.NameKeysState SET AddedTakenIn=?2 WHERE TableName=?1";
 // The rowid that a row added without one of its own shows to a trigger
 // before it is written, and that a row written under that very rowid shows
 // too.
 constexpr qint64 kRowidNotYetGiven = -1;
+
+// The condition under which an update of a row changes what an index holds
+// of it: its rowid, its name, or its group or ranked value.
+QByteArray RowChangedCondition(const NameKeyedTable& ATable)
+{
+    const QByteArray column(ATable.column.data(), ATable.column.size());
+    QByteArray differs = "old.rowid<>new.rowid OR old." + column + " IS NOT new." + column + " COLLATE BINARY";
+    if (!ATable.ranked.isEmpty()) {
+        const QByteArray group(ATable.group.data(), ATable.group.size());
+        const QByteArray ranked(ATable.ranked.data(), ATable.ranked.size());
+        differs += " OR old." + group + " IS NOT new." + group + " OR old." + ranked + " IS NOT new." + ranked;
+    }
+    return differs;
+}
+
+// The file's log of the rows of a table that any connection changes: the
+// rowids, numbered in the order they were written, and the triggers of the
+// file that write them, which run for every connection that writes the
+// table (of this build, of an earlier one that knows nothing of them, or of
+// another program). An index reads the rows the log names since it last
+// looked instead of comparing every row it keyed. The log keeps its last
+// kLogKept entries or more, and numbers an entry on from every number it
+// gave (AUTOINCREMENT), also where entries were deleted: an index whose
+// entry is no longer the one before the log's first compares every keyed
+// row, as it does on a file without the log. The triggers only insert values
+// into a table without constraints, which keeps a write from needing a
+// statement journal.
+constexpr int kLogKept = 65536;
+constexpr int kLogPrunedEvery = 1024;
+
+struct LogObject {
+    QByteArray Name;
+    // The statement that makes it, as the file's schema holds it.
+    QByteArray Sql;
+};
+
+std::array<LogObject, 5> LogSchema(const NameKeyedTable& ATable)
+{
+    const QByteArray table(ATable.table.data(), ATable.table.size());
+    const QByteArray log = QByteArray(ATable.keys.data(), ATable.keys.size()) + "Log";
+    const QByteArray logRow = " BEGIN INSERT INTO " + log + " (Row) VALUES (";
+    return {{
+        {log, "CREATE TABLE " + log + " (Seq INTEGER PRIMARY KEY AUTOINCREMENT, Row INTEGER)"},
+        {log + "Insert", "CREATE TRIGGER " + log + "Insert AFTER INSERT ON " + table + logRow + "new.rowid); END"},
+        {log + "Update", "CREATE TRIGGER " + log + "Update AFTER UPDATE ON " + table + " WHEN "
+                             + RowChangedCondition(ATable) + logRow + "old.rowid); INSERT INTO " + log
+                             + " (Row) SELECT new.rowid WHERE new.rowid<>old.rowid; END"},
+        {log + "Delete", "CREATE TRIGGER " + log + "Delete AFTER DELETE ON " + table + logRow + "old.rowid); END"},
+        {log + "Prune", "CREATE TRIGGER " + log + "Prune AFTER INSERT ON " + log + " WHEN new.Seq%"
+                            + QByteArray::number(kLogPrunedEvery) + "=0 BEGIN DELETE FROM " + log
+                            + " WHERE Seq<=new.Seq-" + QByteArray::number(kLogKept) + "; END"},
+    }};
+}
 
 }  // namespace
 
@@ -152,6 +207,11 @@ public:
     // A row the connection added to the table under ARow, as the engine
     // tells of it while it writes the row; taken in as a noted change is.
     void NoteAdded(qint64 ARow);
+    // The connection's transaction committed, or rolled back whole: the rows
+    // added in a transaction that rolled back are gone, and are not taken in
+    // (a row added again under a rowid of theirs is told of anew).
+    void NoteCommitted();
+    void NoteRolledBack();
 
 private:
     // Makes the index current: checks its state against the file, takes in
@@ -177,6 +237,14 @@ private:
     // of the table and those the index holds are read side by side in the
     // order of their rowids. ANoted counts the notes.
     bool NoteOthersWrites(int& ANoted, QString& AError);
+    // The same for the rows the file's log names after its entry ALogSeq
+    // only, where the log holds every entry after it (ALogged); ALogTo is the
+    // log's last entry now (0 where it is empty).
+    bool ReadLog(qint64 ALogSeq, bool& ALogged, qint64& ALogTo, QString& AError);
+    bool NoteLoggedWrites(qint64 ALogSeq, int& ANoted, QString& AError);
+    // Whether the file keeps the log of the table as this build makes it
+    // (LogSchema, AKept), and the log's last entry (0 where it is empty).
+    bool ReadLogStart(bool& AKept, qint64& ALogSeq, QString& AError);
     // Whether the rows up to ARow are keyed (every row of the table is once
     // the filling is done): only they are keyed and held by a take-in, the
     // rest is keyed by the filling as they are when it reaches them.
@@ -278,6 +346,9 @@ private:
     QByteArray FNoteChangeSql;
     QByteArray FForgetHeldSql;
     QByteArray FHoldListedSql;
+    QByteArray FLogRangeSql;
+    QByteArray FLoggedRowsSql;
+    std::array<LogObject, 5> FLogSchema;
     // Whether the index keeps the highest value of a column by group.
     bool FRanked = false;
     sqlite3_stmt* FProbe = nullptr;
@@ -305,6 +376,9 @@ private:
     sqlite3_stmt* FNoteChange = nullptr;
     sqlite3_stmt* FForgetHeld = nullptr;
     sqlite3_stmt* FHoldListed = nullptr;
+    sqlite3_stmt* FLogRange = nullptr;
+    sqlite3_stmt* FLoggedRows = nullptr;
+    sqlite3_stmt* FLogObjects = nullptr;
     sqlite3_stmt* FCaughtUp = nullptr;
     sqlite3_stmt* FAddedTakenInState = nullptr;
     sqlite3_stmt* FTakeInAdded = nullptr;
@@ -353,10 +427,13 @@ private:
     qint64 FAddedBase = 0;
     qint64 FAddedTakenIn = 0;
     bool FAddedUncommitted = false;
+    // The rows added up to the FAddedCommitted-th were added before the
+    // connection's last commit or rollback.
+    qint64 FAddedCommitted = 0;
 };
 
 NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
-    : FDb(ADb), FTable(ATable.table.data(), ATable.table.size())
+    : FDb(ADb), FTable(ATable.table.data(), ATable.table.size()), FLogSchema(LogSchema(ATable))
 {
     const QByteArray table = "main." + FTable;
     const QByteArray column(ATable.column.data(), ATable.column.size());
@@ -391,13 +468,12 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
                             + (FRanked ? group + "," + ranked : QByteArray("NULL,NULL")) + ",0 FROM " + FTable
                             + " WHERE rowid=new.rowid;";
     QByteArray updated = id + "," + column;
-    QByteArray differs = "old.rowid<>new.rowid OR old." + column + " IS NOT new." + column + " COLLATE BINARY";
-    if (FRanked) {
+    if (FRanked)
         updated += "," + group + "," + ranked;
-        differs += " OR old." + group + " IS NOT new." + group + " OR old." + ranked + " IS NOT new." + ranked;
-    }
+    const QByteArray differs = RowChangedCondition(ATable);
     FBeginSql = "CREATE TEMP TABLE IF NOT EXISTS NameKeysState (TableName TEXT PRIMARY KEY, Generation INTEGER,"
-                " DataVersion INTEGER, SchemaVersion INTEGER, FillFrom INTEGER, AddedTakenIn INTEGER);"
+                " DataVersion INTEGER, SchemaVersion INTEGER, FillFrom INTEGER, AddedTakenIn INTEGER,"
+                " LogSeq INTEGER);"
                 "CREATE TEMP TABLE IF NOT EXISTS "
                 + keys
                 + " (Key TEXT NOT NULL, Row INTEGER NOT NULL, Kind INTEGER NOT NULL, PRIMARY KEY (Key,Row))"
@@ -422,6 +498,15 @@ NameKeyIndex::NameKeyIndex(sqlite3* ADb, const NameKeyedTable& ATable)
     FKeyedRowsSql = "SELECT rowid," + values + " FROM " + table + " WHERE rowid<=?1 ORDER BY rowid";
     FHeldRowsSql = "SELECT Row,Name,Grp,Ranked FROM temp." + keptRows + " ORDER BY Row";
     FNoteChangeSql = "INSERT INTO temp." + changes + " (Row,Name,Grp,Ranked,Added) VALUES (?1,?2,?3,?4,?5)";
+    // The rows the file's log names after an entry, each with the values the
+    // index holds of it and those of the row now, where it is keyed (up to
+    // ?2): each of the two is NULL where there is none.
+    const QByteArray log = "main." + FLogSchema[0].Name;
+    FLogRangeSql = "SELECT (SELECT MIN(Seq) FROM " + log + "),(SELECT MAX(Seq) FROM " + log + ")";
+    FLoggedRowsSql = "SELECT l.Row,k.Row,k.Name,k.Grp,k.Ranked,r.rowid,r." + column + ","
+                     + (FRanked ? "r." + group + ",r." + ranked : QByteArray("NULL,NULL"))
+                     + " FROM (SELECT DISTINCT Row FROM " + log + " WHERE Seq>?1) l LEFT JOIN temp." + keptRows
+                     + " k ON k.Row=l.Row LEFT JOIN " + table + " r ON r.rowid=l.Row AND r.rowid<=?2";
     // The rows are keyed in the order of their rowids, a part at a time.
     FFillRowsSql = "SELECT rowid," + column + " FROM " + table + " WHERE rowid>=?1 AND " + column
                    + " IS NOT NULL ORDER BY rowid LIMIT ?2";
@@ -498,7 +583,8 @@ NameKeyIndex::~NameKeyIndex()
           FAddedRows,     FRaiseAdded,   FRemoveRowKeys, FForgetAllHighest, FAddedTakenInState,
           FTakeInAdded,   FState,        FStoreState,    FFilled,           FDataVersion,
           FSchemaVersion, FBegin,        FCommit,        FHoldRange,        FKeyedRows,
-          FHeldRows,      FNoteChange,   FForgetHeld,    FHoldListed,       FCaughtUp})
+          FHeldRows,      FNoteChange,   FForgetHeld,    FHoldListed,       FCaughtUp,
+          FLogRange,      FLoggedRows,   FLogObjects})
         sqlite3_finalize(statement);
 }
 
@@ -626,6 +712,9 @@ bool NameKeyIndex::NoteOthersSinceLooked(bool& AAnew, QString& AError)
     AAnew =
         step != SQLITE_ROW || sqlite3_column_int64(state, 0) != FGeneration || sqlite3_column_int64(state, 2) != schema;
     const bool behind = !AAnew && sqlite3_column_int64(state, 1) != data;
+    // The entry of the log the index caught up to, where the file keeps one.
+    const bool kept = step == SQLITE_ROW && sqlite3_column_type(state, 4) != SQLITE_NULL;
+    const qint64 logSeq = kept ? sqlite3_column_int64(state, 4) : 0;
     sqlite3_reset(state);
     if (step != SQLITE_ROW && step != SQLITE_DONE) {
         AError = EngineError(FDb);
@@ -633,15 +722,26 @@ bool NameKeyIndex::NoteOthersSinceLooked(bool& AAnew, QString& AError)
     }
     if (!behind)
         return true;
+    // Where the file keeps the log and it still holds every entry since the
+    // index last looked, only the rows it names are compared.
+    bool logged = false;
+    qint64 logTo = 0;
+    if (kept && !ReadLog(logSeq, logged, logTo, AError))
+        return false;
     int noted = 0;
     sqlite3_stmt* forget =
         FRanked && FFillFrom ? Statement(FForgetAllHighest, FForgetAllHighestSql.constData(), AError) : nullptr;
     sqlite3_stmt* caught = nullptr;
-    if (!NoteOthersWrites(noted, AError) || (FRanked && FFillFrom && (!forget || !Run(forget, AError)))
+    if (!(logged ? NoteLoggedWrites(logSeq, noted, AError) : NoteOthersWrites(noted, AError))
+        || (FRanked && FFillFrom && (!forget || !Run(forget, AError)))
         || !(caught = Statement(FCaughtUp, kCaughtUpSql, AError)))
         return false;
     sqlite3_bind_text(caught, 1, FTable.constData(), int(FTable.size()), SQLITE_STATIC);
     sqlite3_bind_int64(caught, 2, data);
+    if (kept)
+        sqlite3_bind_int64(caught, 3, logTo);
+    else
+        sqlite3_bind_null(caught, 3);
     if (!Run(caught, AError))
         return false;
     FUncommitted = FUncommitted || !sqlite3_get_autocommit(FDb);
@@ -650,27 +750,32 @@ bool NameKeyIndex::NoteOthersSinceLooked(bool& AAnew, QString& AError)
 
 namespace {
 
-// Whether a column holds the same value in two statements' rows: the same
-// type and the same bytes.
-bool SameValue(sqlite3_stmt* AOne, sqlite3_stmt* AOther, int AColumn)
+// Whether two values are the same: the same type and the same bytes.
+bool SameValue(sqlite3_value* AOne, sqlite3_value* AOther)
 {
-    const int type = sqlite3_column_type(AOne, AColumn);
-    if (type != sqlite3_column_type(AOther, AColumn))
+    const int type = sqlite3_value_type(AOne);
+    if (type != sqlite3_value_type(AOther))
         return false;
     switch (type) {
     case SQLITE_NULL:
         return true;
     case SQLITE_INTEGER:
-        return sqlite3_column_int64(AOne, AColumn) == sqlite3_column_int64(AOther, AColumn);
+        return sqlite3_value_int64(AOne) == sqlite3_value_int64(AOther);
     case SQLITE_FLOAT:
-        return sqlite3_column_double(AOne, AColumn) == sqlite3_column_double(AOther, AColumn);
+        return sqlite3_value_double(AOne) == sqlite3_value_double(AOther);
     default: {
-        const void* one = sqlite3_column_blob(AOne, AColumn);
-        const int size = sqlite3_column_bytes(AOne, AColumn);
-        const void* other = sqlite3_column_blob(AOther, AColumn);
-        return size == sqlite3_column_bytes(AOther, AColumn) && (size == 0 || std::memcmp(one, other, size) == 0);
+        const void* one = sqlite3_value_blob(AOne);
+        const int size = sqlite3_value_bytes(AOne);
+        const void* other = sqlite3_value_blob(AOther);
+        return size == sqlite3_value_bytes(AOther) && (size == 0 || std::memcmp(one, other, size) == 0);
     }
     }
+}
+
+// Whether a column holds the same value in two statements' rows.
+bool SameValue(sqlite3_stmt* AOne, sqlite3_stmt* AOther, int AColumn)
+{
+    return SameValue(sqlite3_column_value(AOne, AColumn), sqlite3_column_value(AOther, AColumn));
 }
 
 }  // namespace
@@ -731,6 +836,100 @@ bool NameKeyIndex::NoteOthersWrites(int& ANoted, QString& AError)
     return noted;
 }
 
+bool NameKeyIndex::ReadLog(qint64 ALogSeq, bool& ALogged, qint64& ALogTo, QString& AError)
+{
+    sqlite3_stmt* range = Statement(FLogRange, FLogRangeSql.constData(), AError);
+    if (!range)
+        return false;
+    const int step = sqlite3_step(range);
+    if (step == SQLITE_ROW) {
+        const bool empty = sqlite3_column_type(range, 1) == SQLITE_NULL;
+        ALogTo = empty ? 0 : sqlite3_column_int64(range, 1);
+        // A log that no longer reaches the index's entry lost entries since
+        // (pruned, or deleted).
+        ALogged = empty ? ALogSeq == 0 : ALogTo >= ALogSeq && sqlite3_column_int64(range, 0) <= ALogSeq + 1;
+    } else {
+        AError = EngineError(FDb);
+    }
+    sqlite3_reset(range);
+    return step == SQLITE_ROW;
+}
+
+bool NameKeyIndex::NoteLoggedWrites(qint64 ALogSeq, int& ANoted, QString& AError)
+{
+    ANoted = 0;
+    if (FFillFrom && *FFillFrom == std::numeric_limits<qint64>::min())
+        return true;
+    sqlite3_stmt* rows = Statement(FLoggedRows, FLoggedRowsSql.constData(), AError);
+    sqlite3_stmt* note = rows ? Statement(FNoteChange, FNoteChangeSql.constData(), AError) : nullptr;
+    if (!note)
+        return false;
+    sqlite3_bind_int64(rows, 1, ALogSeq);
+    sqlite3_bind_int64(rows, 2, FFillFrom ? *FFillFrom - 1 : std::numeric_limits<qint64>::max());
+    // As NoteOthersWrites notes them: a row held that changed or went with
+    // the values held, a keyed row not held as added.
+    bool noted = true;
+    int step = SQLITE_ROW;
+    while (noted && (step = sqlite3_step(rows)) == SQLITE_ROW) {
+        const bool held = sqlite3_column_type(rows, 1) != SQLITE_NULL;
+        const bool there = sqlite3_column_type(rows, 5) != SQLITE_NULL;
+        if (held) {
+            if (there && SameValue(sqlite3_column_value(rows, 2), sqlite3_column_value(rows, 6))
+                && SameValue(sqlite3_column_value(rows, 3), sqlite3_column_value(rows, 7))
+                && SameValue(sqlite3_column_value(rows, 4), sqlite3_column_value(rows, 8)))
+                continue;
+            for (int column = 1; column <= 4; ++column)
+                sqlite3_bind_value(note, column, sqlite3_column_value(rows, column));
+            sqlite3_bind_int(note, 5, 0);
+        } else if (there) {
+            sqlite3_bind_int64(note, 1, sqlite3_column_int64(rows, 0));
+            for (int column = 2; column <= 4; ++column)
+                sqlite3_bind_null(note, column);
+            sqlite3_bind_int(note, 5, 1);
+        } else {
+            continue;
+        }
+        ++ANoted;
+        noted = Run(note, AError);
+    }
+    if (noted && step != SQLITE_DONE) {
+        AError = EngineError(FDb);
+        noted = false;
+    }
+    sqlite3_reset(rows);
+    return noted;
+}
+
+bool NameKeyIndex::ReadLogStart(bool& AKept, qint64& ALogSeq, QString& AError)
+{
+    AKept = false;
+    ALogSeq = 0;
+    sqlite3_stmt* objects =
+        Statement(FLogObjects, "SELECT name,sql FROM main.sqlite_master WHERE name IN (?1,?2,?3,?4,?5)", AError);
+    if (!objects)
+        return false;
+    for (std::size_t i = 0; i < FLogSchema.size(); ++i)
+        sqlite3_bind_text(objects, int(i) + 1, FLogSchema[i].Name.constData(), int(FLogSchema[i].Name.size()),
+                          SQLITE_STATIC);
+    std::size_t ours = 0;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(objects)) == SQLITE_ROW)
+        ours += std::size_t(std::any_of(FLogSchema.begin(), FLogSchema.end(), [&](const LogObject& AObject) {
+            return TextOf(objects, 0) == std::string_view(AObject.Name.constData(), std::size_t(AObject.Name.size()))
+                   && TextOf(objects, 1) == std::string_view(AObject.Sql.constData(), std::size_t(AObject.Sql.size()));
+        }));
+    sqlite3_reset(objects);
+    if (step != SQLITE_DONE) {
+        AError = EngineError(FDb);
+        return false;
+    }
+    if (ours != FLogSchema.size())
+        return true;
+    bool logged = false;
+    AKept = true;
+    return ReadLog(0, logged, ALogSeq, AError);
+}
+
 bool NameKeyIndex::Keyed(qint64 ARow) const
 {
     return !FFillFrom || ARow < *FFillFrom;
@@ -752,7 +951,9 @@ bool NameKeyIndex::Begin(QString& AError)
     qint64 data = 0;
     qint64 schema = 0;
     sqlite3_stmt* store = nullptr;
-    bool begun = Exec(FBeginSql, AError) && ReadVersions(data, schema, AError)
+    bool logKept = false;
+    qint64 logSeq = 0;
+    bool begun = Exec(FBeginSql, AError) && ReadVersions(data, schema, AError) && ReadLogStart(logKept, logSeq, AError)
                  && (store = Statement(FStoreState, kStoreStateSql, AError));
     // The rows added so far are keyed by the filling.
     const qint64 added = FAddedBase + qint64(FAdded.size());
@@ -763,6 +964,10 @@ bool NameKeyIndex::Begin(QString& AError)
         sqlite3_bind_int64(store, 4, schema);
         sqlite3_bind_int64(store, 5, firstRow);
         sqlite3_bind_int64(store, 6, added);
+        if (logKept)
+            sqlite3_bind_int64(store, 7, logSeq);
+        else
+            sqlite3_bind_null(store, 7);
         begun = Run(store, AError);
     }
     if (!EndSavepoint(begun, AError))
@@ -953,6 +1158,20 @@ bool NameKeyIndex::IsTable(const char* ATable) const
 void NameKeyIndex::NoteAdded(qint64 ARow)
 {
     FAdded.push_back(ARow);
+}
+
+void NameKeyIndex::NoteCommitted()
+{
+    FAddedCommitted = FAddedBase + qint64(FAdded.size());
+}
+
+void NameKeyIndex::NoteRolledBack()
+{
+    const qint64 kept = std::max(FAddedCommitted, FAddedBase);
+    if (kept - FAddedBase < qint64(FAdded.size()))
+        FAdded.resize(std::size_t(kept - FAddedBase));
+    FAddedTakenIn = std::min(FAddedTakenIn, kept);
+    FAddedCommitted = kept;
 }
 
 void NameKeyIndex::HoldAddedFor(qint64 ATo)
@@ -1345,6 +1564,35 @@ void NoteAddedRow(void* AHandle, int AOperation, const char* ADatabase, const ch
             index->NoteAdded(ARow);
 }
 
+// The engine's commit of a transaction of the connection AHandle: the rows
+// its indexes were told of are committed, and a caller that watches the
+// connection's writes (WatchNameKeysWrites) is told where an index has rows
+// to take in.
+int NoteCommit(void* AHandle)
+{
+    const auto* handle = static_cast<const DbConnection::Handle*>(AHandle);
+    for (const auto& [table, index] : handle->nameKeys)
+        index->NoteCommitted();
+    if (handle->nameKeysWrites && std::any_of(handle->nameKeys.begin(), handle->nameKeys.end(), [](const auto& AIndex) {
+            return AIndex.second->ChangedRows();
+        }))
+        handle->nameKeysWrites();
+    return 0;
+}
+
+// The engine's rollback of a whole transaction of the connection AHandle.
+void NoteRollback(void* AHandle)
+{
+    for (const auto& [table, index] : static_cast<const DbConnection::Handle*>(AHandle)->nameKeys)
+        index->NoteRolledBack();
+}
+
+void WatchTransactions(DbConnection::Handle* AHandle)
+{
+    sqlite3_commit_hook(AHandle->db, NoteCommit, AHandle);
+    sqlite3_rollback_hook(AHandle->db, NoteRollback, AHandle);
+}
+
 NameKeyIndex* IndexOf(DbConnection& AConnection, const NameKeyedTable& ATable)
 {
     DbConnection::Handle* handle = AConnection.handle();
@@ -1356,6 +1604,7 @@ NameKeyIndex* IndexOf(DbConnection& AConnection, const NameKeyedTable& ATable)
     if (!index) {
         index.reset(new NameKeyIndex(handle->db, ATable));
         sqlite3_update_hook(handle->db, NoteAddedRow, handle);
+        WatchTransactions(handle);
     }
     return index.get();
 }
@@ -1401,25 +1650,12 @@ std::vector<QByteArray> NameProbes(const QString& AName)
     return probes;
 }
 
-namespace {
-
-int NoteNameKeysWrites(void* AHandle)
-{
-    const auto* handle = static_cast<const DbConnection::Handle*>(AHandle);
-    if (std::any_of(handle->nameKeys.begin(), handle->nameKeys.end(),
-                    [](const auto& AIndex) { return AIndex.second->ChangedRows(); }))
-        handle->nameKeysWrites();
-    return 0;
-}
-
-}  // namespace
-
 void WatchNameKeysWrites(DbConnection& AConnection, std::function<void()> AOnWrites)
 {
     DbConnection::Handle* handle = AConnection.handle();
     handle->nameKeysWrites = std::move(AOnWrites);
     if (handle->db)
-        sqlite3_commit_hook(handle->db, handle->nameKeysWrites ? NoteNameKeysWrites : nullptr, handle);
+        WatchTransactions(handle);
 }
 
 std::optional<NameKeysFill> FillNameKeys(DbConnection& AConnection, const NameKeyedTable& ATable, int ARows)
@@ -1429,6 +1665,45 @@ std::optional<NameKeysFill> FillNameKeys(DbConnection& AConnection, const NameKe
     if (!index || !index->FillStep(ARows, fill, AConnection.handle()->error))
         return std::nullopt;
     return fill;
+}
+
+bool KeepNameKeysLog(DbConnection& AConnection, const NameKeyedTable& ATable)
+{
+    DbConnection::Handle* handle = AConnection.handle();
+    if (!handle->db) {
+        handle->error = QStringLiteral("Connection not open");
+        return false;
+    }
+    sqlite3_stmt* held = nullptr;
+    if (sqlite3_prepare_v2(handle->db, "SELECT sql FROM main.sqlite_master WHERE name=?1 COLLATE NOCASE", -1, &held,
+                           nullptr)
+        != SQLITE_OK) {
+        handle->error = EngineError(handle->db);
+        return false;
+    }
+    // An object of the file (a user's) keeps its name: the log is made only
+    // where each of its names is free or holds the log's own object.
+    const std::array<LogObject, 5> schema = LogSchema(ATable);
+    std::array<bool, 5> missing{};
+    bool kept = true;
+    bool ours = true;
+    for (std::size_t i = 0; kept && ours && i < schema.size(); ++i) {
+        const LogObject& object = schema[i];
+        sqlite3_bind_text(held, 1, object.Name.constData(), int(object.Name.size()), SQLITE_STATIC);
+        const int step = sqlite3_step(held);
+        missing[i] = step == SQLITE_DONE;
+        ours = step != SQLITE_ROW
+               || TextOf(held, 0) == std::string_view(object.Sql.constData(), std::size_t(object.Sql.size()));
+        kept = step == SQLITE_ROW || step == SQLITE_DONE;
+        sqlite3_reset(held);
+    }
+    for (std::size_t i = 0; kept && ours && i < schema.size(); ++i)
+        kept =
+            !missing[i] || sqlite3_exec(handle->db, schema[i].Sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!kept)
+        handle->error = EngineError(handle->db);
+    sqlite3_finalize(held);
+    return kept;
 }
 
 std::optional<qint64> FindHighest(DbConnection& AConnection, const NameKeyedTable& ATable, qint64 AGroup)

@@ -28,8 +28,10 @@ class DbConnection;
 // connection). Where another connection wrote to the file (PRAGMA
 // data_version), the rows keyed are compared with the rows the index holds
 // of them, each as it keyed it, and those that differ are taken in as the
-// connection's own writes are; it is begun anew where the file's schema
-// changed. Its state (the file's
+// connection's own writes are: only the rows that the file's log of changed
+// rows names since the index last looked where the file keeps one
+// (KeepNameKeysLog), else every keyed row. It is begun anew where the file's
+// schema changed. Its state (the file's
 // versions it was begun at and how far it is filled) is kept in the TEMP
 // database too, so that a transaction that rolls back a part of the filling
 // takes the state with it: a filling that is not known to be committed is
@@ -75,6 +77,15 @@ std::optional<NameKeysFill> FillNameKeys(DbConnection& AConnection, const NameKe
 // inside the engine's commit and may not use the connection. One caller a
 // connection; an empty function ends the calls.
 void WatchNameKeysWrites(DbConnection& AConnection, std::function<void()> AOnWrites);
+
+// Makes the file keep a log of the rows of ATable that any connection
+// changes (a table "<keys>Log" of their rowids, written by triggers of the
+// file on ATable), so that the index of another connection takes in those
+// writes by reading the rows the log names, where without it it compares
+// every row it keyed. Where an object of the file holds a name the log
+// needs, the log is not made and the indexes compare every row. False on an
+// error, whose text the connection's LastError gives.
+bool KeepNameKeysLog(DbConnection& AConnection, const NameKeyedTable& ATable);
 
 // The highest number in ATable's ranked column among the rows whose group
 // column holds AGroup (NULL counting as 0), read as a whole number; a value

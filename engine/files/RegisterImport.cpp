@@ -1024,7 +1024,11 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     // row is the one player of his name and team in the source who carries
     // more of the fields, and nothing against his, and took a row: a bare
     // line beside his full one is no second person, and takes no row of his
-    // name in another team.
+    // name in another team. Only the claimants of his name are looked at.
+    std::unordered_map<QString, std::vector<std::size_t>> ofName;
+    for (std::size_t at = 0; at < claimants.size(); ++at)
+        if (!names[claimants[at]].isEmpty())
+            ofName[names[claimants[at]]].push_back(at);
     const auto shareWider = [&] {
         for (std::size_t at = 0; at < claimants.size(); ++at) {
             const std::size_t index = claimants[at];
@@ -1032,9 +1036,10 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
                 continue;
             int row = 0;
             bool one = true;
-            for (std::size_t other = 0; other < claimants.size() && one; ++other) {
-                const std::size_t wider = claimants[other];
-                if (!claimed[other] || names[wider] != names[index] || fields[wider] == fields[index]
+            const std::vector<std::size_t>& namesakes = ofName.find(names[index])->second;
+            for (auto other = namesakes.begin(); other != namesakes.end() && one; ++other) {
+                const std::size_t wider = claimants[*other];
+                if (!claimed[*other] || names[wider] != names[index] || fields[wider] == fields[index]
                     || !CarriesAll(fields[wider], fields[index]))
                     continue;
                 const int taken = ClaimedRow(keys[wider]);

@@ -89,9 +89,12 @@ Result<TSourcePlayers> ReadPlayers(const QString& AFilename, TQovSortOrder AOrde
 // with ACountUpdated also when he is updated. Every player's team is stored
 // first (with AMadeShortNames their short names were made from the team
 // names, and a stored team keeps its own), then the players claim their rows
-// over the whole source (RegisterImport::ClaimPlayers).
+// over the whole source (RegisterImport::ClaimPlayers). With AChecked the
+// reading of the source refused each player the register cannot hold
+// (RegisterImport::PlayerRefusal) already; else a player it refuses refuses
+// the store.
 Result<TStoredPlayers> StorePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection,
-                                    bool ACountUpdated, bool AMadeShortNames)
+                                    bool ACountUpdated, bool AMadeShortNames, bool AChecked)
 {
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
@@ -104,7 +107,7 @@ Result<TStoredPlayers> StorePlayers(const std::vector<TRegisterPlayer>& APlayers
     std::vector<std::optional<int>> teams;
     teams.reserve(APlayers.size());
     for (const TRegisterPlayer& player : APlayers) {
-        if (const QString refusal = RegisterImport::PlayerRefusal(player); !refusal.isEmpty())
+        if (const QString refusal = AChecked ? QString() : RegisterImport::PlayerRefusal(player); !refusal.isEmpty())
             return Failure{refusal};
         const Result<int> team = store.StoreTeam(player.TeamName, player.TeamShort, AMadeShortNames);
         if (!team)
@@ -207,7 +210,7 @@ Result<TSourcePlayers> ReadSourcePlayers(const QString& AFilename, TQovSortOrder
 
 Result<TStoredPlayers> ImportSourcePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)
 {
-    return StorePlayers(APlayers, AConnection, false, false);
+    return StorePlayers(APlayers, AConnection, false, false, false);
 }
 
 Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes)
@@ -319,7 +322,7 @@ QString BdoXmlImportReport(const TStoredPlayers& AImported, const TBdoXmlPlayers
 
 Result<TStoredPlayers> ImportBdoXmlPlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)
 {
-    return StorePlayers(APlayers, AConnection, true, true);
+    return StorePlayers(APlayers, AConnection, true, true, true);
 }
 
 Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, const TSameNameAnswers& AAnswers,

@@ -90,8 +90,9 @@ Result<TBdoXmlPlayers> LoadBdoXmlPlayers(const QString& AFilename);
 // were left out and the reasons listed.
 QString BdoXmlImportReport(const TStoredPlayers& AImported, const TBdoXmlPlayers& ARead);
 
-// Stores them as ImportSourcePlayers does; counts the players imported or
-// updated.
+// Stores the players ReadBdoXmlPlayers read, as ImportSourcePlayers does:
+// its reading left out each player the register cannot hold, so they are not
+// checked again. Counts the players imported or updated.
 Result<TStoredPlayers> ImportBdoXmlPlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection);
 
 struct TScoreXmlBody;

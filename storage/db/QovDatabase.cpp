@@ -6,6 +6,7 @@
 #include "platform/DbTransaction.h"
 #include "platform/FileRead.h"
 #include "storage/db/DatabaseFile.h"
+#include "storage/db/NameKeys.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/RecordConnection.h"
@@ -572,13 +573,16 @@ Result<void> TQovDatabase::CreateAllTables(bool ACloseAfter)
     if (Result<void> claimed = claimFile(); !claimed)
         return claimed;
     // Most opens find the file up to date: one read of the header and one
-    // count of its tables, no look at their columns.
-    const bool current = FConnection->SchemaVersion() >= SchemaVersion
+    // count of its tables, no look at their columns. The logs of changed
+    // players and teams are no tables of the register.
+    const bool current =
+        FConnection->SchemaVersion() >= SchemaVersion
         && FConnection
-                   ->ScalarValue(QStringLiteral(
-                       "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name<>'sqlite_sequence'"))
+                   ->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name NOT IN"
+                                                " ('sqlite_sequence','%1Log','%2Log')")
+                                     .arg(PlayerNames.keys, TeamNames.keys))
                    .toInt()
-            >= MainTableCount;
+               >= MainTableCount;
     Result<void> upgraded;
     if (!current) {
         upgraded = DeclareTogether([this]() -> Result<void> {
@@ -627,6 +631,7 @@ Result<void> TQovDatabase::upgradeSchema(int AFromVersion)
         &TQovDatabase::CreateLookupIndexes,      // to 1
         &TQovDatabase::CreateStoredTextIndexes,  // to 2
         &TQovDatabase::NarrowStoredTextIndexes,  // to 3
+        &TQovDatabase::KeepNameKeysLogs,         // to 4
     };
     for (int version = std::max(AFromVersion, 0); version < SchemaVersion; ++version) {
         if (Result<void> stepped = (this->*kSteps[std::size_t(version)])(); !stepped)

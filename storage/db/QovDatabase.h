@@ -51,8 +51,9 @@ public:
     // The schema version that this program writes into a main file
     // (CreateAllTables). A file that says it has it is up to date; one that
     // says less is brought up to it by the upgrade steps (upgradeSchema).
-    static constexpr int SchemaVersion = 3;
-    // The number of tables a main file holds (sqlite_sequence not counted).
+    static constexpr int SchemaVersion = 4;
+    // The number of tables a main file holds (sqlite_sequence and the logs of
+    // changed players and teams not counted).
     // A file of the current version with fewer has lost a table and gets
     // the whole pass again, as any open of a file must make missing tables.
     static constexpr int MainTableCount = 43;
@@ -155,6 +156,10 @@ public:
     // made of every leg give way to those of step 2, which hold only the
     // legs the rename finds by their names.
     Result<void> NarrowStoredTextIndexes();
+    // Upgrade step to version 4: the file's logs of the players and teams
+    // that any connection changes, through which the index of names of
+    // another connection takes in only the rows they name.
+    Result<void> KeepNameKeysLogs();
 
     // Table declarations of the main file. Each makes its table when missing
     // (with its indexes and default rows) or adds the missing columns, as its

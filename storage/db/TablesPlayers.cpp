@@ -5,10 +5,11 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
+#include "storage/db/NameKeys.h"
 #include "storage/db/QovFlags.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
-#include "storage/db/RecordConnection.h"
 
 #include <utility>
 
@@ -249,6 +250,14 @@ Result<void> TQovDatabase::SetScotland()
 int RegisterTextLength(QLatin1StringView ATable, QLatin1StringView AColumn)
 {
     return DeclaredTextLength({&kPlayers, &kTeams, &kPairs, &kTriples, &kFourPersTeam}, ATable, AColumn);
+}
+
+Result<void> TQovDatabase::KeepNameKeysLogs()
+{
+    for (const NameKeyedTable* table : {&PlayerNames, &TeamNames})
+        if (!KeepNameKeysLog(*FConnection, *table))
+            return Failure{FConnection->LastError()};
+    return {};
 }
 
 }  // namespace qov

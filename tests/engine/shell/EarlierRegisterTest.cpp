@@ -39,13 +39,14 @@ protected:
         }
     }
 
-    // Every row of every table but the engine's own, as text, in the order
-    // of the rows; a row that names one of ALeftOut is left out.
+    // Every row of every table but the engine's own and the logs of changed
+    // players and teams (rowids that the index of names reads), as text, in
+    // the order of the rows; a row that names one of ALeftOut is left out.
     QStringList Rows(DbConnection& AConnection, const QStringList& ALeftOut = {})
     {
         QStringList rows;
         for (const QString& table : AConnection.TableNames().value_or(QStringList())) {
-            if (table.startsWith(u"sqlite_"_s))
+            if (table.startsWith(u"sqlite_"_s) || table.endsWith(u"NameKeysLog"_s))
                 continue;
             DbQuery query(&AConnection);
             EXPECT_TRUE(query.Open(u"SELECT * FROM %1 ORDER BY rowid"_s.arg(table))) << table.toStdString();

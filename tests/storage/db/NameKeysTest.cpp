@@ -646,7 +646,9 @@ TEST_F(NameKeysTest, TheHighestEntryOfATypeReadByTheFillingsPartsIsTheFilesHighe
 // every lookup finds the row a reading of the whole table gives, and every
 // type's highest entry is the file's. The names are few spellings of a few
 // names, composed and decomposed, in several cases, so that a lookup has rows
-// of every level to choose from. Each seed is a run of its own.
+// of every level to choose from. Each seed is a run of its own: most on a
+// file that keeps the log of changed players, which now and then loses its
+// entries, every fourth on a file without it, as earlier builds leave it.
 class NameKeysAtRandomTest : public NameKeysTest, public testing::WithParamInterface<int> {};
 
 TEST_P(NameKeysAtRandomTest, WritesFindWhatTheWholeTableWould)
@@ -666,7 +668,13 @@ TEST_P(NameKeysAtRandomTest, WritesFindWhatTheWholeTableWould)
                                QStringLiteral("Bo Lind"),
                                QStringLiteral("Cy Fox")};
     const std::unique_ptr<DbConnection> other = Other();
-    std::mt19937 random(20261216u + unsigned(GetParam()));
+    // TOLVANE_NAME_KEYS_SEEDS_FROM runs the seeds from another first one, so
+    // that more seeds can be run by hand.
+    const int seed = qEnvironmentVariableIntValue("TOLVANE_NAME_KEYS_SEEDS_FROM") + GetParam();
+    if (seed % 4 == 3)
+        for (const char* trigger : {"Insert", "Update", "Delete", "Prune"})
+            Exec(QStringLiteral("DROP TRIGGER PlayerNameKeysLog") + QLatin1StringView(trigger));
+    std::mt19937 random(20261216u + unsigned(seed));
     const auto pick = [&](int AFrom, int ATo) { return std::uniform_int_distribution<int>(AFrom, ATo)(random); };
     const auto name = [&] { return names.at(pick(0, int(names.size()) - 1)); };
     // The row the other connection wrote last, which the connection's own
@@ -733,9 +741,14 @@ TEST_P(NameKeysAtRandomTest, WritesFindWhatTheWholeTableWould)
                 ASSERT_TRUE(other->Execute(QStringLiteral("CREATE TABLE Scratch (X)")));
                 ASSERT_TRUE(other->Execute(QStringLiteral("DROP TABLE Scratch")));
             }
+            const bool logLost = pick(0, 7) == 0;
             DbTransaction transaction(*other);
             for (int writes = pick(1, 3); writes > 0; --writes)
                 ASSERT_TRUE(write(*other)) << other->LastError().toStdString();
+            if (logLost) {
+                ASSERT_TRUE(other->Execute(QStringLiteral("DELETE FROM PlayerNameKeysLog WHERE Seq<(SELECT MAX(Seq)"
+                                                          " FROM PlayerNameKeysLog)")));
+            }
             ASSERT_TRUE(transaction.Commit());
         } else if (what == 10 && open.size() < 3) {
             open.push_back(std::make_unique<DbTransaction>(Db()));

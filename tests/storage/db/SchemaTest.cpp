@@ -14,6 +14,8 @@ using namespace qov;
 namespace {
 
 // Columns of each table after its ID, as the declarations give them.
+const QStringList kNameKeysLogs = {QStringLiteral("PlayerNameKeysLog"), QStringLiteral("TeamNameKeysLog")};
+
 const QMap<QString, int> kColumnCounts = {
     {QStringLiteral("Players"), 13},        {QStringLiteral("Teams"), 5},
     {QStringLiteral("CountyTeam"), 23},     {QStringLiteral("Scores"), 7},
@@ -226,6 +228,9 @@ TEST_F(SchemaTest, NewFileHoldsEveryTableWithItsColumnsAndIndexes)
     auto connection = Connect(file);
     QStringList tables = connection->TableNames().value_or(QStringList());
     tables.removeAll(QStringLiteral("sqlite_sequence"));
+    // The logs of changed players and teams are no table of the register.
+    for (const QString& log : kNameKeysLogs)
+        EXPECT_EQ(tables.removeAll(log), 1) << log.toStdString();
     QStringList expected = kColumnCounts.keys();
     tables.sort(Qt::CaseInsensitive);
     expected.sort(Qt::CaseInsensitive);
@@ -424,6 +429,8 @@ TEST_F(SchemaTest, OlderFileGetsEveryMissingTableAndColumnAndKeepsItsRows)
     DbConnection& db = *connection;
     QStringList tables = db.TableNames().value_or(QStringList());
     tables.removeAll(QStringLiteral("sqlite_sequence"));
+    for (const QString& log : kNameKeysLogs)
+        EXPECT_EQ(tables.removeAll(log), 1) << log.toStdString();
     EXPECT_EQ(tables.size(), kColumnCounts.size());
 
     // Missing columns are appended in declaration order; old rows keep their
@@ -614,6 +621,58 @@ TEST_F(SchemaTest, AnUpgradeKeepsAUsersObjectOfItsIndexsName)
                       QStringLiteral("ok"));
             ASSERT_TRUE(connection->SetSchemaVersion(1));
         }
+    }
+}
+
+// The logs of the players and teams that any connection changes: a file of
+// version 3 gets them, and each write to the tables, of any connection,
+// names its rows there, a row that an update moves under both ids. A user's
+// object of a log's name is kept, and the tables are written without that
+// log: none of its objects is made.
+TEST_F(SchemaTest, AFileGetsTheLogsOfChangedPlayersAndTeamsBesideAUsersObjectOfTheirName)
+{
+    const QString kLogged = QStringLiteral("SELECT group_concat(Row,',') FROM (SELECT Row FROM %1 ORDER BY Seq)");
+    const QString kTriggers = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='trigger' AND name LIKE ?");
+    const struct {
+        QString Object;
+        QString Players;
+    } cases[] = {
+        {QString(), QStringLiteral("1,1,1,5,5")},
+        {QStringLiteral("CREATE TABLE PLAYERNAMEKEYSLOG (X TEXT)"), QString()},
+        {QStringLiteral("CREATE VIEW PlayerNameKeysLogUpdate AS SELECT 1"), QString()},
+    };
+    int made = 0;
+    for (const auto& user : cases) {
+        SCOPED_TRACE(user.Object.toStdString());
+        const QString file = NewDatabase(QStringLiteral("logs%1.qov").arg(++made));
+        {
+            auto connection = Connect(file);
+            for (const QString& log : kNameKeysLogs)
+                for (const char* trigger : {"Insert", "Update", "Delete", "Prune"})
+                    Exec(*connection, QStringLiteral("DROP TRIGGER %1%2").arg(log, QLatin1StringView(trigger)));
+            for (const QString& log : kNameKeysLogs)
+                Exec(*connection, QStringLiteral("DROP TABLE %1").arg(log));
+            if (!user.Object.isEmpty())
+                Exec(*connection, user.Object);
+            ASSERT_TRUE(connection->SetSchemaVersion(3));
+        }
+        QString error;
+        ASSERT_TRUE(Upgrade(file, &error)) << error.toStdString();
+        auto connection = Connect(file);
+        EXPECT_EQ(connection->SchemaVersion(), TQovDatabase::SchemaVersion);
+        Exec(*connection, QStringLiteral("INSERT INTO Players (Id,Name) VALUES (1,'Ann Smith')"));
+        Exec(*connection, QStringLiteral("UPDATE Players SET Comments='left as it is' WHERE Id=1"));
+        Exec(*connection, QStringLiteral("UPDATE Players SET Name='Ann Jones' WHERE Id=1"));
+        Exec(*connection, QStringLiteral("UPDATE Players SET Id=5 WHERE Id=1"));
+        Exec(*connection, QStringLiteral("DELETE FROM Players WHERE Id=5"));
+        Exec(*connection, QStringLiteral("INSERT INTO Teams (Id,Name) VALUES (900,'Red Lions')"));
+        if (user.Players.isEmpty()) {
+            EXPECT_EQ(connection->ScalarValue(kTriggers, {QStringLiteral("PlayerNameKeysLog%")}).toInt(), 0);
+        } else {
+            EXPECT_EQ(connection->ScalarValue(kLogged.arg(kNameKeysLogs[0])).toString(), user.Players);
+        }
+        EXPECT_EQ(connection->ScalarValue(kLogged.arg(kNameKeysLogs[1])).toString(), QStringLiteral("900"));
+        EXPECT_EQ(connection->ScalarValue(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     }
 }
 

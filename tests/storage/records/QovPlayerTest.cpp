@@ -352,11 +352,15 @@ TEST_F(PlayerTest, RenumberingGivesOneTypeTheEntriesInIdOrder)
         EXPECT_EQ(Number(QStringLiteral("SELECT Entry FROM Players WHERE Id=?"), {id}), entry);
 }
 
-// Every row of every table of the file, one text a table.
+// Every row of every table of the file, one text a table, but the logs of
+// changed players and teams (rowids that the index of names reads) and
+// their numbering.
 std::map<QString, QStringList> TableContents(DbConnection& AConnection)
 {
     std::map<QString, QStringList> contents;
     for (const QString& table : AConnection.TableNames().value_or(QStringList())) {
+        if (table.endsWith(QStringLiteral("NameKeysLog")))
+            continue;
         DbQuery query(&AConnection);
         EXPECT_TRUE(query.Open(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table))) << table.toStdString();
         QStringList& rows = contents[table];
@@ -364,7 +368,8 @@ std::map<QString, QStringList> TableContents(DbConnection& AConnection)
             QStringList values;
             for (int i = 0; i < query.FieldCount(); ++i)
                 values << query.Value(i).toString();
-            rows << values.join(u'|');
+            if (!values.first().endsWith(QStringLiteral("NameKeysLog")))
+                rows << values.join(u'|');
         }
     }
     return contents;
