@@ -8,6 +8,7 @@
 #include "engine/knockout/DrawExchange.h"
 #include "engine/knockout/TextDrawImport.h"
 #include "engine/players/SpeedRegistration.h"
+#include "engine/publishing/ScoreXmlFile.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
 #include "tests/engine/knockout/PlayedDrawFixture.h"
@@ -470,6 +471,52 @@ TEST_P(RandomRegisterTest, ASpeedFileGivesEachNameOfATeamItsOwnRow)
     EXPECT_TRUE(imported.value().TakenName.isEmpty()) << imported.value().TakenName.toStdString();
     EXPECT_TRUE(imported.value().Skipped.empty());
     EXPECT_EQ(Register(*empty, false), Register(told, false));
+}
+
+// A Super League score file between two of the teams (look-alike names
+// too), each side thrown for by persons of names of their own in the file
+// (alike in no letter case or composition),
+// into an empty register: each side is its team, and each player a row of
+// his own in his side's team.
+TEST_P(RandomRegisterTest, AScoreFileGivesEachSideAndItsPlayersTheirRows)
+{
+    std::vector<Person> persons = MakePersons();
+    const int left = Pick(int(std::size(kTeams)));
+    int right = Pick(int(std::size(kTeams)) - 1);
+    right += right >= left ? 1 : 0;
+    std::array<QStringList, 2> sides;
+    std::vector<Person> expected;
+    // The file tells its players apart by name: two names alike in letter
+    // case or composition that no stored row holds apart are one player.
+    const auto key = [](const Person& APerson) {
+        return APerson.Name().normalized(QString::NormalizationForm_C).toCaseFolded();
+    };
+    for (const Person& person : persons) {
+        if (std::ranges::count_if(persons, [&](const Person& AOther) { return key(AOther) == key(person); }) != 1)
+            continue;
+        const QString name = person.Name();
+        const std::size_t side = sides[0].size() <= sides[1].size() ? 0 : 1;
+        sides[side] << name;
+        expected.push_back(Person{person.First, person.Last, side == 0 ? left : right, 0, {}, {}, {}});
+    }
+    if (sides[1].isEmpty())
+        return;
+    TScoreXmlBody body;
+    body.Format.PlayerLeft = kTeams[left];
+    body.Format.PlayerRight = kTeams[right];
+    body.Format.GameType = u"SUPER LEAGUE"_s;
+    body.Format.BoSets = int(std::max(sides[0].size(), sides[1].size()));
+    for (int game = 0; game < body.Format.BoSets; ++game) {
+        TScoreXmlLeg leg;
+        leg.Left.Player = sides[0].at(game % sides[0].size());
+        leg.Right.Player = sides[1].at(game % sides[1].size());
+        body.Legs.push_back(leg);
+    }
+    const auto empty = EmptyRegister();
+    const Result<TScoreXmlTeamsImport> imported = ImportScoreXmlTeams(body, {}, *empty);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_TRUE(imported.value().TakenName.isEmpty()) << imported.value().TakenName.toStdString();
+    EXPECT_EQ(Register(*empty, false), Register(expected, false));
 }
 
 // The pairs export of pairs whose players their names and teams tell apart
