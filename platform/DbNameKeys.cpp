@@ -310,6 +310,12 @@ private:
     bool EndSavepoint(bool ADone, QString& AError);
     // Steps a statement that returns no rows, and resets it.
     bool Run(sqlite3_stmt* AStatement, QString& AError);
+    // Notes through ANote (FNoteChange) a row changed or gone, with the
+    // values AFrom holds of it from its column AFirst on (rowid and the three
+    // keyed values), as the triggers note a row of the connection's; and a
+    // row added by its rowid. Each counts in ANoted.
+    bool NoteHeldRow(sqlite3_stmt* ANote, sqlite3_stmt* AFrom, int AFirst, int& ANoted, QString& AError);
+    bool NoteAddedRow(sqlite3_stmt* ANote, qint64 ARow, int& ANoted, QString& AError);
     // The statement, prepared once; null on an error.
     sqlite3_stmt* Statement(sqlite3_stmt*& AKept, const char* ASql, QString& AError);
     // Reads the rows under one probe; with ACheck, AStale when the first step
@@ -793,21 +799,8 @@ bool NameKeyIndex::NoteOthersWrites(int& ANoted, QString& AError)
     sqlite3_bind_int64(table, 1, FFillFrom ? *FFillFrom - 1 : std::numeric_limits<qint64>::max());
     // A row changed or gone is noted with the values held, as the triggers
     // note a row of the connection's; a row added is noted as added.
-    const auto noteHeld = [&] {
-        for (int column = 0; column < 4; ++column)
-            sqlite3_bind_value(note, column + 1, sqlite3_column_value(held, column));
-        sqlite3_bind_int(note, 5, 0);
-        ++ANoted;
-        return Run(note, AError);
-    };
-    const auto noteAdded = [&] {
-        sqlite3_bind_int64(note, 1, sqlite3_column_int64(table, 0));
-        for (int column = 2; column <= 4; ++column)
-            sqlite3_bind_null(note, column);
-        sqlite3_bind_int(note, 5, 1);
-        ++ANoted;
-        return Run(note, AError);
-    };
+    const auto noteHeld = [&] { return NoteHeldRow(note, held, 0, ANoted, AError); };
+    const auto noteAdded = [&] { return NoteAddedRow(note, sqlite3_column_int64(table, 0), ANoted, AError); };
     int onTable = sqlite3_step(table);
     int onHeld = sqlite3_step(held);
     bool noted = true;
@@ -834,6 +827,25 @@ bool NameKeyIndex::NoteOthersWrites(int& ANoted, QString& AError)
     sqlite3_reset(table);
     sqlite3_reset(held);
     return noted;
+}
+
+bool NameKeyIndex::NoteHeldRow(sqlite3_stmt* ANote, sqlite3_stmt* AFrom, int AFirst, int& ANoted, QString& AError)
+{
+    for (int column = 0; column < 4; ++column)
+        sqlite3_bind_value(ANote, column + 1, sqlite3_column_value(AFrom, AFirst + column));
+    sqlite3_bind_int(ANote, 5, 0);
+    ++ANoted;
+    return Run(ANote, AError);
+}
+
+bool NameKeyIndex::NoteAddedRow(sqlite3_stmt* ANote, qint64 ARow, int& ANoted, QString& AError)
+{
+    sqlite3_bind_int64(ANote, 1, ARow);
+    for (int column = 2; column <= 4; ++column)
+        sqlite3_bind_null(ANote, column);
+    sqlite3_bind_int(ANote, 5, 1);
+    ++ANoted;
+    return Run(ANote, AError);
 }
 
 bool NameKeyIndex::ReadLog(qint64 ALogSeq, bool& ALogged, qint64& ALogTo, QString& AError)
@@ -878,19 +890,10 @@ bool NameKeyIndex::NoteLoggedWrites(qint64 ALogSeq, int& ANoted, QString& AError
                 && SameValue(sqlite3_column_value(rows, 3), sqlite3_column_value(rows, 7))
                 && SameValue(sqlite3_column_value(rows, 4), sqlite3_column_value(rows, 8)))
                 continue;
-            for (int column = 1; column <= 4; ++column)
-                sqlite3_bind_value(note, column, sqlite3_column_value(rows, column));
-            sqlite3_bind_int(note, 5, 0);
+            noted = NoteHeldRow(note, rows, 1, ANoted, AError);
         } else if (there) {
-            sqlite3_bind_int64(note, 1, sqlite3_column_int64(rows, 0));
-            for (int column = 2; column <= 4; ++column)
-                sqlite3_bind_null(note, column);
-            sqlite3_bind_int(note, 5, 1);
-        } else {
-            continue;
+            noted = NoteAddedRow(note, sqlite3_column_int64(rows, 0), ANoted, AError);
         }
-        ++ANoted;
-        noted = Run(note, AError);
     }
     if (noted && step != SQLITE_DONE) {
         AError = EngineError(FDb);
