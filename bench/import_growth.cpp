@@ -8,12 +8,14 @@
 // and a small source should not pay for a large register:
 //   - a players file whose every line is a new player of a new team, the
 //     first 17,576 of a short name of their own, the rest alike;
-//   - a players file whose every other line is a stored player, each line in
-//     one of the stored teams, with a league player id and a date of birth;
+//   - a players file whose every other line is a stored player (each one
+//     once, while the register holds more), each line in one of the stored
+//     teams, with a league player id and a date of birth (a stored player's
+//     own where he holds one);
 //   - a pairs file of stored and new players in the stored teams, a third of
 //     its lines a pair's team line;
 //   - a BDO Super League player file of teams of ten, the first 200 teams
-//     stored, every other player stored.
+//     stored, every other player stored (each one once, as above).
 // A BDO file of 50,000 players stays below the largest file the import reads.
 // The rounds of one import are a function of their own for callgrind
 // (`--toggle-collect='*ImportRound*'`).
@@ -28,6 +30,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -68,13 +71,34 @@ std::pair<QString, QString> StoredName(int AIndex, int APlayers)
     return {u"First%1"_s.arg(AIndex), QChar(u'A' + AIndex % 20) + u"last%1"_s.arg(AIndex * 7919 % APlayers)};
 }
 
-// The names of the player AIndex of a source: a stored player on every even
-// place, a new one on every odd place.
+// The register's index of the player AIndex of a source of a register of
+// APlayers: a stored player on every even place, each once while the
+// register holds more, none (-1) on every odd place and beyond. A stored
+// player named twice, with other fields, would be two persons, and the
+// import would add rows where the build before updated one.
+int StoredIndex(int AIndex, int APlayers)
+{
+    return AIndex % 2 == 0 && AIndex / 2 < APlayers ? AIndex / 2 * 3 % APlayers : -1;
+}
+
+// The names of the player AIndex of a source (StoredIndex).
 std::pair<QString, QString> SourceName(int AIndex, int APlayers)
 {
-    if (AIndex % 2 == 0)
-        return StoredName(AIndex * 3 % APlayers, APlayers);
+    if (const int stored = StoredIndex(AIndex, APlayers); stored >= 0)
+        return StoredName(stored, APlayers);
     return {u"Nu%1"_s.arg(AIndex), u"Pl%1"_s.arg(AIndex)};
+}
+
+// The date of birth, as day, month and year of the century, a players file
+// gives the player AIndex of a source: the stored player's where he holds
+// one (GrowthRegister), else one of its own.
+std::array<int, 3> SourceBirth(int AIndex, int APlayers)
+{
+    if (const int stored = StoredIndex(AIndex, APlayers); stored >= 0 && (stored + 1) % 2 == 0) {
+        const int id = stored + 1;
+        return {10 + id % 9, 1 + id % 9, 50 + id % 50};
+    }
+    return {1 + AIndex % 28, 1 + AIndex % 12, 50 + AIndex % 50};
 }
 
 // The file AName written once with the lines ALineOf gives for 0 to
@@ -146,13 +170,14 @@ void BM_GrowthPlayersFile(benchmark::State& AState)
     const int players = int(AState.range(1));
     const QString file = SourceFile(u"players%1_%2.csv"_s.arg(lines).arg(players), lines, [players](int AIndex) {
         const auto [first, last] = SourceName(AIndex, players);
+        const auto [day, month, year] = SourceBirth(AIndex, players);
         return u"%1;%2;%3;Club %4;;;L%5;%6/%7/19%8"_s.arg(AIndex % 4)
             .arg(first, last)
             .arg(AIndex % kRegisterTeams)
             .arg(AIndex)
-            .arg(1 + AIndex % 28, 2, 10, QLatin1Char('0'))
-            .arg(1 + AIndex % 12, 2, 10, QLatin1Char('0'))
-            .arg(50 + AIndex % 50);
+            .arg(day, 2, 10, QLatin1Char('0'))
+            .arg(month, 2, 10, QLatin1Char('0'))
+            .arg(year);
     });
     RunGrowth(AState, [&file, lines](DbConnection& ADb) {
         const Result<TImportCounts> counts = ImportPlayers(ADb, file);

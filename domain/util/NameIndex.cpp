@@ -62,37 +62,41 @@ void NameIndex::Rename(const QString& AOldName, const QString& ANewName, int AId
     Add(ANewName, AId);
 }
 
+template <typename Visit>
+void NameIndex::VisitAlike(const QString& AName, const Visit& AVisit) const
+{
+    // The ids of each level are in order.
+    if (const auto found = FByTextButCase.find(TextButCaseHash(AName)); found != FByTextButCase.end()) {
+        for (const int id : found->second)
+            if (FNameOf(id) == AName && AVisit(id))
+                return;
+        for (const int id : found->second)
+            if (const QString& stored = FNameOf(id); stored != AName && SameTextButCase(stored, AName) && AVisit(id))
+                return;
+    }
+    const auto visitKey = [&](const QString& AKey) {
+        if (const auto found = FByKey.find(AKey); found != FByKey.end())
+            for (const int id : found->second)
+                if (AVisit(id))
+                    return true;
+        return false;
+    };
+    const QString key = NameKey(AName);
+    if (visitKey(key))
+        return;
+    if (const QString earlier = EarlierBuildsKey(key); earlier != key)
+        visitKey(earlier);
+}
+
 template <typename Free>
 int NameIndex::FindWhere(const QString& AName, const Free& AFree) const
 {
-    // The ids are in order: the first of the best level.
-    if (const auto found = FByTextButCase.find(TextButCaseHash(AName)); found != FByTextButCase.end()) {
-        int sameButCase = 0;
-        for (const int id : found->second) {
-            if (!AFree(id))
-                continue;
-            const QString& stored = FNameOf(id);
-            if (stored == AName)
-                return id;
-            if (sameButCase == 0 && SameTextButCase(stored, AName))
-                sameButCase = id;
-        }
-        if (sameButCase != 0)
-            return sameButCase;
-    }
-    const auto firstFree = [&](const QString& AKey) {
-        if (const auto found = FByKey.find(AKey); found != FByKey.end())
-            for (const int id : found->second)
-                if (AFree(id))
-                    return id;
-        return 0;
-    };
-    const QString key = NameKey(AName);
-    if (const int found = firstFree(key))
-        return found;
-    if (const QString earlier = EarlierBuildsKey(key); earlier != key)
-        return firstFree(earlier);
-    return 0;
+    int found = 0;
+    VisitAlike(AName, [&](int AId) {
+        found = AFree(AId) ? AId : 0;
+        return found != 0;
+    });
+    return found;
 }
 
 int NameIndex::Find(const QString& AName) const
@@ -103,6 +107,16 @@ int NameIndex::Find(const QString& AName) const
 int NameIndex::FindFree(const QString& AName, const std::function<bool(int AId)>& AFree) const
 {
     return FindWhere(AName, AFree);
+}
+
+std::vector<int> NameIndex::Alike(const QString& AName) const
+{
+    std::vector<int> ids;
+    VisitAlike(AName, [&ids](int AId) {
+        ids.push_back(AId);
+        return false;
+    });
+    return ids;
 }
 
 }  // namespace qov

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 namespace qov {
 
@@ -37,6 +38,10 @@ public:
     // The id of the row that AName finds among the rows AFree accepts, at
     // the same levels; 0 for none.
     int FindFree(const QString& AName, const std::function<bool(int AId)>& AFree) const;
+    // The ids of the rows AName finds, in the order a lookup takes them: the
+    // first that a test accepts is the one FindFree gives. A row may come
+    // twice.
+    std::vector<int> Alike(const QString& AName) const;
     // Whether a row that AName finds is held (at any level).
     bool Contains(const QString& AName) const { return Find(AName) != 0; }
 
@@ -44,6 +49,10 @@ private:
     // The ids of rows, in order; most names have one row.
     using Ids = QVarLengthArray<int, 1>;
 
+    // Hands AVisit the ids of the rows AName finds, in the order of Alike,
+    // until it answers true.
+    template <typename Visit>
+    void VisitAlike(const QString& AName, const Visit& AVisit) const;
     template <typename Free>
     int FindWhere(const QString& AName, const Free& AFree) const;
 

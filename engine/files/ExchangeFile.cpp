@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <array>
+
 namespace qov {
 
 namespace {
@@ -40,6 +42,37 @@ QString ExchangeDateFormat()
     format.replace(month, QStringLiteral("MM"));
     format.replace(year, QStringLiteral("yyyy"));
     return format;
+}
+
+// The date of a text spelt as AFormat (ExchangeDateFormat) shows one, each
+// field in ASCII digits of its full width and each other character as the
+// format has it, as the locale reads it (invalid where it names no day);
+// none for a text of another shape, which the locale reads. A file of
+// thousands of lines reads a date on each.
+std::optional<QDate> DateOfFormatShape(QStringView AText, QStringView AFormat)
+{
+    if (AText.size() != AFormat.size())
+        return std::nullopt;
+    // Day, month and year: their values and their digits.
+    std::array<int, 3> values{};
+    std::array<int, 3> digits{};
+    for (qsizetype at = 0; at < AFormat.size(); ++at) {
+        const char16_t field = AFormat[at].unicode();
+        const char16_t code = AText[at].unicode();
+        const qsizetype part = QStringView(u"dMy").indexOf(QChar(field));
+        if (part < 0) {
+            if (code != field || QChar::isLetterOrNumber(field) || field == u'\'')
+                return std::nullopt;
+            continue;
+        }
+        if (code < u'0' || code > u'9')
+            return std::nullopt;
+        values[part] = values[part] * 10 + (code - u'0');
+        ++digits[part];
+    }
+    if (digits != std::array<int, 3>{2, 2, 4})
+        return std::nullopt;
+    return QDate(values[2], values[1], values[0]);
 }
 
 }  // namespace
@@ -124,7 +157,10 @@ QString ExchangeDateText(const QDate& ADate)
 
 std::optional<QDate> ExchangeDateFromText(const QString& AText)
 {
-    const QDate date = QLocale().toDate(AText.trimmed(), ExchangeDateFormat());
+    const QString format = ExchangeDateFormat();
+    const QString text = AText.trimmed();
+    const std::optional<QDate> shaped = DateOfFormatShape(text, format);
+    const QDate date = shaped ? *shaped : QLocale().toDate(text, format);
     if (!date.isValid())
         return std::nullopt;
     return date == DateZero() ? QDate() : date;

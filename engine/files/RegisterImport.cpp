@@ -43,6 +43,19 @@ constexpr std::size_t kShortNameKeysReadAlone = 8;
 // selectors, white space other than one blank, signs for an apostrophe).
 QString SpellingKey(const QString& AName)
 {
+    // Most names are printable ASCII with one blank between words: they show
+    // as they are spelt.
+    const auto plain = [&AName] {
+        for (qsizetype at = 0; at < AName.size(); ++at) {
+            const char16_t code = AName[at].unicode();
+            if (code == u' ' ? at == 0 || at + 1 == AName.size() || AName[at + 1] == u' '
+                             : code < 0x21 || code > 0x7e || code == u'`')
+                return false;
+        }
+        return true;
+    };
+    if (plain())
+        return AName;
     QString shown;
     shown.reserve(AName.size());
     bool blank = false;
@@ -549,8 +562,9 @@ Result<std::optional<QString>> RegisterImport::FreeShortName(const QString& ASho
     for (const auto& [kept, from, to] : {std::tuple{2, 2, 9}, std::tuple{1, 10, 99}}) {
         // A character that does not fit whole is left out, never cut.
         const QString start = CutAtCharacter(AShortName, kept);
-        for (int number = from; number <= to; ++number) {
-            const QString made = start + QString::number(number);
+        int& next = FShortNameNumbers.try_emplace(start, from).first->second;
+        for (next = std::max(next, from); next <= to; ++next) {
+            const QString made = start + QString::number(next);
             const Result<bool> madeTaken = ShortNameHeld(made, ATeamId);
             if (!madeTaken)
                 return Failure{madeTaken.error()};
@@ -637,8 +651,10 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort, boo
         if (const Result<void> updated = UpdateRegisterTeam(FConnection, team.Id, ATeamName, ATeamShort); !updated)
             return WriteFailed(updated.error());
         FTeamNames.Rename(team.Name, ATeamName, team.Id);
-        if (team.ShortName != ATeamShort)
+        if (team.ShortName != ATeamShort) {
             NoteShortName(team.Id, ATeamShort);
+            FShortNameNumbers.clear();
+        }
         team.Name = ATeamName;
         team.ShortName = ATeamShort;
     }
@@ -1017,6 +1033,8 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
             if (const auto found = FExactNames.find(text); found != FExactNames.end() && held < 2)
                 exactRows[at][held++] = &found->second;
     }
+    // The stored rows of names alike, looked up once where a pass needs them.
+    std::vector<std::optional<std::vector<int>>> alikeRows(claimants.size());
     std::vector<bool> claimed(claimants.size(), false);
     for (std::size_t at = 0; at < claimants.size(); ++at)
         claimed[at] = !FRowOf.empty() && FRowOf.contains(keys[claimants[at]]);
@@ -1069,8 +1087,11 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
             const auto free = [&](int ARow) { return accepts(pass, told, team, ARow); };
             int row = 0;
             if (pass.LookAlike) {
-                if (!texts[at].Spelled.isEmpty())
-                    row = FPlayerNames.FindFree(texts[at].Spelled, free);
+                if (!alikeRows[at])
+                    alikeRows[at] =
+                        texts[at].Spelled.isEmpty() ? std::vector<int>() : FPlayerNames.Alike(texts[at].Spelled);
+                if (const auto first = std::ranges::find_if(*alikeRows[at], free); first != alikeRows[at]->end())
+                    row = *first;
             } else {
                 for (const std::vector<int>* rows : exactRows[at]) {
                     if (!rows || row != 0)

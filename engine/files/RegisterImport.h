@@ -383,6 +383,10 @@ private:
     bool FAllShortNamesRead = false;
     std::unordered_map<int, QString> FShortNameOf;
     NameIndex FShortNames;
+    // For each start of a short name made with a number (FreeShortName), the
+    // number to try next: every lower one is held. Forgotten whenever a team
+    // lets a short name go.
+    std::unordered_map<QString, int> FShortNameNumbers;
     // Who the player of each line is, as ClaimPlayers told it first.
     std::unordered_map<QString, QString> FPlayerOfLine;
 };

@@ -579,6 +579,58 @@ TEST(ExchangeDates, FollowTheDefaultLocaleWhenItChanges)
     QLocale::setDefault(before);
 }
 
+// A date of the format's own shape is read at once, any other text as the
+// locale reads it: both give the same dates, and refuse the same texts.
+TEST(ExchangeDates, ReadTheSameDatesInEveryShapeOfTheText)
+{
+    const QLocale before;
+    struct Case {
+        QLocale::Language Language;
+        QLocale::Territory Territory;
+        QString Text;
+        std::optional<QDate> Date;
+    };
+    const QDate date(1987, 3, 4);
+    const Case cases[] = {
+        {QLocale::English, QLocale::UnitedKingdom, u"04/03/1987"_s, date},
+        {QLocale::English, QLocale::UnitedKingdom, u"  04/03/1987\t"_s, date},
+        {QLocale::English, QLocale::UnitedKingdom, u"4/3/1987"_s, std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, u"29/02/1988"_s, QDate(1988, 2, 29)},
+        {QLocale::English, QLocale::UnitedKingdom, u"29/02/1987"_s, std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, u"31/04/1987"_s, std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, u"00/03/1987"_s, std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, u"04/13/1987"_s, std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, u"04-03-1987"_s, std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, u"O4/03/1987"_s, std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, u"\u0664/03/1987"_s, std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, u"04/03/19870"_s, std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, u"04/03/0000"_s, std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, u"04/03/0001"_s, QDate(1, 3, 4)},
+        {QLocale::English, QLocale::UnitedKingdom, u"30/12/1899"_s, QDate()},
+        {QLocale::English, QLocale::UnitedKingdom, u""_s, std::nullopt},
+        {QLocale::English, QLocale::UnitedStates, u"03/04/1987"_s, date},
+        {QLocale::English, QLocale::UnitedStates, u"13/04/1987"_s, std::nullopt},
+        {QLocale::German, QLocale::Germany, u"04.03.1987"_s, date},
+    };
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(c.Language, c.Territory));
+        EXPECT_EQ(qov::ExchangeDateFromText(c.Text), c.Date)
+            << c.Text.toStdString() << " in " << QLocale().name().toStdString();
+    }
+    // Locales of other separators, orders and digits read back what they
+    // write.
+    for (const QLocale& locale :
+         {QLocale(QLocale::Korean, QLocale::SouthKorea), QLocale(QLocale::Chinese, QLocale::China),
+          QLocale(QLocale::Hungarian, QLocale::Hungary), QLocale(QLocale::Arabic, QLocale::Egypt),
+          QLocale(QLocale::Persian, QLocale::Iran), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+        QLocale::setDefault(locale);
+        for (const QDate day : {date, QDate(2004, 12, 31), QDate(1950, 1, 1)})
+            EXPECT_EQ(qov::ExchangeDateFromText(qov::ExchangeDateText(day)), day)
+                << qov::ExchangeDateText(day).toStdString() << " in " << locale.name().toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(ExchangeTeams, AShortNameIsTheFirstThreeCharactersLeftOfTheNameUpperCased)
 {
     const std::pair<QString, QString> cases[] = {
