@@ -68,18 +68,25 @@ constexpr char kTakeInAddedSql[] = "UPDATE temp.NameKeysState SET AddedTakenIn=?
 // too.
 constexpr qint64 kRowidNotYetGiven = -1;
 
-// The condition under which an update of a row changes what an index holds
-// of it: its rowid, its name, or its group or ranked value.
-QByteArray RowChangedCondition(const NameKeyedTable& ATable)
+// The condition under which an update of a row changes the values an index
+// holds of it: its name, or its group or ranked value.
+QByteArray ValuesChangedCondition(const NameKeyedTable& ATable)
 {
     const QByteArray column(ATable.column.data(), ATable.column.size());
-    QByteArray differs = "old.rowid<>new.rowid OR old." + column + " IS NOT new." + column + " COLLATE BINARY";
+    QByteArray differs = "old." + column + " IS NOT new." + column + " COLLATE BINARY";
     if (!ATable.ranked.isEmpty()) {
         const QByteArray group(ATable.group.data(), ATable.group.size());
         const QByteArray ranked(ATable.ranked.data(), ATable.ranked.size());
         differs += " OR old." + group + " IS NOT new." + group + " OR old." + ranked + " IS NOT new." + ranked;
     }
     return differs;
+}
+
+// The condition under which an update of a row changes what an index holds
+// of it: its rowid, or the values it holds (ValuesChangedCondition).
+QByteArray RowChangedCondition(const NameKeyedTable& ATable)
+{
+    return "old.rowid<>new.rowid OR " + ValuesChangedCondition(ATable);
 }
 
 // The file's log of the rows of a table that any connection changes: the
@@ -103,22 +110,38 @@ struct LogObject {
     QByteArray Sql;
 };
 
-std::array<LogObject, 5> LogSchema(const NameKeyedTable& ATable)
+std::array<LogObject, 6> LogSchema(const NameKeyedTable& ATable)
 {
     const QByteArray table(ATable.table.data(), ATable.table.size());
     const QByteArray log = QByteArray(ATable.keys.data(), ATable.keys.size()) + "Log";
     const QByteArray logRow = " BEGIN INSERT INTO " + log + " (Row) VALUES (";
+    // An update names its row once where it keeps its rowid: one statement
+    // in a trigger costs an update about half of what two cost.
     return {{
         {log, "CREATE TABLE " + log + " (Seq INTEGER PRIMARY KEY AUTOINCREMENT, Row INTEGER)"},
         {log + "Insert", "CREATE TRIGGER " + log + "Insert AFTER INSERT ON " + table + logRow + "new.rowid); END"},
         {log + "Update", "CREATE TRIGGER " + log + "Update AFTER UPDATE ON " + table + " WHEN "
-                             + RowChangedCondition(ATable) + logRow + "old.rowid); INSERT INTO " + log
-                             + " (Row) SELECT new.rowid WHERE new.rowid<>old.rowid; END"},
+                             + ValuesChangedCondition(ATable) + logRow + "old.rowid); END"},
+        {log + "Move", "CREATE TRIGGER " + log + "Move AFTER UPDATE ON " + table + " WHEN old.rowid<>new.rowid"
+                           + logRow + "old.rowid); INSERT INTO " + log + " (Row) VALUES (new.rowid); END"},
         {log + "Delete", "CREATE TRIGGER " + log + "Delete AFTER DELETE ON " + table + logRow + "old.rowid); END"},
         {log + "Prune", "CREATE TRIGGER " + log + "Prune AFTER INSERT ON " + log + " WHEN new.Seq%"
                             + QByteArray::number(kLogPrunedEvery) + "=0 BEGIN DELETE FROM " + log
                             + " WHERE Seq<=new.Seq-" + QByteArray::number(kLogKept) + "; END"},
     }};
+}
+
+// The log's update trigger as files of schema version 4 hold it, which named
+// an update's rows in one trigger of two statements: the log's own, which
+// KeepNameKeysLog makes anew.
+LogObject EarlierUpdateTrigger(const NameKeyedTable& ATable)
+{
+    const QByteArray table(ATable.table.data(), ATable.table.size());
+    const QByteArray log = QByteArray(ATable.keys.data(), ATable.keys.size()) + "Log";
+    return {log + "Update", "CREATE TRIGGER " + log + "Update AFTER UPDATE ON " + table + " WHEN "
+                                + RowChangedCondition(ATable) + " BEGIN INSERT INTO " + log
+                                + " (Row) VALUES (old.rowid); INSERT INTO " + log
+                                + " (Row) SELECT new.rowid WHERE new.rowid<>old.rowid; END"};
 }
 
 }  // namespace
@@ -354,7 +377,7 @@ private:
     QByteArray FHoldListedSql;
     QByteArray FLogRangeSql;
     QByteArray FLoggedRowsSql;
-    std::array<LogObject, 5> FLogSchema;
+    std::array<LogObject, 6> FLogSchema;
     // Whether the index keeps the highest value of a column by group.
     bool FRanked = false;
     sqlite3_stmt* FProbe = nullptr;
@@ -908,7 +931,7 @@ bool NameKeyIndex::ReadLogStart(bool& AKept, qint64& ALogSeq, QString& AError)
     AKept = false;
     ALogSeq = 0;
     sqlite3_stmt* objects =
-        Statement(FLogObjects, "SELECT name,sql FROM main.sqlite_master WHERE name IN (?1,?2,?3,?4,?5)", AError);
+        Statement(FLogObjects, "SELECT name,sql FROM main.sqlite_master WHERE name IN (?1,?2,?3,?4,?5,?6)", AError);
     if (!objects)
         return false;
     for (std::size_t i = 0; i < FLogSchema.size(); ++i)
@@ -1685,20 +1708,31 @@ bool KeepNameKeysLog(DbConnection& AConnection, const NameKeyedTable& ATable)
         return false;
     }
     // An object of the file (a user's) keeps its name: the log is made only
-    // where each of its names is free or holds the log's own object.
-    const std::array<LogObject, 5> schema = LogSchema(ATable);
-    std::array<bool, 5> missing{};
+    // where each of its names is free or holds the log's own object, or the
+    // update trigger of schema version 4, which gives way to the log's two.
+    const std::array<LogObject, 6> schema = LogSchema(ATable);
+    std::array<bool, 6> missing{};
     bool kept = true;
     bool ours = true;
+    const LogObject earlier = EarlierUpdateTrigger(ATable);
+    const auto same = [&held](const QByteArray& ASql) {
+        return TextOf(held, 0) == std::string_view(ASql.constData(), std::size_t(ASql.size()));
+    };
+    bool replaced = false;
     for (std::size_t i = 0; kept && ours && i < schema.size(); ++i) {
         const LogObject& object = schema[i];
         sqlite3_bind_text(held, 1, object.Name.constData(), int(object.Name.size()), SQLITE_STATIC);
         const int step = sqlite3_step(held);
-        missing[i] = step == SQLITE_DONE;
-        ours = step != SQLITE_ROW
-               || TextOf(held, 0) == std::string_view(object.Sql.constData(), std::size_t(object.Sql.size()));
+        const bool earlierForm = step == SQLITE_ROW && object.Name == earlier.Name && same(earlier.Sql);
+        replaced = replaced || earlierForm;
+        missing[i] = step == SQLITE_DONE || earlierForm;
+        ours = step != SQLITE_ROW || earlierForm || same(object.Sql);
         kept = step == SQLITE_ROW || step == SQLITE_DONE;
         sqlite3_reset(held);
+    }
+    if (kept && ours && replaced) {
+        const QByteArray drop = "DROP TRIGGER main." + earlier.Name;
+        kept = sqlite3_exec(handle->db, drop.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     for (std::size_t i = 0; kept && ours && i < schema.size(); ++i)
         kept =

@@ -632,6 +632,7 @@ Result<void> TQovDatabase::upgradeSchema(int AFromVersion)
         &TQovDatabase::CreateStoredTextIndexes,  // to 2
         &TQovDatabase::NarrowStoredTextIndexes,  // to 3
         &TQovDatabase::KeepNameKeysLogs,         // to 4
+        &TQovDatabase::KeepNameKeysLogs,         // to 5: the logs' update trigger of one statement
     };
     for (int version = std::max(AFromVersion, 0); version < SchemaVersion; ++version) {
         if (Result<void> stepped = (this->*kSteps[std::size_t(version)])(); !stepped)

@@ -648,7 +648,7 @@ TEST_F(SchemaTest, AFileGetsTheLogsOfChangedPlayersAndTeamsBesideAUsersObjectOfT
         {
             auto connection = Connect(file);
             for (const QString& log : kNameKeysLogs)
-                for (const char* trigger : {"Insert", "Update", "Delete", "Prune"})
+                for (const char* trigger : {"Insert", "Update", "Move", "Delete", "Prune"})
                     Exec(*connection, QStringLiteral("DROP TRIGGER %1%2").arg(log, QLatin1StringView(trigger)));
             for (const QString& log : kNameKeysLogs)
                 Exec(*connection, QStringLiteral("DROP TABLE %1").arg(log));
@@ -673,6 +673,68 @@ TEST_F(SchemaTest, AFileGetsTheLogsOfChangedPlayersAndTeamsBesideAUsersObjectOfT
         }
         EXPECT_EQ(connection->ScalarValue(kLogged.arg(kNameKeysLogs[1])).toString(), QStringLiteral("900"));
         EXPECT_EQ(connection->ScalarValue(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    }
+}
+
+// A file of version 4 logged an update in one trigger of two statements:
+// the upgrade replaces that trigger, known by its exact text, with the
+// log's update and move triggers, which log the same rows. A user's own
+// trigger of its name is kept, and no log trigger is added beside it.
+TEST_F(SchemaTest, AFileOfVersion4GetsTheUpdateTriggersOfOneStatementUnlessAUsersStandsThere)
+{
+    // The rows each log names, in the order of their ids: an update that moves
+    // a row and changes its values fires two triggers in either order.
+    const QString kLogged = QStringLiteral("SELECT group_concat(Row,',') FROM (SELECT Row FROM %1 ORDER BY Row)");
+    const QString kTrigger = QStringLiteral("SELECT sql FROM sqlite_master WHERE type='trigger' AND name=?");
+    const QString earlier[] = {
+        QStringLiteral("CREATE TRIGGER PlayerNameKeysLogUpdate AFTER UPDATE ON Players WHEN old.rowid<>new.rowid OR "
+                       "old.Name IS NOT new.Name COLLATE BINARY OR old.Playertype IS NOT new.Playertype OR old.Entry "
+                       "IS NOT new.Entry BEGIN INSERT INTO PlayerNameKeysLog (Row) VALUES (old.rowid); INSERT INTO "
+                       "PlayerNameKeysLog (Row) SELECT new.rowid WHERE new.rowid<>old.rowid; END"),
+        QStringLiteral("CREATE TRIGGER TeamNameKeysLogUpdate AFTER UPDATE ON Teams WHEN old.rowid<>new.rowid OR "
+                       "old.Name IS NOT new.Name COLLATE BINARY BEGIN INSERT INTO TeamNameKeysLog (Row) VALUES "
+                       "(old.rowid); INSERT INTO TeamNameKeysLog (Row) SELECT new.rowid WHERE new.rowid<>old.rowid; "
+                       "END"),
+    };
+    const QString users = QStringLiteral("CREATE TRIGGER PlayerNameKeysLogUpdate AFTER UPDATE ON Players BEGIN "
+                                         "INSERT INTO PlayerNameKeysLog (Row) VALUES (-old.rowid); END");
+    for (const bool user : {false, true}) {
+        SCOPED_TRACE(user ? "a user's trigger" : "the trigger of version 4");
+        const QString file = NewDatabase(QStringLiteral("logs4%1.qov").arg(int(user)));
+        {
+            auto connection = Connect(file);
+            for (std::size_t log = 0; log < 2; ++log) {
+                for (const char* trigger : {"Update", "Move"})
+                    Exec(*connection, QStringLiteral("DROP TRIGGER %1%2").arg(kNameKeysLogs[qsizetype(log)],
+                                                                             QLatin1StringView(trigger)));
+                Exec(*connection, user && log == 0 ? users : earlier[log]);
+            }
+            ASSERT_TRUE(connection->SetSchemaVersion(4));
+        }
+        QString error;
+        ASSERT_TRUE(Upgrade(file, &error)) << error.toStdString();
+        auto connection = Connect(file);
+        EXPECT_EQ(connection->SchemaVersion(), TQovDatabase::SchemaVersion);
+        const QString update = connection->ScalarValue(kTrigger, {QStringLiteral("PlayerNameKeysLogUpdate")}).toString();
+        if (user)
+            EXPECT_EQ(update, users);
+        else
+            EXPECT_TRUE(!update.isEmpty() && update != earlier[0]) << update.toStdString();
+        EXPECT_EQ(connection->ScalarValue(kTrigger, {QStringLiteral("PlayerNameKeysLogMove")}).isNull(), user);
+        EXPECT_NE(connection->ScalarValue(kTrigger, {QStringLiteral("TeamNameKeysLogUpdate")}).toString(), earlier[1]);
+        EXPECT_FALSE(connection->ScalarValue(kTrigger, {QStringLiteral("TeamNameKeysLogMove")}).isNull());
+        Exec(*connection, QStringLiteral("INSERT INTO Players (Id,Name) VALUES (1,'Ann Smith')"));
+        Exec(*connection, QStringLiteral("UPDATE Players SET Comments='left as it is' WHERE Id=1"));
+        Exec(*connection, QStringLiteral("UPDATE Players SET Name='Ann Jones' WHERE Id=1"));
+        Exec(*connection, QStringLiteral("UPDATE Players SET Id=5 WHERE Id=1"));
+        Exec(*connection, QStringLiteral("UPDATE Players SET Id=6,Entry=3 WHERE Id=5"));
+        Exec(*connection, QStringLiteral("DELETE FROM Players WHERE Id=6"));
+        Exec(*connection, QStringLiteral("INSERT INTO Teams (Id,Name) VALUES (900,'Red Lions')"));
+        Exec(*connection, QStringLiteral("UPDATE Teams SET Name='Red Lion' WHERE Id=900"));
+        Exec(*connection, QStringLiteral("UPDATE Teams SET Id=901 WHERE Id=900"));
+        EXPECT_EQ(connection->ScalarValue(kLogged.arg(kNameKeysLogs[0])).toString(),
+                  user ? QStringLiteral("-5,-1,-1,-1,1,6") : QStringLiteral("1,1,1,5,5,5,6,6"));
+        EXPECT_EQ(connection->ScalarValue(kLogged.arg(kNameKeysLogs[1])).toString(), QStringLiteral("900,900,900,901"));
     }
 }
 
