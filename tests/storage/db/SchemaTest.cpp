@@ -723,15 +723,15 @@ TEST_F(SchemaTest, AFileOfVersion4GetsTheUpdateTriggersOfOneStatementUnlessAUser
         EXPECT_EQ(connection->ScalarValue(kTrigger, {QStringLiteral("PlayerNameKeysLogMove")}).isNull(), user);
         EXPECT_NE(connection->ScalarValue(kTrigger, {QStringLiteral("TeamNameKeysLogUpdate")}).toString(), earlier[1]);
         EXPECT_FALSE(connection->ScalarValue(kTrigger, {QStringLiteral("TeamNameKeysLogMove")}).isNull());
-        Exec(*connection, QStringLiteral("INSERT INTO Players (Id,Name) VALUES (1,'Ann Smith')"));
-        Exec(*connection, QStringLiteral("UPDATE Players SET Comments='left as it is' WHERE Id=1"));
-        Exec(*connection, QStringLiteral("UPDATE Players SET Name='Ann Jones' WHERE Id=1"));
-        Exec(*connection, QStringLiteral("UPDATE Players SET Id=5 WHERE Id=1"));
-        Exec(*connection, QStringLiteral("UPDATE Players SET Id=6,Entry=3 WHERE Id=5"));
-        Exec(*connection, QStringLiteral("DELETE FROM Players WHERE Id=6"));
-        Exec(*connection, QStringLiteral("INSERT INTO Teams (Id,Name) VALUES (900,'Red Lions')"));
-        Exec(*connection, QStringLiteral("UPDATE Teams SET Name='Red Lion' WHERE Id=900"));
-        Exec(*connection, QStringLiteral("UPDATE Teams SET Id=901 WHERE Id=900"));
+        // A row added, updated without a change the log names, renamed, moved,
+        // moved with a change, and deleted.
+        for (const char* sql :
+             {"INSERT INTO Players (Id,Name) VALUES (1,'Ann Smith')", "UPDATE Players SET Comments='kept' WHERE Id=1",
+              "UPDATE Players SET Name='Ann Jones' WHERE Id=1", "UPDATE Players SET Id=5 WHERE Id=1",
+              "UPDATE Players SET Id=6,Entry=3 WHERE Id=5", "DELETE FROM Players WHERE Id=6",
+              "INSERT INTO Teams (Id,Name) VALUES (900,'Red Lions')", "UPDATE Teams SET Name='Red Lion' WHERE Id=900",
+              "UPDATE Teams SET Id=901 WHERE Id=900"})
+            Exec(*connection, QString::fromLatin1(sql));
         EXPECT_EQ(connection->ScalarValue(kLogged.arg(kNameKeysLogs[0])).toString(),
                   user ? QStringLiteral("-5,-1,-1,-1,1,6") : QStringLiteral("1,1,1,5,5,5,6,6"));
         EXPECT_EQ(connection->ScalarValue(kLogged.arg(kNameKeysLogs[1])).toString(), QStringLiteral("900,900,900,901"));
