@@ -133,7 +133,9 @@ QVariant ToDbValue(const QVariant& value)
     case QMetaType::QDateTime:
         return value.toDateTime().isValid() ? QVariant(DbDateTimeText(value.toDateTime())) : QVariant();
     case QMetaType::QDate:
-        return value.toDate().isValid() ? QVariant(DbDateTimeText(QDateTime(value.toDate(), QTime(0, 0))))
+        // The day at midnight as a clock without summer time shows it: a
+        // local midnight that the clock skips is no time at all.
+        return value.toDate().isValid() ? QVariant(DbDateTimeText(QDateTime(value.toDate(), QTime(0, 0), Qt::UTC)))
                                         : QVariant();
     case QMetaType::QTime:
         return value.toTime().isValid()

@@ -17,6 +17,7 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <utility>
 
 using namespace qov;
@@ -438,6 +439,34 @@ TEST(DbDateTimeTextTest, TheStoredFormOfEveryDate)
         EXPECT_EQ(DbDateTimeText(date), date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
             << date.toString().toStdString();
     EXPECT_TRUE(DbDateTimeText(QDateTime()).isNull());
+}
+
+// A date is stored as its day at midnight, as the general formatter writes
+// it, also where the local clock skips midnight (Brazil's summer time began
+// at 00:00 on 4 November 2018): the day is kept, never stored as nothing.
+TEST_F(DbLayerTest, ADateIsStoredAsItsDayAtMidnightWhereverTheClockSkipsIt)
+{
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const QDate days[] = {QDate(2018, 11, 4), QDate(1987, 3, 4), QDate(999, 12, 31), QDate(10000, 1, 1)};
+    for (const QDate& day : days)
+        ASSERT_TRUE(FConnection.Execute(QStringLiteral("INSERT INTO Players (Name, Born) VALUES ('A', ?)"), {day}));
+    ASSERT_TRUE(FConnection.Execute(QStringLiteral("INSERT INTO Players (Name, Born) VALUES ('A', ?)"), {QDate()}));
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    tzset();
+    DbQuery query(&FConnection);
+    ASSERT_TRUE(query.Open(QStringLiteral("SELECT IFNULL(Born,'none') AS Born FROM Players ORDER BY rowid")));
+    for (const QDate& day : days) {
+        ASSERT_FALSE(query.Eof());
+        EXPECT_EQ(query.AsString(QStringLiteral("Born")), day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
+        query.Next();
+    }
+    EXPECT_EQ(query.AsString(QStringLiteral("Born")), QStringLiteral("none"));
 }
 
 TEST_F(DbLayerTest, ErrorsAreResultsNotCrashes)
