@@ -480,12 +480,10 @@ QString RegisterImport::TeamRefusal(QString ATeamName, QString ATeamShort)
     if (const auto told = FTeamRefusals.find(texts); told != FTeamRefusals.end())
         return told->second;
     QString refusal;
-    if (const Result<void> stored = StoredTeamTexts(ATeamName, ATeamShort); !stored) {
-        refusal = stored.error();
-    } else {
-        CompleteTeam(ATeamName, ATeamShort);
-        if (const Result<int> found = StoredTeamOf(ATeamName); !found)
-            refusal = found.error();
+    if (const Result<bool> completed = CompletedTeamTexts(ATeamName, ATeamShort); !completed) {
+        refusal = completed.error();
+    } else if (const Result<int> found = StoredTeamOf(ATeamName); !found) {
+        refusal = found.error();
     }
     // A failure to read is the engine's, and is asked again.
     if (ReadFailure())
@@ -575,12 +573,36 @@ Result<std::optional<QString>> RegisterImport::FreeShortName(const QString& ASho
     return std::optional<QString>(QString());
 }
 
+Result<bool> RegisterImport::CompletedTeamTexts(QString& ATeamName, QString& ATeamShort)
+{
+    // The texts are a function of the source's alone: a file names a team on
+    // many lines, and each is asked before it is stored.
+    const QString source = QString::number(ATeamName.size()) + u':' + ATeamName + ATeamShort;
+    auto known = FCompletedTeams.find(source);
+    if (known == FCompletedTeams.end()) {
+        CompletedTeam completed{ATeamName, ATeamShort, false, {}};
+        if (const Result<void> stored = StoredTeamTexts(completed.Name, completed.Short); !stored) {
+            completed.Refusal = stored.error();
+        } else {
+            completed.ShortGiven = !completed.Short.isEmpty();
+            CompleteTeam(completed.Name, completed.Short);
+        }
+        known = FCompletedTeams.emplace(source, std::move(completed)).first;
+    }
+    const CompletedTeam& completed = known->second;
+    if (!completed.Refusal.isEmpty())
+        return Failure{completed.Refusal};
+    ATeamName = completed.Name;
+    ATeamShort = completed.Short;
+    return completed.ShortGiven;
+}
+
 Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort, bool AMadeShortName)
 {
-    if (const Result<void> stored = StoredTeamTexts(ATeamName, ATeamShort); !stored)
-        return Failure{stored.error()};
-    const bool givenShortName = !AMadeShortName && !ATeamShort.isEmpty();
-    CompleteTeam(ATeamName, ATeamShort);
+    const Result<bool> completed = CompletedTeamTexts(ATeamName, ATeamShort);
+    if (!completed)
+        return Failure{completed.error()};
+    const bool givenShortName = !AMadeShortName && completed.value();
     const Result<int> storedId = StoredTeamOf(ATeamName);
     if (const Result<void> read = ReadFailure(); !read)
         return Failure{read.error()};

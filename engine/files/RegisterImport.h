@@ -240,6 +240,10 @@ public:
     Result<int> StoreSourcePlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId);
 
 private:
+    // A team's name and short name as the register keeps them for the texts
+    // of the source (StoredRegisterText, then CompleteTeam), and whether the
+    // source gave a short name; the refusal of a text that cannot be kept.
+    Result<bool> CompletedTeamTexts(QString& ATeamName, QString& ATeamShort);
     struct StoredTeam {
         int Id = 0;
         QString Name;
@@ -376,6 +380,15 @@ private:
     std::unordered_set<QString> FClaimed;
     // The refusal (TeamRefusal) of each team text and short name asked.
     std::unordered_map<QString, QString> FTeamRefusals;
+    // The texts of each team name and short name of the source, as
+    // CompletedTeamTexts gives them.
+    struct CompletedTeam {
+        QString Name;
+        QString Short;
+        bool ShortGiven = false;
+        QString Refusal;
+    };
+    std::unordered_map<QString, CompletedTeam> FCompletedTeams;
     // The teams holding each short name by its key, as far as read one key
     // at a time; once every team's is read, the short name of each team and
     // the teams by their short names.

@@ -860,6 +860,23 @@ TEST_F(ExchangeFilesTest, ATeamOfTheFileThatCouldBeEitherOfTwoStoredTeamsRefuses
     EXPECT_EQ(PairRegister(Db()), QStringList{u"Ed Five|Fi Six|0|Delta A|delta|DEL"_s});
 }
 
+// A numbered short name is the lowest free one, also where a team of the
+// file let one go after a number above it was taken.
+TEST_F(ExchangeFilesTest, ANewTeamTakesTheLowestNumberedShortNameFreedByAnEarlierLine)
+{
+    Exec(u"DELETE FROM Teams"_s);
+    AddTeam(u"Abbey"_s, u"ABB"_s);
+    AddTeam(u"Abbot Road"_s, u"AB2"_s);
+    QStringList lines;
+    for (const QString& team : {u"Abbeyfield"_s, u"Abbot Road;ABR"_s, u"Abbotsford"_s, u"Abbotsley"_s})
+        lines << u"0;Player;Of %1;%2"_s.arg(lines.size()).arg(team);
+    const Result<TImportCounts> counts = ImportPlayers(Db(), WriteLines(lines));
+    ASSERT_TRUE(counts) << counts.error().toStdString();
+    EXPECT_EQ(QueryRows(Db(), u"SELECT Name,ShortName FROM Teams ORDER BY Id"_s),
+              (QStringList{u"Abbey|ABB"_s, u"Abbot Road|ABR"_s, u"Abbeyfield|AB3"_s, u"Abbotsford|AB2"_s,
+                           u"Abbotsley|AB4"_s}));
+}
+
 TEST_F(ExchangeFilesTest, NewTeamsOfAFileTakeFreeShortNamesAlsoPastTheFirstFewRead)
 {
     // The import reads the first short names it asks one at a time and then
