@@ -442,6 +442,7 @@ TEST_F(KillTest, TheScoreWindowKilledAtRandomMomentsResumesEveryAcceptedVisit)
     std::mt19937 random(kSeed);
     QString unfinished;
     int resumed = 0;
+    int interrupted = 0;
     for (int kill = 0; kill < kWindowKills; ++kill) {
         const int after = std::uniform_int_distribution<int>(1, 40)(random);
         Driver driver(file, kSeed + unsigned(kill), "tolvane_window_kill_driver", server.Environment());
@@ -451,6 +452,7 @@ TEST_F(KillTest, TheScoreWindowKilledAtRandomMomentsResumesEveryAcceptedVisit)
         if (!unfinished.isEmpty()) {
             EXPECT_EQ(driver.Resumed(), unfinished) << "run " << kill << " goes on with the interrupted match";
             resumed += driver.Resumed() == unfinished ? 1 : 0;
+            ++interrupted;
         }
 
         const QStringList problems = FileProblems(file);
@@ -472,7 +474,10 @@ TEST_F(KillTest, TheScoreWindowKilledAtRandomMomentsResumesEveryAcceptedVisit)
                              .toInt();
         unfinished = legs < 2 ? last[0] : QString();
     }
-    EXPECT_GT(resumed, kWindowKills / 2) << "most runs resumed a match";
+    // How many kills land before a match's last leg hangs on how many visits
+    // a busy machine lets the window take past the count it waited for.
+    EXPECT_EQ(resumed, interrupted);
+    EXPECT_GE(interrupted, kWindowKills / 4) << "a good share of the runs met an interrupted match";
 }
 
 TEST_F(KillTest, ResultsIntoADrawKilledAtRandomMomentsAreWholeOrAbsent)
