@@ -22,15 +22,15 @@ std::size_t TextButCaseHash(QStringView AText)
     return hash;
 }
 
-template <typename Key>
-void AddId(std::unordered_map<Key, QVarLengthArray<int, 1>>& AMap, const Key& AKey, int AId)
+template <typename Map, typename Key>
+void AddId(Map& AMap, const Key& AKey, int AId)
 {
     QVarLengthArray<int, 1>& ids = AMap[AKey];
     ids.insert(std::upper_bound(ids.begin(), ids.end(), AId), AId);
 }
 
-template <typename Key>
-void RemoveId(std::unordered_map<Key, QVarLengthArray<int, 1>>& AMap, const Key& AKey, int AId)
+template <typename Map, typename Key>
+void RemoveId(Map& AMap, const Key& AKey, int AId)
 {
     const auto found = AMap.find(AKey);
     if (found == AMap.end())

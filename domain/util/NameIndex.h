@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/util/TextHash.h"
 #include "platform/NameKey.h"
 
 #include <QString>
@@ -61,7 +62,7 @@ private:
     // text of one case may have another key ("α" with the combining
     // ypogegrammeni composes, "αΙ" does not), and a lookup takes it all the
     // same. Texts of one hash share a list.
-    std::unordered_map<QString, Ids> FByKey;
+    TextMap<Ids> FByKey;
     std::unordered_map<std::size_t, Ids> FByTextButCase;
 };
 

@@ -644,7 +644,7 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort, boo
     // the order of the lines.
     if (!FAddedTeams.contains(team.Id)) {
         auto& [stored, spellings] =
-            FSourceSpellings.try_emplace(team.Id, team.Name, std::unordered_set<QString>()).first->second;
+            FSourceSpellings.try_emplace(team.Id, team.Name, TextSet()).first->second;
         spellings.insert(ATeamName);
         if (spellings.size() > 1)
             ATeamName = stored;
@@ -993,7 +993,7 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     // Each player once, by the first of his lines; the order of the claims
     // is that of the players' ids in the source, then of who they are.
     std::vector<std::size_t> claimants;
-    std::unordered_set<QString> seen;
+    TextSet seen;
     for (std::size_t index = 0; index < APlayers.size(); ++index)
         if ((FClaimed.empty() || !FClaimed.contains(keys[index])) && seen.insert(keys[index]).second)
             claimants.push_back(index);
@@ -1065,7 +1065,7 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     // more of the fields, and nothing against his, and took a row: a bare
     // line beside his full one is no second person, and takes no row of his
     // name in another team. Only the claimants of his name are looked at.
-    std::unordered_map<QString, std::vector<std::size_t>> ofName;
+    TextMap<std::vector<std::size_t>> ofName;
     for (std::size_t at = 0; at < claimants.size(); ++at)
         if (!names[claimants[at]].isEmpty())
             ofName[names[claimants[at]]].push_back(at);

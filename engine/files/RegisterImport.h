@@ -2,6 +2,7 @@
 
 #include "domain/util/NameIndex.h"
 #include "domain/util/QovResult.h"
+#include "domain/util/TextHash.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/RegisterRows.h"
 
@@ -347,7 +348,7 @@ private:
     std::unordered_set<int> FRenamedTeams;
     // Of each team stored before the import that a name of the source found:
     // its name as stored, and the names the source gave it.
-    std::unordered_map<int, std::pair<QString, std::unordered_set<QString>>> FSourceSpellings;
+    std::unordered_map<int, std::pair<QString, TextSet>> FSourceSpellings;
     // The stored team each team of a source took, by its id there, and the
     // team of the source that took each stored team.
     std::unordered_map<int, int> FTeamOfSource;
@@ -366,20 +367,20 @@ private:
     // the failure of a reading.
     bool FByName = false;
     bool FPlayersReadOnce = false;
-    std::unordered_set<QString> FPlayerTextsRead;
-    std::unordered_set<QString> FTeamTextsRead;
+    TextSet FPlayerTextsRead;
+    TextSet FTeamTextsRead;
     std::unordered_set<QByteArray> FPlayerProbesRead;
     std::unordered_set<QByteArray> FTeamProbesRead;
     QString FReadFailure;
     // The stored rows by their exact texts, each list in the order of ids.
-    std::unordered_map<QString, std::vector<int>> FExactNames;
+    TextMap<std::vector<int>> FExactNames;
     // The rows taken by the players of one source, by id, the row of each
     // player (ClaimPlayers' keys) and every player that has claimed.
     std::unordered_map<int, QString> FTakenBy;
-    std::unordered_map<QString, int> FRowOf;
-    std::unordered_set<QString> FClaimed;
+    TextMap<int> FRowOf;
+    TextSet FClaimed;
     // The refusal (TeamRefusal) of each team text and short name asked.
-    std::unordered_map<QString, QString> FTeamRefusals;
+    TextMap<QString> FTeamRefusals;
     // The texts of each team name and short name of the source, as
     // CompletedTeamTexts gives them.
     struct CompletedTeam {
@@ -388,20 +389,20 @@ private:
         bool ShortGiven = false;
         QString Refusal;
     };
-    std::unordered_map<QString, CompletedTeam> FCompletedTeams;
+    TextMap<CompletedTeam> FCompletedTeams;
     // The teams holding each short name by its key, as far as read one key
     // at a time; once every team's is read, the short name of each team and
     // the teams by their short names.
-    std::unordered_map<QString, std::vector<int>> FShortNameHolders;
+    TextMap<std::vector<int>> FShortNameHolders;
     bool FAllShortNamesRead = false;
     std::unordered_map<int, QString> FShortNameOf;
     NameIndex FShortNames;
     // For each start of a short name made with a number (FreeShortName), the
     // number to try next: every lower one is held. Forgotten whenever a team
     // lets a short name go.
-    std::unordered_map<QString, int> FShortNameNumbers;
+    TextMap<int> FShortNameNumbers;
     // Who the player of each line is, as ClaimPlayers told it first.
-    std::unordered_map<QString, QString> FPlayerOfLine;
+    TextMap<QString> FPlayerOfLine;
 };
 
 }  // namespace qov

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace qov {
+
+// A hash of a text's UTF-16 units by the standard library's hash of bytes:
+// a third of what QString's own costs, for the maps of names that an import
+// looks up many times for each line of its source.
+struct TextHash {
+    std::size_t operator()(const QString& AText) const noexcept
+    {
+        return std::hash<std::u16string_view>{}(
+            std::u16string_view(reinterpret_cast<const char16_t*>(AText.constData()), std::size_t(AText.size())));
+    }
+};
+
+template <typename Value>
+using TextMap = std::unordered_map<QString, Value, TextHash>;
+using TextSet = std::unordered_set<QString, TextHash>;
+
+}  // namespace qov
