@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 
 namespace qov {
@@ -180,6 +181,16 @@ QString RenamedTeamsText(int ARenamed)
 
 QString ShortNameFromTeamName(const QString& ATeamName)
 {
+    // A name of printable ASCII, as most are, has a character in each unit:
+    // its short name is made without the general case mapping and the
+    // reading of characters.
+    if (std::ranges::all_of(ATeamName, [](QChar AChar) { return AChar.unicode() >= 0x20 && AChar.unicode() <= 0x7e; })) {
+        QString ascii;
+        for (qsizetype at = 0; at < ATeamName.size() && ascii.size() < 3; ++at)
+            if (const char16_t code = ATeamName[at].unicode(); code != u' ' && code != u'-' && code != u'.')
+                ascii += QChar(code >= u'a' && code <= u'z' ? code - (u'a' - u'A') : code);
+        return ascii;
+    }
     QString shortName = ATeamName.toUpper();
     shortName.removeIf([](QChar ACh) { return ACh == u' ' || ACh == u'-' || ACh == u'.'; });
     return CutAtCharacter(shortName, 3);

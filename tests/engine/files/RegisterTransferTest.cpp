@@ -636,6 +636,8 @@ TEST(ExchangeTeams, AShortNameIsTheFirstThreeCharactersLeftOfTheNameUpperCased)
     const std::pair<QString, QString> cases[] = {
         {u"Red Lions"_s, u"RED"_s}, {u"a.b-c d"_s, u"ABC"_s}, {u"St. Ives"_s, u"STI"_s}, {u"O'Neil"_s, u"O'N"_s},
         {u"\u00DF"_s, u"SS"_s},     {u"- . -"_s, QString()},  {QString(), QString()},
+        {u"ab"_s, u"AB"_s},         {u"Ab\u00DFey"_s, u"ABS"_s}, {u"Ave\u0301ny"_s, u"AV"_s},
+        {u"a~z{x"_s, u"A~Z"_s},     {u"a b\tc"_s, u"AB\t"_s},
     };
     for (const auto& [name, shortName] : cases)
         EXPECT_EQ(qov::ShortNameFromTeamName(name), shortName) << name.toStdString();
