@@ -116,12 +116,22 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
     std::vector<TRegisterPlayer> players;
     std::vector<std::optional<int>> teams;
     std::vector<bool> read;
+    std::vector<std::pair<std::optional<TRegisterPlayer>, QString>> lines;
+    std::vector<std::pair<QString, QString>> sourceTeams;
+    lines.reserve(std::size_t(count));
     for (int index = 0; index < count; ++index) {
         QString malformed;
         std::optional<TRegisterPlayer> player = ReadPlayerLine(loaded.value().at(index), malformed);
+        if (player)
+            sourceTeams.emplace_back(player->TeamName, player->TeamShort);
+        lines.emplace_back(std::move(player), std::move(malformed));
+    }
+    store.ReadTeamsOfSource(sourceTeams);
+    for (int index = 0; index < count; ++index) {
+        std::optional<TRegisterPlayer>& player = lines[std::size_t(index)].first;
         read.push_back(player.has_value());
         if (!player) {
-            counts.Refused << RefusedLineText(index + 1, malformed);
+            counts.Refused << RefusedLineText(index + 1, lines[std::size_t(index)].second);
             continue;
         }
         QString refusal = RegisterImport::PlayerRefusal(*player);

@@ -356,12 +356,23 @@ void RegisterImport::ReadPlayersOf(std::span<const QString> ATexts)
 
 void RegisterImport::ReadTeamsOf(const QString& AText)
 {
-    if (!FByName || !FReadFailure.isEmpty() || !FTeamTextsRead.insert(AText).second)
+    ReadTeamsOf(std::span(&AText, 1));
+}
+
+void RegisterImport::ReadTeamsOf(std::span<const QString> ATexts)
+{
+    if (!FByName || !FReadFailure.isEmpty())
+        return;
+    std::vector<QString> texts;
+    for (const QString& text : ATexts)
+        if (FTeamTextsRead.insert(text).second)
+            texts.push_back(text);
+    if (texts.empty())
         return;
     // Teams are also added beside the import (a draw file's teams), so each
     // reading takes in the connection's writes.
     const Result<void> read = ReadRowsOf(
-        FConnection, TeamNames, std::span(&AText, 1), FTeamProbesRead, NameKeysWrites::TakeIn,
+        FConnection, TeamNames, texts, FTeamProbesRead, NameKeysWrites::TakeIn,
         [this](int AId) { return FTeams.contains(AId); }, ReadRegisterTeamsOf,
         [this](const TRegisterTeamRow& ARow) {
             FTeams.try_emplace(ARow.Id, StoredTeam{ARow.Id, ARow.Name, ARow.ShortName});
@@ -469,6 +480,16 @@ std::vector<int> RegisterImport::UntakenTeamsAlike(const QString& AText)
     }))
         alike.push_back(other);
     return alike;
+}
+
+void RegisterImport::ReadTeamsOfSource(const std::vector<std::pair<QString, QString>>& ATeams)
+{
+    std::vector<QString> names;
+    names.reserve(ATeams.size());
+    for (auto [name, shortName] : ATeams)
+        if (CompletedTeamTexts(name, shortName))
+            names.push_back(std::move(name));
+    ReadTeamsOf(names);
 }
 
 QString RegisterImport::TeamRefusal(QString ATeamName, QString ATeamShort)

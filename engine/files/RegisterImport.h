@@ -125,6 +125,11 @@ public:
     // with "Harbour Dc" and "harbour dc" stored), naming them; or the name
     // does not fit the register. Empty for a team StoreTeam takes.
     QString TeamRefusal(QString ATeamName, QString ATeamShort);
+    // Reads the stored teams that the names of a source's teams (name and
+    // short name, as the source gives them) find, in one reading, where the
+    // import reads the register by name: a source that asks TeamRefusal and
+    // StoreTeam line by line then reads no team between its writes.
+    void ReadTeamsOfSource(const std::vector<std::pair<QString, QString>>& ATeams);
     // How many teams stored before the import StoreTeam renamed to the
     // import's spelling (of letter case or of how its letters are written).
     int RenamedTeams() const { return int(FRenamedTeams.size()); }
@@ -273,6 +278,7 @@ private:
     void ReadPlayersOf(const QString& AText);
     void ReadPlayersOf(std::span<const QString> ATexts);
     void ReadTeamsOf(const QString& AText);
+    void ReadTeamsOf(std::span<const QString> ATexts);
     // The stored team of a team name for StoreTeam: the one spelt so,
     // else the one alike; 0 none; refused naming them when it finds two or
     // more alike and none spelt so.
