@@ -206,6 +206,16 @@ Result<void> ReadRowsOf(DbConnection& AConnection, const NameKeyedTable& ANames,
     return {};
 }
 
+// The texts of ATexts that ARead does not hold yet, each once, now held.
+std::vector<QString> Unread(TextSet& ARead, std::span<const QString> ATexts)
+{
+    std::vector<QString> texts;
+    for (const QString& text : ATexts)
+        if (ARead.insert(text).second)
+            texts.push_back(text);
+    return texts;
+}
+
 // The name of the row AId of ARows; none for a row not held.
 template <typename Rows>
 const QString& NameOfRow(const Rows& ARows, int AId)
@@ -332,10 +342,7 @@ void RegisterImport::ReadPlayersOf(std::span<const QString> ATexts)
 {
     if (!FByName || !FReadFailure.isEmpty())
         return;
-    std::vector<QString> texts;
-    for (const QString& text : ATexts)
-        if (FPlayerTextsRead.insert(text).second)
-            texts.push_back(text);
+    const std::vector<QString> texts = Unread(FPlayerTextsRead, ATexts);
     if (texts.empty())
         return;
     // Every player written on the connection after the first reading is
@@ -363,10 +370,7 @@ void RegisterImport::ReadTeamsOf(std::span<const QString> ATexts)
 {
     if (!FByName || !FReadFailure.isEmpty())
         return;
-    std::vector<QString> texts;
-    for (const QString& text : ATexts)
-        if (FTeamTextsRead.insert(text).second)
-            texts.push_back(text);
+    const std::vector<QString> texts = Unread(FTeamTextsRead, ATexts);
     if (texts.empty())
         return;
     // Teams are also added beside the import (a draw file's teams), so each
