@@ -104,6 +104,11 @@ Result<TStoredPlayers> StorePlayers(const std::vector<TRegisterPlayer>& APlayers
     RegisterImport store(AConnection);
     if (const Result<void> read = store.LoadFor(qsizetype(APlayers.size())); !read)
         return Failure{read.error()};
+    std::vector<std::pair<QString, QString>> sourceTeams;
+    sourceTeams.reserve(APlayers.size());
+    for (const TRegisterPlayer& player : APlayers)
+        sourceTeams.emplace_back(player.TeamName, player.TeamShort);
+    store.ReadTeamsOfSource(sourceTeams);
     std::vector<std::optional<int>> teams;
     teams.reserve(APlayers.size());
     for (const TRegisterPlayer& player : APlayers) {
