@@ -488,6 +488,8 @@ std::vector<int> RegisterImport::UntakenTeamsAlike(const QString& AText)
 
 void RegisterImport::ReadTeamsOfSource(const std::vector<std::pair<QString, QString>>& ATeams)
 {
+    if (!FByName)
+        return;
     std::vector<QString> names;
     names.reserve(ATeams.size());
     for (auto [name, shortName] : ATeams)
