@@ -206,6 +206,13 @@ Result<void> ReadRowsOf(DbConnection& AConnection, const NameKeyedTable& ANames,
     return {};
 }
 
+// A key of a team's name and short name as a source gives them, the same
+// only for the same two texts.
+QString SourceTeamKey(const QString& AName, const QString& AShort)
+{
+    return QString::number(AName.size()) + u':' + AName + AShort;
+}
+
 // The texts of ATexts that ARead does not hold yet, each once, now held.
 std::vector<QString> Unread(TextSet& ARead, std::span<const QString> ATexts)
 {
@@ -503,7 +510,7 @@ QString RegisterImport::TeamRefusal(QString ATeamName, QString ATeamShort)
     // A text that names a team alone, or no team, goes on doing so: the
     // import adds a team only where a text finds none, and renames one only
     // to a text that finds it alone.
-    const QString texts = ATeamName + u'\x1f' + ATeamShort;
+    const QString texts = SourceTeamKey(ATeamName, ATeamShort);
     if (const auto told = FTeamRefusals.find(texts); told != FTeamRefusals.end())
         return told->second;
     QString refusal;
@@ -604,7 +611,7 @@ Result<bool> RegisterImport::CompletedTeamTexts(QString& ATeamName, QString& ATe
 {
     // The texts are a function of the source's alone: a file names a team on
     // many lines, and each is asked before it is stored.
-    const QString source = QString::number(ATeamName.size()) + u':' + ATeamName + ATeamShort;
+    const QString source = SourceTeamKey(ATeamName, ATeamShort);
     auto known = FCompletedTeams.find(source);
     if (known == FCompletedTeams.end()) {
         CompletedTeam completed{ATeamName, ATeamShort, false, {}};
