@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,15 @@ constexpr int kOwnMark = 0x546F6C76;
 
 // The page size of every new file, set before its first write.
 constexpr char kPageSizePragma[] = "PRAGMA page_size=4096;";
+
+// The engine's process-wide settings, made before its first connection:
+// it keeps no count of the memory it holds, which no part of the program
+// reads and which costs every allocation a lock.
+void StartEngine()
+{
+    static std::once_flag started;
+    std::call_once(started, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
 
 QString engineError(sqlite3* db)
 {
@@ -299,6 +309,7 @@ bool DbConnection::OpenFile(OpenMode AMode, const std::function<bool(DbConnectio
         setError(QStringLiteral("Database file not found: ") + fileName);
         return false;
     }
+    StartEngine();
     sqlite3* db = nullptr;
     const QByteArray path = QFile::encodeName(fileName);
     const int mode = readOnly                 ? SQLITE_OPEN_READONLY
@@ -515,6 +526,7 @@ bool DbConnection::CreateFile(const QString& fileName, QString* error)
     // stays on one file system and no other start takes the unfinished file.
     const QString building = fileName + QStringLiteral(".new-") + QString::number(::getpid());
     QFile::remove(building);
+    StartEngine();
     sqlite3* db = nullptr;
     const QByteArray path = QFile::encodeName(building);
     if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
