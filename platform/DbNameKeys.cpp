@@ -95,12 +95,15 @@ QByteArray RowChangedCondition(const NameKeyedTable& ATable)
 // table (of this build, of an earlier one that knows nothing of them, or of
 // another program). An index reads the rows the log names since it last
 // looked instead of comparing every row it keyed. The log keeps its last
-// kLogKept entries or more, and numbers an entry on from every number it
-// gave (AUTOINCREMENT), also where entries were deleted: an index whose
-// entry is no longer the one before the log's first compares every keyed
-// row, as it does on a file without the log. The triggers only insert values
-// into a table without constraints, which keeps a write from needing a
-// statement journal.
+// kLogKept entries or more: an index whose entry is no longer the one before
+// the log's first compares every keyed row, as it does on a file without the
+// log. An entry is numbered one past the log's last (an INTEGER PRIMARY KEY
+// without AUTOINCREMENT, whose table of numbers costs every entry more than
+// the entry itself): only the pruning deletes entries, never the last, so a
+// number once committed is never given again (a rollback takes its entries
+// with the TEMP state of an index of its own connection that read them).
+// The triggers only insert values into a table without constraints, which
+// keeps a write from needing a statement journal.
 constexpr int kLogKept = 65536;
 constexpr int kLogPrunedEvery = 1024;
 
@@ -118,7 +121,7 @@ std::array<LogObject, 6> LogSchema(const NameKeyedTable& ATable)
     // An update names its row once where it keeps its rowid: one statement
     // in a trigger costs an update about half of what two cost.
     return {{
-        {log, "CREATE TABLE " + log + " (Seq INTEGER PRIMARY KEY AUTOINCREMENT, Row INTEGER)"},
+        {log, "CREATE TABLE " + log + " (Seq INTEGER PRIMARY KEY, Row INTEGER)"},
         {log + "Insert", "CREATE TRIGGER " + log + "Insert AFTER INSERT ON " + table + logRow + "new.rowid); END"},
         {log + "Update", "CREATE TRIGGER " + log + "Update AFTER UPDATE ON " + table + " WHEN "
                              + ValuesChangedCondition(ATable) + logRow + "old.rowid); END"},
@@ -131,17 +134,22 @@ std::array<LogObject, 6> LogSchema(const NameKeyedTable& ATable)
     }};
 }
 
-// The log's update trigger as files of schema version 4 hold it, which named
-// an update's rows in one trigger of two statements: the log's own, which
-// KeepNameKeysLog makes anew.
-LogObject EarlierUpdateTrigger(const NameKeyedTable& ATable)
+// The log's objects in the forms that files of earlier schema versions hold
+// and KeepNameKeysLog makes anew, each by its exact text: the update trigger
+// of version 4, which named an update's rows in one trigger of two
+// statements, and the log's table of versions 4 and 5, numbered
+// AUTOINCREMENT (its pruning trigger goes with it).
+std::array<LogObject, 2> EarlierLogObjects(const NameKeyedTable& ATable)
 {
     const QByteArray table(ATable.table.data(), ATable.table.size());
     const QByteArray log = QByteArray(ATable.keys.data(), ATable.keys.size()) + "Log";
-    return {log + "Update", "CREATE TRIGGER " + log + "Update AFTER UPDATE ON " + table + " WHEN "
-                                + RowChangedCondition(ATable) + " BEGIN INSERT INTO " + log
-                                + " (Row) VALUES (old.rowid); INSERT INTO " + log
-                                + " (Row) SELECT new.rowid WHERE new.rowid<>old.rowid; END"};
+    return {{
+        {log + "Update", "CREATE TRIGGER " + log + "Update AFTER UPDATE ON " + table + " WHEN "
+                             + RowChangedCondition(ATable) + " BEGIN INSERT INTO " + log
+                             + " (Row) VALUES (old.rowid); INSERT INTO " + log
+                             + " (Row) SELECT new.rowid WHERE new.rowid<>old.rowid; END"},
+        {log, "CREATE TABLE " + log + " (Seq INTEGER PRIMARY KEY AUTOINCREMENT, Row INTEGER)"},
+    }};
 }
 
 }  // namespace
@@ -1708,32 +1716,36 @@ bool KeepNameKeysLog(DbConnection& AConnection, const NameKeyedTable& ATable)
         return false;
     }
     // An object of the file (a user's) keeps its name: the log is made only
-    // where each of its names is free or holds the log's own object, or the
-    // update trigger of schema version 4, which gives way to the log's two.
+    // where each of its names is free or holds the log's own object, or one
+    // of an earlier schema version, which gives way to the log's own.
     const std::array<LogObject, 6> schema = LogSchema(ATable);
     std::array<bool, 6> missing{};
     bool kept = true;
     bool ours = true;
-    const LogObject earlier = EarlierUpdateTrigger(ATable);
+    const std::array<LogObject, 2> earlier = EarlierLogObjects(ATable);
     const auto same = [&held](const QByteArray& ASql) {
         return TextOf(held, 0) == std::string_view(ASql.constData(), std::size_t(ASql.size()));
     };
-    bool replaced = false;
+    std::vector<QByteArray> drops;
     for (std::size_t i = 0; kept && ours && i < schema.size(); ++i) {
         const LogObject& object = schema[i];
         sqlite3_bind_text(held, 1, object.Name.constData(), int(object.Name.size()), SQLITE_STATIC);
         const int step = sqlite3_step(held);
-        const bool earlierForm = step == SQLITE_ROW && object.Name == earlier.Name && same(earlier.Sql);
-        replaced = replaced || earlierForm;
+        const bool earlierForm = step == SQLITE_ROW && std::ranges::any_of(earlier, [&](const LogObject& AEarlier) {
+                                     return object.Name == AEarlier.Name && same(AEarlier.Sql);
+                                 });
+        if (earlierForm)
+            drops.push_back((i == 0 ? "DROP TABLE main." : "DROP TRIGGER main.") + object.Name);
         missing[i] = step == SQLITE_DONE || earlierForm;
         ours = step != SQLITE_ROW || earlierForm || same(object.Sql);
         kept = step == SQLITE_ROW || step == SQLITE_DONE;
         sqlite3_reset(held);
     }
-    if (kept && ours && replaced) {
-        const QByteArray drop = "DROP TRIGGER main." + earlier.Name;
-        kept = sqlite3_exec(handle->db, drop.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
+    // A table dropped takes its pruning trigger with it.
+    if (kept && ours && missing[0])
+        missing.back() = true;
+    for (std::size_t i = 0; kept && ours && i < drops.size(); ++i)
+        kept = sqlite3_exec(handle->db, drops[i].constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     for (std::size_t i = 0; kept && ours && i < schema.size(); ++i)
         kept =
             !missing[i] || sqlite3_exec(handle->db, schema[i].Sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;

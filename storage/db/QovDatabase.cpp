@@ -633,6 +633,7 @@ Result<void> TQovDatabase::upgradeSchema(int AFromVersion)
         &TQovDatabase::NarrowStoredTextIndexes,  // to 3
         &TQovDatabase::KeepNameKeysLogs,         // to 4
         &TQovDatabase::KeepNameKeysLogs,         // to 5: the logs' update trigger of one statement
+        &TQovDatabase::KeepNameKeysLogs,         // to 6: the logs numbered without AUTOINCREMENT
     };
     for (int version = std::max(AFromVersion, 0); version < SchemaVersion; ++version) {
         if (Result<void> stepped = (this->*kSteps[std::size_t(version)])(); !stepped)

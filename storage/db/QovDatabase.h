@@ -51,7 +51,7 @@ public:
     // The schema version that this program writes into a main file
     // (CreateAllTables). A file that says it has it is up to date; one that
     // says less is brought up to it by the upgrade steps (upgradeSchema).
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
     // The number of tables a main file holds (sqlite_sequence and the logs of
     // changed players and teams not counted).
     // A file of the current version with fewer has lost a table and gets

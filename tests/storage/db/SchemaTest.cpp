@@ -738,6 +738,59 @@ TEST_F(SchemaTest, AFileOfVersion4GetsTheUpdateTriggersOfOneStatementUnlessAUser
     }
 }
 
+// Files of versions 4 and 5 numbered the logs AUTOINCREMENT: the upgrade
+// makes each log's table anew, known by its exact text, with its pruning
+// trigger, and the log's triggers on the tables write into it.
+TEST_F(SchemaTest, AFileOfVersion5GetsTheLogsNumberedWithoutATableOfNumbers)
+{
+    const QString kSql = QStringLiteral("SELECT sql FROM sqlite_master WHERE name=?");
+    const QString file = NewDatabase(QStringLiteral("logs5.qov"));
+    {
+        auto connection = Connect(file);
+        for (const QString& log : kNameKeysLogs) {
+            Exec(*connection, QStringLiteral("DROP TABLE %1").arg(log));
+            Exec(*connection,
+                 QStringLiteral("CREATE TABLE %1 (Seq INTEGER PRIMARY KEY AUTOINCREMENT, Row INTEGER)").arg(log));
+            Exec(*connection, QStringLiteral("CREATE TRIGGER %1Prune AFTER INSERT ON %1 WHEN new.Seq%1024=0 BEGIN "
+                                             "DELETE FROM %1 WHERE Seq<=new.Seq-65536; END")
+                                  .arg(log));
+        }
+        Exec(*connection, QStringLiteral("INSERT INTO Players (Id,Name) VALUES (7,'Ann Smith')"));
+        Exec(*connection, QStringLiteral("DELETE FROM Players WHERE Id=7"));
+        ASSERT_EQ(connection->ScalarValue(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name=?"),
+                                          {kNameKeysLogs[0]})
+                      .toInt(),
+                  2);
+        ASSERT_TRUE(connection->SetSchemaVersion(5));
+    }
+    QString error;
+    ASSERT_TRUE(Upgrade(file, &error)) << error.toStdString();
+    auto connection = Connect(file);
+    EXPECT_EQ(connection->SchemaVersion(), TQovDatabase::SchemaVersion);
+    for (const QString& log : kNameKeysLogs) {
+        EXPECT_EQ(connection->ScalarValue(kSql, {log}).toString(),
+                  QStringLiteral("CREATE TABLE %1 (Seq INTEGER PRIMARY KEY, Row INTEGER)").arg(log));
+        EXPECT_EQ(connection->ScalarValue(kSql, {QString(log + QStringLiteral("Prune"))}).toString(),
+                  QStringLiteral("CREATE TRIGGER %1Prune AFTER INSERT ON %1 WHEN new.Seq%1024=0 BEGIN DELETE FROM %1 "
+                                 "WHERE Seq<=new.Seq-65536; END")
+                      .arg(log));
+        EXPECT_TRUE(connection->ScalarValue(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name=?"), {log})
+                        .isNull());
+    }
+    Exec(*connection, QStringLiteral("INSERT INTO Players (Id,Name) VALUES (3,'Bob Stone')"));
+    Exec(*connection, QStringLiteral("UPDATE Players SET Name='Bob Stones' WHERE Id=3"));
+    Exec(*connection, QStringLiteral("INSERT INTO Teams (Id,Name) VALUES (900,'Red Lions')"));
+    EXPECT_EQ(connection->ScalarValue(QStringLiteral("SELECT group_concat(Seq||':'||Row,',') FROM (SELECT * FROM %1 "
+                                                     "ORDER BY Seq)")
+                                          .arg(kNameKeysLogs[0]))
+                  .toString(),
+              QStringLiteral("1:3,2:3"));
+    EXPECT_EQ(connection->ScalarValue(QStringLiteral("SELECT group_concat(Row,',') FROM %1").arg(kNameKeysLogs[1]))
+                  .toString(),
+              QStringLiteral("900"));
+    EXPECT_EQ(connection->ScalarValue(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
 TEST_F(SchemaTest, OlderTeamsTableIsRepaired)
 {
     const QString file = BareFile(QStringLiteral("teams.qov"));
