@@ -388,6 +388,7 @@ void RegisterImport::ReadTeamsOf(std::span<const QString> ATexts)
         [this](const TRegisterTeamRow& ARow) {
             FTeams.try_emplace(ARow.Id, StoredTeam{ARow.Id, ARow.Name, ARow.ShortName});
             FTeamNames.Add(ARow.Name, ARow.Id);
+            FLastTeamLookup.reset();
         });
     if (!read)
         FReadFailure = read.error();
@@ -453,7 +454,17 @@ void RegisterImport::DropEntry(int APlayertype, int AEntry)
 
 Result<int> RegisterImport::StoredTeamOf(const QString& AName)
 {
-    const int found = TeamIdOfName(AName);
+    ReadTeamsOf(AName);
+    if (FLastTeamLookup && FLastTeamLookup->first == AName)
+        return FLastTeamLookup->second;
+    const Result<int> found = StoredTeamOfRead(AName);
+    FLastTeamLookup.emplace(AName, found);
+    return found;
+}
+
+Result<int> RegisterImport::StoredTeamOfRead(const QString& AName)
+{
+    const int found = FTeamNames.Find(AName);
     if (found == 0 || NameOfRow(FTeams, found) == AName)
         return found;
     // A team alike is taken only where the name finds no other. The teams
@@ -510,18 +521,16 @@ QString RegisterImport::TeamRefusal(QString ATeamName, QString ATeamShort)
     // A text that names a team alone, or no team, goes on doing so: the
     // import adds a team only where a text finds none, and renames one only
     // to a text that finds it alone.
-    const QString texts = SourceTeamKey(ATeamName, ATeamShort);
-    if (const auto told = FTeamRefusals.find(texts); told != FTeamRefusals.end())
-        return told->second;
-    QString refusal;
-    if (const Result<bool> completed = CompletedTeamTexts(ATeamName, ATeamShort); !completed) {
-        refusal = completed.error();
-    } else if (const Result<int> found = StoredTeamOf(ATeamName); !found) {
-        refusal = found.error();
-    }
+    CompletedTeam& completed = CompletedTeamOf(ATeamName, ATeamShort);
+    if (completed.Told)
+        return *completed.Told;
+    QString refusal = completed.Refusal;
+    if (refusal.isEmpty())
+        if (const Result<int> found = StoredTeamOf(completed.Name); !found)
+            refusal = found.error();
     // A failure to read is the engine's, and is asked again.
     if (ReadFailure())
-        FTeamRefusals.emplace(texts, refusal);
+        completed.Told = refusal;
     return refusal;
 }
 
@@ -607,23 +616,28 @@ Result<std::optional<QString>> RegisterImport::FreeShortName(const QString& ASho
     return std::optional<QString>(QString());
 }
 
-Result<bool> RegisterImport::CompletedTeamTexts(QString& ATeamName, QString& ATeamShort)
+RegisterImport::CompletedTeam& RegisterImport::CompletedTeamOf(const QString& ATeamName, const QString& ATeamShort)
 {
     // The texts are a function of the source's alone: a file names a team on
     // many lines, and each is asked before it is stored.
-    const QString source = SourceTeamKey(ATeamName, ATeamShort);
-    auto known = FCompletedTeams.find(source);
-    if (known == FCompletedTeams.end()) {
-        CompletedTeam completed{ATeamName, ATeamShort, false, {}};
+    const auto [known, added] = FCompletedTeams.try_emplace(SourceTeamKey(ATeamName, ATeamShort));
+    CompletedTeam& completed = known->second;
+    if (added) {
+        completed.Name = ATeamName;
+        completed.Short = ATeamShort;
         if (const Result<void> stored = StoredTeamTexts(completed.Name, completed.Short); !stored) {
             completed.Refusal = stored.error();
         } else {
             completed.ShortGiven = !completed.Short.isEmpty();
             CompleteTeam(completed.Name, completed.Short);
         }
-        known = FCompletedTeams.emplace(source, std::move(completed)).first;
     }
-    const CompletedTeam& completed = known->second;
+    return completed;
+}
+
+Result<bool> RegisterImport::CompletedTeamTexts(QString& ATeamName, QString& ATeamShort)
+{
+    const CompletedTeam& completed = CompletedTeamOf(ATeamName, ATeamShort);
     if (!completed.Refusal.isEmpty())
         return Failure{completed.Refusal};
     ATeamName = completed.Name;
@@ -661,6 +675,7 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort, boo
         FTeams.emplace(id, StoredTeam{id, ATeamName, shortName.value().value_or(QString())});
         FTeamNames.Add(ATeamName, id);
         FAddedTeams.insert(id);
+        FLastTeamLookup.reset();
         NoteShortName(id, shortName.value().value_or(QString()));
         return id;
     }
@@ -707,6 +722,7 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort, boo
         if (const Result<void> updated = UpdateRegisterTeam(FConnection, team.Id, ATeamName, ATeamShort); !updated)
             return WriteFailed(updated.error());
         FTeamNames.Rename(team.Name, ATeamName, team.Id);
+        FLastTeamLookup.reset();
         if (team.ShortName != ATeamShort) {
             NoteShortName(team.Id, ATeamShort);
             FShortNameNumbers.clear();
@@ -825,6 +841,7 @@ Result<int> RegisterImport::AddSourceTeam(const TTeam& ASource)
     FTeams.emplace(id, StoredTeam{id, name, free});
     FTeamNames.Add(name, id);
     FAddedTeams.insert(id);
+    FLastTeamLookup.reset();
     NoteShortName(id, free);
     TakeTeam(id, ASource.Id());
     return id;

@@ -250,6 +250,17 @@ private:
     // of the source (StoredRegisterText, then CompleteTeam), and whether the
     // source gave a short name; the refusal of a text that cannot be kept.
     Result<bool> CompletedTeamTexts(QString& ATeamName, QString& ATeamShort);
+    struct CompletedTeam {
+        QString Name;
+        QString Short;
+        bool ShortGiven = false;
+        QString Refusal;
+        // What TeamRefusal told of the team, once it was asked and read the
+        // register whole.
+        std::optional<QString> Told;
+    };
+    // The texts of a source's team, completed once (CompletedTeamTexts).
+    CompletedTeam& CompletedTeamOf(const QString& ATeamName, const QString& ATeamShort);
     struct StoredTeam {
         int Id = 0;
         QString Name;
@@ -283,6 +294,8 @@ private:
     // else the one alike; 0 none; refused naming them when it finds two or
     // more alike and none spelt so.
     Result<int> StoredTeamOf(const QString& AName);
+    // StoredTeamOf once the teams of the name are read.
+    Result<int> StoredTeamOfRead(const QString& AName);
     // AShortName where no team but ATeamId (0: a new team) holds it, else for
     // a new team the first free one of its first two characters and a digit
     // from 2, then its first character and a number from 10 (empty when
@@ -367,6 +380,8 @@ private:
     // The last name looked up in FPlayerNames and the row it found, until
     // the names change.
     std::optional<std::pair<QString, int>> FLastPlayerLookup;
+    // The same of StoredTeamOf, until the teams or their names change.
+    std::optional<std::pair<QString, Result<int>>> FLastTeamLookup;
     // The highest entry number in use by player type, as far as read.
     std::map<int, int> FHighestEntry;
     // With LoadByName: the names and the texts of the index read so far, and
@@ -385,16 +400,8 @@ private:
     std::unordered_map<int, QString> FTakenBy;
     TextMap<int> FRowOf;
     TextSet FClaimed;
-    // The refusal (TeamRefusal) of each team text and short name asked.
-    TextMap<QString> FTeamRefusals;
     // The texts of each team name and short name of the source, as
-    // CompletedTeamTexts gives them.
-    struct CompletedTeam {
-        QString Name;
-        QString Short;
-        bool ShortGiven = false;
-        QString Refusal;
-    };
+    // CompletedTeamTexts gives them, and its refusal once asked.
     TextMap<CompletedTeam> FCompletedTeams;
     // The teams holding each short name by its key, as far as read one key
     // at a time; once every team's is read, the short name of each team and
