@@ -277,7 +277,7 @@ std::array<QString, 4> TextsOfTeam(const QString& AName)
 }  // namespace
 
 RegisterImport::RegisterImport(DbConnection& AConnection)
-    : FConnection(AConnection), FPlayerRows(AConnection),
+    : FConnection(AConnection), FRows(AConnection),
       FTeamNames([this](int AId) -> const QString& { return NameOfRow(FTeams, AId); }),
       FPlayerNames([this](int AId) -> const QString& { return NameOfRow(FPlayers, AId); }),
       FShortNames([this](int AId) -> const QString& { return FShortNameOf.at(AId); })
@@ -668,7 +668,7 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort, boo
         const Result<std::optional<QString>> shortName = FreeShortName(ATeamShort, 0);
         if (!shortName)
             return Failure{shortName.error()};
-        const Result<int> inserted = InsertRegisterTeam(FConnection, ATeamName, shortName.value().value_or(QString()));
+        const Result<int> inserted = FRows.InsertTeam(ATeamName, shortName.value().value_or(QString()));
         if (!inserted)
             return WriteFailed(inserted.error());
         const int id = inserted.value();
@@ -692,8 +692,7 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort, boo
     // source spells it one way; spelt two ways, it keeps its own, whatever
     // the order of the lines.
     if (!FAddedTeams.contains(team.Id)) {
-        auto& [stored, spellings] =
-            FSourceSpellings.try_emplace(team.Id, team.Name, TextSet()).first->second;
+        auto& [stored, spellings] = FSourceSpellings.try_emplace(team.Id, team.Name, TextSet()).first->second;
         spellings.insert(ATeamName);
         if (spellings.size() > 1)
             ATeamName = stored;
@@ -833,8 +832,7 @@ Result<int> RegisterImport::AddSourceTeam(const TTeam& ASource)
     if (!shortName)
         return Failure{shortName.error()};
     const QString free = shortName.value().value_or(QString());
-    const Result<int> inserted =
-        InsertRegisterTeam(FConnection, name, free, ASource.County(), ASource.Division(), ASource.FlagId());
+    const Result<int> inserted = FRows.InsertTeam(name, free, ASource.County(), ASource.Division(), ASource.FlagId());
     if (!inserted)
         return WriteFailed(inserted.error());
     const int id = inserted.value();
@@ -1286,7 +1284,7 @@ Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::opti
         values.Player = APlayer.Player;
         values.Suf = APlayer.Suf;
         values.BirthDate = birthDate;
-        const Result<int> inserted = FPlayerRows.Insert(values);
+        const Result<int> inserted = FRows.Insert(values);
         if (!inserted)
             return WriteFailed(inserted.error());
         const int id = inserted.value();
@@ -1319,7 +1317,7 @@ Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::opti
     values.Soundfile = Given(APlayer.Soundfile);
     if (birthDate.isValid())
         values.BirthDate = birthDate;
-    if (const Result<void> updated = FPlayerRows.Update(stored.Id, values); !updated)
+    if (const Result<void> updated = FRows.Update(stored.Id, values); !updated)
         return WriteFailed(updated.error());
     if (values.Suf)
         stored.Suf = *values.Suf;

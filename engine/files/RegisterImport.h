@@ -359,7 +359,7 @@ private:
     void AddName(const QString& AName, int AId);
 
     DbConnection& FConnection;
-    RegisterPlayerRows FPlayerRows;
+    RegisterImportRows FRows;
     // By their ids, found by name through the indexes.
     std::unordered_map<int, StoredTeam> FTeams;
     // The teams this import added, and those stored before it that it renamed.

@@ -108,15 +108,6 @@ Result<QString> ReadPlayerName(DbConnection& AConnection, int APlayerId)
     return name.value().toString();
 }
 
-Result<int> InsertRegisterTeam(DbConnection& AConnection, const QString& AName, const QString& AShortName, int ACounty,
-                               int ADivision, int AFlagId)
-{
-    if (!AConnection.Execute(QStringLiteral("INSERT INTO Teams (Name,ShortName,County,iDiv,Flagid) VALUES (?,?,?,?,?)"),
-                             {AName, AShortName, ACounty, ADivision, AFlagId}))
-        return Failure{AConnection.LastError()};
-    return static_cast<int>(AConnection.LastInsertId());
-}
-
 Result<std::vector<int>> RegisterTeamsOfShortName(DbConnection& AConnection, const QString& AShortName)
 {
     if (AShortName.isEmpty())
@@ -191,11 +182,11 @@ void BindUpdateValues(DbRowWriter& AWriter, int AFirst, const TRegisterPlayerVal
 
 }  // namespace
 
-RegisterPlayerRows::RegisterPlayerRows(DbConnection& AConnection) : FConnection(AConnection) {}
+RegisterImportRows::RegisterImportRows(DbConnection& AConnection) : FConnection(AConnection) {}
 
-RegisterPlayerRows::~RegisterPlayerRows() = default;
+RegisterImportRows::~RegisterImportRows() = default;
 
-Result<int> RegisterPlayerRows::Insert(const TRegisterPlayerValues& AValues)
+Result<int> RegisterImportRows::Insert(const TRegisterPlayerValues& AValues)
 {
     if (!FInsert)
         FInsert = std::make_unique<DbRowWriter>(
@@ -213,7 +204,20 @@ Result<int> RegisterPlayerRows::Insert(const TRegisterPlayerValues& AValues)
     return static_cast<int>(FConnection.LastInsertId());
 }
 
-Result<void> RegisterPlayerRows::Update(int AId, const TRegisterPlayerValues& AValues)
+Result<int> RegisterImportRows::InsertTeam(const QString& AName, const QString& AShortName, int ACounty, int ADivision,
+                                           int AFlagId)
+{
+    if (!FInsertTeam)
+        FInsertTeam = std::make_unique<DbRowWriter>(
+            FConnection, QStringLiteral("INSERT INTO Teams (Name,ShortName,County,iDiv,Flagid) VALUES (?,?,?,?,?)"));
+    DbRowWriter& insert = *FInsertTeam;
+    insert.Bind(1, AName).Bind(2, AShortName).Bind(3, ACounty).Bind(4, ADivision).Bind(5, AFlagId);
+    if (!insert.Execute())
+        return Failure{FConnection.LastError()};
+    return static_cast<int>(FConnection.LastInsertId());
+}
+
+Result<void> RegisterImportRows::Update(int AId, const TRegisterPlayerValues& AValues)
 {
     // A value left out keeps the stored one.
     unsigned given = 0;

@@ -56,9 +56,6 @@ Result<std::vector<std::pair<int, int>>> ReadPairMembers(DbConnection& AConnecti
 // The Name of a player; empty for an id without a row.
 Result<QString> ReadPlayerName(DbConnection& AConnection, int APlayerId);
 
-// Appends a team of the kind ACounty, division and flag given; its id.
-Result<int> InsertRegisterTeam(DbConnection& AConnection, const QString& AName, const QString& AShortName,
-                               int ACounty = 0, int ADivision = 0, int AFlagId = 0);
 // The teams that hold the short name (the same by its key, NameKey), in the
 // order of their ids; an empty short name is held by none.
 Result<std::vector<int>> RegisterTeamsOfShortName(DbConnection& AConnection, const QString& AShortName);
@@ -82,14 +79,14 @@ struct TRegisterPlayerValues {
     std::optional<bool> Paid;
 };
 
-// The player rows of an import, each statement kept for the run (within
-// the import's transaction, while the connection is open).
-class RegisterPlayerRows {
+// The player and team rows of an import, each statement kept for the run
+// (within the import's transaction, while the connection is open).
+class RegisterImportRows {
 public:
-    explicit RegisterPlayerRows(DbConnection& AConnection);
-    ~RegisterPlayerRows();
-    RegisterPlayerRows(const RegisterPlayerRows&) = delete;
-    RegisterPlayerRows& operator=(const RegisterPlayerRows&) = delete;
+    explicit RegisterImportRows(DbConnection& AConnection);
+    ~RegisterImportRows();
+    RegisterImportRows(const RegisterImportRows&) = delete;
+    RegisterImportRows& operator=(const RegisterImportRows&) = delete;
 
     // Appends a player (without them: no sound file, not paid; no
     // tournament filter); its id.
@@ -97,10 +94,14 @@ public:
     // Updates the player AId; a row that holds every value already is not
     // written.
     Result<void> Update(int AId, const TRegisterPlayerValues& AValues);
+    // Appends a team of the kind ACounty, division and flag given; its id.
+    Result<int> InsertTeam(const QString& AName, const QString& AShortName, int ACounty = 0, int ADivision = 0,
+                           int AFlagId = 0);
 
 private:
     DbConnection& FConnection;
     std::unique_ptr<DbRowWriter> FInsert;
+    std::unique_ptr<DbRowWriter> FInsertTeam;
     // By the columns an update writes.
     std::map<unsigned, std::unique_ptr<DbRowWriter>> FUpdates;
 };

@@ -13,12 +13,13 @@ using namespace qov;
 
 namespace {
 
-class RegisterRowsTest : public MatchDatabaseTest { };
+class RegisterRowsTest : public MatchDatabaseTest {};
 
 TEST_F(RegisterRowsTest, ImportedTeamsAndPlayersAreReadBackById)
 {
-    const Result<int> first = InsertRegisterTeam(Db(), QStringLiteral("Red Lion"), QStringLiteral("RL"));
-    const Result<int> second = InsertRegisterTeam(Db(), QStringLiteral("Anchor"), QStringLiteral("AN"));
+    RegisterImportRows rows(Db());
+    const Result<int> first = rows.InsertTeam(QStringLiteral("Red Lion"), QStringLiteral("RL"));
+    const Result<int> second = rows.InsertTeam(QStringLiteral("Anchor"), QStringLiteral("AN"));
     ASSERT_TRUE(first && second) << first.error().toStdString();
     ASSERT_TRUE(UpdateRegisterTeam(Db(), first.value(), QStringLiteral("Red Lion Inn"), QStringLiteral("RLI")));
     const Result<std::vector<TRegisterTeamRow>> teams = ReadRegisterTeams(Db());
@@ -36,7 +37,7 @@ TEST_F(RegisterRowsTest, ImportedTeamsAndPlayersAreReadBackById)
     values.Team = first.value();
     values.Playertype = 1;
     values.Entry = 4;
-    const Result<int> player = RegisterPlayerRows(Db()).Insert(values);
+    const Result<int> player = rows.Insert(values);
     ASSERT_TRUE(player) << player.error().toStdString();
     const Result<std::vector<TRegisterPlayerRow>> players = ReadRegisterPlayers(Db());
     ASSERT_TRUE(players);
@@ -55,7 +56,7 @@ TEST_F(RegisterRowsTest, AnUpdateKeepsTheValuesItLeavesOut)
     values.Player = QStringLiteral("Annie");
     values.Suf = QStringLiteral("Jr");
     values.BirthDate = QDate(1990, 4, 2);
-    RegisterPlayerRows rows(Db());
+    RegisterImportRows rows(Db());
     const Result<int> id = rows.Insert(values);
     ASSERT_TRUE(id);
     const QString columns =
@@ -94,7 +95,7 @@ TEST_F(RegisterRowsTest, AnUpdateThatChangesNothingWritesNoRow)
     base.Soundfile = QString();
     base.Paid = true;
     // One writer for every case: its kept statements are bound afresh each time.
-    RegisterPlayerRows rows(Db());
+    RegisterImportRows rows(Db());
     const Result<int> id = rows.Insert(base);
     ASSERT_TRUE(id);
     Exec(QStringLiteral("CREATE TEMP TABLE PlayerWrites (Id INTEGER)"));
