@@ -392,6 +392,7 @@ void DbConnection::Close()
     d->finalizeAll();
     if (d->transactionDepth > 0)
         sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    EndNameKeysLogBatch(*d, false);
     d->transactionDepth = 0;
     sqlite3_close_v2(d->db);
     d->db = nullptr;

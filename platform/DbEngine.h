@@ -74,6 +74,14 @@ struct NameKeyIndexDeleter {
     void operator()(NameKeyIndex* AIndex) const;
 };
 
+// The connection's own writes to the tables of the file's logs, noted while
+// the file's triggers are off for it (LogNameKeysAtCommit in
+// platform/DbNameKeys.cpp).
+class NameKeysLogBatch;
+struct NameKeysLogBatchDeleter {
+    void operator()(NameKeysLogBatch* ABatch) const;
+};
+
 struct DbConnection::Handle {
     sqlite3* db = nullptr;
     std::pair<dev_t, ino_t> heldFile{};
@@ -90,6 +98,9 @@ struct DbConnection::Handle {
     // Called where a commit leaves rows for those indexes to take in
     // (WatchNameKeysWrites).
     std::function<void()> nameKeysWrites;
+    // The rows the connection's transaction wrote that the file's logs are
+    // to name as it commits (LogNameKeysAtCommit); none outside one.
+    std::unique_ptr<NameKeysLogBatch, NameKeysLogBatchDeleter> logBatch;
     using TakenStatement = std::unordered_map<QString, PreparedStatement>::node_type;
 
     // The prepared statement for the text (translated from the classic
@@ -114,6 +125,13 @@ struct DbConnection::Handle {
 private:
     PreparedStatement* prepareCached(const QString& sql);
 };
+
+// Ends the connection's batch of rows to log (LogNameKeysAtCommit) as its
+// outermost transaction ends: the rows are written into the file's logs
+// before the commit (false, with the error, where that fails), or dropped
+// where the transaction rolls back; the file's triggers are on again either
+// way. True where there is no batch.
+bool EndNameKeysLogBatch(DbConnection::Handle& AHandle, bool ACommit);
 
 // Binds a value to a statement parameter (1-based). A null or invalid value,
 // a null text and an invalid date bind as NULL.

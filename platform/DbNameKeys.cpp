@@ -10,12 +10,22 @@
 
 #include <sqlite3.h>
 
+// The engine's pre-update hook, which the system's library is built with; its
+// header declares it only where SQLITE_ENABLE_PREUPDATE_HOOK is defined.
+#ifndef SQLITE_ENABLE_PREUPDATE_HOOK
+extern "C" void* sqlite3_preupdate_hook(sqlite3*,
+                                        void (*)(void*, sqlite3*, int, const char*, const char*, sqlite3_int64,
+                                                 sqlite3_int64),
+                                        void*);
+#endif
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -153,6 +163,99 @@ std::array<LogObject, 2> EarlierLogObjects(const NameKeyedTable& ATable)
 }
 
 }  // namespace
+
+// The rows of the logged tables that the connection writes while the file's
+// triggers are off for it (LogNameKeysAtCommit), by table, each noted as the
+// engine changes it, and written into the tables' logs as its transaction
+// commits.
+class NameKeysLogBatch {
+public:
+    explicit NameKeysLogBatch(std::span<const NameKeyedTable* const> ATables)
+    {
+        for (const NameKeyedTable* table : ATables)
+            FTables.push_back({QByteArray(table->table.data(), table->table.size()), LogSchema(*table)[0].Name, {}});
+    }
+    // A row the engine is about to insert, update or delete (its pre-update
+    // hook): of an update, its rowid before and after.
+    void Note(int AOperation, const char* ADatabase, const char* ATable, sqlite3_int64 AOld, sqlite3_int64 ANew)
+    {
+        if (std::strcmp(ADatabase, "main") != 0)
+            return;
+        for (Logged& logged : FTables) {
+            if (sqlite3_stricmp(ATable, logged.Table.constData()) != 0)
+                continue;
+            if (AOperation != SQLITE_INSERT)
+                logged.Rows.push_back(AOld);
+            if (AOperation == SQLITE_INSERT || (AOperation == SQLITE_UPDATE && ANew != AOld))
+                logged.Rows.push_back(ANew);
+            return;
+        }
+    }
+    // The transaction rolled back, and its rows with it.
+    void Forget()
+    {
+        for (Logged& logged : FTables)
+            logged.Rows.clear();
+    }
+    // Writes each row noted once into its table's log, a few hundred in a
+    // statement, and keeps the log's last kLogKept entries, as its pruning
+    // trigger does; the rows written are no longer noted.
+    bool Write(sqlite3* ADb, QString& AError);
+
+private:
+    struct Logged {
+        QByteArray Table;
+        QByteArray Log;
+        std::vector<qint64> Rows;
+    };
+    std::vector<Logged> FTables;
+};
+
+bool NameKeysLogBatch::Write(sqlite3* ADb, QString& AError)
+{
+    constexpr std::size_t kRowsAStatement = 256;
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+    for (Logged& logged : FTables) {
+        if (logged.Rows.empty())
+            continue;
+        std::ranges::sort(logged.Rows);
+        logged.Rows.erase(std::unique(logged.Rows.begin(), logged.Rows.end()), logged.Rows.end());
+        Statement insert(nullptr, sqlite3_finalize);
+        std::size_t prepared = 0;
+        for (std::size_t from = 0; from < logged.Rows.size(); from += kRowsAStatement) {
+            const std::size_t count = std::min(kRowsAStatement, logged.Rows.size() - from);
+            if (count != prepared) {
+                QByteArray sql = "INSERT INTO main." + logged.Log + " (Row) VALUES (?)";
+                for (std::size_t row = 1; row < count; ++row)
+                    sql += ",(?)";
+                sqlite3_stmt* made = nullptr;
+                const int rc = sqlite3_prepare_v2(ADb, sql.constData(), int(sql.size()), &made, nullptr);
+                insert.reset(made);
+                if (rc != SQLITE_OK) {
+                    AError = EngineError(ADb);
+                    return false;
+                }
+                prepared = count;
+            }
+            for (std::size_t row = 0; row < count; ++row)
+                sqlite3_bind_int64(insert.get(), int(row) + 1, logged.Rows[from + row]);
+            const bool done = sqlite3_step(insert.get()) == SQLITE_DONE;
+            sqlite3_reset(insert.get());
+            if (!done) {
+                AError = EngineError(ADb);
+                return false;
+            }
+        }
+        const QByteArray prune = "DELETE FROM main." + logged.Log + " WHERE Seq<=(SELECT MAX(Seq) FROM main." + logged.Log
+                                 + ")-" + QByteArray::number(kLogKept);
+        if (sqlite3_exec(ADb, prune.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            AError = EngineError(ADb);
+            return false;
+        }
+        logged.Rows.clear();
+    }
+    return true;
+}
 
 // The texts a lookup of a name probes the index with, and what tells how a
 // row found under each stands to the name.
@@ -1605,6 +1708,12 @@ void NoteAddedRow(void* AHandle, int AOperation, const char* ADatabase, const ch
 int NoteCommit(void* AHandle)
 {
     const auto* handle = static_cast<const DbConnection::Handle*>(AHandle);
+    // Rows noted for the logs and not yet in them (a commit not made through
+    // DbTransaction, or one of each statement after the engine rolled the
+    // transaction back): the commit is refused, so that no other
+    // connection's index misses them.
+    if (handle->logBatch)
+        return 1;
     for (const auto& [table, index] : handle->nameKeys)
         index->NoteCommitted();
     if (handle->nameKeysWrites && std::any_of(handle->nameKeys.begin(), handle->nameKeys.end(), [](const auto& AIndex) {
@@ -1617,8 +1726,20 @@ int NoteCommit(void* AHandle)
 // The engine's rollback of a whole transaction of the connection AHandle.
 void NoteRollback(void* AHandle)
 {
-    for (const auto& [table, index] : static_cast<const DbConnection::Handle*>(AHandle)->nameKeys)
+    const auto* handle = static_cast<const DbConnection::Handle*>(AHandle);
+    for (const auto& [table, index] : handle->nameKeys)
         index->NoteRolledBack();
+    if (handle->logBatch)
+        handle->logBatch->Forget();
+}
+
+// The engine's note of a row it is about to change on the connection
+// AHandle, while the connection logs its rows at its commit.
+void NoteLoggedRow(void* AHandle, sqlite3*, int AOperation, const char* ADatabase, const char* ATable,
+                   sqlite3_int64 AOld, sqlite3_int64 ANew)
+{
+    if (const auto& batch = static_cast<const DbConnection::Handle*>(AHandle)->logBatch)
+        batch->Note(AOperation, ADatabase, ATable, AOld, ANew);
 }
 
 void WatchTransactions(DbConnection::Handle* AHandle)
@@ -1648,6 +1769,11 @@ NameKeyIndex* IndexOf(DbConnection& AConnection, const NameKeyedTable& ATable)
 void NameKeyIndexDeleter::operator()(NameKeyIndex* AIndex) const
 {
     delete AIndex;
+}
+
+void NameKeysLogBatchDeleter::operator()(NameKeysLogBatch* ABatch) const
+{
+    delete ABatch;
 }
 
 std::optional<qint64> FindIdByName(DbConnection& AConnection, const NameKeyedTable& ATable, const QString& AName)
@@ -1753,6 +1879,73 @@ bool KeepNameKeysLog(DbConnection& AConnection, const NameKeyedTable& ATable)
         handle->error = EngineError(handle->db);
     sqlite3_finalize(held);
     return kept;
+}
+
+bool LogNameKeysAtCommit(DbConnection& AConnection, std::span<const NameKeyedTable* const> ATables)
+{
+    DbConnection::Handle* handle = AConnection.handle();
+    if (!handle->db) {
+        handle->error = QStringLiteral("Connection not open");
+        return false;
+    }
+    if (handle->transactionDepth == 0 || handle->logBatch || ATables.empty())
+        return true;
+    // Every trigger of the file must be one of the logs', and every object
+    // of the logs there as this build makes it: the triggers go off for the
+    // connection, and only the logs' rows are written in their stead.
+    std::vector<LogObject> ours;
+    for (const NameKeyedTable* table : ATables)
+        for (const LogObject& object : LogSchema(*table))
+            ours.push_back(object);
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(handle->db, "SELECT type,name,sql FROM main.sqlite_master WHERE type IN ('table','trigger')",
+                           -1, &raw, nullptr)
+        != SQLITE_OK) {
+        handle->error = EngineError(handle->db);
+        sqlite3_finalize(raw);
+        return false;
+    }
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> schema(raw, sqlite3_finalize);
+    std::size_t found = 0;
+    bool others = false;
+    int step = SQLITE_ROW;
+    while (!others && (step = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        const bool trigger = TextOf(schema.get(), 0) == "trigger";
+        const bool own = std::ranges::any_of(ours, [&](const LogObject& AObject) {
+            return TextOf(schema.get(), 1) == std::string_view(AObject.Name.constData(), std::size_t(AObject.Name.size()))
+                   && TextOf(schema.get(), 2) == std::string_view(AObject.Sql.constData(), std::size_t(AObject.Sql.size()));
+        });
+        found += std::size_t(own);
+        others = trigger && !own;
+    }
+    if (!others && step != SQLITE_DONE) {
+        handle->error = EngineError(handle->db);
+        return false;
+    }
+    if (others || found != ours.size())
+        return true;
+    if (sqlite3_db_config(handle->db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr) != SQLITE_OK) {
+        handle->error = EngineError(handle->db);
+        return false;
+    }
+    handle->logBatch.reset(new NameKeysLogBatch(ATables));
+    sqlite3_preupdate_hook(handle->db, NoteLoggedRow, handle);
+    WatchTransactions(handle);
+    return true;
+}
+
+bool EndNameKeysLogBatch(DbConnection::Handle& AHandle, bool ACommit)
+{
+    if (!AHandle.logBatch)
+        return true;
+    // Rows that could not be written stay noted, with the triggers off: the
+    // engine refuses a commit until the transaction rolls back.
+    if (ACommit && !AHandle.logBatch->Write(AHandle.db, AHandle.error))
+        return false;
+    sqlite3_preupdate_hook(AHandle.db, nullptr, nullptr);
+    AHandle.logBatch.reset();
+    sqlite3_db_config(AHandle.db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
+    return true;
 }
 
 std::optional<qint64> FindHighest(DbConnection& AConnection, const NameKeyedTable& ATable, qint64 AGroup)

@@ -86,6 +86,18 @@ void WatchNameKeysWrites(DbConnection& AConnection, std::function<void()> AOnWri
 // needs, the log is not made and the indexes compare every row. False on an
 // error, whose text the connection's LastError gives.
 bool KeepNameKeysLog(DbConnection& AConnection, const NameKeyedTable& ATable);
+// Within the connection's transaction (DbTransaction), its own writes to the
+// tables of ATables are logged once, as its outermost transaction commits,
+// instead of row by row by the file's triggers: the triggers of the file are
+// off for the connection until that transaction ends, and the rows it
+// inserts, updates and deletes meanwhile are noted as the engine changes
+// them (its pre-update hook; TEMP triggers go on). Only where the file's
+// triggers are the logs of ATables alone, each as KeepNameKeysLog makes it;
+// elsewhere, or outside a transaction, the triggers go on. A commit of the
+// engine's that would leave noted rows out of the logs (one not made through
+// DbTransaction) is refused. For a transaction that writes many rows (an
+// import). False on an error, whose text the connection's LastError gives.
+bool LogNameKeysAtCommit(DbConnection& AConnection, std::span<const NameKeyedTable* const> ATables);
 
 // The highest number in ATable's ranked column among the rows whose group
 // column holds AGroup (NULL counting as 0), read as a whole number; a value

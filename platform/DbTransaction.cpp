@@ -34,6 +34,8 @@ bool DbTransaction::Commit()
 {
     if (!FActive)
         return false;
+    if (FSavepoint.isEmpty() && !EndNameKeysLogBatch(*FConnection.handle(), true))
+        return false;
     const bool ok = FConnection.Execute(FSavepoint.isEmpty() ? QStringLiteral("COMMIT")
                                                              : QStringLiteral("RELEASE ") + FSavepoint);
     if (!ok)
@@ -49,6 +51,7 @@ void DbTransaction::Rollback()
         return;
     if (FSavepoint.isEmpty()) {
         FConnection.Execute(QStringLiteral("ROLLBACK"));
+        EndNameKeysLogBatch(*FConnection.handle(), false);
     } else {
         FConnection.Execute(QStringLiteral("ROLLBACK TO ") + FSavepoint);
         FConnection.Execute(QStringLiteral("RELEASE ") + FSavepoint);

@@ -322,6 +322,10 @@ Result<void> RegisterImport::LoadFor(qsizetype ANames)
     const Result<int> stored = CountRegisterPlayers(FConnection);
     if (!stored)
         return WriteFailed(stored.error());
+    // The rows of a source are logged for other connections as the import
+    // commits, not one at a time as they are written.
+    if (const Result<void> logged = LogRegisterWritesAtCommit(FConnection); !logged)
+        return WriteFailed(logged.error());
     if (ANames * 2 >= stored.value())
         return Load();
     LoadByName();

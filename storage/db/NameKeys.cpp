@@ -24,6 +24,14 @@ Result<int> HighestPlayerEntry(DbConnection& AConnection, int APlayertype)
                                                                                                       : 0;
 }
 
+Result<void> LogRegisterWritesAtCommit(DbConnection& AConnection)
+{
+    static constexpr std::array<const NameKeyedTable*, 2> kTables{&PlayerNames, &TeamNames};
+    if (!LogNameKeysAtCommit(AConnection, kTables))
+        return Failure{AConnection.LastError()};
+    return {};
+}
+
 Result<std::vector<int>> IdsUnder(DbConnection& AConnection, const NameKeyedTable& ANames,
                                   std::span<const QByteArray> AProbes, NameKeysWrites AWrites)
 {

@@ -34,6 +34,10 @@ Result<int> IdByName(DbConnection& AConnection, const NameKeyedTable& ANames, co
 // The highest entry number of the players of a type (a player without a
 // type is of type 0); 0 when none has one.
 Result<int> HighestPlayerEntry(DbConnection& AConnection, int APlayertype);
+// Within the connection's transaction, the players and teams it writes are
+// logged for the other connections' indexes once, as the transaction
+// commits (LogNameKeysAtCommit): for an import of many rows.
+Result<void> LogRegisterWritesAtCommit(DbConnection& AConnection);
 // The ids of the rows of ANames' table held under any of AProbes (each one
 // of the NameProbes of a name): with those of its other probes, every row a
 // name finds at any level; AWrites tells whether the connection's writes not

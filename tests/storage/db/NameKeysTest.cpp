@@ -113,6 +113,99 @@ TEST_F(NameKeysTest, FollowsTheConnectionsOwnWrites)
     EXPECT_EQ(Found(Db(), QStringLiteral("Bo Lind")), eleni);
 }
 
+// An import's transaction logs its players and teams once, as it commits:
+// the file's triggers are off for the connection meanwhile, the connection's
+// own index follows its writes, and another connection's index, which reads
+// the log, finds every row a whole reading finds. A rollback logs nothing,
+// a commit past DbTransaction is refused, and a file with a trigger of its
+// own keeps its triggers on.
+TEST_F(NameKeysTest, AConnectionsWritesAreLoggedOnceAsItsTransactionCommits)
+{
+    const QString kLogged = QStringLiteral("SELECT group_concat(Row,',') FROM (SELECT Row FROM %1 WHERE Seq>? ORDER "
+                                           "BY Row)");
+    const auto logged = [&](const QString& ALog, qint64 AAfter) {
+        return Db().ScalarValue(kLogged.arg(ALog), {AAfter}).toString();
+    };
+    const auto lastSeq = [&](const QString& ALog) {
+        return Db().ScalarValue(QStringLiteral("SELECT IFNULL(MAX(Seq),0) FROM %1").arg(ALog)).toLongLong();
+    };
+    const int gone = AddPlayer(Db(), QStringLiteral("Cy Fox"));
+    const int replaced = AddPlayer(Db(), QStringLiteral("Di Moss"));
+    const int moved = AddPlayer(Db(), QStringLiteral("Bo Lind"));
+    const std::unique_ptr<DbConnection> other = Other();
+    ASSERT_EQ(Found(*other, QStringLiteral("Bo Lind")), moved);
+    const qint64 players = lastSeq(QStringLiteral("PlayerNameKeysLog"));
+    const qint64 teams = lastSeq(QStringLiteral("TeamNameKeysLog"));
+    int ann = 0;
+    int team = 0;
+    {
+        DbTransaction transaction(Db());
+        ASSERT_TRUE(LogRegisterWritesAtCommit(Db()));
+        ann = AddPlayer(Db(), QStringLiteral("Ann Smith"));
+        Exec(QStringLiteral("UPDATE Players SET Name='Ann Jones' WHERE Id=?"), {ann});
+        Exec(QStringLiteral("UPDATE Players SET Id=? WHERE Id=?"), {moved + 100, moved});
+        Exec(QStringLiteral("DELETE FROM Players WHERE Id=?"), {gone});
+        Exec(QStringLiteral("INSERT OR REPLACE INTO Players (Id,Name) VALUES (?,'Eve Hart')"), {replaced});
+        Exec(QStringLiteral("INSERT INTO Teams (Name,ShortName) VALUES ('Red Lions','RL')"));
+        team = int(Db().LastInsertId());
+        EXPECT_EQ(lastSeq(QStringLiteral("PlayerNameKeysLog")), players) << "logged before the commit";
+        EXPECT_EQ(Found(Db(), QStringLiteral("ann jones")), ann);
+        EXPECT_EQ(Found(Db(), QStringLiteral("Bo Lind")), moved + 100);
+        EXPECT_EQ(Found(Db(), QStringLiteral("Di Moss")), 0);
+        ASSERT_TRUE(transaction.Commit());
+    }
+    std::vector<int> rows{gone, replaced, moved, moved + 100, ann};
+    std::ranges::sort(rows);
+    QStringList texts;
+    for (const int row : rows)
+        texts << QString::number(row);
+    EXPECT_EQ(logged(QStringLiteral("PlayerNameKeysLog"), players), texts.join(u','));
+    EXPECT_EQ(logged(QStringLiteral("TeamNameKeysLog"), teams), QString::number(team));
+    for (const QString& asked : {QStringLiteral("Ann Jones"), QStringLiteral("Ann Smith"), QStringLiteral("Bo Lind"),
+                                 QStringLiteral("Cy Fox"), QStringLiteral("Di Moss"), QStringLiteral("Eve Hart")})
+        EXPECT_EQ(Found(*other, asked), Scanned(*other, asked)) << asked.toStdString();
+
+    // The triggers are on again after a commit and after a rollback, which
+    // leaves nothing noted behind.
+    const qint64 committed = lastSeq(QStringLiteral("PlayerNameKeysLog"));
+    {
+        DbTransaction transaction(Db());
+        ASSERT_TRUE(LogRegisterWritesAtCommit(Db()));
+        AddPlayer(Db(), QStringLiteral("Gus Reed"));
+    }
+    EXPECT_EQ(lastSeq(QStringLiteral("PlayerNameKeysLog")), committed);
+    const int hal = AddPlayer(Db(), QStringLiteral("Hal Ward"));
+    EXPECT_EQ(logged(QStringLiteral("PlayerNameKeysLog"), committed), QString::number(hal));
+    EXPECT_EQ(Found(*other, QStringLiteral("Gus Reed")), 0);
+    EXPECT_EQ(Found(*other, QStringLiteral("Hal Ward")), hal);
+
+    // A commit made around DbTransaction would leave the rows out: refused.
+    {
+        DbTransaction transaction(Db());
+        ASSERT_TRUE(LogRegisterWritesAtCommit(Db()));
+        AddPlayer(Db(), QStringLiteral("Ivy Cole"));
+        EXPECT_FALSE(Db().Execute(QStringLiteral("COMMIT")));
+    }
+    EXPECT_EQ(Found(*other, QStringLiteral("Ivy Cole")), 0);
+    EXPECT_EQ(Scanned(Db(), QStringLiteral("Ivy Cole")), 0);
+    const int jo = AddPlayer(Db(), QStringLiteral("Jo Park"));
+    EXPECT_EQ(Found(*other, QStringLiteral("Jo Park")), jo);
+
+    // A trigger of the file's own keeps every trigger on.
+    Exec(QStringLiteral("CREATE TABLE Counted (N INTEGER)"));
+    Exec(QStringLiteral("CREATE TRIGGER CountPlayers AFTER INSERT ON Players BEGIN INSERT INTO Counted VALUES "
+                        "(new.rowid); END"));
+    {
+        DbTransaction transaction(Db());
+        ASSERT_TRUE(LogRegisterWritesAtCommit(Db()));
+        const int kim = AddPlayer(Db(), QStringLiteral("Kim Lowe"));
+        EXPECT_EQ(logged(QStringLiteral("PlayerNameKeysLog"), lastSeq(QStringLiteral("PlayerNameKeysLog")) - 1),
+                  QString::number(kim));
+        EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT N FROM Counted")).toInt(), kim);
+        ASSERT_TRUE(transaction.Commit());
+    }
+}
+
 // The index changes nothing of how the file's own triggers run: a trigger
 // that writes its own table runs once for each write, not within itself.
 TEST_F(NameKeysTest, TheFilesOwnTriggersRunAsTheyDoWithoutTheIndex)
@@ -743,15 +836,28 @@ TEST_P(NameKeysAtRandomTest, WritesFindWhatTheWholeTableWould)
             }
             const bool logLost = pick(0, 7) == 0;
             DbTransaction transaction(*other);
-            for (int writes = pick(1, 3); writes > 0; --writes)
+            // Now and then the writes of an import, logged as it commits,
+            // and now and then rolled back.
+            const bool batch = pick(0, 2) == 0;
+            if (batch) {
+                ASSERT_TRUE(LogRegisterWritesAtCommit(*other));
+            }
+            for (int writes = pick(1, batch ? 12 : 3); writes > 0; --writes)
                 ASSERT_TRUE(write(*other)) << other->LastError().toStdString();
             if (logLost) {
                 ASSERT_TRUE(other->Execute(QStringLiteral("DELETE FROM PlayerNameKeysLog WHERE Seq<(SELECT MAX(Seq)"
                                                           " FROM PlayerNameKeysLog)")));
             }
-            ASSERT_TRUE(transaction.Commit());
+            if (batch && pick(0, 4) == 0) {
+                transaction.Rollback();
+            } else {
+                ASSERT_TRUE(transaction.Commit());
+            }
         } else if (what == 10 && open.size() < 3) {
             open.push_back(std::make_unique<DbTransaction>(Db()));
+            if (pick(0, 2) == 0) {
+                ASSERT_TRUE(LogRegisterWritesAtCommit(Db()));
+            }
         } else if (what == 11 && !open.empty()) {
             if (pick(0, 1) == 0)
                 ASSERT_TRUE(open.back()->Commit());
