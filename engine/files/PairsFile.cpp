@@ -236,9 +236,7 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
             // A line without a name names no player.
             if (CleanedName(player.FirstName).isEmpty() && CleanedName(player.LastName).isEmpty())
                 continue;
-            line.Refusal = RegisterImport::PlayerRefusal(player);
-            if (line.Refusal.isEmpty())
-                line.Refusal = store.TeamRefusal(player.TeamName, player.TeamShort);
+            line.Refusal = store.LineRefusal(player);
             if (!line.Refusal.isEmpty())
                 continue;
             const Result<int> teamId = store.StoreTeam(player.TeamName, player.TeamShort);

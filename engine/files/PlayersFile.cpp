@@ -134,10 +134,7 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
             counts.Refused << RefusedLineText(index + 1, lines[std::size_t(index)].second);
             continue;
         }
-        QString refusal = RegisterImport::PlayerRefusal(*player);
-        if (refusal.isEmpty())
-            refusal = store.TeamRefusal(player->TeamName, player->TeamShort);
-        if (!refusal.isEmpty()) {
+        if (const QString refusal = store.LineRefusal(*player); !refusal.isEmpty()) {
             read.back() = false;
             counts.Refused << RefusedLineText(index + 1, refusal);
             continue;

@@ -411,23 +411,47 @@ void RegisterImport::CompleteTeam(QString& ATeamName, QString& ATeamShort)
         ATeamShort = ShortNameFromTeamName(cleaned);
 }
 
-QString RegisterImport::PlayerRefusal(const TRegisterPlayer& APlayer)
+QString RegisterImport::NameRefusal(const TRegisterPlayer& APlayer)
 {
     if (const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName); !name)
         return name.error();
-    QString team = APlayer.TeamName;
-    QString shortName = APlayer.TeamShort;
-    if (const Result<void> stored = StoredTeamTexts(team, shortName); !stored)
-        return stored.error();
+    return {};
+}
+
+QString RegisterImport::FieldsRefusal(const TRegisterPlayer& APlayer)
+{
     // The suffix and league player id are stored as the source gives them.
-    for (const auto& [field, column, what] : {std::tuple{&APlayer.Suf, pcol::Suf, u"suffix"_s},
-                                              std::tuple{&APlayer.Player, pcol::Player, u"league player id"_s}}) {
-        const int limit = RegisterTextLength(tables::Players, column);
+    static const int sufLength = RegisterTextLength(tables::Players, pcol::Suf);
+    static const int playerLength = RegisterTextLength(tables::Players, pcol::Player);
+    for (const auto& [field, limit, what] : {std::tuple{&APlayer.Suf, sufLength, u"suffix"_s},
+                                             std::tuple{&APlayer.Player, playerLength, u"league player id"_s}}) {
         if (*field && (*field)->size() > limit)
             return u"The %1 \"%2...\" is longer than %3 characters."_s.arg(what, CutAtCharacter(**field, limit))
                 .arg(limit);
     }
     return {};
+}
+
+QString RegisterImport::PlayerRefusal(const TRegisterPlayer& APlayer)
+{
+    if (QString refusal = NameRefusal(APlayer); !refusal.isEmpty())
+        return refusal;
+    QString team = APlayer.TeamName;
+    QString shortName = APlayer.TeamShort;
+    if (const Result<void> stored = StoredTeamTexts(team, shortName); !stored)
+        return stored.error();
+    return FieldsRefusal(APlayer);
+}
+
+QString RegisterImport::LineRefusal(const TRegisterPlayer& APlayer)
+{
+    if (QString refusal = NameRefusal(APlayer); !refusal.isEmpty())
+        return refusal;
+    if (QString refusal = CompletedTeamOf(APlayer.TeamName, APlayer.TeamShort).Refusal; !refusal.isEmpty())
+        return refusal;
+    if (QString refusal = FieldsRefusal(APlayer); !refusal.isEmpty())
+        return refusal;
+    return TeamRefusal(APlayer.TeamName, APlayer.TeamShort);
 }
 
 Result<int> RegisterImport::NextEntry(int APlayertype)

@@ -104,6 +104,9 @@ public:
     // its column, each quoted by its start ("The first name \"...\" is longer
     // than 20 characters."). Empty where he can.
     static QString PlayerRefusal(const TRegisterPlayer& APlayer);
+    // PlayerRefusal, then TeamRefusal, of a line that the import stores with
+    // its team (StoreTeam): the texts of each team are checked once.
+    QString LineRefusal(const TRegisterPlayer& APlayer);
 
     // The id of the team, found or added (CompleteTeam is applied, the name
     // kept as the source spells it): the stored team spelt so, else the one
@@ -246,6 +249,10 @@ public:
     Result<int> StoreSourcePlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId);
 
 private:
+    // The parts of PlayerRefusal: of the name, and of the suffix and league
+    // player id.
+    static QString NameRefusal(const TRegisterPlayer& APlayer);
+    static QString FieldsRefusal(const TRegisterPlayer& APlayer);
     // A team's name and short name as the register keeps them for the texts
     // of the source (StoredRegisterText, then CompleteTeam), and whether the
     // source gave a short name; the refusal of a text that cannot be kept.
