@@ -648,7 +648,11 @@ RegisterImport::CompletedTeam& RegisterImport::CompletedTeamOf(const QString& AT
 {
     // The texts are a function of the source's alone: a file names a team on
     // many lines, and each is asked before it is stored.
+    if (FLastCompleted && FLastTeamTexts.first == ATeamName && FLastTeamTexts.second == ATeamShort)
+        return *FLastCompleted;
     const auto [known, added] = FCompletedTeams.try_emplace(SourceTeamKey(ATeamName, ATeamShort));
+    FLastTeamTexts = {ATeamName, ATeamShort};
+    FLastCompleted = &known->second;
     CompletedTeam& completed = known->second;
     if (added) {
         completed.Name = ATeamName;

@@ -410,6 +410,10 @@ private:
     // The texts of each team name and short name of the source, as
     // CompletedTeamTexts gives them, and its refusal once asked.
     TextMap<CompletedTeam> FCompletedTeams;
+    // The texts last asked of CompletedTeamOf, and their entry: a line's
+    // team is asked for its refusal and then stored.
+    std::pair<QString, QString> FLastTeamTexts;
+    CompletedTeam* FLastCompleted = nullptr;
     // The teams holding each short name by its key, as far as read one key
     // at a time; once every team's is read, the short name of each team and
     // the teams by their short names.
