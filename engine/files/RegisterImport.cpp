@@ -33,6 +33,10 @@ namespace {
 
 const QString kNoTeam = QStringLiteral("NO TEAM");
 
+// The size of a source from which its rows are logged at its commit
+// (LogRegisterWritesAtCommit).
+constexpr qsizetype kLoggedAtCommitFrom = 1000;
+
 // The short names an import reads from the register one key at a time
 // before it reads every team's.
 constexpr std::size_t kShortNameKeysReadAlone = 8;
@@ -322,10 +326,13 @@ Result<void> RegisterImport::LoadFor(qsizetype ANames)
     const Result<int> stored = CountRegisterPlayers(FConnection);
     if (!stored)
         return WriteFailed(stored.error());
-    // The rows of a source are logged for other connections as the import
-    // commits, not one at a time as they are written.
-    if (const Result<void> logged = LogRegisterWritesAtCommit(FConnection); !logged)
-        return WriteFailed(logged.error());
+    // The rows of a large source are logged for other connections as the
+    // import commits, not one at a time as they are written; a small one
+    // would spend more on preparing its statements again when the file's
+    // triggers go off and on.
+    if (ANames >= kLoggedAtCommitFrom)
+        if (const Result<void> logged = LogRegisterWritesAtCommit(FConnection); !logged)
+            return WriteFailed(logged.error());
     if (ANames * 2 >= stored.value())
         return Load();
     LoadByName();
@@ -436,10 +443,22 @@ QString RegisterImport::PlayerRefusal(const TRegisterPlayer& APlayer)
 {
     if (QString refusal = NameRefusal(APlayer); !refusal.isEmpty())
         return refusal;
-    QString team = APlayer.TeamName;
-    QString shortName = APlayer.TeamShort;
-    if (const Result<void> stored = StoredTeamTexts(team, shortName); !stored)
-        return stored.error();
+    // A source names a team on the line of each of its players: what the
+    // texts of the team last checked gave is kept for the next line.
+    struct TeamChecked {
+        QString Name;
+        QString Short;
+        QString Refusal;
+    };
+    thread_local std::optional<TeamChecked> last;
+    if (!last || last->Name != APlayer.TeamName || last->Short != APlayer.TeamShort) {
+        QString team = APlayer.TeamName;
+        QString shortName = APlayer.TeamShort;
+        const Result<void> stored = StoredTeamTexts(team, shortName);
+        last = TeamChecked{APlayer.TeamName, APlayer.TeamShort, stored ? QString() : stored.error()};
+    }
+    if (!last->Refusal.isEmpty())
+        return last->Refusal;
     return FieldsRefusal(APlayer);
 }
 
