@@ -862,6 +862,40 @@ TEST_F(ExchangeFilesTest, ATeamOfTheFileThatCouldBeEitherOfTwoStoredTeamsRefuses
 
 // A numbered short name is the lowest free one, also where a team of the
 // file let one go after a number above it was taken.
+// A file of a thousand lines or more writes its rows into the file's log of
+// changed rows once, as it commits: another connection that looked names
+// up before finds each imported or updated player after it, and a write
+// after the import is logged by the file's triggers again.
+TEST_F(ExchangeFilesTest, ALargeFileIsLoggedAtItsCommitForAnotherConnectionsLookups)
+{
+    const int team = AddTeam(u"Harbour"_s, u"HAR"_s);
+    const int stored = AddFullPlayer(u"Ann"_s, u"Stored"_s, 1, team, QString(), QString(), QVariant());
+    auto watcher = qov::NewConnection();
+    watcher->SetConnectionString(u"Data Source="_s + FFile + u';');
+    ASSERT_TRUE(watcher->Open());
+    ASSERT_EQ(qov::PlayerIdByName(*watcher, u"Ann Stored"_s).valueOr(-1), stored);
+    ASSERT_EQ(qov::PlayerIdByName(*watcher, u"First7 Last7"_s).valueOr(-1), 0);
+    const qint64 logged = Db().ScalarValue(u"SELECT IFNULL(MAX(Seq),0) FROM PlayerNameKeysLog"_s).toLongLong();
+    // The stored player changes his type.
+    QStringList lines{u"2;Ann;Stored;Harbour;HAR"_s};
+    for (int line = 1; line < 1200; ++line)
+        lines << u"1;First%1;Last%1;Club %2"_s.arg(line).arg(line % 40);
+    const Result<TImportCounts> counts = ImportPlayers(Db(), WriteLines(lines));
+    ASSERT_TRUE(counts) << counts.error().toStdString();
+    ASSERT_EQ(counts.value().Imported, 1200);
+    for (const QString& asked : {u"Ann Stored"_s, u"First7 Last7"_s, u"first1199 last1199"_s, u"FIRST600 LAST600"_s})
+        EXPECT_EQ(qov::PlayerIdByName(*watcher, asked).valueOr(-1),
+                  watcher->ScalarValue(u"SELECT Id FROM Players WHERE Name=? COLLATE NOCASE"_s, {asked}).toInt())
+            << asked.toStdString();
+    EXPECT_EQ(Db().ScalarValue(u"SELECT COUNT(DISTINCT Row) FROM PlayerNameKeysLog WHERE Seq>?"_s, {logged}).toInt(),
+              1200);
+    const qint64 imported = Db().ScalarValue(u"SELECT MAX(Seq) FROM PlayerNameKeysLog"_s).toLongLong();
+    const int after = AddFullPlayer(u"Bo"_s, u"After"_s, 1, team, QString(), QString(), QVariant());
+    EXPECT_EQ(Db().ScalarValue(u"SELECT group_concat(Row) FROM PlayerNameKeysLog WHERE Seq>?"_s, {imported}).toInt(),
+              after);
+    EXPECT_EQ(qov::PlayerIdByName(*watcher, u"Bo After"_s).valueOr(-1), after);
+}
+
 TEST_F(ExchangeFilesTest, ANewTeamTakesTheLowestNumberedShortNameFreedByAnEarlierLine)
 {
     Exec(u"DELETE FROM Teams"_s);
