@@ -21,6 +21,19 @@ struct TextHash {
     }
 };
 
+}  // namespace qov
+
+#if defined(__GLIBCXX__)
+// The standard library keeps a key's hash in its node only for a hash it
+// takes for slow; else a lookup hashes the next key of its bucket again to
+// learn where the bucket ends, reading that key's text from the heap. A
+// text's hash reads the whole text: its maps keep each key's hash.
+template <>
+struct std::__is_fast_hash<qov::TextHash> : std::false_type {};
+#endif
+
+namespace qov {
+
 template <typename Value>
 using TextMap = std::unordered_map<QString, Value, TextHash>;
 using TextSet = std::unordered_set<QString, TextHash>;
