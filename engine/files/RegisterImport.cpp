@@ -964,14 +964,14 @@ void RegisterImport::AddName(const QString& AName, int AId)
 {
     FPlayerNames.Add(AName, AId);
     FLastPlayerLookup.reset();
-    std::vector<int>& ids = FExactNames[AName];
+    RowIds& ids = FExactNames[AName];
     ids.insert(std::upper_bound(ids.begin(), ids.end(), AId), AId);
 }
 
 RegisterImport::NameTexts RegisterImport::TextsOfName(const TRegisterPlayer& APlayer)
 {
-    NameTexts texts{{APlayer.FirstName + u' ' + APlayer.LastName}, {}, QString(), QString()};
-    texts.Exact = texts.Texts;
+    NameTexts texts{{QString(APlayer.FirstName + u' ' + APlayer.LastName)}, {}, QString(), QString()};
+    texts.Exact.append(texts.Texts.front());
     if (const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName)) {
         texts.Cleaned = name.value().FullName();
         texts.Spelled = SpelledPlayerName(APlayer.FirstName, APlayer.LastName, name.value()).FullName();
@@ -1106,10 +1106,10 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
             return left < right;
         return keys[ALeft] < keys[ARight];
     });
-    std::vector<NameTexts> texts;
+    std::vector<const NameTexts*> texts;
     texts.reserve(claimants.size());
     for (const std::size_t index : claimants)
-        texts.push_back(lineTexts[index]);
+        texts.push_back(&lineTexts[index]);
 
     // The passes: first the rows the fields name, as many of them agreeing
     // as there are (three down to one), each of his team first, then of any
@@ -1148,10 +1148,10 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
         return agreeing >= APass.Agreeing && agreeing >= 0;
     };
     // The stored rows of each claimant's exact spellings, looked up once.
-    std::vector<std::array<const std::vector<int>*, 2>> exactRows(claimants.size());
+    std::vector<std::array<const RowIds*, 2>> exactRows(claimants.size());
     for (std::size_t at = 0; at < claimants.size(); ++at) {
         std::size_t held = 0;
-        for (const QString& text : texts[at].Exact)
+        for (const QString& text : texts[at]->Exact)
             if (const auto found = FExactNames.find(text); found != FExactNames.end() && held < 2)
                 exactRows[at][held++] = &found->second;
     }
@@ -1211,11 +1211,11 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
             if (pass.LookAlike) {
                 if (!alikeRows[at])
                     alikeRows[at] =
-                        texts[at].Spelled.isEmpty() ? std::vector<int>() : FPlayerNames.Alike(texts[at].Spelled);
+                        texts[at]->Spelled.isEmpty() ? std::vector<int>() : FPlayerNames.Alike(texts[at]->Spelled);
                 if (const auto first = std::ranges::find_if(*alikeRows[at], free); first != alikeRows[at]->end())
                     row = *first;
             } else {
-                for (const std::vector<int>* rows : exactRows[at]) {
+                for (const RowIds* rows : exactRows[at]) {
                     if (!rows || row != 0)
                         break;
                     if (const auto first = std::ranges::find_if(*rows, free); first != rows->end())
@@ -1380,8 +1380,8 @@ Result<int> RegisterImport::StoreInRow(const TRegisterPlayer& APlayer, std::opti
         FPlayerNames.Remove(stored.Name, stored.Id);
         FLastPlayerLookup.reset();
         if (const auto old = FExactNames.find(stored.Name); old != FExactNames.end()) {
-            std::erase(old->second, stored.Id);
-            if (old->second.empty())
+            old->second.removeAll(stored.Id);
+            if (old->second.isEmpty())
                 FExactNames.erase(old);
         }
         AddName(name, stored.Id);

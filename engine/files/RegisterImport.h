@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <map>
 #include <memory>
@@ -339,8 +340,8 @@ private:
     // SpelledPlayerName keeps it and as cleaned alone (empty where it does
     // not fit the register).
     struct NameTexts {
-        std::vector<QString> Texts;
-        std::vector<QString> Exact;
+        QVarLengthArray<QString, 3> Texts;
+        QVarLengthArray<QString, 2> Exact;
         QString Spelled;
         QString Cleaned;
     };
@@ -401,7 +402,8 @@ private:
     std::unordered_set<QByteArray> FTeamProbesRead;
     QString FReadFailure;
     // The stored rows by their exact texts, each list in the order of ids.
-    TextMap<std::vector<int>> FExactNames;
+    using RowIds = QVarLengthArray<int, 1>;
+    TextMap<RowIds> FExactNames;
     // The rows taken by the players of one source, by id, the row of each
     // player (ClaimPlayers' keys) and every player that has claimed.
     std::unordered_map<int, QString> FTakenBy;
