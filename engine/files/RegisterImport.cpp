@@ -1092,20 +1092,31 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
 
     // Each player once, by the first of his lines; the order of the claims
     // is that of the players' ids in the source, then of who they are.
-    std::vector<std::size_t> claimants;
+    // The order is sorted with what it compares beside each claimant: a
+    // large source's lines and keys are not read again from all over memory.
+    struct Claimant {
+        int SourceId;
+        QStringView Key;
+        std::size_t Index;
+    };
+    std::vector<Claimant> order;
+    order.reserve(APlayers.size());
     TextSet seen;
+    seen.reserve(APlayers.size());
     for (std::size_t index = 0; index < APlayers.size(); ++index)
         if ((FClaimed.empty() || !FClaimed.contains(keys[index])) && seen.insert(keys[index]).second)
-            claimants.push_back(index);
-    std::ranges::sort(claimants, [&](std::size_t ALeft, std::size_t ARight) {
-        const int left = APlayers[ALeft].SourceId;
-        const int right = APlayers[ARight].SourceId;
-        if ((left > 0) != (right > 0))
-            return left > 0;
-        if (left != right)
-            return left < right;
-        return keys[ALeft] < keys[ARight];
+            order.push_back({APlayers[index].SourceId, keys[index], index});
+    std::ranges::sort(order, [](const Claimant& ALeft, const Claimant& ARight) {
+        if ((ALeft.SourceId > 0) != (ARight.SourceId > 0))
+            return ALeft.SourceId > 0;
+        if (ALeft.SourceId != ARight.SourceId)
+            return ALeft.SourceId < ARight.SourceId;
+        return ALeft.Key < ARight.Key;
     });
+    std::vector<std::size_t> claimants;
+    claimants.reserve(order.size());
+    for (const Claimant& claimant : order)
+        claimants.push_back(claimant.Index);
     std::vector<const NameTexts*> texts;
     texts.reserve(claimants.size());
     for (const std::size_t index : claimants)
