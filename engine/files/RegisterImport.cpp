@@ -1176,7 +1176,8 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     // more of the fields, and nothing against his, and took a row: a bare
     // line beside his full one is no second person, and takes no row of his
     // name in another team. Only the claimants of his name are looked at.
-    TextMap<std::vector<std::size_t>> ofName;
+    TextMap<QVarLengthArray<std::size_t, 1>> ofName;
+    ofName.reserve(claimants.size());
     for (std::size_t at = 0; at < claimants.size(); ++at)
         if (!names[claimants[at]].isEmpty())
             ofName[names[claimants[at]]].push_back(at);
@@ -1187,7 +1188,7 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
                 continue;
             int row = 0;
             bool one = true;
-            const std::vector<std::size_t>& namesakes = ofName.find(names[index])->second;
+            const QVarLengthArray<std::size_t, 1>& namesakes = ofName.find(names[index])->second;
             for (auto other = namesakes.begin(); other != namesakes.end() && one; ++other) {
                 const std::size_t wider = claimants[*other];
                 if (!claimed[*other] || names[wider] != names[index] || fields[wider] == fields[index]
