@@ -975,6 +975,11 @@ RegisterImport::NameTexts RegisterImport::TextsOfName(const TRegisterPlayer& APl
     if (const Result<TPlayerName> name = StoredPlayerName(APlayer.FirstName, APlayer.LastName)) {
         texts.Cleaned = name.value().FullName();
         texts.Spelled = SpelledPlayerName(APlayer.FirstName, APlayer.LastName, name.value()).FullName();
+        // Mostly the three are one text: it is held once.
+        if (texts.Spelled == texts.Texts.front())
+            texts.Spelled = texts.Texts.front();
+        if (texts.Cleaned == texts.Spelled)
+            texts.Cleaned = texts.Spelled;
         for (const QString& text : {texts.Spelled, texts.Cleaned})
             if (std::ranges::find(texts.Texts, text) == texts.Texts.end())
                 texts.Texts.push_back(text);
