@@ -1094,6 +1094,16 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
             FPlayerOfLine.try_emplace(LineKey(player, std::nullopt), key);
         keys.push_back(std::move(key));
     }
+    // A line's name is the start of its key: the names are let go before the
+    // claim, and read there, without a copy, from the keys.
+    std::vector<QStringView> nameOf(APlayers.size());
+    for (std::size_t index = 0; index < APlayers.size(); ++index)
+        if (!names[index].isEmpty())
+            nameOf[index] = QStringView(keys[index]).first(names[index].size());
+    std::vector<QString>().swap(names);
+    const auto nameText = [&nameOf](std::size_t AIndex) {
+        return QString::fromRawData(nameOf[AIndex].constData(), nameOf[AIndex].size());
+    };
 
     // Each player once, by the first of his lines; the order of the claims
     // is that of the players' ids in the source, then of who they are.
@@ -1184,19 +1194,19 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     TextMap<QVarLengthArray<std::size_t, 1>> ofName;
     ofName.reserve(claimants.size());
     for (std::size_t at = 0; at < claimants.size(); ++at)
-        if (!names[claimants[at]].isEmpty())
-            ofName[names[claimants[at]]].push_back(at);
+        if (!nameOf[claimants[at]].isEmpty())
+            ofName[nameText(claimants[at])].push_back(at);
     const auto shareWider = [&] {
         for (std::size_t at = 0; at < claimants.size(); ++at) {
             const std::size_t index = claimants[at];
-            if (claimed[at] || names[index].isEmpty())
+            if (claimed[at] || nameOf[index].isEmpty())
                 continue;
             int row = 0;
             bool one = true;
-            const QVarLengthArray<std::size_t, 1>& namesakes = ofName.find(names[index])->second;
+            const QVarLengthArray<std::size_t, 1>& namesakes = ofName.find(nameText(index))->second;
             for (auto other = namesakes.begin(); other != namesakes.end() && one; ++other) {
                 const std::size_t wider = claimants[*other];
-                if (!claimed[*other] || names[wider] != names[index] || fields[wider] == fields[index]
+                if (!claimed[*other] || nameOf[wider] != nameOf[index] || fields[wider] == fields[index]
                     || !CarriesAll(fields[wider], fields[index]))
                     continue;
                 const int taken = ClaimedRow(keys[wider]);

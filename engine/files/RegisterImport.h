@@ -340,8 +340,8 @@ private:
     // SpelledPlayerName keeps it and as cleaned alone (empty where it does
     // not fit the register).
     struct NameTexts {
-        QVarLengthArray<QString, 3> Texts;
-        QVarLengthArray<QString, 2> Exact;
+        QVarLengthArray<QString, 1> Texts;
+        QVarLengthArray<QString, 1> Exact;
         QString Spelled;
         QString Cleaned;
     };
