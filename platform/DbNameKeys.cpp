@@ -162,6 +162,17 @@ std::array<LogObject, 2> EarlierLogObjects(const NameKeyedTable& ATable)
     }};
 }
 
+// Whether the statement's row holds one of AObjects as this build makes it:
+// its name in the column AName, its statement in the column ASql.
+template <typename Objects>
+bool IsLogObject(sqlite3_stmt* ARow, int AName, int ASql, const Objects& AObjects)
+{
+    return std::ranges::any_of(AObjects, [&](const LogObject& AObject) {
+        return TextOf(ARow, AName) == std::string_view(AObject.Name.constData(), std::size_t(AObject.Name.size()))
+               && TextOf(ARow, ASql) == std::string_view(AObject.Sql.constData(), std::size_t(AObject.Sql.size()));
+    });
+}
+
 }  // namespace
 
 // The rows of the logged tables that the connection writes while the file's
@@ -1051,10 +1062,7 @@ bool NameKeyIndex::ReadLogStart(bool& AKept, qint64& ALogSeq, QString& AError)
     std::size_t ours = 0;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(objects)) == SQLITE_ROW)
-        ours += std::size_t(std::any_of(FLogSchema.begin(), FLogSchema.end(), [&](const LogObject& AObject) {
-            return TextOf(objects, 0) == std::string_view(AObject.Name.constData(), std::size_t(AObject.Name.size()))
-                   && TextOf(objects, 1) == std::string_view(AObject.Sql.constData(), std::size_t(AObject.Sql.size()));
-        }));
+        ours += std::size_t(IsLogObject(objects, 0, 1, FLogSchema));
     sqlite3_reset(objects);
     if (step != SQLITE_DONE) {
         AError = EngineError(FDb);
@@ -1911,10 +1919,7 @@ bool LogNameKeysAtCommit(DbConnection& AConnection, std::span<const NameKeyedTab
     int step = SQLITE_ROW;
     while (!others && (step = sqlite3_step(schema.get())) == SQLITE_ROW) {
         const bool trigger = TextOf(schema.get(), 0) == "trigger";
-        const bool own = std::ranges::any_of(ours, [&](const LogObject& AObject) {
-            return TextOf(schema.get(), 1) == std::string_view(AObject.Name.constData(), std::size_t(AObject.Name.size()))
-                   && TextOf(schema.get(), 2) == std::string_view(AObject.Sql.constData(), std::size_t(AObject.Sql.size()));
-        });
+        const bool own = IsLogObject(schema.get(), 1, 2, ours);
         found += std::size_t(own);
         others = trigger && !own;
     }
