@@ -31,9 +31,14 @@ using namespace std::chrono_literals;
 // looked at.
 constexpr std::chrono::milliseconds kFeedPoll = 10ms;
 
-// The samples the device holds: enough to bridge the moments a loaded
-// machine gives the sound thread no time.
+// The least buffer asked of the device: enough to bridge the moments a
+// loaded machine gives the sound thread no time. A longer sound is asked to
+// be held whole, up to kWholeSoundUpTo, so that no stall of the thread can
+// make the device run dry in the middle of a word. The sound service keeps
+// about half of the buffer asked for as the stream's (the rest it gives the
+// latency of its device): twice the sound is asked for.
 constexpr std::chrono::milliseconds kDeviceBuffer = 250ms;
+constexpr std::chrono::milliseconds kWholeSoundUpTo = 5000ms;
 
 QAudioFormat::SampleFormat DeviceSampleFormat(TWaveSamples::TFormat AFormat)
 {
@@ -94,7 +99,11 @@ public:
         format.setSampleFormat(DeviceSampleFormat(ASamples.Format));
         FSink.reset(new QAudioSink(device, format));
         QAudioSink* sink = FSink.get();
-        sink->setBufferSize(format.bytesForDuration(std::chrono::microseconds(kDeviceBuffer).count()));
+        const auto bytesFor = [&format](std::chrono::milliseconds ADuration) {
+            return qsizetype(format.bytesForDuration(std::chrono::microseconds(ADuration).count()));
+        };
+        sink->setBufferSize(
+            std::clamp(2 * ASamples.Data.size(), bytesFor(kDeviceBuffer), bytesFor(2 * kWholeSoundUpTo)));
         QObject::connect(sink, &QAudioSink::stateChanged, sink, [this](QAudio::State AState) {
             if (AState == QAudio::ActiveState) {
                 if (std::function<void()> started = std::exchange(FStarted, nullptr))

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 #include <sys/stat.h>
 
@@ -526,6 +528,83 @@ TEST_F(SoundFileTest, SilenceStopsThePlayingSoundAndDropsTheQueuedOnes)
 }
 
 class SoundOnAWorkingOutput : public qov::test::WorkingSoundOutputTest {};
+
+// The sound module's own device, through which a test holds the sound
+// worker's thread right after the device took the first samples of a sound,
+// as a loaded machine that gives the thread no time does: until the test lets
+// it go, or for AHoldAtMost.
+class HeldThreadOutput final : public TSoundOutput {
+public:
+    explicit HeldThreadOutput(std::chrono::milliseconds AHoldAtMost) : FHoldAtMost(AHoldAtMost)
+    {
+        TSoundOutput* (*newOutput)() = nullptr;
+        if (LibraryOnDemand(ProgramModuleFile(u"tolvane_sound"_s)).Resolve("tolvane_new_sound_output", newOutput))
+            FOutput.reset(newOutput());
+    }
+    bool Loaded() const { return FOutput != nullptr; }
+
+    void Start(const TWaveSamples& ASamples, std::function<void()> AStarted, std::function<void()> AEnded,
+               std::function<void()> AProgressed) override
+    {
+        FOutput->Start(ASamples, std::move(AStarted), std::move(AEnded), [this, progressed = std::move(AProgressed)] {
+            if (!std::exchange(FHeldOnce, true)) {
+                std::unique_lock lock(FMutex);
+                FHeld = true;
+                FLetGo.wait_for(lock, FHoldAtMost, [this] { return !FHeld; });
+                FHeld = false;
+            }
+            if (progressed)
+                progressed();
+        });
+    }
+    void Stop() override { FOutput->Stop(); }
+
+    // Whether the thread is held, and letting it go.
+    bool Holding()
+    {
+        std::lock_guard lock(FMutex);
+        return FHeld;
+    }
+    void LetGo()
+    {
+        {
+            std::lock_guard lock(FMutex);
+            FHeld = false;
+        }
+        FLetGo.notify_all();
+    }
+
+private:
+    std::unique_ptr<TSoundOutput> FOutput;
+    std::chrono::milliseconds FHoldAtMost;
+    bool FHeldOnce = false;
+    std::mutex FMutex;
+    std::condition_variable FLetGo;
+    bool FHeld = false;
+};
+
+// A word of 1.5 s whose thread gets no time from its first samples on: the
+// device plays it on without a gap, and the thread is let go only once the
+// word has been heard for a second. A device that held less than the word
+// would run dry after its buffer, and the rest of the word would follow after
+// the thread was let go, cut off by a stretch of silence.
+TEST_F(SoundOnAWorkingOutput, AWordPlaysWholeWhileItsThreadGetsNoTime)
+{
+    const auto word = Sound(u"Player7"_s, 1500, 700, 2100);
+    auto output = std::make_unique<HeldThreadOutput>(5s);
+    ASSERT_TRUE(output->Loaded());
+    HeldThreadOutput& held = *output;
+    {
+        TQtSoundPlayer player(std::move(output));
+        player.Play(File(word), false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return held.Holding(); }, 10000));
+        const bool heard = QTest::qWaitFor([&] { return FindSound(Recording(), word.second, 0).To >= 8000; }, 4000);
+        held.LetGo();
+        EXPECT_TRUE(heard) << HeardInOrder(Recording(), {word}).join(u", "_s).toStdString();
+        QTRY_VERIFY_WITH_TIMEOUT(!player.Busy(), 30000);
+    }
+    EXPECT_EQ(WaitUntilHeard({word}), QStringList{u"Player7: 12000 of 12000"_s});
+}
 
 // On a sound output that works (a PulseAudio null sink), the sounds of an
 // announcement are heard one after the other, in order, each sample for
