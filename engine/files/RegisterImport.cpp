@@ -1011,7 +1011,7 @@ int RegisterImport::RowOfCleanedName(const QString& ACleaned)
 
 void RegisterImport::Take(int ARow, const QString& ASourceKey)
 {
-    FTakenBy.try_emplace(ARow, ASourceKey);
+    FTaken.insert(ARow);
     FRowOf.try_emplace(ASourceKey, ARow);
 }
 
@@ -1109,6 +1109,9 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     // is that of the players' ids in the source, then of who they are.
     // The order is sorted with what it compares beside each claimant: a
     // large source's lines and keys are not read again from all over memory.
+    // A key names one source id (a row of the source is "#" and its id, any
+    // other line's key begins with "="), so the lines of one player lie
+    // together once sorted, his first line ahead.
     struct Claimant {
         int SourceId;
         QStringView Key;
@@ -1116,18 +1119,20 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     };
     std::vector<Claimant> order;
     order.reserve(APlayers.size());
-    TextSet seen;
-    seen.reserve(APlayers.size());
     for (std::size_t index = 0; index < APlayers.size(); ++index)
-        if ((FClaimed.empty() || !FClaimed.contains(keys[index])) && seen.insert(keys[index]).second)
+        if (FClaimed.empty() || !FClaimed.contains(keys[index]))
             order.push_back({APlayers[index].SourceId, keys[index], index});
     std::ranges::sort(order, [](const Claimant& ALeft, const Claimant& ARight) {
         if ((ALeft.SourceId > 0) != (ARight.SourceId > 0))
             return ALeft.SourceId > 0;
         if (ALeft.SourceId != ARight.SourceId)
             return ALeft.SourceId < ARight.SourceId;
-        return ALeft.Key < ARight.Key;
+        if (const int compared = ALeft.Key.compare(ARight.Key); compared != 0)
+            return compared < 0;
+        return ALeft.Index < ARight.Index;
     });
+    const auto sameKey = [](const Claimant& ALeft, const Claimant& ARight) { return ALeft.Key == ARight.Key; };
+    order.erase(std::ranges::unique(order, sameKey).begin(), order.end());
     std::vector<std::size_t> claimants;
     claimants.reserve(order.size());
     for (const Claimant& claimant : order)
@@ -1159,7 +1164,7 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
             for (const bool sameFields : {true, false})
                 passes.push_back({0, inTeam, lookAlike, sameFields});
     const auto accepts = [this](const Pass& APass, const TellingFields& AFields, std::optional<int> ATeam, int ARow) {
-        if (FTakenBy.contains(ARow))
+        if (FTaken.contains(ARow))
             return false;
         const auto stored = FPlayers.find(ARow);
         if (stored == FPlayers.end())
@@ -1263,8 +1268,10 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
 Result<int> RegisterImport::StoreClaimedPlayer(const TRegisterPlayer& APlayer, std::optional<int> ATeamId,
                                                const QString& APlayerKey)
 {
-    const Result<int> stored = StoreInRow(APlayer, ATeamId, ClaimedRow(APlayerKey));
-    if (stored)
+    // The row the player claimed is his already.
+    const int claimed = ClaimedRow(APlayerKey);
+    const Result<int> stored = StoreInRow(APlayer, ATeamId, claimed);
+    if (stored && stored.value() != claimed)
         Take(stored.value(), APlayerKey);
     return stored;
 }

@@ -404,9 +404,9 @@ private:
     // The stored rows by their exact texts, each list in the order of ids.
     using RowIds = QVarLengthArray<int, 1>;
     TextMap<RowIds> FExactNames;
-    // The rows taken by the players of one source, by id, the row of each
-    // player (ClaimPlayers' keys) and every player that has claimed.
-    std::unordered_map<int, QString> FTakenBy;
+    // The rows taken by the players of one source, the row of each player
+    // (ClaimPlayers' keys) and every player that has claimed.
+    std::unordered_set<int> FTaken;
     TextMap<int> FRowOf;
     TextSet FClaimed;
     // The texts of each team name and short name of the source, as
