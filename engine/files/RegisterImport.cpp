@@ -1137,10 +1137,20 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     claimants.reserve(order.size());
     for (const Claimant& claimant : order)
         claimants.push_back(claimant.Index);
+    // What the passes ask of every claimant, in the order of the claimants:
+    // his texts, his team and how many of the fields his line gives.
     std::vector<const NameTexts*> texts;
     texts.reserve(claimants.size());
-    for (const std::size_t index : claimants)
+    std::vector<std::optional<int>> teams;
+    teams.reserve(claimants.size());
+    std::vector<int> toldCount;
+    toldCount.reserve(claimants.size());
+    for (const std::size_t index : claimants) {
         texts.push_back(&lineTexts[index]);
+        teams.push_back(teamOf(index));
+        toldCount.push_back(
+            int(std::ranges::count_if(fields[index], [](const QString& AField) { return !AField.isEmpty(); })));
+    }
 
     // The passes: first the rows the fields name, as many of them agreeing
     // as there are (three down to one), each of his team first, then of any
@@ -1230,14 +1240,10 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
         for (std::size_t at = 0; at < claimants.size(); ++at) {
             if (claimed[at] || (!pass.LookAlike && !exactRows[at][0]))
                 continue;
-            const std::size_t index = claimants[at];
-            const std::optional<int> team = teamOf(index);
-            if (pass.InTeam && !team)
+            const std::optional<int> team = teams[at];
+            if ((pass.InTeam && !team) || pass.Agreeing > toldCount[at])
                 continue;
-            const TellingFields& told = fields[index];
-            if (pass.Agreeing
-                > int(std::ranges::count_if(told, [](const QString& AField) { return !AField.isEmpty(); })))
-                continue;
+            const TellingFields& told = fields[claimants[at]];
             const auto free = [&](int ARow) { return accepts(pass, told, team, ARow); };
             int row = 0;
             if (pass.LookAlike) {
@@ -1255,7 +1261,7 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
                 }
             }
             if (row != 0) {
-                Take(row, keys[index]);
+                Take(row, keys[claimants[at]]);
                 claimed[at] = true;
             }
         }
