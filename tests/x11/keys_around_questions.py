@@ -339,8 +339,11 @@ def team_refused(program):
                     "SELECT Name, Shortname FROM Teams") or desktop.window_named("Error"))
                 if desktop.window_named("Error"):
                     stored = session.rows("SELECT Name, Shortname FROM Teams WHERE Name LIKE 'Zo%'")
+                    # The refusal and the dialog behind it, as they showed.
+                    pictures = [desktop.screen.keep(int(window), os.path.abspath(f"team-refused-{delay}-{run}-{what}.ppm"))
+                                for what, window in (("refusal", desktop.window_named("Error")[0]), ("dialog", dialog))]
                     sys.exit(f"the keys typed on at {delay} ms in run {run} did not reach the dialog's name box: "
-                             f"\"Save\" refused again (teams stored: {stored})")
+                             f"\"Save\" refused again (teams stored: {stored}; pictures: {pictures})")
                 # The reader closes the dialog.
                 session.xdotool("key", "Escape")
                 wait_for("the dialog to go", lambda: not desktop.window_named("Teams"))

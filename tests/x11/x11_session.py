@@ -93,6 +93,24 @@ class Pixels:
         finally:
             self.x11.XDestroyImage(image)
 
+    def keep(self, window, path):
+        """Writes what the window shows to path as a PPM picture, for a
+        failure to be looked at; returns path, or None where the window
+        cannot be read."""
+        shown = self.pixels(window)
+        if not shown:
+            return None
+        pixels, stride, height = shown
+        width = stride // 4
+        rgb = bytearray()
+        for y in range(height):
+            row = pixels[y * stride:y * stride + 4 * width]
+            for x in range(0, len(row), 4):
+                rgb += bytes((row[x + 2], row[x + 1], row[x]))
+        with open(path, "wb") as picture:
+            picture.write(b"P6 %d %d 255\n" % (width, height) + bytes(rgb))
+        return path
+
     def area(self, window, left, top, right, bottom):
         """The pixels of the rectangle of the window, row by row; None
         where the window cannot be read."""
