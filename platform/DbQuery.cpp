@@ -77,7 +77,7 @@ namespace {
 // The stored form "yyyy-MM-dd HH:mm:ss" read digit by digit: the form every
 // date of the file has, read many thousand times over a long list, where the
 // general parser of Qt is slow. Nothing for any other text.
-std::optional<QDateTime> StoredDateTime(QStringView AText)
+std::optional<std::pair<QDate, QTime>> StoredDayAndTime(QStringView AText)
 {
     if (AText.size() != 19 || AText[4] != u'-' || AText[7] != u'-' || AText[10] != u' ' || AText[13] != u':'
         || AText[16] != u':')
@@ -96,7 +96,7 @@ std::optional<QDateTime> StoredDateTime(QStringView AText)
     const QTime time(number(11, 2), number(14, 2), number(17, 2));
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time);
+    return std::pair(date, time);
 }
 
 }  // namespace
@@ -106,8 +106,9 @@ QDateTime DbDateTimeFromText(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return {};
-    if (const std::optional<QDateTime> stored = StoredDateTime(trimmed); stored && stored->isValid())
-        return *stored;
+    if (const auto stored = StoredDayAndTime(trimmed))
+        if (const QDateTime value(stored->first, stored->second); value.isValid())
+            return value;
     QDateTime value = QDateTime::fromString(trimmed, kDateTimeFormat);
     if (!value.isValid())
         value = QDateTime::fromString(trimmed, Qt::ISODate);
@@ -117,6 +118,13 @@ QDateTime DbDateTimeFromText(const QString& text)
             value = QDateTime(date, QTime(0, 0));
     }
     return value;
+}
+
+QDate DbDateFromText(const QString& text)
+{
+    if (const auto stored = StoredDayAndTime(QStringView(text).trimmed()))
+        return stored->first;
+    return DbDateTimeFromText(text).date();
 }
 
 QVariant ToDbValue(const QVariant& value)

@@ -159,5 +159,8 @@ private:
 QVariant ToDbValue(const QVariant& value);
 QString DbDateTimeText(const QDateTime& value);
 QDateTime DbDateTimeFromText(const QString& text);
+// The day of a stored date, as its text names it: without building the
+// clock time of the stored form, whose day no time zone moves.
+QDate DbDateFromText(const QString& text);
 
 }  // namespace qov

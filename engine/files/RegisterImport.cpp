@@ -174,8 +174,8 @@ QString LineKey(const TRegisterPlayer& APlayer, std::optional<int> ATeam)
 QDate StoredDate(const QString& AText)
 {
     if (AText.size() == 19)
-        if (const QDateTime stored = DbDateTimeFromText(AText); stored.isValid())
-            return stored.date();
+        if (const QDate stored = DbDateFromText(AText); stored.isValid())
+            return stored;
     return QDate::fromString(QStringView(AText).left(10), Qt::ISODate);
 }
 

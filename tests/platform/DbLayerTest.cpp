@@ -469,6 +469,31 @@ TEST_F(DbLayerTest, ADateIsStoredAsItsDayAtMidnightWhereverTheClockSkipsIt)
     EXPECT_EQ(query.AsString(QStringLiteral("Born")), QStringLiteral("none"));
 }
 
+// The day of a stored date is the day its text names: of the stored form,
+// of the other forms a date column may hold, and where the local clock skips
+// that midnight.
+TEST(DbDateFromTextTest, TheDayTheTextNames)
+{
+    const std::pair<const char*, QDate> cases[] = {
+        {"2026-03-14 19:30:05", QDate(2026, 3, 14)},   {"1990-12-31 23:59:58", QDate(1990, 12, 31)},
+        {" 2000-02-29 00:00:00 ", QDate(2000, 2, 29)}, {"2026-07-01T08:09:10", QDate(2026, 7, 1)},
+        {"2026-07-01", QDate(2026, 7, 1)},             {"2018-11-04 00:00:00", QDate(2018, 11, 4)},
+        {"2026-02-30 00:00:00", QDate()},              {"2026-01-01 24:00:00", QDate(2026, 1, 2)},
+        {"", QDate()},                                 {"not a date", QDate()},
+    };
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    for (const auto& [text, day] : cases)
+        EXPECT_EQ(DbDateFromText(QString::fromLatin1(text)), day) << text;
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
+
 TEST_F(DbLayerTest, ErrorsAreResultsNotCrashes)
 {
     DbQuery query(&FConnection);
