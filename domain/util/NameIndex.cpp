@@ -42,7 +42,10 @@ void RemoveId(Map& AMap, const Key& AKey, int AId)
 
 }  // namespace
 
-NameIndex::NameIndex(NameOf ANameOf) : FNameOf(std::move(ANameOf)) {}
+NameIndex::NameIndex(NameOf ANameOf, std::pmr::memory_resource* AMemory)
+    : FNameOf(std::move(ANameOf)), FByKey(AMemory), FByTextButCase(AMemory)
+{
+}
 
 void NameIndex::Add(const QString& AName, int AId)
 {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +27,8 @@ public:
     // The name the row AId holds, as it was added to the index (or renamed).
     using NameOf = std::function<const QString&(int AId)>;
 
-    explicit NameIndex(NameOf ANameOf);
+    // The index's nodes live in AMemory.
+    explicit NameIndex(NameOf ANameOf, std::pmr::memory_resource* AMemory = std::pmr::get_default_resource());
 
     void Add(const QString& AName, int AId);
     // Forgets the row AId of AName.
@@ -62,8 +64,8 @@ private:
     // text of one case may have another key ("α" with the combining
     // ypogegrammeni composes, "αΙ" does not), and a lookup takes it all the
     // same. Texts of one hash share a list.
-    TextMap<Ids> FByKey;
-    std::unordered_map<std::size_t, Ids> FByTextButCase;
+    ArenaTextMap<Ids> FByKey;
+    std::pmr::unordered_map<std::size_t, Ids> FByTextButCase;
 };
 
 }  // namespace qov

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory_resource>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -37,5 +38,11 @@ namespace qov {
 template <typename Value>
 using TextMap = std::unordered_map<QString, Value, TextHash>;
 using TextSet = std::unordered_set<QString, TextHash>;
+// The same with their nodes in memory of the owner's choosing: an arena
+// (std::pmr::monotonic_buffer_resource) of a large import, which lets go of
+// a whole register's nodes at once instead of one by one.
+template <typename Value>
+using ArenaTextMap = std::pmr::unordered_map<QString, Value, TextHash>;
+using ArenaTextSet = std::pmr::unordered_set<QString, TextHash>;
 
 }  // namespace qov

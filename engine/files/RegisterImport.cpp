@@ -282,9 +282,9 @@ std::array<QString, 4> TextsOfTeam(const QString& AName)
 
 RegisterImport::RegisterImport(DbConnection& AConnection)
     : FConnection(AConnection), FRows(AConnection),
-      FTeamNames([this](int AId) -> const QString& { return NameOfRow(FTeams, AId); }),
-      FPlayerNames([this](int AId) -> const QString& { return NameOfRow(FPlayers, AId); }),
-      FShortNames([this](int AId) -> const QString& { return FShortNameOf.at(AId); })
+      FTeamNames([this](int AId) -> const QString& { return NameOfRow(FTeams, AId); }, &FArena),
+      FPlayerNames([this](int AId) -> const QString& { return NameOfRow(FPlayers, AId); }, &FArena),
+      FShortNames([this](int AId) -> const QString& { return FShortNameOf.at(AId); }, &FArena)
 {
 }
 

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -366,12 +367,15 @@ private:
     Result<int> StoreInRow(const TRegisterPlayer& APlayer, std::optional<int> ATeamId, int ARow);
     void AddName(const QString& AName, int AId);
 
+    // The nodes of the maps below that grow with the register and the
+    // source, let go of as a whole when the import ends.
+    std::pmr::monotonic_buffer_resource FArena;
     DbConnection& FConnection;
     RegisterImportRows FRows;
     // By their ids, found by name through the indexes.
-    std::unordered_map<int, StoredTeam> FTeams;
+    std::pmr::unordered_map<int, StoredTeam> FTeams{&FArena};
     // The teams this import added, and those stored before it that it renamed.
-    std::unordered_set<int> FAddedTeams;
+    std::pmr::unordered_set<int> FAddedTeams{&FArena};
     std::unordered_set<int> FRenamedTeams;
     // Of each team stored before the import that a name of the source found:
     // its name as stored, and the names the source gave it.
@@ -382,7 +386,7 @@ private:
     std::unordered_map<int, int> FSourceOfTeam;
     // The teams of a source that claimed together (ClaimSourceTeams).
     std::unordered_set<int> FClaimedSources;
-    std::unordered_map<int, StoredPlayer> FPlayers;
+    std::pmr::unordered_map<int, StoredPlayer> FPlayers{&FArena};
     NameIndex FTeamNames;
     NameIndex FPlayerNames;
     // The last name looked up in FPlayerNames and the row it found, until
@@ -403,15 +407,15 @@ private:
     QString FReadFailure;
     // The stored rows by their exact texts, each list in the order of ids.
     using RowIds = QVarLengthArray<int, 1>;
-    TextMap<RowIds> FExactNames;
+    ArenaTextMap<RowIds> FExactNames{&FArena};
     // The rows taken by the players of one source, the row of each player
     // (ClaimPlayers' keys) and every player that has claimed.
-    std::unordered_set<int> FTaken;
-    TextMap<int> FRowOf;
-    TextSet FClaimed;
+    std::pmr::unordered_set<int> FTaken{&FArena};
+    ArenaTextMap<int> FRowOf{&FArena};
+    ArenaTextSet FClaimed{&FArena};
     // The texts of each team name and short name of the source, as
     // CompletedTeamTexts gives them, and its refusal once asked.
-    TextMap<CompletedTeam> FCompletedTeams;
+    ArenaTextMap<CompletedTeam> FCompletedTeams{&FArena};
     // The texts last asked of CompletedTeamOf, and their entry: a line's
     // team is asked for its refusal and then stored.
     std::pair<QString, QString> FLastTeamTexts;
@@ -428,7 +432,7 @@ private:
     // lets a short name go.
     TextMap<int> FShortNameNumbers;
     // Who the player of each line is, as ClaimPlayers told it first.
-    TextMap<QString> FPlayerOfLine;
+    ArenaTextMap<QString> FPlayerOfLine{&FArena};
 };
 
 }  // namespace qov
