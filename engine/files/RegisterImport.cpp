@@ -294,6 +294,14 @@ Result<void> RegisterImport::Load()
 {
     if (const Result<void> ready = CheckConnection(&FConnection); !ready)
         return ready;
+    const Result<int> stored = CountRegisterPlayers(FConnection);
+    if (!stored)
+        return WriteFailed(stored.error());
+    return LoadWhole(stored.value());
+}
+
+Result<void> RegisterImport::LoadWhole(int AStoredPlayers)
+{
     const Result<std::vector<TRegisterTeamRow>> teams = ReadRegisterTeams(FConnection);
     if (!teams)
         return WriteFailed(teams.error());
@@ -302,18 +310,18 @@ Result<void> RegisterImport::Load()
         FTeams.try_emplace(team.Id, StoredTeam{team.Id, team.Name, team.ShortName});
         FTeamNames.Add(team.Name, team.Id);
     }
-    const Result<std::vector<TRegisterPlayerRow>> players = ReadRegisterPlayers(FConnection);
-    if (!players)
-        return WriteFailed(players.error());
-    FPlayers.reserve(players.value().size());
-    for (const TRegisterPlayerRow& row : players.value()) {
-        const StoredPlayer player = StoredOf(row);
-        const auto [highest, first] = FHighestEntry.try_emplace(player.Playertype, player.Entry);
+    // Each row is kept as it is read: the rows of a large register are not
+    // read again from memory that a list of them all has left the cache.
+    FPlayers.reserve(std::size_t(std::max(AStoredPlayers, 0)));
+    const Result<void> read = ReadRegisterPlayers(FConnection, [this](TRegisterPlayerRow&& ARow) {
+        const auto [highest, first] = FHighestEntry.try_emplace(ARow.Playertype, ARow.Entry);
         if (!first)
-            highest->second = std::max(highest->second, player.Entry);
-        FPlayers.try_emplace(row.Id, player);
-        AddName(row.Name, row.Id);
-    }
+            highest->second = std::max(highest->second, ARow.Entry);
+        FPlayers.try_emplace(ARow.Id, StoredOf(ARow));
+        AddName(ARow.Name, ARow.Id);
+    });
+    if (!read)
+        return WriteFailed(read.error());
     return {};
 }
 
@@ -334,7 +342,7 @@ Result<void> RegisterImport::LoadFor(qsizetype ANames)
         if (const Result<void> logged = LogRegisterWritesAtCommit(FConnection); !logged)
             return WriteFailed(logged.error());
     if (ANames * 2 >= stored.value())
-        return Load();
+        return LoadWhole(stored.value());
     LoadByName();
     return {};
 }
@@ -1011,7 +1019,10 @@ int RegisterImport::RowOfCleanedName(const QString& ACleaned)
 
 void RegisterImport::Take(int ARow, const QString& ASourceKey)
 {
-    FTaken.insert(ARow);
+    // Every row a player takes is held: it is the row his name found, or
+    // the one stored for him.
+    if (const auto stored = FPlayers.find(ARow); stored != FPlayers.end())
+        stored->second.Taken = true;
     FRowOf.try_emplace(ASourceKey, ARow);
 }
 
@@ -1022,12 +1033,16 @@ std::vector<RegisterImport::NameTexts> RegisterImport::ReadPlayersOfNames(const 
     // reading of the index for all of them.
     std::vector<NameTexts> texts;
     texts.reserve(APlayers.size());
+    // A register read whole reads nothing by name.
+    const bool byName = FByName && FReadFailure.isEmpty();
     std::vector<QString> read;
     for (const auto& player : APlayers) {
         NameTexts named = TextsOfName(APlayerOf(player));
-        read.insert(read.end(), named.Texts.begin(), named.Texts.end());
-        if (!named.Cleaned.isEmpty())
-            read.push_back(named.Cleaned);
+        if (byName) {
+            read.insert(read.end(), named.Texts.begin(), named.Texts.end());
+            if (!named.Cleaned.isEmpty())
+                read.push_back(named.Cleaned);
+        }
         texts.push_back(std::move(named));
     }
     ReadPlayersOf(read);
@@ -1174,10 +1189,8 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
             for (const bool sameFields : {true, false})
                 passes.push_back({0, inTeam, lookAlike, sameFields});
     const auto accepts = [this](const Pass& APass, const TellingFields& AFields, std::optional<int> ATeam, int ARow) {
-        if (FTaken.contains(ARow))
-            return false;
         const auto stored = FPlayers.find(ARow);
-        if (stored == FPlayers.end())
+        if (stored == FPlayers.end() || stored->second.Taken)
             return false;
         if (APass.InTeam && stored->second.Team != *ATeam)
             return false;

@@ -284,6 +284,8 @@ private:
         QString Suf;
         QString Player;
         std::optional<QDate> BirthDate;
+        // Taken by a player of the source (Take).
+        bool Taken = false;
     };
 
     // The entry number of a new row of the player type: one above the
@@ -366,6 +368,8 @@ private:
     // Updates the row ARow with APlayer, or adds him as a new row (ARow 0).
     Result<int> StoreInRow(const TRegisterPlayer& APlayer, std::optional<int> ATeamId, int ARow);
     void AddName(const QString& AName, int AId);
+    // Load on a connection checked, of AStoredPlayers players.
+    Result<void> LoadWhole(int AStoredPlayers);
 
     // The nodes of the maps below that grow with the register and the
     // source, let go of as a whole when the import ends.
@@ -408,9 +412,8 @@ private:
     // The stored rows by their exact texts, each list in the order of ids.
     using RowIds = QVarLengthArray<int, 1>;
     ArenaTextMap<RowIds> FExactNames{&FArena};
-    // The rows taken by the players of one source, the row of each player
-    // (ClaimPlayers' keys) and every player that has claimed.
-    std::pmr::unordered_set<int> FTaken{&FArena};
+    // The row of each player of the source (ClaimPlayers' keys) and every
+    // player that has claimed.
     ArenaTextMap<int> FRowOf{&FArena};
     ArenaTextSet FClaimed{&FArena};
     // The texts of each team name and short name of the source, as

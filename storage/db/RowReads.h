@@ -37,20 +37,32 @@ Result<void> EachRowOf(DbConnection& AConnection, const QString& ASql, const DbP
     return {};
 }
 
-// The rows of a long statement, each made by AMake from the stream standing
-// on it, read straight from the engine without a buffer of the whole result
-// (DbRowStream); the engine's text when the statement was refused or a step
-// failed.
+// Hands each row of a long statement, made by AMake from the stream
+// standing on it, to AApply as it is read straight from the engine, without
+// a buffer of the whole result (DbRowStream); the engine's text when the
+// statement was refused or a step failed.
+template <class Make, class Apply>
+Result<void> StreamEachRowOf(DbConnection& AConnection, const QString& ASql, const DbParams& AParams, Make AMake,
+                             Apply AApply)
+{
+    DbRowStream stream(AConnection, ASql, AParams);
+    while (stream.Next())
+        AApply(AMake(stream));
+    if (!stream.Error().isEmpty())
+        return Failure{stream.Error()};
+    return {};
+}
+
+// The rows of a long statement, read as StreamEachRowOf reads them.
 template <class Row, class Make>
 Result<std::vector<Row>> StreamRowsOf(DbConnection& AConnection, const QString& ASql, const DbParams& AParams,
                                       Make AMake)
 {
-    DbRowStream stream(AConnection, ASql, AParams);
     std::vector<Row> rows;
-    while (stream.Next())
-        rows.push_back(AMake(stream));
-    if (!stream.Error().isEmpty())
-        return Failure{stream.Error()};
+    if (const Result<void> read =
+            StreamEachRowOf(AConnection, ASql, AParams, AMake, [&rows](Row&& ARow) { rows.push_back(std::move(ARow)); });
+        !read)
+        return Failure{read.error()};
     return rows;
 }
 

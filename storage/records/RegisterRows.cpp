@@ -65,9 +65,9 @@ Result<std::vector<TRegisterTeamRow>> ReadRegisterTeams(DbConnection& AConnectio
     return StreamRowsOf<TRegisterTeamRow>(AConnection, kTeamRows + u" ORDER BY Id", {}, TeamRowOf);
 }
 
-Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayers(DbConnection& AConnection)
+Result<void> ReadRegisterPlayers(DbConnection& AConnection, const std::function<void(TRegisterPlayerRow&&)>& ATake)
 {
-    return StreamRowsOf<TRegisterPlayerRow>(AConnection, kPlayerRows + u" ORDER BY Id", {}, PlayerRowOf);
+    return StreamEachRowOf(AConnection, kPlayerRows + u" ORDER BY Id", {}, PlayerRowOf, ATake);
 }
 
 Result<std::vector<TRegisterTeamRow>> ReadRegisterTeamsOf(DbConnection& AConnection, const std::vector<int>& AIds)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,8 +42,9 @@ struct TRegisterPlayerRow {
 
 // Every team by id.
 Result<std::vector<TRegisterTeamRow>> ReadRegisterTeams(DbConnection& AConnection);
-// Every player by id.
-Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayers(DbConnection& AConnection);
+// Every player by id, each handed to ATake as he is read: a large register
+// is never held whole as rows.
+Result<void> ReadRegisterPlayers(DbConnection& AConnection, const std::function<void(TRegisterPlayerRow&&)>& ATake);
 // The teams and the players of the ids AIds, in no order; an id without a
 // row gives none. A few ids are read one by one through the statement of one
 // id, more in one statement.

@@ -39,12 +39,12 @@ TEST_F(RegisterRowsTest, ImportedTeamsAndPlayersAreReadBackById)
     values.Entry = 4;
     const Result<int> player = rows.Insert(values);
     ASSERT_TRUE(player) << player.error().toStdString();
-    const Result<std::vector<TRegisterPlayerRow>> players = ReadRegisterPlayers(Db());
-    ASSERT_TRUE(players);
-    ASSERT_EQ(players.value().size(), 1u);
-    EXPECT_EQ(players.value()[0].Id, player.value());
-    EXPECT_EQ(players.value()[0].Entry, 4);
-    EXPECT_EQ(players.value()[0].Playertype, 1);
+    std::vector<TRegisterPlayerRow> players;
+    ASSERT_TRUE(ReadRegisterPlayers(Db(), [&players](TRegisterPlayerRow&& ARow) { players.push_back(std::move(ARow)); }));
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0].Id, player.value());
+    EXPECT_EQ(players[0].Entry, 4);
+    EXPECT_EQ(players[0].Playertype, 1);
     EXPECT_EQ(ReadPlayerName(Db(), player.value()).valueOr({}), QStringLiteral("Ann Lee"));
     EXPECT_EQ(ReadPlayerName(Db(), player.value() + 1).valueOr(QStringLiteral("x")), QString());
 }
