@@ -1077,6 +1077,10 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     // A source that gives no teams asks later who a line's player is
     // (SourcePlayerKey): he is told once.
     std::vector<std::optional<QString>> toldBefore(APlayers.size());
+    // A line whose name found no row, where the name as spelt is the cleaned
+    // name looked up, has no row alike either (NameIndex::Find gives the
+    // first of NameIndex::Alike).
+    std::vector<bool> noneAlike(APlayers.size(), false);
     for (std::size_t index = 0; index < APlayers.size(); ++index) {
         if (APlayers[index].SourceId > 0)
             continue;
@@ -1088,8 +1092,11 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
             }
         const NameTexts& texts = lineTexts[index];
         const std::optional<int> team = teamOf(index);
+        const int stored = StoredRowOf(texts);
+        noneAlike[index] =
+            stored == 0 && (texts.Spelled.isEmpty() || (!texts.Cleaned.isEmpty() && texts.Cleaned == texts.Spelled));
         names[index] = u'=' + SpellingKey(texts.Spelled.isEmpty() ? texts.Texts.front() : texts.Spelled) + u'\x1e'
-                       + QString::number(StoredRowOf(texts)) + u'\x1e' + (team ? QString::number(*team) : QString());
+                       + QString::number(stored) + u'\x1e' + (team ? QString::number(*team) : QString());
     }
     std::vector<QString> keys;
     keys.reserve(APlayers.size());
@@ -1188,29 +1195,48 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
         for (const bool inTeam : {true, false})
             for (const bool sameFields : {true, false})
                 passes.push_back({0, inTeam, lookAlike, sameFields});
-    const auto accepts = [this](const Pass& APass, const TellingFields& AFields, std::optional<int> ATeam, int ARow) {
+    // What the passes ask of a stored row for a claimant, told once: the
+    // row, and how the fields it holds meet his. Only whether it is taken
+    // changes from pass to pass.
+    struct Candidate {
+        StoredPlayer* Row = nullptr;
+        bool SameFields = false;
+        int Agreeing = 0;
+    };
+    const auto candidateOf = [this](const TellingFields& AFields, int ARow) {
         const auto stored = FPlayers.find(ARow);
-        if (stored == FPlayers.end() || stored->second.Taken)
-            return false;
-        if (APass.InTeam && stored->second.Team != *ATeam)
-            return false;
+        if (stored == FPlayers.end())
+            return Candidate();
         const StoredPlayer& row = stored->second;
         const TellingFields held = FieldsOf(row.Suf, row.Player, row.BirthDate);
-        if (APass.SameFields && held != AFields)
-            return false;
-        const int agreeing = AgreeingFields(AFields, held);
-        return agreeing >= APass.Agreeing && agreeing >= 0;
+        return Candidate{&stored->second, held == AFields, AgreeingFields(AFields, held)};
     };
-    // The stored rows of each claimant's exact spellings, looked up once.
-    std::vector<std::array<const RowIds*, 2>> exactRows(claimants.size());
+    const auto accepts = [](const Pass& APass, const Candidate& ACandidate, std::optional<int> ATeam) {
+        if (!ACandidate.Row || ACandidate.Row->Taken)
+            return false;
+        if (APass.InTeam && ACandidate.Row->Team != *ATeam)
+            return false;
+        if (APass.SameFields && !ACandidate.SameFields)
+            return false;
+        return ACandidate.Agreeing >= APass.Agreeing && ACandidate.Agreeing >= 0;
+    };
+    // The stored rows of each claimant's exact spellings, looked up and told
+    // once, in the order a pass tries them: those of each spelling in turn.
+    std::vector<Candidate> exactCandidates;
+    std::vector<std::size_t> exactFrom(claimants.size() + 1, 0);
     for (std::size_t at = 0; at < claimants.size(); ++at) {
+        exactFrom[at] = exactCandidates.size();
         std::size_t held = 0;
         for (const QString& text : texts[at]->Exact)
-            if (const auto found = FExactNames.find(text); found != FExactNames.end() && held < 2)
-                exactRows[at][held++] = &found->second;
+            if (const auto found = FExactNames.find(text); found != FExactNames.end() && held < 2) {
+                ++held;
+                for (const int row : found->second)
+                    exactCandidates.push_back(candidateOf(fields[claimants[at]], row));
+            }
     }
+    exactFrom[claimants.size()] = exactCandidates.size();
     // The stored rows of names alike, looked up once where a pass needs them.
-    std::vector<std::optional<std::vector<int>>> alikeRows(claimants.size());
+    std::vector<std::optional<std::vector<Candidate>>> alikeRows(claimants.size());
     std::vector<bool> claimed(claimants.size(), false);
     for (std::size_t at = 0; at < claimants.size(); ++at)
         claimed[at] = !FRowOf.empty() && FRowOf.contains(keys[claimants[at]]);
@@ -1251,27 +1277,27 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
         if (pass.Agreeing == 0 && !pass.InTeam && !pass.LookAlike && pass.SameFields)
             shareWider();
         for (std::size_t at = 0; at < claimants.size(); ++at) {
-            if (claimed[at] || (!pass.LookAlike && !exactRows[at][0]))
+            if (claimed[at] || (!pass.LookAlike && exactFrom[at] == exactFrom[at + 1]))
                 continue;
             const std::optional<int> team = teams[at];
             if ((pass.InTeam && !team) || pass.Agreeing > toldCount[at])
                 continue;
-            const TellingFields& told = fields[claimants[at]];
-            const auto free = [&](int ARow) { return accepts(pass, told, team, ARow); };
+            const auto free = [&](const Candidate& ACandidate) { return accepts(pass, ACandidate, team); };
             int row = 0;
             if (pass.LookAlike) {
-                if (!alikeRows[at])
-                    alikeRows[at] =
-                        texts[at]->Spelled.isEmpty() ? std::vector<int>() : FPlayerNames.Alike(texts[at]->Spelled);
-                if (const auto first = std::ranges::find_if(*alikeRows[at], free); first != alikeRows[at]->end())
-                    row = *first;
-            } else {
-                for (const RowIds* rows : exactRows[at]) {
-                    if (!rows || row != 0)
-                        break;
-                    if (const auto first = std::ranges::find_if(*rows, free); first != rows->end())
-                        row = *first;
+                if (!alikeRows[at]) {
+                    std::vector<Candidate>& alike = alikeRows[at].emplace();
+                    if (!noneAlike[claimants[at]] && !texts[at]->Spelled.isEmpty())
+                        for (const int id : FPlayerNames.Alike(texts[at]->Spelled))
+                            alike.push_back(candidateOf(fields[claimants[at]], id));
                 }
+                if (const auto first = std::ranges::find_if(*alikeRows[at], free); first != alikeRows[at]->end())
+                    row = first->Row->Id;
+            } else {
+                const auto begin = exactCandidates.begin() + std::ptrdiff_t(exactFrom[at]);
+                const auto end = exactCandidates.begin() + std::ptrdiff_t(exactFrom[at + 1]);
+                if (const auto first = std::find_if(begin, end, free); first != end)
+                    row = first->Row->Id;
             }
             if (row != 0) {
                 Take(row, keys[claimants[at]]);
