@@ -1002,14 +1002,25 @@ int RegisterImport::StoredRowOf(const TRegisterPlayer& APlayer)
     return StoredRowOf(TextsOfName(APlayer));
 }
 
-int RegisterImport::StoredRowOf(const NameTexts& ATexts)
+int RegisterImport::StoredRowOf(const NameTexts& ATexts, ExactRows* AExactRows)
 {
-    for (const QString& text : ATexts.Texts) {
+    int stored = 0;
+    std::size_t held = 0;
+    for (qsizetype at = 0; at < ATexts.Texts.size(); ++at) {
+        const bool exact = at < ATexts.Exact.size();
+        if (stored != 0 && !(AExactRows && exact))
+            break;
+        const QString& text = ATexts.Texts[at];
         ReadPlayersOf(text);
-        if (const auto found = FExactNames.find(text); found != FExactNames.end())
-            return found->second.front();
+        const auto found = FExactNames.find(text);
+        if (found == FExactNames.end())
+            continue;
+        if (stored == 0)
+            stored = found->second.front();
+        if (AExactRows && exact && held < AExactRows->size())
+            (*AExactRows)[held++] = &found->second;
     }
-    return RowOfCleanedName(ATexts.Cleaned);
+    return stored != 0 ? stored : RowOfCleanedName(ATexts.Cleaned);
 }
 
 int RegisterImport::RowOfCleanedName(const QString& ACleaned)
@@ -1081,7 +1092,12 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     // name looked up, has no row alike either (NameIndex::Find gives the
     // first of NameIndex::Alike).
     std::vector<bool> noneAlike(APlayers.size(), false);
+    // The stored rows of each line's exact spellings, found with the row of
+    // his name.
+    std::vector<ExactRows> exactRows(APlayers.size());
     for (std::size_t index = 0; index < APlayers.size(); ++index) {
+        const NameTexts& texts = lineTexts[index];
+        const int stored = StoredRowOf(texts, &exactRows[index]);
         if (APlayers[index].SourceId > 0)
             continue;
         if (!teamOf(index))
@@ -1090,9 +1106,7 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
                 toldBefore[index] = told->second;
                 continue;
             }
-        const NameTexts& texts = lineTexts[index];
         const std::optional<int> team = teamOf(index);
-        const int stored = StoredRowOf(texts);
         noneAlike[index] =
             stored == 0 && (texts.Spelled.isEmpty() || (!texts.Cleaned.isEmpty() && texts.Cleaned == texts.Spelled));
         names[index] = u'=' + SpellingKey(texts.Spelled.isEmpty() ? texts.Texts.front() : texts.Spelled) + u'\x1e'
@@ -1226,13 +1240,10 @@ std::vector<QString> RegisterImport::ClaimPlayers(const std::vector<TRegisterPla
     std::vector<std::size_t> exactFrom(claimants.size() + 1, 0);
     for (std::size_t at = 0; at < claimants.size(); ++at) {
         exactFrom[at] = exactCandidates.size();
-        std::size_t held = 0;
-        for (const QString& text : texts[at]->Exact)
-            if (const auto found = FExactNames.find(text); found != FExactNames.end() && held < 2) {
-                ++held;
-                for (const int row : found->second)
+        for (const RowIds* rows : exactRows[claimants[at]])
+            if (rows)
+                for (const int row : *rows)
                     exactCandidates.push_back(candidateOf(fields[claimants[at]], row));
-            }
     }
     exactFrom[claimants.size()] = exactCandidates.size();
     // The stored rows of names alike, looked up once where a pass needs them.

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <memory_resource>
@@ -351,9 +352,12 @@ private:
     static NameTexts TextsOfName(const TRegisterPlayer& APlayer);
     // The stored row of APlayer's name: the first that holds one of his
     // texts, in their order, else the one the cleaned name finds
-    // (NameIndex); 0 none.
+    // (NameIndex); 0 none. With AExactRows, also the rows of his exact
+    // spellings, of the first two that hold any.
+    using RowIds = QVarLengthArray<int, 1>;
+    using ExactRows = std::array<const RowIds*, 2>;
     int StoredRowOf(const TRegisterPlayer& APlayer);
-    int StoredRowOf(const NameTexts& ATexts);
+    int StoredRowOf(const NameTexts& ATexts, ExactRows* AExactRows = nullptr);
     // The texts of the names of APlayers (each a player through APlayerOf),
     // their rows read together first.
     template <typename Players, typename PlayerOf>
@@ -410,7 +414,6 @@ private:
     std::unordered_set<QByteArray> FTeamProbesRead;
     QString FReadFailure;
     // The stored rows by their exact texts, each list in the order of ids.
-    using RowIds = QVarLengthArray<int, 1>;
     ArenaTextMap<RowIds> FExactNames{&FArena};
     // The row of each player of the source (ClaimPlayers' keys) and every
     // player that has claimed.
