@@ -77,15 +77,29 @@ namespace {
 // The stored form "yyyy-MM-dd HH:mm:ss" read digit by digit: the form every
 // date of the file has, read many thousand times over a long list, where the
 // general parser of Qt is slow. Nothing for any other text.
-std::optional<std::pair<QDate, QTime>> StoredDayAndTime(QStringView AText)
+// Of a text's UTF-16 units (QStringView) or of the engine's UTF-8 bytes
+// (QByteArrayView): the form's characters are all ASCII.
+char16_t UnitOf(QChar AUnit)
 {
-    if (AText.size() != 19 || AText[4] != u'-' || AText[7] != u'-' || AText[10] != u' ' || AText[13] != u':'
-        || AText[16] != u':')
+    return AUnit.unicode();
+}
+
+char16_t UnitOf(char AByte)
+{
+    return char16_t(static_cast<unsigned char>(AByte));
+}
+
+template <typename Text>
+std::optional<std::pair<QDate, QTime>> StoredDayAndTime(Text AText)
+{
+    const auto unit = [AText](qsizetype AAt) { return UnitOf(AText[AAt]); };
+    if (AText.size() != 19 || unit(4) != u'-' || unit(7) != u'-' || unit(10) != u' ' || unit(13) != u':'
+        || unit(16) != u':')
         return std::nullopt;
-    const auto number = [AText](qsizetype AFrom, qsizetype ALength) {
+    const auto number = [&unit](qsizetype AFrom, qsizetype ALength) {
         int value = 0;
         for (qsizetype i = AFrom; i < AFrom + ALength; ++i) {
-            const char16_t c = AText[i].unicode();
+            const char16_t c = unit(i);
             if (c < u'0' || c > u'9')
                 return -1;
             value = value * 10 + (c - u'0');
@@ -106,7 +120,7 @@ QDateTime DbDateTimeFromText(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return {};
-    if (const auto stored = StoredDayAndTime(trimmed))
+    if (const auto stored = StoredDayAndTime(QStringView(trimmed)))
         if (const QDateTime value(stored->first, stored->second); value.isValid())
             return value;
     QDateTime value = QDateTime::fromString(trimmed, kDateTimeFormat);
@@ -125,6 +139,13 @@ QDate DbDateFromText(const QString& text)
     if (const auto stored = StoredDayAndTime(QStringView(text).trimmed()))
         return stored->first;
     return DbDateTimeFromText(text).date();
+}
+
+std::optional<QDate> DbStoredDay(QByteArrayView text)
+{
+    if (const auto stored = StoredDayAndTime(text))
+        return stored->first;
+    return std::nullopt;
 }
 
 QVariant ToDbValue(const QVariant& value)

@@ -162,5 +162,9 @@ QDateTime DbDateTimeFromText(const QString& text);
 // The day of a stored date, as its text names it: without building the
 // clock time of the stored form, whose day no time zone moves.
 QDate DbDateFromText(const QString& text);
+// The day of a date in the stored form "yyyy-MM-dd HH:mm:ss" as the engine's
+// UTF-8 bytes (DbRowStream::View) hold it, as DbDateFromText reads it;
+// nothing for any other text.
+std::optional<QDate> DbStoredDay(QByteArrayView text);
 
 }  // namespace qov

@@ -167,18 +167,6 @@ QString LineKey(const TRegisterPlayer& APlayer, std::optional<int> ATeam)
     return LineKey(APlayer, APlayer.SourceId > 0 ? QString() : FieldsKey(FieldsOf(APlayer), ATeam));
 }
 
-// The date of a date column's text ("yyyy-MM-dd", a time after it), as
-// QDate::fromString reads it in Qt::ISODate; the register's own stored form
-// goes through the database layer's fast reading of it, as a whole
-// register's rows do.
-QDate StoredDate(const QString& AText)
-{
-    if (AText.size() == 19)
-        if (const QDate stored = DbDateFromText(AText); stored.isValid())
-            return stored;
-    return QDate::fromString(QStringView(AText).left(10), Qt::ISODate);
-}
-
 // Reads the rows of ANames' table that ATexts find and AHeld does not hold
 // yet, each handed to AAdd: under each of the names' probes once (AProbesRead
 // keeps those read), the probes of all names together, and the rows of all
@@ -1063,8 +1051,8 @@ std::vector<RegisterImport::NameTexts> RegisterImport::ReadPlayersOfNames(const 
 RegisterImport::StoredPlayer RegisterImport::StoredOf(const TRegisterPlayerRow& ARow)
 {
     StoredPlayer stored{ARow.Id, ARow.Name, ARow.Entry, ARow.Playertype, ARow.Team, ARow.Suf, ARow.Player, {}};
-    if (const QDate birth = StoredDate(ARow.BirthDate); birth.isValid())
-        stored.BirthDate = birth;
+    if (ARow.BirthDate.isValid())
+        stored.BirthDate = ARow.BirthDate;
     return stored;
 }
 

@@ -25,10 +25,25 @@ TRegisterTeamRow TeamRowOf(const DbRowStream& ARow)
     return TRegisterTeamRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsString(2)};
 }
 
+// The day of a date column's text ("yyyy-MM-dd", a time after it), as
+// QDate::fromString reads it in Qt::ISODate; the stored form read from the
+// engine's bytes, as a whole register's rows are read.
+QDate DayOfColumn(const DbRowStream& ARow, int AIndex)
+{
+    if (const DbRowStream::CellView cell = ARow.View(AIndex); cell.kind == DbRowStream::CellView::Kind::Text)
+        if (const std::optional<QDate> stored = DbStoredDay(cell.text))
+            return *stored;
+    const QString text = ARow.AsString(AIndex);
+    if (text.size() == 19)
+        if (const QDate stored = DbDateFromText(text); stored.isValid())
+            return stored;
+    return QDate::fromString(QStringView(text).left(10), Qt::ISODate);
+}
+
 TRegisterPlayerRow PlayerRowOf(const DbRowStream& ARow)
 {
     return TRegisterPlayerRow{ARow.AsInteger(0), ARow.AsString(1), ARow.AsInteger(2), ARow.AsInteger(3),
-                              ARow.AsInteger(4), ARow.AsString(5), ARow.AsString(6),  ARow.AsString(7)};
+                              ARow.AsInteger(4), ARow.AsString(5), ARow.AsString(6),  DayOfColumn(ARow, 7)};
 }
 
 // Fewer ids than this are read one by one, each by the kept statement of

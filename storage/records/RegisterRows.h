@@ -2,6 +2,7 @@
 
 #include "domain/util/QovResult.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -34,10 +35,10 @@ struct TRegisterPlayerRow {
     int Playertype = 0;
     int Team = 0;
     // What tells two players of one name apart: suffix, league player id
-    // and date of birth (the column's text, empty for none).
+    // and date of birth (invalid for none).
     QString Suf;
     QString Player;
-    QString BirthDate;
+    QDate BirthDate;
 };
 
 // Every team by id.

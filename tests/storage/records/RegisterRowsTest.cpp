@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 using namespace qov;
 
@@ -47,6 +48,44 @@ TEST_F(RegisterRowsTest, ImportedTeamsAndPlayersAreReadBackById)
     EXPECT_EQ(players[0].Playertype, 1);
     EXPECT_EQ(ReadPlayerName(Db(), player.value()).valueOr({}), QStringLiteral("Ann Lee"));
     EXPECT_EQ(ReadPlayerName(Db(), player.value() + 1).valueOr(QStringLiteral("x")), QString());
+}
+
+// A date of birth is read as the day its column's text names, in the
+// stored form and in the other forms a file may hold; nothing for none.
+TEST_F(RegisterRowsTest, ADateOfBirthIsTheDayItsColumnNames)
+{
+    const std::pair<QVariant, QDate> cases[] = {
+        {QStringLiteral("1990-05-06 00:00:00"), QDate(1990, 5, 6)},
+        {QStringLiteral("1990-05-06 23:59:59"), QDate(1990, 5, 6)},
+        {QStringLiteral("1990-05-06"), QDate(1990, 5, 6)},
+        {QStringLiteral("1990-05-06T10:00:00"), QDate(1990, 5, 6)},
+        {QStringLiteral("1990-02-30 00:00:00"), QDate()},
+        {QStringLiteral("\u00e4990-05-06 00:00:0"), QDate()},
+        {QStringLiteral("not a date"), QDate()},
+        {QVariant(), QDate()},
+    };
+    RegisterImportRows rows(Db());
+    std::vector<int> ids;
+    for (const auto& [text, day] : cases) {
+        TRegisterPlayerValues values;
+        values.Name = QStringLiteral("Ann Lee %1").arg(ids.size());
+        const Result<int> id = rows.Insert(values);
+        ASSERT_TRUE(id) << id.error().toStdString();
+        ASSERT_TRUE(Db().Execute(QStringLiteral("UPDATE Players SET BirthDate=? WHERE Id=?"), {text, id.value()}));
+        ids.push_back(id.value());
+    }
+    std::map<int, QDate> whole;
+    ASSERT_TRUE(ReadRegisterPlayers(Db(), [&whole](TRegisterPlayerRow&& ARow) { whole[ARow.Id] = ARow.BirthDate; }));
+    const Result<std::vector<TRegisterPlayerRow>> some = ReadRegisterPlayersOf(Db(), ids);
+    ASSERT_TRUE(some);
+    std::map<int, QDate> ofIds;
+    for (const TRegisterPlayerRow& row : some.value())
+        ofIds[row.Id] = row.BirthDate;
+    for (std::size_t at = 0; at < ids.size(); ++at) {
+        const std::string text = cases[at].first.toString().toStdString();
+        EXPECT_EQ(whole[ids[at]], cases[at].second) << text;
+        EXPECT_EQ(ofIds[ids[at]], cases[at].second) << text;
+    }
 }
 
 TEST_F(RegisterRowsTest, AnUpdateKeepsTheValuesItLeavesOut)
