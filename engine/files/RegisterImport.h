@@ -387,11 +387,11 @@ private:
     std::unordered_set<int> FRenamedTeams;
     // Of each team stored before the import that a name of the source found:
     // its name as stored, and the names the source gave it.
-    std::unordered_map<int, std::pair<QString, TextSet>> FSourceSpellings;
+    std::pmr::unordered_map<int, std::pair<QString, TextSet>> FSourceSpellings{&FArena};
     // The stored team each team of a source took, by its id there, and the
     // team of the source that took each stored team.
-    std::unordered_map<int, int> FTeamOfSource;
-    std::unordered_map<int, int> FSourceOfTeam;
+    std::pmr::unordered_map<int, int> FTeamOfSource{&FArena};
+    std::pmr::unordered_map<int, int> FSourceOfTeam{&FArena};
     // The teams of a source that claimed together (ClaimSourceTeams).
     std::unordered_set<int> FClaimedSources;
     std::pmr::unordered_map<int, StoredPlayer> FPlayers{&FArena};
@@ -429,9 +429,9 @@ private:
     // The teams holding each short name by its key, as far as read one key
     // at a time; once every team's is read, the short name of each team and
     // the teams by their short names.
-    TextMap<std::vector<int>> FShortNameHolders;
+    ArenaTextMap<std::vector<int>> FShortNameHolders{&FArena};
     bool FAllShortNamesRead = false;
-    std::unordered_map<int, QString> FShortNameOf;
+    std::pmr::unordered_map<int, QString> FShortNameOf{&FArena};
     NameIndex FShortNames;
     // For each start of a short name made with a number (FreeShortName), the
     // number to try next: every lower one is held. Forgotten whenever a team
