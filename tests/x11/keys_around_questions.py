@@ -20,8 +20,9 @@ pointer does:
     file-name       the register's Options > "Export players to CSV file"
                     clicked and, at once, a file name with letters typed with
                     a dead key or AltGr typed into the file dialog it asks
-                    for, whose box offers the names of the files written
-                    before, at 3, 12 and 40 ms a key, three runs each: every
+                    for, in a folder that holds the files written before
+                    (whose names begin alike), at 3, 12 and 40 ms a key,
+                    three runs each: every
                     file is written under the name typed, and the register's
                     box behind the dialog is unchanged.
     team            the speed register's "+" clicked and, at once, a team name

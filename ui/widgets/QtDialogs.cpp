@@ -575,6 +575,11 @@ FileChoice QtDialogs::chooseFiles(const FileRequest& request)
         });
     }
     ShowFileColumnsWhole(dialog);
+    // The name box keeps what is typed into it. The list of names that its
+    // completer would offer takes the keyboard as it opens: the keys typed
+    // meanwhile were lost, a dead key and its letter among them.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setCompleter(nullptr);
     if (runDialog(dialog) != QDialog::Accepted)
         return {};
     return {dialog.selectedFiles(), dialog.selectedNameFilter()};
