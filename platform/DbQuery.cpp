@@ -74,11 +74,9 @@ QString DbDateTimeText(const QDateTime& value)
 
 namespace {
 
-// The stored form "yyyy-MM-dd HH:mm:ss" read digit by digit: the form every
-// date of the file has, read many thousand times over a long list, where the
-// general parser of Qt is slow. Nothing for any other text.
-// Of a text's UTF-16 units (QStringView) or of the engine's UTF-8 bytes
-// (QByteArrayView): the form's characters are all ASCII.
+// A unit of a text's UTF-16 units (QStringView) or of the engine's UTF-8
+// bytes (QByteArrayView), as StoredDayAndTime compares it: the stored form's
+// characters are all ASCII.
 char16_t UnitOf(QChar AUnit)
 {
     return AUnit.unicode();
@@ -89,6 +87,9 @@ char16_t UnitOf(char AByte)
     return char16_t(static_cast<unsigned char>(AByte));
 }
 
+// The stored form "yyyy-MM-dd HH:mm:ss" read digit by digit: the form every
+// date of the file has, read many thousand times over a long list, where the
+// general parser of Qt is slow. Nothing for any other text.
 template <typename Text>
 std::optional<std::pair<QDate, QTime>> StoredDayAndTime(Text AText)
 {
