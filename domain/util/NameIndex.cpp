@@ -47,6 +47,12 @@ NameIndex::NameIndex(NameOf ANameOf, std::pmr::memory_resource* AMemory)
 {
 }
 
+void NameIndex::Reserve(std::size_t ARows)
+{
+    FByKey.reserve(ARows);
+    FByTextButCase.reserve(ARows);
+}
+
 void NameIndex::Add(const QString& AName, int AId)
 {
     AddId(FByKey, NameKey(AName), AId);

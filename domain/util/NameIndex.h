@@ -30,6 +30,9 @@ public:
     // The index's nodes live in AMemory.
     explicit NameIndex(NameOf ANameOf, std::pmr::memory_resource* AMemory = std::pmr::get_default_resource());
 
+    // Makes room for ARows rows at once: an index filled with a whole
+    // register grows no table on the way.
+    void Reserve(std::size_t ARows);
     void Add(const QString& AName, int AId);
     // Forgets the row AId of AName.
     void Remove(const QString& AName, int AId);

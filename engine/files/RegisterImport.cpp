@@ -285,10 +285,10 @@ Result<void> RegisterImport::Load()
     const Result<int> stored = CountRegisterPlayers(FConnection);
     if (!stored)
         return WriteFailed(stored.error());
-    return LoadWhole(stored.value());
+    return LoadWhole(stored.value(), 0);
 }
 
-Result<void> RegisterImport::LoadWhole(int AStoredPlayers)
+Result<void> RegisterImport::LoadWhole(int AStoredPlayers, qsizetype ASourceNames)
 {
     const Result<std::vector<TRegisterTeamRow>> teams = ReadRegisterTeams(FConnection);
     if (!teams)
@@ -300,7 +300,11 @@ Result<void> RegisterImport::LoadWhole(int AStoredPlayers)
     }
     // Each row is kept as it is read: the rows of a large register are not
     // read again from memory that a list of them all has left the cache.
-    FPlayers.reserve(std::size_t(std::max(AStoredPlayers, 0)));
+    // Each player of the source may add a row.
+    const std::size_t rows = std::size_t(std::max(AStoredPlayers, 0)) + std::size_t(std::max<qsizetype>(ASourceNames, 0));
+    FPlayers.reserve(rows);
+    FPlayerNames.Reserve(rows);
+    FExactNames.reserve(rows);
     const Result<void> read = ReadRegisterPlayers(FConnection, [this](TRegisterPlayerRow&& ARow) {
         const auto [highest, first] = FHighestEntry.try_emplace(ARow.Playertype, ARow.Entry);
         if (!first)
@@ -318,8 +322,10 @@ Result<void> RegisterImport::LoadFor(qsizetype ANames)
     if (const Result<void> ready = CheckConnection(&FConnection); !ready)
         return ready;
     // Reading a name's rows through the index costs about twice what
-    // reading and keying one stored row does.
-    const Result<int> stored = CountRegisterPlayers(FConnection);
+    // reading and keying one stored row does. The register's size is told
+    // by its highest id, which is at least its number of rows: a count would
+    // read every row of a large register for a source of a few lines.
+    const Result<qint64> stored = HighestRegisterPlayerId(FConnection);
     if (!stored)
         return WriteFailed(stored.error());
     // The rows of a large source are logged for other connections as the
@@ -330,7 +336,7 @@ Result<void> RegisterImport::LoadFor(qsizetype ANames)
         if (const Result<void> logged = LogRegisterWritesAtCommit(FConnection); !logged)
             return WriteFailed(logged.error());
     if (ANames * 2 >= stored.value())
-        return LoadWhole(stored.value());
+        return LoadWhole(int(stored.value()), ANames);
     LoadByName();
     return {};
 }

@@ -372,8 +372,9 @@ private:
     // Updates the row ARow with APlayer, or adds him as a new row (ARow 0).
     Result<int> StoreInRow(const TRegisterPlayer& APlayer, std::optional<int> ATeamId, int ARow);
     void AddName(const QString& AName, int AId);
-    // Load on a connection checked, of AStoredPlayers players.
-    Result<void> LoadWhole(int AStoredPlayers);
+    // Load on a connection checked, with room for AStoredPlayers stored
+    // players and ASourceNames more.
+    Result<void> LoadWhole(int AStoredPlayers, qsizetype ASourceNames);
 
     // The nodes of the maps below that grow with the register and the
     // source, let go of as a whole when the import ends.

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -105,6 +106,14 @@ Result<int> CountRegisterPlayers(DbConnection& AConnection)
     if (!count)
         return Failure{count.error()};
     return count.value().toInt();
+}
+
+Result<qint64> HighestRegisterPlayerId(DbConnection& AConnection)
+{
+    const Result<QVariant> highest = ReadScalar(AConnection, QStringLiteral("SELECT MAX(Id) FROM Players"));
+    if (!highest)
+        return Failure{highest.error()};
+    return std::max<qint64>(highest.value().toLongLong(), 0);
 }
 
 Result<std::vector<std::pair<int, int>>> ReadPairMembers(DbConnection& AConnection)

@@ -53,6 +53,9 @@ Result<std::vector<TRegisterTeamRow>> ReadRegisterTeamsOf(DbConnection& AConnect
 Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayersOf(DbConnection& AConnection, const std::vector<int>& AIds);
 // The number of stored players.
 Result<int> CountRegisterPlayers(DbConnection& AConnection);
+// The highest id of a stored player, 0 for none: at least their number, read
+// from the end of the table without walking its rows.
+Result<qint64> HighestRegisterPlayerId(DbConnection& AConnection);
 // The two players of every pair.
 Result<std::vector<std::pair<int, int>>> ReadPairMembers(DbConnection& AConnection);
 

@@ -171,6 +171,18 @@ TEST_F(RegisterRowsTest, AnUpdateThatChangesNothingWritesNoRow)
     }
 }
 
+// The highest id bounds the number of players from above, however many rows
+// below it were deleted, and is 0 for a register without players.
+TEST_F(RegisterRowsTest, TheHighestPlayerIdIsAtLeastTheirNumber)
+{
+    Exec(QStringLiteral("DELETE FROM Players"));
+    EXPECT_EQ(HighestRegisterPlayerId(Db()).valueOr(-1), 0);
+    Exec(QStringLiteral("INSERT INTO Players (Id,Name) VALUES (7,'A B'),(8,'C D'),(40,'E F')"));
+    Exec(QStringLiteral("DELETE FROM Players WHERE Id=8"));
+    EXPECT_EQ(HighestRegisterPlayerId(Db()).valueOr(-1), 40);
+    EXPECT_EQ(CountRegisterPlayers(Db()).valueOr(-1), 2);
+}
+
 TEST_F(RegisterRowsTest, PairMembersComeInPairs)
 {
     Exec(QStringLiteral("INSERT INTO Pairs (Player1,Player2) VALUES (1,2),(3,4)"));
