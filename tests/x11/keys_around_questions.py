@@ -142,8 +142,7 @@ class Desktop:
         if not wait_until(asked):
             # What showed instead: the windows by name, and the main window
             # with its status bar as a picture in the test's working folder.
-            shown = sorted(self.session.xdotool("getwindowname", window, check=False).stdout.strip() for window in
-                           self.session.xdotool("search", "--onlyvisible", "--name", ".", check=False).stdout.split())
+            shown = self.session.shown_window_names()
             slug = "".join(c if c.isalnum() else "-" for c in what)
             picture = self.screen.keep(int(self.main), os.path.abspath(f"gave-up-{slug}.ppm"))
             sys.exit(f"gave up waiting for {what} (windows shown: {shown}; the main window: {picture})")

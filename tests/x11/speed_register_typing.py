@@ -24,7 +24,7 @@ import sys
 import time
 
 from x11_session import (ACCENTED_FIRST_NAMES, INTERNATIONAL, READING_PAUSE, RUNS, SKIPPED, SPEEDS, Session, keys_of,
-                         missing_tool, wait_for)
+                         missing_tool, wait_for, wait_until)
 
 STORED = ["Carl Cole", "Eve Lund", "Gil Hart"]
 PLAIN_FIRST_NAMES = ["Ivy"]
@@ -74,7 +74,11 @@ def type_lines(program, accents, first_names):
                     # The reader answers the question once it shows and has
                     # been read.
                     what = f"the same-name question of line {line} of run {run} at {delay} ms"
-                    wait_for(what, questions)
+                    if not wait_until(questions):
+                        # What showed instead, and what the lines stored: a
+                        # stored name that arrived cut raises no question.
+                        sys.exit(f"gave up waiting for {what} (windows shown: {session.shown_window_names()}; "
+                                 f"rows stored: {sorted(session.players())})")
                     question = questions().pop()
                     time.sleep(READING_PAUSE)
                     session.xdotool("key", "space")

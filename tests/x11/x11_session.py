@@ -244,6 +244,12 @@ class Session:
     def active_window_name(self):
         return self.xdotool("getactivewindow", "getwindowname", check=False).stdout
 
+    def shown_window_names(self):
+        """The names of the windows shown, in order: what a test that gave
+        up waiting for one saw instead."""
+        return sorted(self.xdotool("getwindowname", window, check=False).stdout.strip()
+                      for window in self.xdotool("search", "--onlyvisible", "--name", ".", check=False).stdout.split())
+
     def rows(self, statement):
         with sqlite3.connect(f"file:{self.database}?mode=ro", uri=True) as connection:
             return connection.execute(statement).fetchall()
