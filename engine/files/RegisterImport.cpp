@@ -298,13 +298,14 @@ Result<void> RegisterImport::LoadWhole(int AStoredPlayers, qsizetype ASourceName
         FTeams.try_emplace(team.Id, StoredTeam{team.Id, team.Name, team.ShortName});
         FTeamNames.Add(team.Name, team.Id);
     }
-    // Each row is kept as it is read: the rows of a large register are not
-    // read again from memory that a list of them all has left the cache.
-    // Each player of the source may add a row.
-    const std::size_t rows = std::size_t(std::max(AStoredPlayers, 0)) + std::size_t(std::max<qsizetype>(ASourceNames, 0));
+    // Room for every stored row, and for a row of each player of the source.
+    const std::size_t rows =
+        std::size_t(std::max(AStoredPlayers, 0)) + std::size_t(std::max<qsizetype>(ASourceNames, 0));
     FPlayers.reserve(rows);
     FPlayerNames.Reserve(rows);
     FExactNames.reserve(rows);
+    // Each row is kept as it is read: the rows of a large register are not
+    // read again from memory that a list of them all has left the cache.
     const Result<void> read = ReadRegisterPlayers(FConnection, [this](TRegisterPlayerRow&& ARow) {
         const auto [highest, first] = FHighestEntry.try_emplace(ARow.Playertype, ARow.Entry);
         if (!first)

@@ -500,8 +500,10 @@ TEST(DbDateFromTextTest, TheStoredDayFromTheEnginesBytes)
 {
     EXPECT_EQ(DbStoredDay("2026-03-14 19:30:05"), QDate(2026, 3, 14));
     EXPECT_EQ(DbStoredDay("1990-12-31 00:00:00"), QDate(1990, 12, 31));
-    for (const char* other : {" 2026-03-14 19:30:0", "2026-03-14T19:30:05", "2026-02-30 00:00:00", "2026-01-01 24:00:00",
-                              "2026-03-14", "\xc3\xa4" "026-03-14 19:30:0", ""})
+    // "ä" and then digits: the byte after an escape of two hex digits is a
+    // string of its own.
+    for (const char* other : {" 2026-03-14 19:30:0", "2026-03-14T19:30:05", "2026-02-30 00:00:00",
+                              "2026-01-01 24:00:00", "2026-03-14", "\xc3\xa4" "026-03-14 19:30:0", ""})
         EXPECT_FALSE(DbStoredDay(other).has_value()) << other;
 }
 

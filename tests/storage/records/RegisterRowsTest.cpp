@@ -41,7 +41,8 @@ TEST_F(RegisterRowsTest, ImportedTeamsAndPlayersAreReadBackById)
     const Result<int> player = rows.Insert(values);
     ASSERT_TRUE(player) << player.error().toStdString();
     std::vector<TRegisterPlayerRow> players;
-    ASSERT_TRUE(ReadRegisterPlayers(Db(), [&players](TRegisterPlayerRow&& ARow) { players.push_back(std::move(ARow)); }));
+    ASSERT_TRUE(
+        ReadRegisterPlayers(Db(), [&players](TRegisterPlayerRow&& ARow) { players.push_back(std::move(ARow)); }));
     ASSERT_EQ(players.size(), 1u);
     EXPECT_EQ(players[0].Id, player.value());
     EXPECT_EQ(players[0].Entry, 4);
